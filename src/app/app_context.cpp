@@ -1,0 +1,13 @@
+#include "app/app_context.h"
+
+namespace vernmark {
+
+namespace {
+AppContext context;
+}
+
+AppContext& App() { return context; }
+
+void ResetAppContext() { context = AppContext{}; }
+
+}  // namespace vernmark

@@ -1,0 +1,37 @@
+// The process-wide state of one run: directories, switches, the working file
+// and the header of the current tournament held in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/host.h"
+#include "records/file_handle.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+struct AppContext {
+  WindowHandle mainWindow = nullptr;  // owner of the program's dialogs and boxes
+  int instanceCount = 1;              // running copies, this one included
+  std::string moduleDirectory;        // ends in a separator
+  std::string dataDirectory;          // module directory + "DATA/"
+  std::string tempDirectory;          // module directory + "TEMP/"
+  std::string helpFile;
+  std::string traceFile;  // set only in trace mode
+  bool debugMode = false;
+  bool traceMode = false;
+  std::string workingFileName;
+  FileHandle workingFile = kNoFile;
+  std::string tournamentFileName;  // empty while the tournament was never saved
+  TournamentRecord header;         // plain form
+  std::uint16_t rememberedFlight = 0;
+  std::uint16_t rememberedGroup = 0;
+};
+
+AppContext& App();
+// Puts every field back to its initial value (used between test cases and
+// before start-up).
+void ResetAppContext();
+
+}  // namespace vernmark

@@ -1,0 +1,20 @@
+// Names of the files in the data and temp directories.
+#pragma once
+
+#include <string>
+
+#include "records/file_handle.h"
+
+namespace vernmark {
+
+constexpr std::size_t kMaxPathLength = 259;
+
+// Data directory + the formatted name (at most 259 characters).
+std::string MakeDataPath(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The lowest free name temp directory + eight digits + ".TMP". kFailed when
+// every number is taken (the last name tried is then stored). The file is
+// not created.
+Status MakeTempFileName(std::string& destination);
+
+}  // namespace vernmark

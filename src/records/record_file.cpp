@@ -1,0 +1,384 @@
+#include "records/record_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "app/trace.h"
+#include "records/file_pattern.h"
+#include "records/scrambling.h"
+#include "records/system_calls.h"
+
+namespace vernmark {
+namespace {
+
+constexpr std::size_t kCopyBlockSize = 1024;
+constexpr std::size_t kCompareBlockSize = 100;
+
+bool Debugging() { return App().debugMode; }
+bool Tracing() { return App().traceMode; }
+
+#define VERNMARK_DEBUG_BOX(...)                                                            \
+  do {                                                                                     \
+    if (Debugging())                                                                       \
+      ShowMessage(App().mainWindow, kCaptionDebugMode, kBoxIconInformation, __VA_ARGS__); \
+  } while (false)
+
+#define VERNMARK_TRACE(...)                 \
+  do {                                      \
+    if (Tracing()) TraceWrite(__VA_ARGS__); \
+  } while (false)
+
+std::int64_t RecordOffset(RecordNumber n, std::uint16_t recordSize) {
+  return static_cast<std::int64_t>(n - 1) * recordSize;
+}
+
+// Takes a descriptor as a 16-bit handle; a descriptor beyond that range is
+// closed again and counts as not opened.
+FileHandle AsHandle(int fd) {
+  if (fd < 0) return kNoFile;
+  if (fd > std::numeric_limits<FileHandle>::max()) {
+    sys::CloseFile(fd);
+    return kNoFile;
+  }
+  return static_cast<FileHandle>(fd);
+}
+
+// FileOpen on `path`, with `shownPath` in its debug box and trace line.
+Status OpenShowing(const std::string& path, const std::string& shownPath, FileHandle& handle,
+                   int mode) {
+  if (!sys::PathExists(path)) {
+    bool alreadyExisted = false;
+    const int created = sys::CreateNewFile(path, alreadyExisted);
+    if (created < 0 && !alreadyExisted) {
+      handle = kNoFile;
+      ShowSystemError("Cannot create new file.");
+      return kFailed;
+    }
+    if (created >= 0 && sys::CloseFile(created) != 0) {
+      handle = kNoFile;
+      ShowSystemError("Cannot close file.");
+      return kFailed;
+    }
+  }
+  handle = AsHandle(sys::OpenFile(path, mode));
+  if (handle == kNoFile) {
+    ShowSystemError("Cannot open file.");
+    return kFailed;
+  }
+  VERNMARK_DEBUG_BOX("FileOpen()\n\nFilename = %s\nMode = %s\nHandle = %i", shownPath.c_str(),
+                     OpenModeText(mode), handle);
+  VERNMARK_TRACE("FileOpen()     Filename = %s     Mode = %s     Handle = %i", shownPath.c_str(),
+                 OpenModeText(mode), handle);
+  return kOk;
+}
+
+// FileClearContents on `path`, with `shownPath` in its box and line.
+Status ClearShowing(const std::string& path, const std::string& shownPath) {
+  VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
+  VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
+  const int fd = sys::CreateOrTruncateFile(path);
+  if (fd < 0) {
+    ShowSystemError("Cannot clear file.");
+    return kFailed;
+  }
+  if (sys::CloseFile(fd) != 0) {
+    ShowSystemError("Cannot close file.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+// Writes `size` bytes at record n; the message names what failed.
+Status WriteAt(FileHandle handle, const std::uint8_t* bytes, std::uint16_t size, RecordNumber n) {
+  if (sys::SeekFile(handle, RecordOffset(n, size), sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  if (sys::WriteFile(handle, bytes, size) < 0) {
+    ShowSystemError("Cannot write to file.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+// Fills records from..to (inclusive) with blank records.
+Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordNumber to) {
+  std::unique_ptr<std::uint8_t[]> blank = sys::AllocateZeroed(size);
+  if (!blank) {
+    ShowMemoryError("Cannot allocate memory.");
+    return kFailed;
+  }
+  ScrambleRecord(blank.get(), size);
+  for (RecordNumber m = from; m <= to; ++m) {
+    if (WriteAt(handle, blank.get(), size, m) != kOk) return kFailed;
+  }
+  return kOk;
+}
+
+// A name beside the destination for the copy in progress; hidden, so that
+// no pattern of the program sees it.
+std::string CopyInProgressName(const std::string& destination) {
+  const PathParts parts = SplitPath(destination);
+  return parts.directory + "." + parts.name + parts.extension + ".copying";
+}
+
+// Copies the open source into the open destination, 1024 bytes at a time.
+Status CopyBytes(FileHandle source, FileHandle destination) {
+  std::vector<std::uint8_t> block(kCopyBlockSize);
+  for (;;) {
+    const std::int64_t got = sys::ReadFile(source, block.data(), block.size());
+    if (got < 0) {
+      ShowSystemError("Cannot read source file.");
+      return kFailed;
+    }
+    if (got == 0) return kOk;
+    if (sys::WriteFile(destination, block.data(), static_cast<std::size_t>(got)) < 0) {
+      ShowSystemError("Cannot write to destination file.");
+      return kFailed;
+    }
+  }
+}
+
+std::int64_t FileLength(FileHandle handle) { return sys::SeekFile(handle, 0, sys::kFromEnd); }
+
+}  // namespace
+
+const char* OpenModeText(int mode) {
+  switch (mode) {
+    case kOpenRead:
+      return "READ";
+    case kOpenWrite:
+      return "WRITE";
+    case kOpenReadWrite:
+      return "READ/WRITE";
+    default:
+      return "";
+  }
+}
+
+Status FileOpen(const std::string& path, FileHandle& handle, int mode) {
+  return OpenShowing(path, path, handle, mode);
+}
+
+Status FileRecs(FileHandle handle, std::uint16_t recordSize, RecordCount& count) {
+  const std::int64_t length = FileLength(handle);
+  if (length < 0 || recordSize == 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  count = static_cast<RecordCount>(
+      std::min<std::int64_t>(length / recordSize, std::numeric_limits<RecordCount>::max()));
+  VERNMARK_DEBUG_BOX("FileRecs()\n\nHandle = %i\nNum Recs = %li", handle, static_cast<long>(count));
+  VERNMARK_TRACE("FileRecs()     Handle = %i     Num Recs = %li", handle, static_cast<long>(count));
+  return kOk;
+}
+
+Status FileRead(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize, RecordNumber n) {
+  VERNMARK_DEBUG_BOX("FileRead()\n\nHandle = %i\nRec Size = %u\nRec No = %li", handle,
+                     static_cast<unsigned>(recordSize), static_cast<long>(n));
+  VERNMARK_TRACE("FileRead()     Handle = %i     Rec Size = %u     Rec No = %li", handle,
+                 static_cast<unsigned>(recordSize), static_cast<long>(n));
+  RecordCount count = 0;
+  if (FileRecs(handle, recordSize, count) != kOk) return kFailed;
+  if (n > count || n < 1) {
+    std::memset(buffer, 0, recordSize);
+    return kOk;
+  }
+  if (sys::SeekFile(handle, RecordOffset(n, recordSize), sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  const std::int64_t got = sys::ReadFile(handle, buffer, recordSize);
+  if (got < 0) {
+    ShowSystemError("Cannot read file.");
+    return kFailed;
+  }
+  // A record cut short by another program reads as zeros past its end.
+  std::memset(buffer + got, 0, recordSize - static_cast<std::size_t>(got));
+  UnscrambleRecord(buffer, recordSize);
+  return kOk;
+}
+
+Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize,
+                 RecordNumber n) {
+  VERNMARK_DEBUG_BOX("FileWrite()\n\nHandle = %i\nRec Size = %u\nRec No = %li", handle,
+                     static_cast<unsigned>(recordSize), static_cast<long>(n));
+  VERNMARK_TRACE("FileWrite()     Handle = %i     Rec Size = %u     Rec No = %li", handle,
+                 static_cast<unsigned>(recordSize), static_cast<long>(n));
+  RecordCount count = 0;
+  if (FileRecs(handle, recordSize, count) != kOk) return kFailed;
+  if (n < 1) n = 1;
+  if (n - 1 > count && FillGap(handle, recordSize, count + 1, n - 1) != kOk) return kFailed;
+  if (sys::SeekFile(handle, RecordOffset(n, recordSize), sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  ScrambleRecord(buffer, recordSize);
+  if (sys::WriteFile(handle, buffer, recordSize) < 0) {
+    UnscrambleRecord(buffer, recordSize);
+    ShowSystemError("Cannot write to file.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+Status FileClose(FileHandle& handle) {
+  VERNMARK_DEBUG_BOX("FileClose()\n\nHandle = %i", handle);
+  VERNMARK_TRACE("FileClose()     Handle = %i", handle);
+  if (handle == kNoFile) return kOk;
+  if (sys::CloseFile(handle) != 0) {
+    ShowSystemError("Cannot close file.");
+    return kFailed;
+  }
+  handle = kNoFile;
+  return kOk;
+}
+
+Status FileClearContents(const std::string& path) { return ClearShowing(path, path); }
+
+Status FilesDelete(const std::string& pattern) {
+  VERNMARK_TRACE("FilesDelete()    Files = %s", pattern.c_str());
+  const PathParts parts = SplitPath(pattern);
+  std::vector<std::string> names;
+  if (!FindMatchingFiles(pattern, FindFilter::kOrdinaryFiles, names)) {
+    ShowSystemError("Cannot delete file.");
+    return kFailed;
+  }
+  for (const std::string& name : names) {
+    if (sys::DeleteFile(parts.drive + parts.directory + name) != 0) {
+      ShowSystemError("Cannot delete file.");
+      return kFailed;
+    }
+  }
+  return kOk;
+}
+
+Status FileCopy(const std::string& destination, const std::string& source) {
+  VERNMARK_TRACE("FileCopy()    Source File = %s     Destination File = %s", source.c_str(),
+                 destination.c_str());
+  std::vector<std::string> found;
+  if (!FindMatchingFiles(source, FindFilter::kFilesAndDirectories, found)) {
+    // The source's directory cannot be read: nothing is copied, and that is
+    // a failure, not a missing source.
+    ShowSystemError("Cannot read source file.");
+    return kFailed;
+  }
+  if (found.empty()) return kOk;
+
+  const std::string copying = CopyInProgressName(destination);
+  FileHandle from = kNoFile;
+  FileHandle to = kNoFile;
+  bool copyingCreated = false;
+  Status status = FileOpen(source, from, kOpenRead);
+  if (status == kOk) {
+    status = ClearShowing(copying, destination);
+    copyingCreated = true;
+  }
+  if (status == kOk) status = OpenShowing(copying, destination, to, kOpenWrite);
+  if (status == kOk) status = CopyBytes(from, to);
+  if (status == kOk && sys::SyncFile(to) != 0) {
+    ShowSystemError("Cannot write to destination file.");
+    status = kFailed;
+  }
+  if (FileClose(from) != kOk) status = kFailed;
+  if (FileClose(to) != kOk) status = kFailed;
+  if (status == kOk && sys::RenameFile(copying, destination) != 0) {
+    ShowSystemError("Cannot write to destination file.");
+    status = kFailed;
+  }
+  if (status == kOk) {
+    // Makes the rename itself durable. Some file systems cannot sync a
+    // directory; the copy is complete in place all the same.
+    sys::SyncDirectory(SplitPath(destination).directory);
+  } else if (copyingCreated) {
+    sys::DeleteFile(copying);
+  }
+  return status;
+}
+
+Status FilesCompare(FileHandle first, FileHandle second, std::uint16_t& differs) {
+  VERNMARK_TRACE("FilesCompare()    Handle1 = %i     Handle2 = %i", first, second);
+  const std::int64_t firstLength = FileLength(first);
+  const std::int64_t secondLength = firstLength < 0 ? -1 : FileLength(second);
+  if (firstLength < 0 || secondLength < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  if (firstLength != secondLength) {
+    differs = 1;
+    return kOk;
+  }
+  if (sys::SeekFile(first, 0, sys::kFromStart) < 0 ||
+      sys::SeekFile(second, 0, sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  std::uint8_t firstBlock[kCompareBlockSize];
+  std::uint8_t secondBlock[kCompareBlockSize];
+  for (;;) {
+    const std::int64_t got = sys::ReadFile(first, firstBlock, kCompareBlockSize);
+    if (got < 0) {
+      ShowSystemError("Cannot read file.");
+      return kFailed;
+    }
+    if (got == 0) {
+      differs = 0;
+      return kOk;
+    }
+    const std::int64_t gotSecond = sys::ReadFile(second, secondBlock, kCompareBlockSize);
+    if (gotSecond < 0) {
+      ShowSystemError("Cannot read file.");
+      return kFailed;
+    }
+    if (gotSecond < got ||
+        std::memcmp(firstBlock, secondBlock, static_cast<std::size_t>(got)) != 0) {
+      differs = 1;
+      return kOk;
+    }
+  }
+}
+
+Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, RecordNumber n) {
+  FileHandle handle = kNoFile;
+  if (FileOpen(path, handle, kOpenReadWrite) != kOk) return kFailed;
+  RecordCount count = 0;
+  Status status = FileRecs(handle, recordSize, count);
+  std::unique_ptr<std::uint8_t[]> block;
+  if (status == kOk) {
+    block = sys::AllocateZeroed(recordSize);
+    if (!block) {
+      ShowMemoryError("Cannot allocate memory.");
+      status = kFailed;
+    }
+  }
+  RecordNumber target = 0;
+  for (RecordNumber source = 1; status == kOk && source <= count; ++source) {
+    if (source == n) continue;
+    status = FileRead(handle, block.get(), recordSize, source);
+    if (status == kOk) status = FileWrite(handle, block.get(), recordSize, ++target);
+  }
+  if (status == kOk) {
+    const std::int64_t end = static_cast<std::int64_t>(target) * recordSize;
+    if (sys::SeekFile(handle, end, sys::kFromStart) < 0) {
+      ShowSystemError("Cannot move to end of file.");
+      status = kFailed;
+    } else if (sys::TruncateFile(handle, end) != 0) {
+      ShowSystemError("Cannot truncate file.");
+      status = kFailed;
+    }
+  }
+  if (FileClose(handle) != kOk) status = kFailed;
+  return status;
+}
+
+int FileExists(const std::string& pattern) {
+  std::vector<std::string> names;
+  FindMatchingFiles(pattern, FindFilter::kFilesAndDirectories, names);
+  return names.empty() ? 0 : 1;
+}
+
+}  // namespace vernmark

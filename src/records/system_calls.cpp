@@ -1,0 +1,173 @@
+#include "records/system_calls.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+
+namespace vernmark::sys {
+namespace {
+
+int callCount = 0;
+int failAt = 0;
+std::string failedCall;
+
+// Counts the call and tells whether it is the one armed to fail.
+bool InjectedFailure(const char* name) {
+  ++callCount;
+  if (failAt != 0 && callCount == failAt) {
+    failedCall = name;
+    errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Faults::Reset() {
+  callCount = 0;
+  failAt = 0;
+  failedCall.clear();
+}
+void Faults::FailAtCall(int callNumber) {
+  Reset();
+  failAt = callNumber;
+}
+int Faults::CallCount() { return callCount; }
+const std::string& Faults::FailedCall() { return failedCall; }
+
+bool PathExists(const std::string& path) {
+  if (InjectedFailure("PathExists")) return false;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+int CreateNewFile(const std::string& path, bool& alreadyExisted) {
+  alreadyExisted = false;
+  if (InjectedFailure("CreateNewFile")) return -1;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) alreadyExisted = true;
+  return fd;
+}
+
+int CreateOrTruncateFile(const std::string& path) {
+  if (InjectedFailure("CreateOrTruncateFile")) return -1;
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+int OpenFile(const std::string& path, int openMode) {
+  if (InjectedFailure("OpenFile")) return -1;
+  int flags = O_RDONLY;
+  if (openMode == 1) flags = O_WRONLY;
+  if (openMode == 2) flags = O_RDWR;
+  return ::open(path.c_str(), flags | O_CLOEXEC);
+}
+
+int CloseFile(int fd) {
+  if (InjectedFailure("CloseFile")) return -1;
+  return ::close(fd);
+}
+
+std::int64_t SeekFile(int fd, std::int64_t offset, SeekOrigin origin) {
+  if (InjectedFailure("SeekFile")) return -1;
+  return ::lseek(fd, static_cast<off_t>(offset), origin == kFromEnd ? SEEK_END : SEEK_SET);
+}
+
+std::int64_t ReadFile(int fd, void* buffer, std::size_t count) {
+  if (InjectedFailure("ReadFile")) return -1;
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::read(fd, bytes + done, count - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+std::int64_t WriteFile(int fd, const void* buffer, std::size_t count) {
+  if (InjectedFailure("WriteFile")) return -1;
+  const auto* bytes = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::write(fd, bytes + done, count - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return -1;
+    done += static_cast<std::size_t>(put);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
+int TruncateFile(int fd, std::int64_t length) {
+  if (InjectedFailure("TruncateFile")) return -1;
+  return ::ftruncate(fd, static_cast<off_t>(length));
+}
+
+int SyncFile(int fd) {
+  if (InjectedFailure("SyncFile")) return -1;
+  return ::fsync(fd);
+}
+
+int SyncDirectory(const std::string& directory) {
+  if (InjectedFailure("SyncDirectory")) return -1;
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return -1;
+  const int result = ::fsync(fd);
+  ::close(fd);
+  return result;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  if (InjectedFailure("RenameFile")) return -1;
+  return std::rename(from.c_str(), to.c_str());
+}
+
+int DeleteFile(const std::string& path) {
+  if (InjectedFailure("DeleteFile")) return -1;
+  return ::unlink(path.c_str());
+}
+
+int MakeDirectory(const std::string& path) {
+  if (InjectedFailure("MakeDirectory")) return -1;
+  return ::mkdir(path.c_str(), 0777);
+}
+
+bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries,
+                   bool& missing) {
+  entries.clear();
+  missing = false;
+  if (InjectedFailure("ListDirectory")) return false;
+  const std::string where = directory.empty() ? "." : directory;
+  DIR* dir = ::opendir(where.c_str());
+  if (dir == nullptr) {
+    missing = (errno == ENOENT || errno == ENOTDIR);
+    return false;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    DirectoryEntry found;
+    found.name = entry->d_name;
+    struct stat info {};
+    const std::string full = where + "/" + found.name;
+    if (::stat(full.c_str(), &info) == 0) {
+      found.isDirectory = S_ISDIR(info.st_mode);
+      found.isRegularFile = S_ISREG(info.st_mode);
+    }
+    entries.push_back(std::move(found));
+  }
+  ::closedir(dir);
+  return true;
+}
+
+std::unique_ptr<std::uint8_t[]> AllocateZeroed(std::size_t size) {
+  if (InjectedFailure("AllocateZeroed")) return nullptr;
+  return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]());
+}
+
+}  // namespace vernmark::sys

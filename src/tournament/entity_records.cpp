@@ -1,0 +1,224 @@
+#include "tournament/entity_records.h"
+
+#include <string>
+
+#include "app/app_context.h"
+#include "records/scrambling.h"
+#include "tournament/name_order.h"
+
+namespace vernmark {
+namespace {
+
+constexpr RecordNumber kFirstEntityRecord = 2;  // record 1 is the header
+
+RecordCounts recordCounts;
+TournamentRecord editBuffer;
+
+FileHandle WorkingFile() { return App().workingFile; }
+
+Status CountWorkingRecords(RecordCount& count) {
+  return FileRecs(WorkingFile(), kTournamentRecordSize, count);
+}
+
+Status ReadWorkingRecord(TournamentRecord& record, RecordNumber n) {
+  return FileRead(WorkingFile(), record.data(), kTournamentRecordSize, n);
+}
+
+// Reads the entity records one by one into `record` and calls
+// visit(recordNumber), which returns true to stop the scan.
+template <typename Visit>
+Status ScanEntityRecords(TournamentRecord& record, Visit visit) {
+  RecordCount count = 0;
+  if (CountWorkingRecords(count) != kOk) return kFailed;
+  for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
+    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+    if (visit(r)) break;
+  }
+  return kOk;
+}
+
+// The id field lies at the same place in flights, players and groups.
+std::uint16_t EntityId(const TournamentRecord& record) {
+  return ConstFlightRecord(record).id();
+}
+
+// Scans to the n-th record of a kind; found tells whether it exists.
+Status FindNth(char kind, std::uint16_t ordinal, TournamentRecord& record, RecordNumber& found) {
+  found = 0;
+  std::uint16_t seen = 0;
+  return ScanEntityRecords(record, [&](RecordNumber r) {
+    if (record.kind() != kind) return false;
+    if (++seen != ordinal) return false;
+    found = r;
+    return true;
+  });
+}
+
+Status FindById(char kind, std::uint16_t id, TournamentRecord& record) {
+  bool found = false;
+  const Status status = ScanEntityRecords(record, [&](RecordNumber) {
+    found = record.kind() == kind && EntityId(record) == id;
+    return found;
+  });
+  if (status == kOk && !found) record.clear();
+  return status;
+}
+
+using SortKey = std::string (*)(const TournamentRecord&);
+
+std::string NameKey(const TournamentRecord& record) { return ConstFlightRecord(record).name(); }
+std::string PlayerKey(const TournamentRecord& record) {
+  return PlayerDisplayName(ConstPlayerRecord(record));
+}
+
+Status WriteWorkingRecord(TournamentRecord& record, RecordNumber n) {
+  return FileWrite(WorkingFile(), record.data(), kTournamentRecordSize, n);
+}
+
+// An exchange sort in place: each record of the kind at place i is swapped
+// with every later one whose key is smaller. Other kinds never move, and
+// each exchange writes both records before the next comparison.
+Status SortKind(char kind, SortKey key) {
+  RecordCount count = 0;
+  if (CountWorkingRecords(count) != kOk) return kFailed;
+  TournamentRecord a;
+  TournamentRecord b;
+  for (RecordNumber i = kFirstEntityRecord; i < count; ++i) {
+    if (ReadWorkingRecord(a, i) != kOk) return kFailed;
+    if (a.kind() != kind) continue;
+    std::string keyA = key(a);
+    for (RecordNumber j = i + 1; j <= count; ++j) {
+      if (ReadWorkingRecord(b, j) != kOk) return kFailed;
+      if (b.kind() != kind) continue;
+      std::string keyB = key(b);
+      if (CompareNames(keyB, keyA) >= 0) continue;
+      if (WriteWorkingRecord(b, i) != kOk || WriteWorkingRecord(a, j) != kOk) return kFailed;
+      UnscrambleRecord(a.data(), kTournamentRecordSize);
+      UnscrambleRecord(b.data(), kTournamentRecordSize);
+      a = b;
+      keyA = std::move(keyB);
+    }
+  }
+  return kOk;
+}
+
+}  // namespace
+
+RecordCounts& Counts() { return recordCounts; }
+
+TournamentRecord& EditBuffer() { return editBuffer; }
+
+Status CountRecords() {
+  RecordCount count = 0;
+  if (CountWorkingRecords(count) != kOk) return kFailed;
+  recordCounts = RecordCounts{};
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
+    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+    switch (record.kind()) {
+      case kPlayerKind:
+        ++recordCounts.players;
+        break;
+      case kFlightKind:
+        ++recordCounts.flights;
+        break;
+      case kGroupKind:
+        ++recordCounts.groups;
+        break;
+      default:
+        break;
+    }
+  }
+  return kOk;
+}
+
+Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber) {
+  if (ordinal == 0) {
+    editBuffer.clear();
+    recordNumber = 0;
+    if (kind == kPlayerKind) PlayerRecord(editBuffer).setGender(kMale);
+    return kOk;
+  }
+  RecordNumber found = 0;
+  if (FindNth(kind, ordinal, editBuffer, found) != kOk) return kFailed;
+  if (found != 0) recordNumber = found;
+  return kOk;
+}
+
+Status NewRecordSlot(RecordNumber& recordNumber) {
+  if (recordNumber == 0) {
+    RecordCount count = 0;
+    if (CountWorkingRecords(count) != kOk) return kFailed;
+    recordNumber = count + 1;
+  }
+  if (recordNumber == 1) recordNumber = kFirstEntityRecord;
+  return kOk;
+}
+
+Status NextFreeId(char kind, std::uint16_t& id) {
+  RecordCount count = 0;
+  if (CountWorkingRecords(count) != kOk) return kFailed;
+  id = 1;
+  TournamentRecord record;
+  RecordNumber r = kFirstEntityRecord;
+  while (r <= count) {
+    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+    if (record.kind() == kind && EntityId(record) == id) {
+      ++id;
+      r = kFirstEntityRecord;  // the used ids may lie in any order
+    } else {
+      ++r;
+    }
+  }
+  return kOk;
+}
+
+Status IdOfNth(char kind, std::uint16_t ordinal, std::uint16_t& id) {
+  if (ordinal == 0) {
+    id = 0;
+    return kOk;
+  }
+  TournamentRecord record;
+  RecordNumber found = 0;
+  if (FindNth(kind, ordinal, record, found) != kOk) return kFailed;
+  if (found != 0) id = EntityId(record);
+  return kOk;
+}
+
+Status OrdinalOfId(char kind, std::uint16_t id, std::uint16_t& ordinal) {
+  ordinal = 0;
+  if (id == 0) return kOk;
+  TournamentRecord record;
+  std::uint16_t seen = 0;
+  return ScanEntityRecords(record, [&](RecordNumber) {
+    if (record.kind() != kind) return false;
+    ++seen;
+    if (EntityId(record) != id) return false;
+    ordinal = seen;
+    return true;
+  });
+}
+
+Status FindGroupById(std::uint16_t id, TournamentRecord& record) {
+  return FindById(kGroupKind, id, record);
+}
+
+Status FindFlightById(std::uint16_t id, TournamentRecord& record) {
+  return FindById(kFlightKind, id, record);
+}
+
+Status SortFlights() { return SortKind(kFlightKind, NameKey); }
+Status SortPlayers() { return SortKind(kPlayerKind, PlayerKey); }
+Status SortGroups() { return SortKind(kGroupKind, NameKey); }
+
+Status DeleteEntityRecord(RecordNumber recordNumber) {
+  AppContext& app = App();
+  if (FileClose(app.workingFile) != kOk) return kFailed;
+  const Status removed = FileDeleteRecord(app.workingFileName, kTournamentRecordSize, recordNumber);
+  // The working file is opened again whatever became of the removal, so
+  // that the operations after it still find it open.
+  const Status reopened = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);
+  return removed != kOk ? removed : reopened;
+}
+
+}  // namespace vernmark

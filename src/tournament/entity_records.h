@@ -1,0 +1,52 @@
+// The flights, players and groups of the current tournament, worked on
+// directly in the open working file: counting, finding by ordinal or id,
+// new ids and places, sorting by name and deleting. Nothing is cached.
+#pragma once
+
+#include <cstdint>
+
+#include "records/file_handle.h"
+#include "records/record_file.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+// The numbers of records of each kind as last counted by CountRecords.
+struct RecordCounts {
+  std::int32_t players = 0;
+  std::int32_t flights = 0;
+  std::int32_t groups = 0;
+};
+RecordCounts& Counts();
+
+// The one record being edited between the chooser, the editors and score
+// entry (plain form).
+TournamentRecord& EditBuffer();
+
+Status CountRecords();
+// Ordinal 0 prepares a new record in the edit buffer (a new player starts
+// male) and sets recordNumber to 0. Otherwise loads the n-th record of the
+// kind and sets recordNumber to its place; when there is none, recordNumber
+// is left as it was.
+Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber);
+// 0 becomes the place after the last record; never the header's place 1.
+Status NewRecordSlot(RecordNumber& recordNumber);
+// The smallest positive id that no record of the kind holds.
+Status NextFreeId(char kind, std::uint16_t& id);
+// The id of the n-th record of the kind; ordinal 0 gives 0; no such record
+// leaves id as it was.
+Status IdOfNth(char kind, std::uint16_t ordinal, std::uint16_t& id);
+// The ordinal of the record of the kind holding id; 0 for id 0 or none.
+Status OrdinalOfId(char kind, std::uint16_t id, std::uint16_t& ordinal);
+// The record with that id, or 318 zero bytes when there is none.
+Status FindGroupById(std::uint16_t id, TournamentRecord& record);
+Status FindFlightById(std::uint16_t id, TournamentRecord& record);
+// Bring the records of one kind into name order within their places.
+Status SortFlights();
+Status SortPlayers();
+Status SortGroups();
+// Removes the record; later records move down by one. The working file is
+// opened again afterwards, even when the removal failed.
+Status DeleteEntityRecord(RecordNumber recordNumber);
+
+}  // namespace vernmark

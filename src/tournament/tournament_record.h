@@ -1,0 +1,323 @@
+// The 318-byte record of tournament files and working files, and its four
+// typed views (header, flight, player, group). All numbers are little-endian
+// 16-bit words; texts are Windows-1252 bytes in 51-byte zero-padded fields.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vernmark {
+
+constexpr std::uint16_t kTournamentRecordSize = 318;
+constexpr std::size_t kHoleCount = 18;
+constexpr std::size_t kTextFieldSize = 51;  // 50 characters and a zero
+constexpr std::size_t kMaxTextLength = 50;
+
+// 18 words, hole 1 first; 0 means "not entered" (or "not selected").
+using HoleArray = std::array<std::uint16_t, kHoleCount>;
+
+// Values of the record's first byte.
+enum RecordKind : char {
+  kBlankKind = 0,
+  kHeaderKind = '1',
+  kFlightKind = '2',
+  kPlayerKind = '3',
+  kGroupKind = '4',
+};
+
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules; 0 while none is
+// chosen. Stored as a plain word, so any other value may be read from a file.
+enum ScoringMethod : std::uint16_t {
+  kNoMethod = 0,
+  kScratch = 1,
+  kHandicap = 2,
+  kPeoriaRules = 3,
+  kCallawayRules = 4,
+};
+
+struct TournamentRecord {
+  std::array<std::uint8_t, kTournamentRecordSize> bytes{};
+
+  std::uint8_t* data() { return bytes.data(); }
+  const std::uint8_t* data() const { return bytes.data(); }
+  char kind() const { return static_cast<char>(bytes[0]); }
+  void setKind(char kind) { bytes[0] = static_cast<std::uint8_t>(kind); }
+  void clear() { bytes.fill(0); }
+  bool operator==(const TournamentRecord&) const = default;
+};
+
+// Little-endian field access shared by every record layout of the program.
+std::uint16_t ReadWord(const std::uint8_t* at);
+void WriteWord(std::uint8_t* at, std::uint16_t value);
+std::uint32_t ReadLong(const std::uint8_t* at);
+void WriteLong(std::uint8_t* at, std::uint32_t value);
+
+// A text field never reads past its own bytes: a field with no zero yields
+// its first (size - 1) characters.
+std::string ReadTextField(const std::uint8_t* at, std::size_t size);
+// Stores at most size - 1 characters and zero-fills the rest of the field.
+void WriteTextField(std::uint8_t* at, std::size_t size, std::string_view text);
+
+HoleArray ReadHoles(const std::uint8_t* at);
+void WriteHoles(std::uint8_t* at, const HoleArray& holes);
+
+// Sets bytes 1 to 11 to "VRNTxxxx" and three zero bytes; touches no other
+// byte (the kind in particular stays as it is).
+void SetTournamentSignature(TournamentRecord& record);
+// True when bytes 1 to 9 hold "VRNTxxxx" and its terminating zero exactly.
+bool HasTournamentSignature(const TournamentRecord& record);
+
+namespace detail {
+
+template <bool IsConst>
+class RecordView {
+ public:
+  using Record = std::conditional_t<IsConst, const TournamentRecord, TournamentRecord>;
+  explicit RecordView(Record& record) : record_(&record) {}
+
+  Record& record() const { return *record_; }
+  char kind() const { return record_->kind(); }
+
+ protected:
+  const std::uint8_t* at(std::size_t offset) const { return record_->data() + offset; }
+  std::uint8_t* mutableAt(std::size_t offset) const
+    requires(!IsConst)
+  {
+    return record_->data() + offset;
+  }
+  std::uint16_t word(std::size_t offset) const { return ReadWord(at(offset)); }
+  std::string text(std::size_t offset) const { return ReadTextField(at(offset), kTextFieldSize); }
+  void setWord(std::size_t offset, std::uint16_t value) const
+    requires(!IsConst)
+  {
+    WriteWord(mutableAt(offset), value);
+  }
+  void setText(std::size_t offset, std::string_view value) const
+    requires(!IsConst)
+  {
+    WriteTextField(mutableAt(offset), kTextFieldSize, value);
+  }
+
+ private:
+  Record* record_;
+};
+
+}  // namespace detail
+
+// Record 1 of every tournament file: the tournament itself.
+template <bool IsConst>
+class BasicHeaderRecord : public detail::RecordView<IsConst> {
+  using Base = detail::RecordView<IsConst>;
+
+ public:
+  using Base::Base;
+  static constexpr std::size_t kTournamentNameOffset = 12;
+  static constexpr std::size_t kScoringMethodOffset = 64;
+  static constexpr std::size_t kCourseNameOffset = 66;
+  static constexpr std::size_t kParOffset = 118;
+  static constexpr std::size_t kSelectedHolesOffset = 154;
+
+  std::string tournamentName() const { return this->text(kTournamentNameOffset); }
+  std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
+  std::string courseName() const { return this->text(kCourseNameOffset); }
+  HoleArray par() const { return ReadHoles(this->at(kParOffset)); }
+  HoleArray selectedHoles() const { return ReadHoles(this->at(kSelectedHolesOffset)); }
+
+  void setTournamentName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kTournamentNameOffset, v);
+  }
+  void setScoringMethod(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kScoringMethodOffset, v);
+  }
+  void setCourseName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kCourseNameOffset, v);
+  }
+  void setPar(const HoleArray& v) const
+    requires(!IsConst)
+  {
+    WriteHoles(this->mutableAt(kParOffset), v);
+  }
+  void setSelectedHoles(const HoleArray& v) const
+    requires(!IsConst)
+  {
+    WriteHoles(this->mutableAt(kSelectedHolesOffset), v);
+  }
+};
+
+template <bool IsConst>
+class BasicFlightRecord : public detail::RecordView<IsConst> {
+  using Base = detail::RecordView<IsConst>;
+
+ public:
+  using Base::Base;
+  static constexpr std::size_t kIdOffset = 12;
+  static constexpr std::size_t kNameOffset = 14;
+  static constexpr std::size_t kOtherInfoOffset = 65;
+
+  std::uint16_t id() const { return this->word(kIdOffset); }
+  std::string name() const { return this->text(kNameOffset); }
+  std::string otherInfo() const { return this->text(kOtherInfoOffset); }
+
+  void setId(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kIdOffset, v);
+  }
+  void setName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kNameOffset, v);
+  }
+  void setOtherInfo(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kOtherInfoOffset, v);
+  }
+};
+
+enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
+
+template <bool IsConst>
+class BasicPlayerRecord : public detail::RecordView<IsConst> {
+  using Base = detail::RecordView<IsConst>;
+
+ public:
+  using Base::Base;
+  static constexpr std::size_t kIdOffset = 12;
+  static constexpr std::size_t kFirstNameOffset = 14;
+  static constexpr std::size_t kLastNameOffset = 65;
+  static constexpr std::size_t kGenderOffset = 116;
+  static constexpr std::size_t kScoresOffset = 118;
+  static constexpr std::size_t kHandicapOffset = 154;
+  static constexpr std::size_t kFlightIdOffset = 156;
+  static constexpr std::size_t kGroupIdOffset = 158;
+  static constexpr std::size_t kReportSelectedOffset = 160;
+
+  std::uint16_t id() const { return this->word(kIdOffset); }
+  std::string firstName() const { return this->text(kFirstNameOffset); }
+  std::string lastName() const { return this->text(kLastNameOffset); }
+  std::uint16_t gender() const { return this->word(kGenderOffset); }
+  HoleArray scores() const { return ReadHoles(this->at(kScoresOffset)); }
+  std::uint16_t handicap() const { return this->word(kHandicapOffset); }
+  std::uint16_t flightId() const { return this->word(kFlightIdOffset); }
+  std::uint16_t groupId() const { return this->word(kGroupIdOffset); }
+  std::uint16_t reportSelected() const { return this->word(kReportSelectedOffset); }
+
+  void setId(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kIdOffset, v);
+  }
+  void setFirstName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kFirstNameOffset, v);
+  }
+  void setLastName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kLastNameOffset, v);
+  }
+  void setGender(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kGenderOffset, v);
+  }
+  void setScores(const HoleArray& v) const
+    requires(!IsConst)
+  {
+    WriteHoles(this->mutableAt(kScoresOffset), v);
+  }
+  void setHandicap(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kHandicapOffset, v);
+  }
+  void setFlightId(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kFlightIdOffset, v);
+  }
+  void setGroupId(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kGroupIdOffset, v);
+  }
+  void setReportSelected(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kReportSelectedOffset, v);
+  }
+};
+
+template <bool IsConst>
+class BasicGroupRecord : public detail::RecordView<IsConst> {
+  using Base = detail::RecordView<IsConst>;
+
+ public:
+  using Base::Base;
+  static constexpr std::size_t kIdOffset = 12;
+  static constexpr std::size_t kNameOffset = 14;
+  static constexpr std::size_t kStartingHoleOffset = 65;
+  static constexpr std::size_t kTeeTimeOffset = 116;
+  static constexpr std::size_t kOtherInfoOffset = 167;
+
+  std::uint16_t id() const { return this->word(kIdOffset); }
+  std::string name() const { return this->text(kNameOffset); }
+  std::string startingHole() const { return this->text(kStartingHoleOffset); }
+  std::string teeTime() const { return this->text(kTeeTimeOffset); }
+  std::string otherInfo() const { return this->text(kOtherInfoOffset); }
+
+  void setId(std::uint16_t v) const
+    requires(!IsConst)
+  {
+    this->setWord(kIdOffset, v);
+  }
+  void setName(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kNameOffset, v);
+  }
+  void setStartingHole(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kStartingHoleOffset, v);
+  }
+  void setTeeTime(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kTeeTimeOffset, v);
+  }
+  void setOtherInfo(std::string_view v) const
+    requires(!IsConst)
+  {
+    this->setText(kOtherInfoOffset, v);
+  }
+};
+
+using HeaderRecord = BasicHeaderRecord<false>;
+using ConstHeaderRecord = BasicHeaderRecord<true>;
+using FlightRecord = BasicFlightRecord<false>;
+using ConstFlightRecord = BasicFlightRecord<true>;
+using PlayerRecord = BasicPlayerRecord<false>;
+using ConstPlayerRecord = BasicPlayerRecord<true>;
+using GroupRecord = BasicGroupRecord<false>;
+using ConstGroupRecord = BasicGroupRecord<true>;
+
+// Tournament files lie in the data directory as VRNT0000.DAT to VRNT9999.DAT.
+constexpr const char* kTournamentFilePrefix = "VRNT";
+constexpr int kMaxTournamentNumber = 9999;
+// "VRNT0042.DAT" for 42: the name within the data directory.
+std::string TournamentFileName(int tournamentNumber);
+
+}  // namespace vernmark
