@@ -1,0 +1,30 @@
+# The Debian 12 packages Vernmark is built, tested and run with. Sourced by
+# scripts/test and scripts/run.
+VERNMARK_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev
+  qt6-base-dev libsodium-dev
+  fonts-dejavu-core
+)
+
+# Installs the missing packages with apt-get when run as root; otherwise
+# prints the one command that installs them and stops.
+vernmark_install_packages() {
+  local missing=()
+  local package
+  for package in "${VERNMARK_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}
