@@ -1,0 +1,87 @@
+#include "scoring/score_display.h"
+
+#include <cstddef>
+
+#include "scoring/score_computation.h"
+
+namespace vernmark {
+namespace {
+
+const char* const kFieldSeparator = "     ";  // five blanks before each label
+
+std::string ScoreStatusParPart(std::uint16_t totalPar) {
+  if (totalPar == 0) return "";
+  return "Par: " + std::to_string(totalPar);
+}
+
+int CountSelectedHoles(const HoleArray& selectedHoles) {
+  int count = 0;
+  for (std::uint16_t selected : selectedHoles) {
+    if (selected != 0) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string ParTotalLine(const HoleArray& par) {
+  return "Par:  " + std::to_string(TotalPar(par));
+}
+
+std::string ScoreEntryCaption(std::uint16_t scoringMethod) {
+  switch (scoringMethod) {
+    case kScratch:
+      return "Edit Scores - No Handicap";
+    case kHandicap:
+      return "Edit Scores - With Handicap";
+    case kPeoriaRules:
+      return "Edit Scores - Peoria Rules";
+    case kCallawayRules:
+      return "Edit Scores - Callaway Rules";
+    default:
+      return "Edit Scores";
+  }
+}
+
+std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
+  return player.firstName() + " " + player.lastName();
+}
+
+std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
+                            std::uint16_t grossScore, std::uint16_t handicap,
+                            std::uint16_t netScore) {
+  std::string line = ScoreStatusParPart(totalPar);
+  if (scoringMethod == kScratch) {
+    return line + kFieldSeparator + "Player Score: " + std::to_string(grossScore);
+  }
+  line += kFieldSeparator + std::string("Gross: ") + std::to_string(grossScore);
+  line += kFieldSeparator + std::string("Handicap: ") + std::to_string(handicap);
+  line += kFieldSeparator + std::string("Net: ") + std::to_string(netScore);
+  return line;
+}
+
+std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) {
+  const PlayerResult result = ComputePlayerResult(header, player);
+  return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
+                         result.handicap, result.netScore);
+}
+
+std::array<std::string, kHoleCount> ScoreEntryHoleLabels(std::uint16_t scoringMethod,
+                                                         const HoleArray& selectedHoles) {
+  std::array<std::string, kHoleCount> labels;
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    labels[hole] = std::to_string(hole + 1);
+    if (scoringMethod == kPeoriaRules && selectedHoles[hole] != 0) labels[hole] += '*';
+  }
+  return labels;
+}
+
+std::string ScoreEntryFootnote(std::uint16_t scoringMethod, const HoleArray& selectedHoles) {
+  if (scoringMethod != kPeoriaRules) return "";
+  const int selectedCount = CountSelectedHoles(selectedHoles);
+  if (selectedCount == 0) return "";
+  if (selectedCount == 1) return "*Handicap based upon score for selected hole.";
+  return "*Handicap based upon scores for " + std::to_string(selectedCount) + " selected holes.";
+}
+
+}  // namespace vernmark
