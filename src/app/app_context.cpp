@@ -6,8 +6,12 @@ namespace {
 AppContext context;
 }
 
-AppContext& App() { return context; }
+AppContext& App() {
+  return context;
+}
 
-void ResetAppContext() { context = AppContext{}; }
+void ResetAppContext() {
+  context = AppContext{};
+}
 
 }  // namespace vernmark

@@ -8,12 +8,23 @@ namespace vernmark {
 namespace {
 
 constexpr std::array<const char*, 17> kCaptions = {
-    "Save Tournament",      "Edit Flights",       "Edit Players",
-    "Edit Selected Holes",  "Edit Scores",        "Print Tournament Scores",
-    "Vernmark",             "Load Tournament",    "Edit Course / Par",
-    "Edit Groups",          "Copy Tournament",    "Backup Data",
-    "Restore Data",         "Print Player List",  "Debug Mode",
-    "Trace Mode",           "Print Individual Player",
+    "Save Tournament",
+    "Edit Flights",
+    "Edit Players",
+    "Edit Selected Holes",
+    "Edit Scores",
+    "Print Tournament Scores",
+    "Vernmark",
+    "Load Tournament",
+    "Edit Course / Par",
+    "Edit Groups",
+    "Copy Tournament",
+    "Backup Data",
+    "Restore Data",
+    "Print Player List",
+    "Debug Mode",
+    "Trace Mode",
+    "Print Individual Player",
 };
 
 }  // namespace

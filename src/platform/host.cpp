@@ -30,12 +30,20 @@ Host* installedHost = nullptr;
 
 }  // namespace
 
-Host& CurrentHost() { return installedHost ? *installedHost : plainHost; }
+Host& CurrentHost() {
+  return installedHost ? *installedHost : plainHost;
+}
 
-void InstallHost(Host* host) { installedHost = host; }
+void InstallHost(Host* host) {
+  installedHost = host;
+}
 
-CursorToken BeginWaitCursor() { return CurrentHost().BeginWaitCursor(); }
+CursorToken BeginWaitCursor() {
+  return CurrentHost().BeginWaitCursor();
+}
 
-void EndWaitCursor(CursorToken previous) { CurrentHost().EndWaitCursor(previous); }
+void EndWaitCursor(CursorToken previous) {
+  CurrentHost().EndWaitCursor(previous);
+}
 
 }  // namespace vernmark

@@ -8,7 +8,9 @@
 namespace vernmark {
 namespace {
 
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Fold(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // '?' matches one character or none, '*' any run; case is ignored.
 bool MatchPart(std::string_view pattern, std::string_view text) {
@@ -75,8 +77,8 @@ bool FindMatchingFiles(std::string_view pattern, FindFilter filter,
   if (!sys::ListDirectory(parts.directory, entries, missing)) return missing;
   for (const sys::DirectoryEntry& entry : entries) {
     if (entry.name.empty() || entry.name.front() == '.') continue;
-    const bool wanted = entry.isRegularFile ||
-                        (filter == FindFilter::kFilesAndDirectories && entry.isDirectory);
+    const bool wanted =
+        entry.isRegularFile || (filter == FindFilter::kFilesAndDirectories && entry.isDirectory);
     if (wanted && MatchesFilePattern(filePattern, entry.name)) names.push_back(entry.name);
   }
   std::sort(names.begin(), names.end());

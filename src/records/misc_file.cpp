@@ -13,8 +13,12 @@ void MiscRecord::setSignature() {
   std::memcpy(bytes.data(), kMiscSignature, std::strlen(kMiscSignature) + 1);
 }
 
-std::uint16_t MiscRecord::sortWord() const { return ReadWord(bytes.data() + kSortOffset); }
-void MiscRecord::setSortWord(std::uint16_t value) { WriteWord(bytes.data() + kSortOffset, value); }
+std::uint16_t MiscRecord::sortWord() const {
+  return ReadWord(bytes.data() + kSortOffset);
+}
+void MiscRecord::setSortWord(std::uint16_t value) {
+  WriteWord(bytes.data() + kSortOffset, value);
+}
 std::uint16_t MiscRecord::secondarySort() const {
   return ReadWord(bytes.data() + kSecondarySortOffset);
 }
@@ -33,7 +37,9 @@ std::uint32_t MiscRecord::includeFlightDetail() const {
 void MiscRecord::setIncludeFlightDetail(std::uint32_t value) {
   WriteLong(bytes.data() + kIncludeFlightDetailOffset, value);
 }
-std::string MiscRecord::text() const { return ReadTextField(bytes.data() + kTextOffset, kTextSize); }
+std::string MiscRecord::text() const {
+  return ReadTextField(bytes.data() + kTextOffset, kTextSize);
+}
 void MiscRecord::setText(std::string_view value) {
   WriteTextField(bytes.data() + kTextOffset, kTextSize, value);
 }

@@ -18,12 +18,16 @@ namespace {
 constexpr std::size_t kCopyBlockSize = 1024;
 constexpr std::size_t kCompareBlockSize = 100;
 
-bool Debugging() { return App().debugMode; }
-bool Tracing() { return App().traceMode; }
+bool Debugging() {
+  return App().debugMode;
+}
+bool Tracing() {
+  return App().traceMode;
+}
 
-#define VERNMARK_DEBUG_BOX(...)                                                            \
-  do {                                                                                     \
-    if (Debugging())                                                                       \
+#define VERNMARK_DEBUG_BOX(...)                                                           \
+  do {                                                                                    \
+    if (Debugging())                                                                      \
       ShowMessage(App().mainWindow, kCaptionDebugMode, kBoxIconInformation, __VA_ARGS__); \
   } while (false)
 
@@ -143,7 +147,9 @@ Status CopyBytes(FileHandle source, FileHandle destination) {
   }
 }
 
-std::int64_t FileLength(FileHandle handle) { return sys::SeekFile(handle, 0, sys::kFromEnd); }
+std::int64_t FileLength(FileHandle handle) {
+  return sys::SeekFile(handle, 0, sys::kFromEnd);
+}
 
 }  // namespace
 
@@ -238,7 +244,9 @@ Status FileClose(FileHandle& handle) {
   return kOk;
 }
 
-Status FileClearContents(const std::string& path) { return ClearShowing(path, path); }
+Status FileClearContents(const std::string& path) {
+  return ClearShowing(path, path);
+}
 
 Status FilesDelete(const std::string& pattern) {
   VERNMARK_TRACE("FilesDelete()    Files = %s", pattern.c_str());

@@ -27,8 +27,7 @@ Status FileRead(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSiz
 // Writes the buffer as record n, filling any gap with blank records. The
 // buffer is left in stored form after a successful write; when the final
 // write fails it is given back in plain form.
-Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize,
-                 RecordNumber n);
+Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize, RecordNumber n);
 // Closes the file and sets the variable to kNoFile; kNoFile is left alone.
 Status FileClose(FileHandle& handle);
 // Creates the file empty or cuts it to length 0. The file must not be open.

@@ -38,8 +38,12 @@ void Faults::FailAtCall(int callNumber) {
   Reset();
   failAt = callNumber;
 }
-int Faults::CallCount() { return callCount; }
-const std::string& Faults::FailedCall() { return failedCall; }
+int Faults::CallCount() {
+  return callCount;
+}
+const std::string& Faults::FailedCall() {
+  return failedCall;
+}
 
 bool PathExists(const std::string& path) {
   if (InjectedFailure("PathExists")) return false;

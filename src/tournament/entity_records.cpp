@@ -14,7 +14,9 @@ constexpr RecordNumber kFirstEntityRecord = 2;  // record 1 is the header
 RecordCounts recordCounts;
 TournamentRecord editBuffer;
 
-FileHandle WorkingFile() { return App().workingFile; }
+FileHandle WorkingFile() {
+  return App().workingFile;
+}
 
 Status CountWorkingRecords(RecordCount& count) {
   return FileRecs(WorkingFile(), kTournamentRecordSize, count);
@@ -66,7 +68,9 @@ Status FindById(char kind, std::uint16_t id, TournamentRecord& record) {
 
 using SortKey = std::string (*)(const TournamentRecord&);
 
-std::string NameKey(const TournamentRecord& record) { return ConstFlightRecord(record).name(); }
+std::string NameKey(const TournamentRecord& record) {
+  return ConstFlightRecord(record).name();
+}
 std::string PlayerKey(const TournamentRecord& record) {
   return PlayerDisplayName(ConstPlayerRecord(record));
 }
@@ -104,9 +108,13 @@ Status SortKind(char kind, SortKey key) {
 
 }  // namespace
 
-RecordCounts& Counts() { return recordCounts; }
+RecordCounts& Counts() {
+  return recordCounts;
+}
 
-TournamentRecord& EditBuffer() { return editBuffer; }
+TournamentRecord& EditBuffer() {
+  return editBuffer;
+}
 
 Status CountRecords() {
   RecordCount count = 0;
@@ -207,9 +215,15 @@ Status FindFlightById(std::uint16_t id, TournamentRecord& record) {
   return FindById(kFlightKind, id, record);
 }
 
-Status SortFlights() { return SortKind(kFlightKind, NameKey); }
-Status SortPlayers() { return SortKind(kPlayerKind, PlayerKey); }
-Status SortGroups() { return SortKind(kGroupKind, NameKey); }
+Status SortFlights() {
+  return SortKind(kFlightKind, NameKey);
+}
+Status SortPlayers() {
+  return SortKind(kPlayerKind, PlayerKey);
+}
+Status SortGroups() {
+  return SortKind(kGroupKind, NameKey);
+}
 
 Status DeleteEntityRecord(RecordNumber recordNumber) {
   AppContext& app = App();

@@ -84,21 +84,15 @@ class RecordView {
 
  protected:
   const std::uint8_t* at(std::size_t offset) const { return record_->data() + offset; }
-  std::uint8_t* mutableAt(std::size_t offset) const
-    requires(!IsConst)
-  {
+  std::uint8_t* mutableAt(std::size_t offset) const requires(!IsConst) {
     return record_->data() + offset;
   }
   std::uint16_t word(std::size_t offset) const { return ReadWord(at(offset)); }
   std::string text(std::size_t offset) const { return ReadTextField(at(offset), kTextFieldSize); }
-  void setWord(std::size_t offset, std::uint16_t value) const
-    requires(!IsConst)
-  {
+  void setWord(std::size_t offset, std::uint16_t value) const requires(!IsConst) {
     WriteWord(mutableAt(offset), value);
   }
-  void setText(std::size_t offset, std::string_view value) const
-    requires(!IsConst)
-  {
+  void setText(std::size_t offset, std::string_view value) const requires(!IsConst) {
     WriteTextField(mutableAt(offset), kTextFieldSize, value);
   }
 
@@ -127,29 +121,19 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   HoleArray par() const { return ReadHoles(this->at(kParOffset)); }
   HoleArray selectedHoles() const { return ReadHoles(this->at(kSelectedHolesOffset)); }
 
-  void setTournamentName(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);
   }
-  void setScoringMethod(std::uint16_t v) const
-    requires(!IsConst)
-  {
+  void setScoringMethod(std::uint16_t v) const requires(!IsConst) {
     this->setWord(kScoringMethodOffset, v);
   }
-  void setCourseName(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setCourseName(std::string_view v) const requires(!IsConst) {
     this->setText(kCourseNameOffset, v);
   }
-  void setPar(const HoleArray& v) const
-    requires(!IsConst)
-  {
+  void setPar(const HoleArray& v) const requires(!IsConst) {
     WriteHoles(this->mutableAt(kParOffset), v);
   }
-  void setSelectedHoles(const HoleArray& v) const
-    requires(!IsConst)
-  {
+  void setSelectedHoles(const HoleArray& v) const requires(!IsConst) {
     WriteHoles(this->mutableAt(kSelectedHolesOffset), v);
   }
 };
@@ -168,19 +152,9 @@ class BasicFlightRecord : public detail::RecordView<IsConst> {
   std::string name() const { return this->text(kNameOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
 
-  void setId(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kIdOffset, v);
-  }
-  void setName(std::string_view v) const
-    requires(!IsConst)
-  {
-    this->setText(kNameOffset, v);
-  }
-  void setOtherInfo(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
+  void setName(std::string_view v) const requires(!IsConst) { this->setText(kNameOffset, v); }
+  void setOtherInfo(std::string_view v) const requires(!IsConst) {
     this->setText(kOtherInfoOffset, v);
   }
 };
@@ -213,49 +187,21 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   std::uint16_t groupId() const { return this->word(kGroupIdOffset); }
   std::uint16_t reportSelected() const { return this->word(kReportSelectedOffset); }
 
-  void setId(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kIdOffset, v);
-  }
-  void setFirstName(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
+  void setFirstName(std::string_view v) const requires(!IsConst) {
     this->setText(kFirstNameOffset, v);
   }
-  void setLastName(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setLastName(std::string_view v) const requires(!IsConst) {
     this->setText(kLastNameOffset, v);
   }
-  void setGender(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kGenderOffset, v);
-  }
-  void setScores(const HoleArray& v) const
-    requires(!IsConst)
-  {
+  void setGender(std::uint16_t v) const requires(!IsConst) { this->setWord(kGenderOffset, v); }
+  void setScores(const HoleArray& v) const requires(!IsConst) {
     WriteHoles(this->mutableAt(kScoresOffset), v);
   }
-  void setHandicap(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kHandicapOffset, v);
-  }
-  void setFlightId(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kFlightIdOffset, v);
-  }
-  void setGroupId(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kGroupIdOffset, v);
-  }
-  void setReportSelected(std::uint16_t v) const
-    requires(!IsConst)
-  {
+  void setHandicap(std::uint16_t v) const requires(!IsConst) { this->setWord(kHandicapOffset, v); }
+  void setFlightId(std::uint16_t v) const requires(!IsConst) { this->setWord(kFlightIdOffset, v); }
+  void setGroupId(std::uint16_t v) const requires(!IsConst) { this->setWord(kGroupIdOffset, v); }
+  void setReportSelected(std::uint16_t v) const requires(!IsConst) {
     this->setWord(kReportSelectedOffset, v);
   }
 };
@@ -278,29 +224,13 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
   std::string teeTime() const { return this->text(kTeeTimeOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
 
-  void setId(std::uint16_t v) const
-    requires(!IsConst)
-  {
-    this->setWord(kIdOffset, v);
-  }
-  void setName(std::string_view v) const
-    requires(!IsConst)
-  {
-    this->setText(kNameOffset, v);
-  }
-  void setStartingHole(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
+  void setName(std::string_view v) const requires(!IsConst) { this->setText(kNameOffset, v); }
+  void setStartingHole(std::string_view v) const requires(!IsConst) {
     this->setText(kStartingHoleOffset, v);
   }
-  void setTeeTime(std::string_view v) const
-    requires(!IsConst)
-  {
-    this->setText(kTeeTimeOffset, v);
-  }
-  void setOtherInfo(std::string_view v) const
-    requires(!IsConst)
-  {
+  void setTeeTime(std::string_view v) const requires(!IsConst) { this->setText(kTeeTimeOffset, v); }
+  void setOtherInfo(std::string_view v) const requires(!IsConst) {
     this->setText(kOtherInfoOffset, v);
   }
 };

@@ -11,9 +11,14 @@ TEST_F(CoreTest, ShowMessageTakesItsCaptionFromTheTable) {
     std::uint16_t code;
     const char* caption;
   };
-  const Case cases[] = {{1, "Save Tournament"}, {7, "Vernmark"},     {9, "Edit Course / Par"},
-                        {15, "Debug Mode"},     {16, "Trace Mode"}, {17, "Print Individual Player"},
-                        {0, ""},                {18, ""}};
+  const Case cases[] = {{1, "Save Tournament"},
+                        {7, "Vernmark"},
+                        {9, "Edit Course / Par"},
+                        {15, "Debug Mode"},
+                        {16, "Trace Mode"},
+                        {17, "Print Individual Player"},
+                        {0, ""},
+                        {18, ""}};
   int owner = 0;
   for (const Case& c : cases) {
     host_.Expect(c.caption, "Players must be defined.", kIdOk);
@@ -40,8 +45,8 @@ TEST_F(CoreTest, LongTextsAreCutAt249Characters) {
 }
 
 TEST_F(CoreTest, FileLayerErrorsHaveNoOwnerAndFixedCaptions) {
-  host_.Expect("System Error", "Cannot open file.").Expect("System Memory Error",
-                                                           "Cannot allocate memory.");
+  host_.Expect("System Error", "Cannot open file.")
+      .Expect("System Memory Error", "Cannot allocate memory.");
   ShowSystemError("Cannot open file.");
   ShowMemoryError("Cannot allocate memory.");
   for (const RecordedBox& box : host_.boxes()) {

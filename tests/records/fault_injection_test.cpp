@@ -32,7 +32,8 @@ class FaultInjectionTest : public CoreTest {
  protected:
   void WriteRecords(const std::string& path, int count) {
     Bytes bytes;
-    for (int n = 0; n < count; ++n) bytes.insert(bytes.end(), kSize, static_cast<std::uint8_t>(n + 1));
+    for (int n = 0; n < count; ++n)
+      bytes.insert(bytes.end(), kSize, static_cast<std::uint8_t>(n + 1));
     WriteAllBytes(path, bytes);
   }
   void Open(const std::string& path, FileHandle& handle, int mode) {
@@ -99,16 +100,19 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
        {{"CreateNewFile", {"Cannot create new file."}},
         {"CloseFile", {"Cannot close file."}},
         {"OpenFile", {"Cannot open file."}}}},
-      {"FileRecs", [&] { reopen(kOpenRead); },
+      {"FileRecs",
+       [&] { reopen(kOpenRead); },
        [&] {
          RecordCount count = 0;
          return FileRecs(first_, kSize, count);
        },
        {{"SeekFile", {"Cannot access file."}}}},
-      {"FileRead", [&] { reopen(kOpenRead); },
+      {"FileRead",
+       [&] { reopen(kOpenRead); },
        [&] { return FileRead(first_, buffer_.data(), kSize, 2); },
        {{"SeekFile", {"Cannot access file."}}, {"ReadFile", {"Cannot read file."}}}},
-      {"FileWrite past a gap", [&] { reopen(kOpenReadWrite); },
+      {"FileWrite past a gap",
+       [&] { reopen(kOpenReadWrite); },
        [&] {
          buffer_.fill(9);
          return FileWrite(first_, buffer_.data(), kSize, 6);
@@ -116,9 +120,12 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
        {{"SeekFile", {"Cannot access file."}},
         {"WriteFile", {"Cannot write to file."}},
         {"AllocateZeroed", {"Cannot allocate memory."}}}},
-      {"FileClose", [&] { reopen(kOpenRead); }, [&] { return FileClose(first_); },
+      {"FileClose",
+       [&] { reopen(kOpenRead); },
+       [&] { return FileClose(first_); },
        {{"CloseFile", {"Cannot close file."}}}},
-      {"FileClearContents", [&] { WriteRecords(path, 2); },
+      {"FileClearContents",
+       [&] { WriteRecords(path, 2); },
        [&] { return FileClearContents(Temp("CLEARED.DAT")); },
        {{"CreateOrTruncateFile", {"Cannot clear file."}}, {"CloseFile", {"Cannot close file."}}}},
       {"FilesDelete",
@@ -142,7 +149,8 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
          return FilesCompare(first_, second_, differs);
        },
        {{"SeekFile", {"Cannot access file."}}, {"ReadFile", {"Cannot read file."}}}},
-      {"FileDeleteRecord", [&] {
+      {"FileDeleteRecord",
+       [&] {
          FileClose(first_);
          WriteRecords(path, 3);
        },
@@ -177,22 +185,21 @@ TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {
   const std::string source = Temp("00000000.TMP");
   const std::string destination = Data("VRNT0001.DAT");
   const Bytes saved(3 * kSize, 0x33);
-  const FaultCase copy = {
-      "FileCopy",
-      [&] {
-        WriteRecords(source, 5);
-        WriteAllBytes(destination, saved);
-      },
-      [&] { return FileCopy(destination, source); },
-      {{"ListDirectory", {"Cannot read source file."}},
-       {"OpenFile", {"Cannot open file."}},
-       {"CreateNewFile", {"Cannot create new file."}},
-       {"CreateOrTruncateFile", {"Cannot clear file."}},
-       {"CloseFile", {"Cannot close file."}},
-       {"ReadFile", {"Cannot read source file."}},
-       {"WriteFile", {"Cannot write to destination file."}},
-       {"SyncFile", {"Cannot write to destination file."}},
-       {"RenameFile", {"Cannot write to destination file."}}}};
+  const FaultCase copy = {"FileCopy",
+                          [&] {
+                            WriteRecords(source, 5);
+                            WriteAllBytes(destination, saved);
+                          },
+                          [&] { return FileCopy(destination, source); },
+                          {{"ListDirectory", {"Cannot read source file."}},
+                           {"OpenFile", {"Cannot open file."}},
+                           {"CreateNewFile", {"Cannot create new file."}},
+                           {"CreateOrTruncateFile", {"Cannot clear file."}},
+                           {"CloseFile", {"Cannot close file."}},
+                           {"ReadFile", {"Cannot read source file."}},
+                           {"WriteFile", {"Cannot write to destination file."}},
+                           {"SyncFile", {"Cannot write to destination file."}},
+                           {"RenameFile", {"Cannot write to destination file."}}}};
   WalkFaults(copy, [&](bool failed) {
     EXPECT_EQ(ReadAllBytes(destination), failed ? saved : ReadAllBytes(source));
     EXPECT_EQ(ListNames(App().dataDirectory), (std::vector<std::string>{"VRNT0001.DAT"}));
@@ -202,13 +209,16 @@ TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {
 TEST_F(FaultInjectionTest, MiscRecordAccessReportsFailure) {
   MiscRecord record;
   const FaultCase cases[] = {
-      {"ReadMiscRecord", [] {}, [&] { return ReadMiscRecord(record, kPreviousTournamentRecord); },
+      {"ReadMiscRecord",
+       [] {},
+       [&] { return ReadMiscRecord(record, kPreviousTournamentRecord); },
        {{"CreateNewFile", {"Cannot create new file."}},
         {"OpenFile", {"Cannot open file."}},
         {"SeekFile", {"Cannot access file."}},
         {"ReadFile", {"Cannot read file."}},
         {"CloseFile", {"Cannot close file.", "Cannot close file."}}}},
-      {"WriteMiscRecord", [] {},
+      {"WriteMiscRecord",
+       [] {},
        [&] {
          record = PreviousTournamentRecord("VRNT0007.DAT");
          return WriteMiscRecord(record, kPreviousTournamentRecord);

@@ -44,10 +44,14 @@ TEST_F(CoreTest, CopyAndReadShowTheirBoxesAndLinesInOrder) {
   const std::vector<std::string> lines = TraceLines(App().traceFile);
   ASSERT_EQ(lines.size(), 10u);
   int sourceHandle = 0, copyHandle = 0;
-  ASSERT_EQ(std::sscanf(lines[1].c_str(), "FileOpen()     Filename = %*s     Mode = READ     Handle = %i",
-                        &sourceHandle), 1);
-  ASSERT_EQ(std::sscanf(lines[3].c_str(), "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i",
-                        &copyHandle), 1);
+  ASSERT_EQ(
+      std::sscanf(lines[1].c_str(), "FileOpen()     Filename = %*s     Mode = READ     Handle = %i",
+                  &sourceHandle),
+      1);
+  ASSERT_EQ(
+      std::sscanf(lines[3].c_str(),
+                  "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i", &copyHandle),
+      1);
   auto format = [](const char* f, auto... args) {
     char line[300];
     std::snprintf(line, sizeof line, f, args...);
@@ -55,12 +59,15 @@ TEST_F(CoreTest, CopyAndReadShowTheirBoxesAndLinesInOrder) {
   };
   const std::vector<std::string> expectedLines = {
       "FileCopy()    Source File = " + source + "     Destination File = " + destination,
-      format("FileOpen()     Filename = %s     Mode = READ     Handle = %i", source.c_str(), sourceHandle),
+      format("FileOpen()     Filename = %s     Mode = READ     Handle = %i", source.c_str(),
+             sourceHandle),
       "FileClearContents()    Filename = " + destination,
-      format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i", destination.c_str(), copyHandle),
+      format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i", destination.c_str(),
+             copyHandle),
       format("FileClose()     Handle = %i", sourceHandle),
       format("FileClose()     Handle = %i", copyHandle),
-      format("FileOpen()     Filename = %s     Mode = READ     Handle = %i", destination.c_str(), h),
+      format("FileOpen()     Filename = %s     Mode = READ     Handle = %i", destination.c_str(),
+             h),
       format("FileRead()     Handle = %i     Rec Size = 318     Rec No = 3", h),
       format("FileRecs()     Handle = %i     Num Recs = 2", h),
       format("FileClose()     Handle = %i", h),
@@ -70,7 +77,8 @@ TEST_F(CoreTest, CopyAndReadShowTheirBoxesAndLinesInOrder) {
   const std::vector<std::string> expectedBoxes = {
       format("FileOpen()\n\nFilename = %s\nMode = READ\nHandle = %i", source.c_str(), sourceHandle),
       "FileClearContents()\n\nFilename = " + destination,
-      format("FileOpen()\n\nFilename = %s\nMode = WRITE\nHandle = %i", destination.c_str(), copyHandle),
+      format("FileOpen()\n\nFilename = %s\nMode = WRITE\nHandle = %i", destination.c_str(),
+             copyHandle),
       format("FileClose()\n\nHandle = %i", sourceHandle),
       format("FileClose()\n\nHandle = %i", copyHandle),
       format("FileOpen()\n\nFilename = %s\nMode = READ\nHandle = %i", destination.c_str(), h),

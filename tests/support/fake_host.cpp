@@ -4,7 +4,9 @@
 
 namespace vernmark::testing {
 
-ScriptedHost::ScriptedHost() { InstallHost(this); }
+ScriptedHost::ScriptedHost() {
+  InstallHost(this);
+}
 
 ScriptedHost::~ScriptedHost() {
   InstallHost(nullptr);
@@ -46,7 +48,9 @@ int ScriptedHost::MessageBox(WindowHandle owner, const std::string& text,
   return (style & kBoxButtonMask) == kBoxOkCancel ? kIdCancel : kIdOk;
 }
 
-CursorToken ScriptedHost::BeginWaitCursor() { return waitDepth_++; }
+CursorToken ScriptedHost::BeginWaitCursor() {
+  return waitDepth_++;
+}
 
 void ScriptedHost::EndWaitCursor(CursorToken previous) {
   EXPECT_EQ(previous, waitDepth_ - 1) << "wait cursor pairs must nest";

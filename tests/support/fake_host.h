@@ -26,7 +26,7 @@ struct HelpRequest {
 
 class ScriptedHost : public Host {
  public:
-  ScriptedHost();   // installs itself as the current host
+  ScriptedHost();            // installs itself as the current host
   ~ScriptedHost() override;  // restores the plain host; unshown boxes fail the test
 
   // The next box must have this caption and text; it is answered so.

@@ -27,10 +27,13 @@ Bytes ReadAllBytes(const std::string& path) {
 
 void WriteAllBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
-bool PathIsThere(const std::string& path) { return std::filesystem::exists(path); }
+bool PathIsThere(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
 std::vector<std::string> ListNames(const std::string& directory) {
   std::vector<std::string> names;

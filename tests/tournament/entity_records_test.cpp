@@ -180,13 +180,13 @@ TEST_F(EntityRecordsTest, SortingMovesOnlyTheRecordsOfItsKind) {
   Append(kPlayerKind, 4, ", Adam");  // first name only
 
   ASSERT_EQ(SortFlights(), kOk);
-  EXPECT_EQ(Layout(), (std::vector<std::string>{"2:_Open", "3:Smith, John", "2:Alpha", "2:alpha",
-                                                "4:G", "2:Blue", "2:BLUE", "3:Smith",
-                                                "3:Baker, Zoe", "3:Adam"}));
+  EXPECT_EQ(Layout(),
+            (std::vector<std::string>{"2:_Open", "3:Smith, John", "2:Alpha", "2:alpha", "4:G",
+                                      "2:Blue", "2:BLUE", "3:Smith", "3:Baker, Zoe", "3:Adam"}));
   ASSERT_EQ(SortPlayers(), kOk);
-  EXPECT_EQ(Layout(), (std::vector<std::string>{"2:_Open", "3:Adam", "2:Alpha", "2:alpha", "4:G",
-                                                "2:Blue", "2:BLUE", "3:Baker, Zoe", "3:Smith",
-                                                "3:Smith, John"}));
+  EXPECT_EQ(Layout(),
+            (std::vector<std::string>{"2:_Open", "3:Adam", "2:Alpha", "2:alpha", "4:G", "2:Blue",
+                                      "2:BLUE", "3:Baker, Zoe", "3:Smith", "3:Smith, John"}));
 }
 
 TEST_F(EntityRecordsTest, DeletingAFlightFreesItsIdAndLeavesThePlayers) {

@@ -106,8 +106,11 @@ TEST(NameOrder, ComparesWithAsciiLettersFoldedOnly) {
     int sign;
   };
   const Case cases[] = {
-      {"Alpha", "alpha", 0},  {"_Open", "Alpha", -1}, {"Blue", "BLUE", 0},
-      {"Smith", "Smith, John", -1}, {"Adam", "Baker, Zoe", -1},
+      {"Alpha", "alpha", 0},
+      {"_Open", "Alpha", -1},
+      {"Blue", "BLUE", 0},
+      {"Smith", "Smith, John", -1},
+      {"Adam", "Baker, Zoe", -1},
       {"\xC4pfel", "Zebra", 1},  // bytes above 127 are not folded and sort late
       {"", "A", -1},
   };
