@@ -217,7 +217,12 @@ Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSi
                  static_cast<unsigned>(recordSize), static_cast<long>(n));
   RecordCount count = 0;
   if (FileRecs(handle, recordSize, count) != kOk) return kFailed;
-  if (n < 1) n = 1;
+  if (n < 1) {
+    // There is no record 0: writing it would land on the record before the
+    // file's first byte.
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
   if (n - 1 > count && FillGap(handle, recordSize, count + 1, n - 1) != kOk) return kFailed;
   if (sys::SeekFile(handle, RecordOffset(n, recordSize), sys::kFromStart) < 0) {
     ShowSystemError("Cannot access file.");

@@ -1,0 +1,31 @@
+// The program's command line: blank-separated words, double quotes group,
+// and the two switches "/DEBUG" and "/TRACE" in any letter case.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vernmark {
+
+constexpr std::size_t kMaxCommandWordLength = 99;
+
+// Returns the next word from position on and advances position past it; an
+// empty word means the line is exhausted. A quote switches quoting on or off
+// and is not copied; with quoting on a blank is part of the word unless the
+// word is still empty. Only the blank (32) separates words; a tab does not.
+// A word longer than 99 characters keeps its first 99.
+std::string SplitCommandWord(std::string_view commandLine, std::uint16_t& position);
+
+struct CommandLineSwitches {
+  bool debugMode = false;
+  bool traceMode = false;
+};
+
+CommandLineSwitches ReadCommandLineSwitches(std::string_view commandLine);
+
+// The program's arguments joined into one line as the program reads it;
+// an argument holding a blank is put in quotes so it stays one word.
+std::string JoinArguments(int argc, const char* const* argv);
+
+}  // namespace vernmark
