@@ -1,0 +1,82 @@
+#include "editing/entity_edit.h"
+
+#include "app/app_context.h"
+#include "records/record_file.h"
+#include "records/scrambling.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+// The id lies at the same place in flights, players and groups.
+std::uint16_t BufferId() {
+  return ConstFlightRecord(EditBuffer()).id();
+}
+void SetBufferId(std::uint16_t id) {
+  FlightRecord(EditBuffer()).setId(id);
+}
+
+Status WriteBuffer(RecordNumber recordNumber) {
+  TournamentRecord& buffer = EditBuffer();
+  if (FileWrite(App().workingFile, buffer.data(), kTournamentRecordSize, recordNumber) != kOk) {
+    return kFailed;
+  }
+  UnscrambleRecord(buffer.data(), kTournamentRecordSize);
+  return kOk;
+}
+
+// A new record has id 0 until it is first written; it takes the smallest
+// id that is free within its kind.
+Status GiveNewRecordAnId(char kind) {
+  if (BufferId() != 0) return kOk;
+  std::uint16_t id = 0;
+  if (NextFreeId(kind, id) != kOk) return kFailed;
+  SetBufferId(id);
+  return kOk;
+}
+
+Status EditRecord(char kind, EditorDialog editor, WindowHandle owner, EditorRunner& editors,
+                  std::uint16_t ordinal, bool givesId) {
+  RecordNumber recordNumber = 0;
+  if (FindNthRecord(kind, ordinal, recordNumber) != kOk) return kFailed;
+  if (editors.RunEditor(editor, owner, ordinal) != kEditorOk) return kFailed;
+  if (NewRecordSlot(recordNumber) != kOk) return kFailed;
+  if (givesId && GiveNewRecordAnId(kind) != kOk) return kFailed;
+  return WriteBuffer(recordNumber);
+}
+
+}  // namespace
+
+const char* EditorTemplateName(EditorDialog editor) {
+  switch (editor) {
+    case EditorDialog::kEditPlayerDialog:
+      return "EDITPLAYERDIALOG";
+    case EditorDialog::kEditFlightDialog:
+      return "EDITFLIGHTDIALOG";
+    case EditorDialog::kEditGroupDialog:
+      return "EDITGROUPDIALOG";
+    case EditorDialog::kEditPlayerScoresDialog:
+      return "EDITPLAYERSCORESDIALOG";
+  }
+  return "";
+}
+
+Status EditPlayer(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
+  return EditRecord(kPlayerKind, EditorDialog::kEditPlayerDialog, owner, editors, ordinal, true);
+}
+
+Status EditFlight(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
+  return EditRecord(kFlightKind, EditorDialog::kEditFlightDialog, owner, editors, ordinal, true);
+}
+
+Status EditGroup(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
+  return EditRecord(kGroupKind, EditorDialog::kEditGroupDialog, owner, editors, ordinal, true);
+}
+
+Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
+  return EditRecord(kPlayerKind, EditorDialog::kEditPlayerScoresDialog, owner, editors, ordinal,
+                    false);
+}
+
+}  // namespace vernmark

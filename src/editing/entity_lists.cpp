@@ -1,0 +1,52 @@
+#include "editing/entity_lists.h"
+
+#include <string>
+
+#include "app/app_context.h"
+#include "records/record_file.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+constexpr RecordNumber kFirstEntityRecord = 2;  // record 1 is the header
+
+std::string EntryText(const TournamentRecord& record) {
+  if (record.kind() == kPlayerKind) return PlayerDisplayName(ConstPlayerRecord(record));
+  return ConstFlightRecord(record).name();  // a group's name lies at the same place
+}
+
+Status FillEntityList(char kind, ListView& list, std::int32_t& itemCount) {
+  const FileHandle file = App().workingFile;
+  RecordCount recordCount = 0;
+  if (FileRecs(file, kTournamentRecordSize, recordCount) != kOk) return kFailed;
+
+  list.Clear();
+  std::int32_t count = 0;
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
+    if (FileRead(file, record.data(), kTournamentRecordSize, r) != kOk) return kFailed;
+    if (record.kind() != kind) continue;
+    if (!list.Append(EntryText(record))) return kFailed;
+    ++count;
+  }
+  itemCount = count;
+  return kOk;
+}
+
+}  // namespace
+
+Status FillPlayerList(ListView& list, std::int32_t& itemCount) {
+  return FillEntityList(kPlayerKind, list, itemCount);
+}
+
+Status FillFlightList(ListView& list, std::int32_t& itemCount) {
+  return FillEntityList(kFlightKind, list, itemCount);
+}
+
+Status FillGroupList(ListView& list, std::int32_t& itemCount) {
+  return FillEntityList(kGroupKind, list, itemCount);
+}
+
+}  // namespace vernmark

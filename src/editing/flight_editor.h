@@ -1,0 +1,31 @@
+// The flight editor (EDITFLIGHTDIALOG): shows the flight in the edit buffer
+// and, on OK, checks what was typed and stores it there. Cancel ends the
+// dialog with -1 and needs nothing from here.
+#pragma once
+
+#include <string>
+
+#include "editing/ok_outcome.h"
+#include "platform/host.h"
+
+namespace vernmark {
+
+constexpr int kFlightNameEdit = 11;
+constexpr int kFlightOtherInfoEdit = 12;
+constexpr int kFlightEditorFirstFocus = kFlightNameEdit;
+constexpr unsigned kFlightEditorHelpContext = 1013;
+
+struct FlightForm {
+  std::string name;       // edit 11
+  std::string otherInfo;  // edit 12
+};
+
+// What the edits show when the editor opens.
+FlightForm LoadFlightForm();
+
+// OK: marks the edit buffer as a flight of this tournament, then checks the
+// form. A complaint is shown and the editor stays open on its field;
+// otherwise both texts are stored and the editor ends with 0.
+OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form);
+
+}  // namespace vernmark

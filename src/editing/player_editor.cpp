@@ -1,0 +1,110 @@
+#include "editing/player_editor.h"
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "editing/entity_lists.h"
+#include "editing/text_field_checks.h"
+#include "editing/unsigned_entry.h"
+#include "tournament/entity_records.h"
+
+namespace vernmark {
+namespace {
+
+void OfferRememberedChoices(PlayerRecord player) {
+  const AppContext& app = App();
+  if (app.rememberedFlight != 0) player.setFlightId(app.rememberedFlight);
+  if (app.rememberedGroup != 0) player.setGroupId(app.rememberedGroup);
+}
+
+void RememberChoices(ConstPlayerRecord player) {
+  AppContext& app = App();
+  if (player.flightId() != 0) app.rememberedFlight = player.flightId();
+  if (player.groupId() != 0) app.rememberedGroup = player.groupId();
+}
+
+int GenderButton(std::uint16_t gender) {
+  if (gender == kMale || gender == kFemale) return kPlayerGenderButtonBase + gender;
+  return kNoGenderButton;
+}
+
+// Fills a choice list and selects the entry of the record holding id; a
+// failure of the file layer or of the list leaves it without a selection.
+void ShowChoice(char kind, std::uint16_t id, ListView& list) {
+  std::int32_t itemCount = 0;
+  const Status filled =
+      kind == kFlightKind ? FillFlightList(list, itemCount) : FillGroupList(list, itemCount);
+  if (filled != kOk) return;
+  std::uint16_t ordinal = 0;
+  if (OrdinalOfId(kind, id, ordinal) != kOk) return;
+  if (ordinal > 0) list.Select(ordinal - 1);
+}
+
+// The id of the record chosen in a list; 0 when nothing is chosen.
+Status ChosenId(char kind, const ListView& list, std::uint16_t& id) {
+  id = 0;
+  const int index = list.SelectedIndex();
+  if (index == kNoSelection) return kOk;
+  return IdOfNth(kind, static_cast<std::uint16_t>(index + 1), id);
+}
+
+bool NamesMissing(const PlayerForm& form) {
+  return form.firstName.empty() && form.lastName.empty();
+}
+
+}  // namespace
+
+PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList) {
+  const PlayerRecord player(EditBuffer());
+  if (ordinal == 0) OfferRememberedChoices(player);
+
+  PlayerForm form;
+  form.firstName = player.firstName();
+  form.lastName = player.lastName();
+  form.handicap = UnsignedEntryText(player.handicap());
+  form.genderButton = GenderButton(player.gender());
+
+  ShowChoice(kFlightKind, player.flightId(), flightList);
+  ShowChoice(kGroupKind, player.groupId(), groupList);
+  return form;
+}
+
+OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
+                         const ListView& flightList, const ListView& groupList) {
+  TournamentRecord& buffer = EditBuffer();
+  buffer.setKind(kPlayerKind);
+  SetTournamentSignature(buffer);
+
+  const TextFieldRule rules[] = {
+      {form.firstName, "Player First Name must be %i characters or less.", nullptr,
+       kPlayerFirstNameEdit},
+      {form.lastName, "Player Last Name must be %i characters or less.", nullptr,
+       kPlayerLastNameEdit},
+  };
+  if (const auto focus = FirstTextFieldComplaint(editor, kCaptionEditPlayers, rules)) {
+    return OkKeepsOpen(*focus);
+  }
+  if (NamesMissing(form)) {
+    ShowMessage(editor, kCaptionEditPlayers, kBoxIconStop | kBoxOk,
+                "Player First and/or Last Name must be entered.");
+    return OkKeepsOpen(kPlayerFirstNameEdit);
+  }
+
+  const PlayerRecord player(buffer);
+  player.setFirstName(form.firstName);
+  player.setLastName(form.lastName);
+  if (form.genderButton == kPlayerMaleButton) player.setGender(kMale);
+  if (form.genderButton == kPlayerFemaleButton) player.setGender(kFemale);
+  player.setHandicap(ReadUnsignedEntry(form.handicap));
+
+  std::uint16_t flightId = 0;
+  std::uint16_t groupId = 0;
+  if (ChosenId(kFlightKind, flightList, flightId) != kOk) return OkKeepsOpen(kKeepFocus);
+  if (ChosenId(kGroupKind, groupList, groupId) != kOk) return OkKeepsOpen(kKeepFocus);
+  player.setFlightId(flightId);
+  player.setGroupId(groupId);
+
+  if (ordinal == 0) RememberChoices(ConstPlayerRecord(buffer));
+  return OkEndsDialog();
+}
+
+}  // namespace vernmark

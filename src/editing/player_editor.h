@@ -1,0 +1,53 @@
+// The player editor (EDITPLAYERDIALOG): shows the player in the edit
+// buffer, offers the tournament's flights and groups for choice, and on OK
+// checks what was typed and stores it there. A new player (ordinal 0) opens
+// with the flight and group chosen for the last new player. Cancel ends the
+// dialog with -1 and needs nothing from here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editing/list_view.h"
+#include "editing/ok_outcome.h"
+#include "platform/host.h"
+
+namespace vernmark {
+
+constexpr int kPlayerFirstNameEdit = 1018;
+constexpr int kPlayerLastNameEdit = 1019;
+constexpr int kPlayerHandicapEdit = 1068;
+constexpr int kPlayerMaleButton = 1063;
+constexpr int kPlayerFemaleButton = 1064;
+constexpr int kPlayerGroupList = 1066;
+constexpr int kPlayerFlightList = 1065;
+constexpr int kPlayerEditorFirstFocus = kPlayerFirstNameEdit;
+constexpr unsigned kPlayerEditorHelpContext = 1018;
+
+// The radio button checked for a gender: 1062 + gender.
+constexpr int kPlayerGenderButtonBase = 1062;
+constexpr int kNoGenderButton = 0;
+
+struct PlayerForm {
+  std::string firstName;               // edit 1018
+  std::string lastName;                // edit 1019
+  std::string handicap;                // edit 1068, empty for 0
+  int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
+};
+
+// Opening, once the dialog is on screen: gives a new player the remembered
+// flight and group, fills the flight list 1065 and the group list 1066 and
+// selects the player's own flight and group in them (none when the player
+// has none, or when it was deleted), and returns what the edits and the
+// radio buttons show.
+PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList);
+
+// OK: marks the edit buffer as a player of this tournament, checks the
+// names, then stores the form and the ids of the chosen flight and group
+// (no choice stores 0). A new player's flight and group are remembered for
+// the next new player. A complaint, or a failed lookup of a chosen flight or
+// group, keeps the editor open.
+OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
+                         const ListView& flightList, const ListView& groupList);
+
+}  // namespace vernmark

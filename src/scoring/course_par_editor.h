@@ -1,0 +1,50 @@
+// The course and par dialog (EDITCOURSEPARDIALOG): the course name and the
+// par of each hole of the header in memory, with a running total that
+// follows every keystroke. The header changes only on OK; nothing is
+// written to any file here. The dialog always ends with 0.
+#pragma once
+
+#include <string>
+
+#include "editing/ok_outcome.h"
+#include "platform/host.h"
+#include "scoring/hole_fields.h"
+
+namespace vernmark {
+
+constexpr int kCourseNameEdit = 1085;
+constexpr int kParTotalStatic = 1105;
+constexpr unsigned kCourseParHelpContext = 1012;
+
+struct CourseParForm {
+  std::string courseName;  // edit 1085
+  HoleTexts par;           // edits 1022 to 1039
+};
+
+class CourseParEditor {
+ public:
+  // Takes a working copy of the header's pars.
+  CourseParEditor();
+
+  // What the dialog shows when it opens: the header's course name and pars
+  // (blank for 0).
+  CourseParForm Form() const;
+
+  // Static 1105: "Par:  72" from the working copy.
+  std::string ParTotalText() const;
+
+  // A par field was edited by the user: reads that field into the working
+  // copy and gives the new text of static 1105.
+  std::string ParFieldChanged(int controlId, const std::string& text);
+
+  // OK: a course name longer than 50 characters is refused with a message
+  // and the focus on 1085; otherwise the name and the 18 pars of the form
+  // go into the header and the dialog ends. Cancel needs nothing: the
+  // header keeps its name and pars.
+  OkOutcome Ok(WindowHandle dialog, const CourseParForm& form);
+
+ private:
+  HoleArray workingPar_;
+};
+
+}  // namespace vernmark

@@ -1,0 +1,42 @@
+// Score entry (EDITPLAYERSCORESDIALOG): the 18 hole scores of the player in
+// the edit buffer, with a status line that shows par, gross, handicap and
+// net after every keystroke. Every keystroke goes into the buffer; the
+// chooser writes the buffer only when the dialog ends with OK (0), so
+// Cancel (-1) leaves the player's record in the file as it was.
+#pragma once
+
+#include <string>
+
+#include "scoring/hole_fields.h"
+
+namespace vernmark {
+
+constexpr int kScorePlayerNameStatic = 1067;
+constexpr int kHole1Label = 1106;  // hole n is label 1105 + n
+constexpr int kPeoriaFootnoteStatic = 1124;
+constexpr int kScoreStatusStatic = 1128;
+constexpr unsigned kScoreEntryHelpContext = 1020;
+
+struct ScoreEntryForm {
+  std::string caption;     // the window title, by scoring method
+  std::string playerName;  // static 1067
+  HoleTexts scores;        // edits 1022 to 1039
+  HoleTexts holeLabels;    // statics 1106 to 1123; starred under Peoria Rules
+  std::string footnote;    // static 1124; empty unless Peoria Rules with holes selected
+  std::string statusLine;  // static 1128
+};
+
+// What the dialog shows when it opens, from the edit buffer and the header.
+ScoreEntryForm LoadScoreEntryForm();
+
+// Static 1128 for the scores now in the edit buffer.
+std::string ScoreEntryStatusText();
+
+// A score field was edited by the user: reads it into the buffer's score
+// of its hole and gives the new text of static 1128.
+std::string ScoreFieldChanged(int controlId, const std::string& text);
+
+// OK: reads all 18 fields into the buffer; the dialog then ends with 0.
+void StoreScoreFields(const HoleTexts& scores);
+
+}  // namespace vernmark

@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include "editing/flight_editor.h"
+#include "editing/group_editor.h"
+#include "support/core_fixture.h"
+#include "tournament/entity_records.h"
+
+namespace vernmark::testing {
+namespace {
+
+using FlightGroupEditorTest = CoreTest;
+
+const std::string kFifty(50, 'f');
+const std::string kFiftyOne(51, 'f');
+
+TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsField) {
+  struct Case {
+    FlightForm form;
+    std::string complaint;  // empty: accepted
+    int focus;
+  };
+  const Case cases[] = {
+      {{kFifty, kFifty}, "", kKeepFocus},
+      {{kFiftyOne, ""}, "Flight Name must be 50 characters or less.", kFlightNameEdit},
+      {{"", ""}, "Flight Name must be entered.", kFlightNameEdit},
+      {{"", kFiftyOne}, "Flight Name must be entered.", kFlightNameEdit},
+      {{"Red", kFiftyOne},
+       "Other Information must be 50 characters or less.",
+       kFlightOtherInfoEdit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    EditBuffer().clear();
+    FlightRecord(EditBuffer()).setId(5);
+    if (!c.complaint.empty()) host_.Expect("Edit Flights", c.complaint);
+    const OkOutcome outcome = FlightEditorOk(nullptr, c.form);
+    EXPECT_EQ(outcome, (OkOutcome{c.complaint.empty(), c.focus}));
+    EXPECT_EQ(EditBuffer().kind(), kFlightKind);
+    EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+    if (c.complaint.empty()) {
+      EXPECT_EQ(LoadFlightForm().name, c.form.name);
+      EXPECT_EQ(LoadFlightForm().otherInfo, c.form.otherInfo);
+      EXPECT_EQ(ConstFlightRecord(EditBuffer()).id(), 5);
+    } else {
+      EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
+    }
+  }
+}
+
+TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField) {
+  struct Case {
+    GroupForm form;
+    std::string complaint;  // empty: accepted
+    int focus;
+  };
+  const Case cases[] = {
+      {{kFifty, kFifty, kFifty, kFifty}, "", kKeepFocus},
+      {{"Early", "ten", "8:30 or so", ""}, "", kKeepFocus},  // free text, no check
+      {{kFiftyOne, kFiftyOne, "", ""}, "Group Name must be 50 characters or less.", kGroupNameEdit},
+      {{"", kFiftyOne, "", ""}, "Group Name must be entered.", kGroupNameEdit},
+      {{"G", kFiftyOne, kFiftyOne, ""},
+       "Starting Hole must be 50 characters or less!",
+       kGroupStartingHoleEdit},
+      {{"G", "", kFiftyOne, kFiftyOne},
+       "Tee Time must be 50 characters or less.",
+       kGroupTeeTimeEdit},
+      {{"G", "", "", kFiftyOne},
+       "Other Information must be 50 characters or less.",
+       kGroupOtherInfoEdit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    EditBuffer().clear();
+    if (!c.complaint.empty()) host_.Expect("Edit Groups", c.complaint);
+    EXPECT_EQ(GroupEditorOk(nullptr, c.form), (OkOutcome{c.complaint.empty(), c.focus}));
+    EXPECT_EQ(EditBuffer().kind(), kGroupKind);
+    if (c.complaint.empty()) {
+      const GroupForm stored = LoadGroupForm();
+      EXPECT_EQ(stored.name, c.form.name);
+      EXPECT_EQ(stored.startingHole, c.form.startingHole);
+      EXPECT_EQ(stored.teeTime, c.form.teeTime);
+      EXPECT_EQ(stored.otherInfo, c.form.otherInfo);
+    }
+  }
+}
+
+TEST_F(FlightGroupEditorTest, ARefusedOkStoresNoText) {
+  FlightRecord(EditBuffer()).setName("Red");
+  host_.Expect("Edit Flights", "Other Information must be 50 characters or less.");
+  FlightEditorOk(nullptr, {"Blue", kFiftyOne});
+  EXPECT_EQ(LoadFlightForm().name, "Red");
+}
+
+}  // namespace
+}  // namespace vernmark::testing

@@ -1,0 +1,192 @@
+#include "editing/player_editor.h"
+
+#include <string>
+
+#include "editing/editing_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+// The editor as the chooser opens it: the buffer loaded for the ordinal,
+// the lists filled, the form shown.
+class PlayerEditorTest : public WorkingFileTest {
+ protected:
+  PlayerForm OpenEditor(std::uint16_t ordinal) {
+    flights_ = FakeList{};
+    groups_ = FakeList{};
+    RecordNumber where = 0;
+    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where), kOk);
+    return OpenPlayerEditor(ordinal, flights_, groups_);
+  }
+  OkOutcome PressOk(std::uint16_t ordinal, const PlayerForm& form) {
+    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_);
+  }
+  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(EditBuffer()); }
+
+  FakeList flights_;
+  FakeList groups_;
+};
+
+TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
+  const std::string fifty(50, 'n');
+  const std::string fiftyOne(51, 'n');
+  const std::string firstTooLong = "Player First Name must be 50 characters or less.";
+  const std::string lastTooLong = "Player Last Name must be 50 characters or less.";
+  const std::string noName = "Player First and/or Last Name must be entered.";
+  struct Case {
+    std::string first, last;
+    std::string complaint;  // empty: accepted
+    int focus;
+  };
+  const Case cases[] = {
+      {fifty, fifty, "", kKeepFocus},
+      {"", "Cole", "", kKeepFocus},
+      {"Ann", "", "", kKeepFocus},
+      {fiftyOne, "Cole", firstTooLong, kPlayerFirstNameEdit},
+      {"Ann", fiftyOne, lastTooLong, kPlayerLastNameEdit},
+      {fiftyOne, fiftyOne, firstTooLong, kPlayerFirstNameEdit},
+      {"", fiftyOne, lastTooLong, kPlayerLastNameEdit},
+      {"", "", noName, kPlayerFirstNameEdit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first.size());
+    SCOPED_TRACE(c.last.size());
+    PlayerForm form = OpenEditor(0);
+    form.firstName = c.first;
+    form.lastName = c.last;
+    if (!c.complaint.empty()) host_.Expect("Edit Players", c.complaint);
+    const OkOutcome outcome = PressOk(0, form);
+    EXPECT_EQ(outcome.endDialog, c.complaint.empty());
+    EXPECT_EQ(outcome.focusControl, c.focus);
+    if (c.complaint.empty()) {
+      EXPECT_EQ(Buffer().firstName(), c.first);
+      EXPECT_EQ(Buffer().lastName(), c.last);
+      EXPECT_EQ(Buffer().kind(), kPlayerKind);
+      EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+    } else {
+      EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
+    }
+  }
+}
+
+TEST_F(PlayerEditorTest, AHandicapThatIsNoNumberOrAbove65535Stores0) {
+  struct Case {
+    const char* typed;
+    std::uint16_t stored;
+    const char* shownAgain;
+  };
+  const Case cases[] = {
+      {"abc", 0, ""}, {"70000", 0, ""}, {"18", 18, "18"}, {"", 0, ""}, {"65535", 65535, "65535"}};
+  AppendPlayer(1, "Ann", "Cole");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlayerForm form = OpenEditor(1);
+    form.handicap = c.typed;
+    ASSERT_TRUE(PressOk(1, form).endDialog);
+    EXPECT_EQ(Buffer().handicap(), c.stored);
+    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicap, c.shownAgain);
+  }
+}
+
+TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
+  EXPECT_EQ(OpenEditor(0).genderButton, kPlayerMaleButton);  // a new player starts male
+  struct Case {
+    std::uint16_t stored;
+    int shown;
+    int checked;
+    std::uint16_t storedAfter;
+  };
+  const Case cases[] = {{kFemale, kPlayerFemaleButton, kPlayerMaleButton, kMale},
+                        {kMale, kPlayerMaleButton, kPlayerFemaleButton, kFemale},
+                        {7, kNoGenderButton, kNoGenderButton, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PlayerRecord(EditBuffer()).setGender(c.stored);
+    PlayerForm form = OpenPlayerEditor(1, flights_, groups_);
+    EXPECT_EQ(form.genderButton, c.shown);
+    form.lastName = "Cole";
+    form.genderButton = c.checked;
+    ASSERT_TRUE(PressOk(1, form).endDialog);
+    EXPECT_EQ(Buffer().gender(), c.storedAfter);
+  }
+}
+
+TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
+  // Ids that differ from the order of the names and records.
+  AppendNamed(kFlightKind, 7, "A");
+  AppendNamed(kGroupKind, 4, "X");
+  AppendNamed(kFlightKind, 3, "B");
+  AppendNamed(kGroupKind, 2, "Y");
+  AppendPlayer(1, "Ann", "Cole", 7, 0);
+
+  PlayerForm form = OpenEditor(0);
+  EXPECT_EQ(flights_.entries, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(groups_.entries, (std::vector<std::string>{"X", "Y"}));
+  EXPECT_EQ(flights_.selected, kNoSelection);
+  EXPECT_EQ(groups_.selected, kNoSelection);
+  form.lastName = "Dunn";
+  flights_.Select(1);
+  groups_.Select(1);
+  ASSERT_TRUE(PressOk(0, form).endDialog);
+  EXPECT_EQ(Buffer().flightId(), 3);
+  EXPECT_EQ(Buffer().groupId(), 2);
+  EXPECT_EQ(App().rememberedFlight, 3);
+  EXPECT_EQ(App().rememberedGroup, 2);
+
+  OpenEditor(0);
+  EXPECT_EQ(flights_.SelectedEntry(), "B");
+  EXPECT_EQ(groups_.SelectedEntry(), "Y");
+
+  // An existing player shows its own choice, and changing it is not
+  // remembered.
+  form = OpenEditor(1);
+  EXPECT_EQ(flights_.SelectedEntry(), "A");
+  EXPECT_EQ(groups_.selected, kNoSelection);
+  groups_.Select(0);
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().groupId(), 4);
+  EXPECT_EQ(App().rememberedGroup, 2);
+
+  // A new player stored without a choice keeps what was remembered.
+  form = OpenEditor(0);
+  form.lastName = "Eads";
+  flights_.Select(kNoSelection);
+  groups_.Select(kNoSelection);
+  ASSERT_TRUE(PressOk(0, form).endDialog);
+  EXPECT_EQ(Buffer().flightId(), 0);
+  EXPECT_EQ(App().rememberedFlight, 3);
+  EXPECT_EQ(App().rememberedGroup, 2);
+}
+
+TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
+  AppendNamed(kFlightKind, 1, "A");
+  AppendNamed(kGroupKind, 1, "X");
+  AppendPlayer(1, "Ann", "Cole", 2, 1);  // flight 2 no longer exists
+  const PlayerForm form = OpenEditor(1);
+  EXPECT_EQ(flights_.entries, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(flights_.selected, kNoSelection);
+  EXPECT_EQ(groups_.SelectedEntry(), "X");
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().flightId(), 0);
+  EXPECT_EQ(Buffer().groupId(), 1);
+}
+
+TEST_F(PlayerEditorTest, FieldsTheEditorDoesNotShowPassThrough) {
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  const PlayerRecord stored(record);
+  stored.setId(9);
+  stored.setLastName("Cole");
+  stored.setScores({4, 5, 6});
+  stored.setReportSelected(1);
+  Append(record);
+  PlayerForm form = OpenEditor(1);
+  form.firstName = "Ann";
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().id(), 9);
+  EXPECT_EQ(Buffer().scores(), (HoleArray{4, 5, 6}));
+  EXPECT_EQ(Buffer().reportSelected(), 1);
+}
+
+}  // namespace
+}  // namespace vernmark::testing
