@@ -1,0 +1,97 @@
+#include "app/start_up.h"
+
+#include "app/app_context.h"
+#include "app/command_line.h"
+#include "app/messages.h"
+#include "app/program_directories.h"
+#include "app/trace.h"
+#include "records/data_paths.h"
+#include "records/record_file.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_display.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace vernmark {
+namespace {
+
+void Trace(const char* line) {
+  if (App().traceMode) TraceWrite("%s", line);
+}
+
+// Directories, switches and the trace file.
+void PrepareRun(const StartUpRequest& request) {
+  AppContext& app = App();
+  WaitCursor wait;
+  PrepareProgramDirectories(request.moduleDirectory);
+  const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
+  app.debugMode = switches.debugMode;
+  app.traceMode = switches.traceMode;
+  if (app.traceMode) {
+    app.traceFile = app.moduleDirectory + "VRN.TRC";
+    FilesDelete(app.traceFile);
+    TraceWrite("***** BEGIN TRACE FILE *****");
+    ShowMessage(app.mainWindow, kCaptionTraceMode, kBoxIconInformation,
+                "Trace mode started.\n\nFile = %s", app.traceFile.c_str());
+  }
+  app.rememberedFlight = 0;
+  app.rememberedGroup = 0;
+}
+
+// Offers to delete the working files that earlier runs left in TEMP; only
+// the first running copy asks, since a later one would delete the files of
+// the copies still running.
+void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
+  if (request.instanceCount > 1) return;
+  std::string pattern = App().tempDirectory + "*.TMP";
+  if (pattern.size() > 99) pattern.resize(99);
+  if (FileExists(pattern) == 0) return;
+  if (dialogs.cleanUpTemporaryFiles() != kIdYes) return;
+  WaitCursor wait;
+  FilesDelete(pattern);
+}
+
+// The remembered tournament, or a new one in an empty working file.
+bool OpenFirstTournament() {
+  AppContext& app = App();
+  WaitCursor wait;
+  MakeTempFileName(app.workingFileName);
+  app.tournamentFileName.clear();
+  if (GetPreviousTournamentFile() != kOk) return false;
+  if (!app.tournamentFileName.empty()) {
+    Trace("Loading previous tournament ...");
+    return LoadTournament() == kOk;
+  }
+  Trace("No previous tournament.  Clearing screen for new tournament ...");
+  app.header.clear();
+  if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
+  ShowWindowTitle();
+  if (CountRecords() != kOk) return false;
+  ShowCountsLine();
+  return true;
+}
+
+}  // namespace
+
+bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
+  AppContext& app = App();
+  app.instanceCount = request.instanceCount;
+  app.mainWindow = request.mainWindow;
+  PrepareRun(request);
+
+  Trace("Checking for system password ...");
+  if (dialogs.enterPassword() == -1) return false;
+
+  Trace("Searching for temporary files ...");
+  OfferCleanUp(request, dialogs);
+  return OpenFirstTournament();
+}
+
+bool CloseProgram() {
+  if (!ExitSaveCheck()) return false;
+  CloseWorkingFileForExit();
+  if (App().traceMode) TraceWrite("***** END TRACE FILE *****");
+  CurrentHost().Help(App().mainWindow, HelpCommand::kQuit, 0);
+  return true;
+}
+
+}  // namespace vernmark

@@ -1,0 +1,38 @@
+// Start-up and closing of the program, in their order, apart from the
+// windows: the window program supplies the main window, the password gate
+// and the clean-up question, and runs the event loop in between.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace vernmark {
+
+struct StartUpRequest {
+  std::string moduleDirectory;  // see ModuleDirectoryFor
+  std::string commandLine;      // the program's arguments as one line
+  int instanceCount = 1;        // running copies, this one included
+  WindowHandle mainWindow = nullptr;
+};
+
+struct StartUpDialogs {
+  // The password gate; -1 when the user cancelled.
+  std::function<int()> enterPassword;
+  // The clean-up question; 6 for Yes, 7 for No.
+  std::function<int()> cleanUpTemporaryFiles;
+};
+
+// Everything from the directories to the tournament shown in the main
+// window. False when start-up stops early (the program then ends with code
+// 0; whatever failed has shown its message).
+bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs);
+
+// The save question and the file side of closing, for the window closing
+// and for the session ending alike: true when closing may go on (the
+// working file is then deleted, the tournament remembered, the trace ended
+// and the help window closed); false keeps the program running.
+bool CloseProgram();
+
+}  // namespace vernmark

@@ -1,0 +1,170 @@
+#include "tournament/tournament_catalogue.h"
+
+#include <optional>
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "app/trace.h"
+#include "records/data_paths.h"
+#include "records/file_pattern.h"
+#include "records/record_file.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_display.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace vernmark {
+namespace {
+
+constexpr std::size_t kPrefixLength = 4;  // "VRNT"
+constexpr std::size_t kDigitCount = 4;
+
+// The names of every file the tournament file pattern finds.
+std::vector<std::string> FindTournamentFiles() {
+  std::vector<std::string> names;
+  FindMatchingFiles(MakeDataPath("%s????.DAT", kTournamentFilePrefix), FindFilter::kOrdinaryFiles,
+                    names);
+  return names;
+}
+
+// The number of a file named exactly as a tournament file of that number
+// is; nothing for any other name the pattern lets through.
+std::optional<int> TournamentNumberOf(const std::string& fileName) {
+  if (fileName.size() < kPrefixLength + kDigitCount) return std::nullopt;
+  int number = 0;
+  for (std::size_t i = kPrefixLength; i < kPrefixLength + kDigitCount; ++i) {
+    const char c = fileName[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (TournamentFileName(number) != fileName) return std::nullopt;
+  return number;
+}
+
+// Record 1 of a tournament file, read in plain form; the file is closed
+// again in every case.
+Status ReadFirstRecord(const std::string& path, TournamentRecord& record) {
+  FileHandle handle = kNoFile;
+  if (FileOpen(path, handle, kOpenRead) != kOk) return kFailed;
+  Status status = FileRead(handle, record.data(), kTournamentRecordSize, 1);
+  if (FileClose(handle) != kOk) status = kFailed;
+  return status;
+}
+
+bool HoldsTournamentNamed(const TournamentRecord& record, std::string_view name) {
+  return record.kind() == kHeaderKind && HasTournamentSignature(record) &&
+         CompareNames(ConstHeaderRecord(record).tournamentName(), name) == 0;
+}
+
+// The name field of the Copy Tournament dialog into the copy's header;
+// kFailed after its message when it is too long or empty.
+Status TakeCopyName(WindowHandle dialog, const std::string& newName, TournamentRecord& copy) {
+  if (newName.size() > kMaxTextLength) {
+    ShowMessage(dialog, kCaptionCopyTournament, kBoxIconStop,
+                "New tournament name must be %i characters or less.",
+                static_cast<int>(kMaxTextLength));
+    return kFailed;
+  }
+  HeaderRecord(copy).setTournamentName(newName);
+  if (newName.empty()) {
+    ShowMessage(dialog, kCaptionCopyTournament, kBoxIconStop,
+                "New tournament name must be entered.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+// Writes the working file under the copy's header into the lowest free
+// tournament file.
+Status WriteCopy(WindowHandle dialog, TournamentRecord copy) {
+  WaitCursor wait;
+  copy.setKind(kHeaderKind);
+  SetTournamentSignature(copy);
+  std::string path;
+  Status status = FindFreeTournamentFile(dialog, kCaptionCopyTournament, path);
+  if (status == kOk) {
+    status = CheckForDuplicateTournamentName(dialog, kCaptionCopyTournament, path,
+                                             ConstHeaderRecord(copy).tournamentName());
+  }
+  // The working file stays open: it is only read by the copy, and every
+  // write to it has already reached the file.
+  if (status == kOk) status = WriteHeaderRecord(copy);
+  if (status == kOk) status = FileCopy(path, App().workingFileName);
+  return status;
+}
+
+}  // namespace
+
+std::string TournamentFilePath(int tournamentNumber) {
+  return MakeDataPath("%s%4.4d.DAT", kTournamentFilePrefix, tournamentNumber);
+}
+
+std::vector<SavedTournament> ListSavedTournaments() {
+  std::vector<SavedTournament> list;
+  bool first = true;
+  for (const std::string& fileName : FindTournamentFiles()) {
+    const std::optional<int> number = TournamentNumberOf(fileName);
+    if (!number) continue;
+    TournamentRecord record;
+    if (ReadFirstRecord(MakeDataPath("%s", fileName.c_str()), record) != kOk) {
+      if (first) return {};
+      continue;
+    }
+    first = false;
+    list.push_back(SavedTournament{*number, ConstHeaderRecord(record).tournamentName()});
+  }
+  return list;
+}
+
+void ShowNoTournamentSelected(WindowHandle dialog, bool listIsEmpty) {
+  ShowMessage(dialog, kCaptionLoadTournament, kBoxIconStop, "%s",
+              listIsEmpty ? "There are no existing tournaments to load."
+                          : "Select a tournament from the list.");
+}
+
+Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std::string& path) {
+  for (int number = 0; number <= kMaxTournamentNumber; ++number) {
+    path = TournamentFilePath(number);
+    if (FileExists(path) == 0) return kOk;
+  }
+  ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
+  return kFailed;
+}
+
+Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,
+                                       const std::string& ownPath, std::string_view name) {
+  if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
+  for (const std::string& fileName : FindTournamentFiles()) {
+    const std::string path = MakeDataPath("%s", fileName.c_str());
+    if (path == ownPath) continue;
+    TournamentRecord record;
+    if (ReadFirstRecord(path, record) != kOk) return kFailed;
+    if (HoldsTournamentNamed(record, name)) {
+      ShowMessage(owner, captionCode, kBoxIconStop, "Duplicate tournament name.");
+      return kFailed;
+    }
+  }
+  return kOk;
+}
+
+void CopyTournamentCommand(const std::function<void()>& runCopyDialog) {
+  ReadFormIntoHeader();
+  if (CheckTournamentHeader(kCaptionCopyTournament, false) != kOk) return;
+  runCopyDialog();
+}
+
+std::string CopySourceText(const TournamentRecord& header) {
+  const std::string name = ConstHeaderRecord(header).tournamentName();
+  return name.empty() ? "the current tournament" : name;
+}
+
+Status CopyTournament(WindowHandle dialog, const TournamentRecord& copyBuffer,
+                      const std::string& newName) {
+  TournamentRecord copy = copyBuffer;
+  if (TakeCopyName(dialog, newName, copy) != kOk) return kFailed;
+  if (WriteCopy(dialog, copy) != kOk) return kFailed;
+  ShowMessage(dialog, kCaptionCopyTournament, kBoxIconInformation,
+              "New tournament \"%s\" has been created.", newName.c_str());
+  return kOk;
+}
+
+}  // namespace vernmark

@@ -1,0 +1,68 @@
+#include "tournament/tournament_display.h"
+
+#include "app/app_context.h"
+#include "tournament/entity_records.h"
+#include "tournament/main_window_texts.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+// Used until the window program installs its main window.
+class NoDisplay : public TournamentDisplay {
+ public:
+  void SetTitle(const std::string&) override {}
+  void SetCountsLine(const std::string&) override {}
+  void SetForm(const std::string&, std::uint16_t) override {}
+  std::string NameFieldText() const override { return {}; }
+  std::uint16_t CheckedScoringMethod() const override { return kNoMethod; }
+  void FocusNameField() override {}
+};
+
+NoDisplay noDisplay;
+TournamentDisplay* installedDisplay = nullptr;
+
+void StoreNameField() {
+  HeaderRecord(App().header)
+      .setTournamentName(CurrentDisplay().NameFieldText().substr(0, kMaxTextLength));
+}
+
+}  // namespace
+
+TournamentDisplay& CurrentDisplay() {
+  return installedDisplay ? *installedDisplay : noDisplay;
+}
+
+void InstallDisplay(TournamentDisplay* display) {
+  installedDisplay = display;
+}
+
+void ReadFormIntoHeader() {
+  TournamentRecord& header = App().header;
+  header.setKind(kHeaderKind);
+  SetTournamentSignature(header);
+  StoreNameField();
+  const std::uint16_t method = CurrentDisplay().CheckedScoringMethod();
+  if (method != kNoMethod) HeaderRecord(header).setScoringMethod(method);
+}
+
+void NameFieldChanged() {
+  StoreNameField();
+  ShowWindowTitle();
+}
+
+void ShowWindowTitle() {
+  CurrentDisplay().SetTitle(
+      MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName()));
+}
+
+void ShowCountsLine() {
+  CurrentDisplay().SetCountsLine(CountsLineText(Counts()));
+}
+
+void ShowHeaderInForm() {
+  const ConstHeaderRecord header(App().header);
+  CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
+}
+
+}  // namespace vernmark

@@ -1,0 +1,64 @@
+// The life of the current tournament between the header in memory, the
+// working file in TEMP and its tournament file in DATA: new, load, save,
+// the unsaved-changes test, delete, and the tournament remembered across
+// runs; and the main window's Create, Load, Save, Delete and Exit commands.
+// Every operation returns kOk or kFailed; a failure has shown its message.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "records/file_handle.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+// Empties the working file and makes a new, never saved tournament current.
+Status ClearAndDisplayTournament();
+// Copies the tournament file named in the context into the working file and
+// makes its header current.
+Status LoadTournament();
+// Reads the form, checks it, and copies the working file with the header in
+// record 1 to the tournament file; a first save takes the lowest free
+// number (isNew is then 1). The working file is open again afterwards
+// whenever this save closed it, also when the copy failed.
+Status SaveTournament(std::uint16_t& isNew);
+// 1 when the working file (with the form's header written into record 1)
+// differs from the tournament file; 0 for a tournament never saved. When
+// the two cannot be compared the answer is 1, so that nothing is discarded
+// without the user's word.
+std::uint16_t ChangesNotSaved();
+// kFailed after its message when the name field is too long or the name
+// empty (checkName only), or when no scoring method is chosen.
+Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName);
+// Writes a copy of the header as record 1 of the working file; the header
+// given stays in plain form.
+Status WriteHeaderRecord(const TournamentRecord& header);
+// Misc record 3: the name of the current tournament file, or empty.
+Status TrackPreviousTournamentFile();
+// Sets the tournament file name from misc record 3; empty when none is
+// remembered or the file no longer exists.
+Status GetPreviousTournamentFile();
+
+enum class SaveQuestion {
+  kNamed,       // "Do you wish to save your changes to "name"?"
+  kBeforeExit,  // "Do you wish to save your changes before exiting?"
+};
+// Asks whether to save when there are unsaved changes; true to go on (no
+// changes, No, or Yes and a successful save), false to stop (Cancel, or a
+// failed save).
+bool AskToSaveChanges(SaveQuestion question);
+
+void CreateTournamentCommand();
+// chooseTournament runs the Load Tournament dialog: the number chosen, or
+// -1 when the user cancelled.
+void LoadTournamentCommand(const std::function<int()>& chooseTournament);
+void SaveTournamentCommand();
+void DeleteTournamentCommand();
+// The first part of closing the program; true when closing may go on.
+bool ExitSaveCheck();
+// The file side of closing: closes and deletes the working file and
+// remembers the current tournament file in misc record 3.
+Status CloseWorkingFileForExit();
+
+}  // namespace vernmark

@@ -1,0 +1,123 @@
+// Start-up and closing from the directories to the tournament shown, with
+// the dialogs answered by the test.
+#include "app/start_up.h"
+
+#include "records/misc_file.h"
+#include "support/core_fixture.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_fixture.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace vernmark::testing {
+namespace {
+
+class StartUpTest : public CoreTest {
+ protected:
+  // Runs start-up on the fixture's directory; counts the dialogs shown.
+  bool Start(const std::string& commandLine = "", int instanceCount = 1,
+             int cleanUpAnswer = kIdNo) {
+    StartUpRequest request;
+    request.moduleDirectory = dir_.path();
+    request.commandLine = commandLine;
+    request.instanceCount = instanceCount;
+    StartUpDialogs dialogs;
+    dialogs.enterPassword = [this] {
+      ++passwordGates_;
+      return passwordAnswer_;
+    };
+    dialogs.cleanUpTemporaryFiles = [this, cleanUpAnswer] {
+      ++cleanUpQuestions_;
+      return cleanUpAnswer;
+    };
+    return StartUp(request, dialogs);
+  }
+
+  // Saves the current tournament under a name, as the Save command would.
+  void SaveAs(const std::string& name) {
+    display_.name = name;
+    display_.method = kScratch;
+    host_.AnswerUnscripted(kIdOk);
+    std::uint16_t isNew = 0;
+    ASSERT_EQ(SaveTournament(isNew), kOk);
+    host_.AnswerUnscripted(0);
+  }
+
+  FormDisplay display_;
+  int passwordAnswer_ = 0;
+  int passwordGates_ = 0;
+  int cleanUpQuestions_ = 0;
+};
+
+TEST_F(StartUpTest, ANewRunHasAnEmptyWorkingFileThatClosingDeletes) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(passwordGates_, 1);
+  EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
+  EXPECT_TRUE(PathIsThere(App().workingFileName));
+  EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
+  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_TRUE(App().tournamentFileName.empty());
+
+  ASSERT_TRUE(CloseProgram());
+  EXPECT_FALSE(PathIsThere(Temp("00000000.TMP")));
+  EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")).size(), 3u * 128);
+}
+
+TEST_F(StartUpTest, TraceModeFramesTheRunInBeginAndEndLines) {
+  WriteAllBytes(dir_.path() + "VRN.TRC", Bytes{'o', 'l', 'd'});
+  host_.Expect("Trace Mode", "Trace mode started.\n\nFile = " + dir_.path() + "VRN.TRC");
+  ASSERT_TRUE(Start("/trace"));
+  ASSERT_TRUE(CloseProgram());
+  const std::string trace = ReadText(dir_.path() + "VRN.TRC");
+  EXPECT_EQ(trace.rfind("***** BEGIN TRACE FILE *****\r\n", 0), 0u);
+  const std::string end = "***** END TRACE FILE *****\r\n";
+  ASSERT_GE(trace.size(), end.size());
+  EXPECT_EQ(trace.substr(trace.size() - end.size()), end);
+  for (const char* milestone :
+       {"Checking for system password ...", "Searching for temporary files ...",
+        "No previous tournament.  Clearing screen for new tournament ..."}) {
+    EXPECT_NE(trace.find(std::string(milestone) + "\r\n"), std::string::npos) << milestone;
+  }
+}
+
+TEST_F(StartUpTest, TheTournamentOfTheLastRunIsReopened) {
+  ASSERT_TRUE(Start());
+  SaveAs("Club Championship");
+  ASSERT_TRUE(CloseProgram());
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Club Championship");
+  EXPECT_EQ(display_.name, "Club Championship");
+  EXPECT_EQ(display_.title, "Vernmark - Club Championship");
+  ASSERT_TRUE(CloseProgram());
+
+  // A remembered file deleted by hand gives a new tournament.
+  std::filesystem::remove(Data("VRNT0000.DAT"));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "");
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
+  WriteAllBytes(Temp("00000000.TMP"), Bytes(318, 1));
+  ASSERT_TRUE(Start("", 2));
+  EXPECT_EQ(cleanUpQuestions_, 0);
+  EXPECT_EQ(App().workingFileName, Temp("00000001.TMP"));
+  ASSERT_TRUE(CloseProgram());
+
+  ASSERT_TRUE(Start("", 1, kIdYes));
+  EXPECT_EQ(cleanUpQuestions_, 1);
+  EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
+  EXPECT_TRUE(ReadAllBytes(Temp("00000000.TMP")).empty());  // the old file went
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, ACancelledPasswordGateEndsTheRunBeforeAnyFile) {
+  passwordAnswer_ = -1;
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(ListNames(App().tempDirectory).empty());
+}
+
+}  // namespace
+}  // namespace vernmark::testing

@@ -1,0 +1,148 @@
+#include "tournament/tournament_catalogue.h"
+
+#include "app/messages.h"
+#include "tournament/tournament_lifecycle.h"
+#include "tournament_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+using Listed = std::vector<std::pair<int, std::string>>;
+
+Listed ListedTournaments() {
+  Listed listed;
+  for (const SavedTournament& t : ListSavedTournaments()) listed.emplace_back(t.number, t.name);
+  return listed;
+}
+
+class CatalogueTest : public TournamentTest {
+ protected:
+  int dialog_ = 0;  // stands for the dialog's handle
+};
+
+TEST_F(CatalogueTest, TheLoadListHoldsEveryTournamentFileInFileOrder) {
+  WriteTournamentFile(7, "Club Cup");
+  WriteTournamentFile(3, "Spring Open");
+  WriteTournamentFile(0, "Winter Cup");
+  WriteAllBytes(Data("VRNT0005.DAT"), {});  // shows as an empty line
+  WriteAllBytes(Data("VRNTAB.DAT"), {});    // no number to load it by
+  WriteAllBytes(Data("vrnt0004.dat"), {});  // VRNT0004.DAT would not find it
+  EXPECT_EQ(ListedTournaments(),
+            (Listed{{0, "Winter Cup"}, {3, "Spring Open"}, {5, ""}, {7, "Club Cup"}}));
+}
+
+TEST_F(CatalogueTest, TheLoadDialogSaysWhyNothingCanBeLoaded) {
+  host_.Expect("Load Tournament", "There are no existing tournaments to load.")
+      .Expect("Load Tournament", "Select a tournament from the list.");
+  ShowNoTournamentSelected(&dialog_, true);
+  ShowNoTournamentSelected(&dialog_, false);
+  EXPECT_EQ(host_.boxes()[1].owner, &dialog_);
+  EXPECT_EQ(host_.boxes()[1].style, kBoxIconStop);
+}
+
+TEST_F(CatalogueTest, OnlyAnotherProperHeaderWithTheNameInAnyLetterCaseIsADuplicate) {
+  WriteTournamentFile(3, "Spring Open");
+  WriteTournamentFile(4, "Caf\xE9");
+  TournamentRecord flight;
+  flight.setKind(kFlightKind);
+  SetTournamentSignature(flight);
+  HeaderRecord(flight).setTournamentName("Club Cup");
+  WriteRecordFile(Data("VRNT0006.DAT"), {flight});
+  WriteAllBytes(Data("VRNT0005.DAT"), {});
+
+  struct Case {
+    std::string name;
+    int ownNumber;
+    bool duplicate;
+  };
+  const Case cases[] = {
+      {"spring OPEN", 9, true}, {"Spring Open", 3, false},  // its own file
+      {"CAF\xC9", 9, false},                                // only A to Z are folded
+      {"Club Cup", 9, false},                               // record 1 is not a header
+      {"", 9, false},                                       // the empty file names nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.duplicate) host_.Expect("Copy Tournament", "Duplicate tournament name.");
+    EXPECT_EQ(CheckForDuplicateTournamentName(&dialog_, kCaptionCopyTournament,
+                                              Data(TournamentFileName(c.ownNumber)), c.name),
+              c.duplicate ? kFailed : kOk);
+  }
+}
+
+TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament) {
+  for (int n : {0, 2, 3}) WriteTournamentFile(n, "Tournament " + std::to_string(n));
+  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  App().tournamentFileName = Data("VRNT0001.DAT");
+  ASSERT_EQ(LoadTournament(), kOk);
+  WriteWorkingRecord(Player(2, "Jones"), 3);  // not saved, but copied
+  const TournamentRecord header = App().header;
+  const Bytes saved = ReadAllBytes(Data("VRNT0001.DAT"));
+  const std::string titleBefore = display_.title;
+  const std::string countsBefore = display_.countsLine;
+
+  host_.Expect("Copy Tournament", "New tournament \"Spring Open 2\" has been created.");
+  EXPECT_EQ(CopyTournament(&dialog_, App().header, "Spring Open 2"), kOk);
+  const std::string copy = Data("VRNT0004.DAT");
+  ASSERT_TRUE(PathIsThere(copy));
+  EXPECT_EQ(ReadAllBytes(copy).size(), ReadAllBytes(App().workingFileName).size());
+  TournamentRecord expectedHeader = header;
+  HeaderRecord(expectedHeader).setTournamentName("Spring Open 2");
+  EXPECT_EQ(ReadRecord(copy, 1), expectedHeader);
+  EXPECT_EQ(ReadRecord(copy, 2), Player(1, "Smith"));
+  EXPECT_EQ(ReadRecord(copy, 3), Player(2, "Jones"));
+
+  EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+  EXPECT_EQ(App().header, header);
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), saved);
+  EXPECT_EQ(display_.name, "Spring Open");
+  EXPECT_EQ(display_.title, titleBefore);
+  EXPECT_EQ(display_.countsLine, countsBefore);
+  EXPECT_EQ(host_.boxes().back().owner, &dialog_);
+  EXPECT_EQ(host_.waitDepth(), 0);
+}
+
+TEST_F(CatalogueTest, ARefusedCopyWritesNothing) {
+  WriteTournamentFile(0, "Spring Open");
+  App().tournamentFileName = Data("VRNT0000.DAT");
+  ASSERT_EQ(LoadTournament(), kOk);
+  struct Case {
+    std::string newName;
+    const char* message;
+  };
+  const Case cases[] = {
+      {std::string(51, 'N'), "New tournament name must be 50 characters or less."},
+      {"", "New tournament name must be entered."},
+      {"SPRING OPEN", "Duplicate tournament name."},  // the current tournament's own name
+  };
+  for (const Case& c : cases) {
+    host_.Expect("Copy Tournament", c.message);
+    EXPECT_EQ(CopyTournament(&dialog_, App().header, c.newName), kFailed);
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"}) << c.message;
+  }
+}
+
+TEST_F(CatalogueTest, ANeverSavedTournamentCanBeCopiedUnderItsOwnName) {
+  Type("Draft", kScratch);
+  ReadFormIntoHeader();
+  EXPECT_EQ(CopySourceText(App().header), "Draft");
+  host_.Expect("Copy Tournament", "New tournament \"Draft\" has been created.");
+  EXPECT_EQ(CopyTournament(&dialog_, App().header, "Draft"), kOk);
+  EXPECT_TRUE(PathIsThere(Data("VRNT0000.DAT")));
+  EXPECT_EQ(App().tournamentFileName, "");
+}
+
+TEST_F(CatalogueTest, CopyOpensItsDialogOnlyWithAScoringMethodChosen) {
+  int dialogRuns = 0;
+  const auto runDialog = [&] { ++dialogRuns; };
+  EXPECT_EQ(CopySourceText(App().header), "the current tournament");
+  host_.Expect("Copy Tournament", "Scoring Method must be selected.");
+  CopyTournamentCommand(runDialog);
+  EXPECT_EQ(dialogRuns, 0);
+  Type("", kCallawayRules);  // the name is not needed
+  CopyTournamentCommand(runDialog);
+  EXPECT_EQ(dialogRuns, 1);
+}
+
+}  // namespace
+}  // namespace vernmark::testing

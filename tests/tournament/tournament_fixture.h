@@ -1,0 +1,112 @@
+// A current tournament to work on: the main window's form as plain fields,
+// an open working file in TEMP, and helpers that write tournament files and
+// records the way the program stores them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "records/record_file.h"
+#include "support/core_fixture.h"
+#include "tournament/tournament_display.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark::testing {
+
+// The main window's form and texts, kept in fields.
+class FormDisplay : public TournamentDisplay {
+ public:
+  FormDisplay() { InstallDisplay(this); }
+  ~FormDisplay() override { InstallDisplay(nullptr); }
+
+  void SetTitle(const std::string& text) override { title = text; }
+  void SetCountsLine(const std::string& line) override { countsLine = line; }
+  void SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) override {
+    name = tournamentName;
+    method = scoringMethod >= 1 && scoringMethod <= 4 ? scoringMethod : 0;
+  }
+  std::string NameFieldText() const override { return name; }
+  std::uint16_t CheckedScoringMethod() const override { return method; }
+  void FocusNameField() override { ++focusRequests; }
+
+  std::string name;
+  std::uint16_t method = 0;
+  std::string title;
+  std::string countsLine;
+  int focusRequests = 0;
+};
+
+class TournamentTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    App().mainWindow = &mainWindow_;
+    App().workingFileName = Temp("00000000.TMP");
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+  }
+
+  static TournamentRecord Header(const std::string& name, std::uint16_t method = kHandicap) {
+    TournamentRecord record;
+    record.setKind(kHeaderKind);
+    SetTournamentSignature(record);
+    HeaderRecord(record).setTournamentName(name);
+    HeaderRecord(record).setScoringMethod(method);
+    return record;
+  }
+  static TournamentRecord Player(std::uint16_t id, const std::string& lastName,
+                                 std::uint16_t handicap = 10) {
+    TournamentRecord record;
+    record.setKind(kPlayerKind);
+    SetTournamentSignature(record);
+    PlayerRecord player(record);
+    player.setId(id);
+    player.setLastName(lastName);
+    player.setHandicap(handicap);
+    return record;
+  }
+
+  // A record file as the program writes it (records 1, 2, ...).
+  static void WriteRecordFile(const std::string& path, std::vector<TournamentRecord> records) {
+    ASSERT_EQ(FileClearContents(path), kOk);
+    FileHandle handle = kNoFile;
+    ASSERT_EQ(FileOpen(path, handle, kOpenReadWrite), kOk);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ASSERT_EQ(FileWrite(handle, records[i].data(), kTournamentRecordSize,
+                          static_cast<RecordNumber>(i + 1)),
+                kOk);
+    }
+    ASSERT_EQ(FileClose(handle), kOk);
+  }
+  void WriteTournamentFile(int number, const std::string& name,
+                           std::vector<TournamentRecord> entities = {}) {
+    entities.insert(entities.begin(), Header(name));
+    WriteRecordFile(Data(TournamentFileName(number)), entities);
+  }
+
+  static TournamentRecord ReadRecord(const std::string& path, RecordNumber n) {
+    TournamentRecord record;
+    FileHandle handle = kNoFile;
+    EXPECT_EQ(FileOpen(path, handle, kOpenRead), kOk);
+    EXPECT_EQ(FileRead(handle, record.data(), kTournamentRecordSize, n), kOk);
+    EXPECT_EQ(FileClose(handle), kOk);
+    return record;
+  }
+  void WriteWorkingRecord(TournamentRecord record, RecordNumber n) {
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+  }
+
+  // What the user types into the form.
+  void Type(const std::string& name, std::uint16_t method) {
+    display_.name = name;
+    display_.method = method;
+    NameFieldChanged();
+  }
+
+  std::vector<std::string> DataFiles() const { return ListNames(App().dataDirectory); }
+
+  int mainWindow_ = 0;  // stands for the main window's handle
+  FormDisplay display_;
+};
+
+}  // namespace vernmark::testing
