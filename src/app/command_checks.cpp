@@ -1,0 +1,76 @@
+#include "app/command_checks.h"
+
+#include <cstdint>
+
+#include "app/app_context.h"
+#include "app/messages.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_display.h"
+
+namespace vernmark {
+namespace {
+
+void Refuse(std::uint16_t captionCode, const char* text) {
+  ShowMessage(App().mainWindow, captionCode, kBoxIconStop, "%s", text);
+}
+
+bool MethodChosen() {
+  const std::uint16_t method = ConstHeaderRecord(App().header).scoringMethod();
+  return method >= kScratch && method <= kCallawayRules;
+}
+
+// Counts the records; false (after the file layer's message) on failure,
+// or after the refusal when there are no players.
+bool PlayersDefined(std::uint16_t captionCode, const char* refusal) {
+  if (CountRecords() != kOk) return false;
+  if (Counts().players != 0) return true;
+  Refuse(captionCode, refusal);
+  return false;
+}
+
+}  // namespace
+
+bool CheckScoresCommand() {
+  ReadFormIntoHeader();
+  if (!MethodChosen()) {
+    Refuse(kCaptionEditScores, "Scoring Method must be selected before scores can be entered.");
+    return false;
+  }
+  return PlayersDefined(kCaptionEditScores,
+                        "Players must be defined before scores can be entered.");
+}
+
+bool CheckSelectedHolesCommand() {
+  ReadFormIntoHeader();
+  if (ConstHeaderRecord(App().header).scoringMethod() == kPeoriaRules) return true;
+  Refuse(kCaptionEditSelectedHoles,
+         "Holes need to be selected only when playing under Peoria rules.");
+  return false;
+}
+
+bool CheckScoresReportCommand() {
+  ReadFormIntoHeader();
+  if (!MethodChosen()) {
+    Refuse(kCaptionPrintTournamentScores, "Scoring Method must be selected.");
+    return false;
+  }
+  return PlayersDefined(kCaptionPrintTournamentScores, "Players must be defined.");
+}
+
+bool CheckPlayerListCommand() {
+  ReadFormIntoHeader();
+  return PlayersDefined(kCaptionPrintPlayerList, "Players must be defined.");
+}
+
+bool CheckIndividualReportCommand() {
+  ReadFormIntoHeader();
+  return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
+}
+
+void RecountAfterSelection(int selectionResult) {
+  if (selectionResult == 0) return;
+  WaitCursor wait;
+  if (CountRecords() == kOk) ShowCountsLine();
+}
+
+}  // namespace vernmark

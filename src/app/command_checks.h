@@ -1,0 +1,21 @@
+// What the main window's commands check before they open their dialogs.
+// Each shows its own message (owned by the main window) and returns false
+// when the command must stop.
+#pragma once
+
+namespace vernmark {
+
+// Edit Scores: a scoring method, then players.
+bool CheckScoresCommand();
+// Selected Holes: only under Peoria Rules.
+bool CheckSelectedHolesCommand();
+// Print Tournament Scores: a scoring method, then players.
+bool CheckScoresReportCommand();
+// Print Player List and Print Individual Player: players.
+bool CheckPlayerListCommand();
+bool CheckIndividualReportCommand();
+// After the chooser of players, flights or groups: when it changed
+// something, the records are counted again and the counts line shown.
+void RecountAfterSelection(int selectionResult);
+
+}  // namespace vernmark

@@ -1,0 +1,76 @@
+#include "app/command_checks.h"
+
+#include <functional>
+
+#include "app/system_facts.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+class CommandChecksTest : public TournamentTest {
+ protected:
+  void AddPlayer() { WriteWorkingRecord(Player(1, "Smith"), 2); }
+};
+
+TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
+  struct Case {
+    const char* command;
+    std::function<bool()> check;
+    std::uint16_t method;
+    bool players;
+    const char* caption;  // nullptr: the command goes on
+    const char* text;
+  };
+  const Case cases[] = {
+      {"scores", CheckScoresCommand, 0, false, "Edit Scores",
+       "Scoring Method must be selected before scores can be entered."},
+      {"scores", CheckScoresCommand, kHandicap, false, "Edit Scores",
+       "Players must be defined before scores can be entered."},
+      {"scores", CheckScoresCommand, kHandicap, true, nullptr, ""},
+      {"selected holes", CheckSelectedHolesCommand, kCallawayRules, true, "Edit Selected Holes",
+       "Holes need to be selected only when playing under Peoria rules."},
+      {"selected holes", CheckSelectedHolesCommand, kPeoriaRules, false, nullptr, ""},
+      {"scores report", CheckScoresReportCommand, 0, true, "Print Tournament Scores",
+       "Scoring Method must be selected."},
+      {"scores report", CheckScoresReportCommand, kScratch, false, "Print Tournament Scores",
+       "Players must be defined."},
+      {"player list", CheckPlayerListCommand, 0, false, "Print Player List",
+       "Players must be defined."},
+      {"player list", CheckPlayerListCommand, 0, true, nullptr, ""},
+      {"individual", CheckIndividualReportCommand, 0, false, "Print Individual Player",
+       "Players must be defined."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " with method " + std::to_string(c.method));
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    App().header.clear();  // an unchecked form keeps the method the header holds
+    if (c.players) AddPlayer();
+    Type("Open", c.method);
+    if (c.caption != nullptr) host_.Expect(c.caption, c.text);
+    EXPECT_EQ(c.check(), c.caption == nullptr);
+    EXPECT_TRUE(host_.scriptDone());
+  }
+}
+
+TEST_F(CommandChecksTest, OnlyAChangingChooserRecounts) {
+  AddPlayer();
+  RecountAfterSelection(0);
+  EXPECT_EQ(Counts().players, 0);
+  RecountAfterSelection(1);
+  EXPECT_EQ(Counts().players, 1);
+  EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
+}
+
+TEST(SystemFacts, FreeMemoryIsAPercentageOfAllMemory) {
+  EXPECT_EQ(FreeMemoryPercent("MemTotal:  1000 kB\nMemFree: 5 kB\nMemAvailable:   720 kB\n"), 72u);
+  EXPECT_EQ(FreeMemoryPercent("MemTotal: 1000 kB\n"), std::nullopt);
+  EXPECT_EQ(SystemResourcesLine(72), "System Resources: 72% free");
+  EXPECT_LE(FreeMemoryPercentNow(), 100u);
+}
+
+}  // namespace
+}  // namespace vernmark::testing
