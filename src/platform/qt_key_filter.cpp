@@ -1,0 +1,76 @@
+#include "platform/qt_key_filter.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaObject>
+
+#include "platform/qt_template_surface.h"
+
+namespace vernmark {
+namespace {
+
+constexpr const char* kHoleGridProperty = "vernmarkHoleGrid";
+
+// A key event reaches the focus widget first and then, if it is ignored,
+// each parent; only the first delivery counts.
+bool IsFirstDelivery(const QWidget* widget) {
+  const QWidget* focus = widget->window()->focusWidget();
+  return focus ? focus == widget : widget->isWindow();
+}
+
+bool IsHoleField(int id) { return id >= kFirstHoleFieldId && id <= kLastHoleFieldId; }
+
+bool PressHelpButton(QWidget* focus) {
+  QWidget* surface = TemplateSurfaceOf(focus);
+  if (!surface) return false;
+  if (auto* help = ControlAs<QAbstractButton>(surface, kHelpButtonId)) {
+    QMetaObject::invokeMethod(help, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+  return true;
+}
+
+bool StepToNextHoleField(QWidget* focus) {
+  const int id = ControlId(focus);
+  if (!IsHoleField(id) || !qobject_cast<QLineEdit*>(focus)) return false;
+  QWidget* surface = TemplateSurfaceOf(focus);
+  if (!IsHoleGrid(surface)) return false;
+  if (auto* next = ControlAs<QLineEdit>(surface, NextHoleFieldId(id))) {
+    next->setFocus(Qt::OtherFocusReason);
+    next->selectAll();
+  }
+  return true;
+}
+
+}  // namespace
+
+DialogKeyFilter::DialogKeyFilter(QObject* parent) : QObject(parent) {}
+
+bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !IsFirstDelivery(widget)) return false;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F1:
+      return PressHelpButton(widget);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return StepToNextHoleField(widget);
+    default:
+      return false;
+  }
+}
+
+void RegisterHoleGrid(QWidget* dialog) {
+  if (dialog) dialog->setProperty(kHoleGridProperty, true);
+}
+
+void UnregisterHoleGrid(QWidget* dialog) {
+  if (dialog) dialog->setProperty(kHoleGridProperty, QVariant());
+}
+
+bool IsHoleGrid(const QWidget* dialog) { return dialog && dialog->property(kHoleGridProperty).toBool(); }
+
+int NextHoleFieldId(int id) { return id >= kLastHoleFieldId ? kFirstHoleFieldId : id + 1; }
+
+}  // namespace vernmark

@@ -1,0 +1,25 @@
+// A combo box of the simple kind: an edit field with its list always shown
+// below it. Choosing an entry puts its text into the edit field.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+namespace vernmark {
+
+class SimpleComboBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SimpleComboBox(QWidget* parent = nullptr);
+
+  QLineEdit* edit() const { return edit_; }
+  QListWidget* list() const { return list_; }
+
+ private:
+  QLineEdit* edit_;
+  QListWidget* list_;
+};
+
+}  // namespace vernmark

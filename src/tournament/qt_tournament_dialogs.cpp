@@ -1,0 +1,137 @@
+#include "tournament/qt_tournament_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/qt_template_dialog_run.h"
+#include "platform/qt_host.h"
+#include "platform/qt_windows1252.h"
+#include "tournament/system_password.h"
+#include "tournament/tournament_catalogue.h"
+
+namespace vernmark {
+namespace {
+
+constexpr int kOkButton = 1;
+constexpr int kCancelButton = 2;
+constexpr int kHelpButton = 19;
+
+constexpr int kTournamentList = 1004;
+constexpr int kCopySourceText = 10;
+constexpr int kCopyNameEdit = 1140;
+constexpr int kPasswordEdit = 1003;
+
+constexpr unsigned kLoadHelpContext = 1028;
+constexpr unsigned kCopyHelpContext = 1002;
+constexpr unsigned kGateHelpContext = 1011;
+constexpr unsigned kEditPasswordHelpContext = 1017;
+
+void ShowHelp(QWidget* dialog, unsigned context) {
+  CurrentHost().Help(HandleOf(dialog), HelpCommand::kContext, context);
+}
+
+std::string EditText(const TemplateDialog& dialog, int id) {
+  auto* edit = ControlAs<QLineEdit>(&dialog, id);
+  return edit != nullptr ? ToWindows1252(edit->text()) : std::string();
+}
+
+void FocusAndClear(const TemplateDialog& dialog, int id, bool clear) {
+  auto* edit = ControlAs<QLineEdit>(&dialog, id);
+  if (edit == nullptr) return;
+  if (clear) edit->clear();
+  edit->setFocus();
+  edit->selectAll();
+}
+
+}  // namespace
+
+int RunLoadTournamentDialog(QWidget* owner) {
+  std::vector<SavedTournament> tournaments;
+  auto list = [](TemplateDialog& dialog) { return ControlAs<QListWidget>(&dialog, kTournamentList); };
+  auto choose = [&](TemplateDialog& dialog) {
+    QListWidget* entries = list(dialog);
+    const int row = entries != nullptr && !entries->selectedItems().isEmpty() ? entries->currentRow() : -1;
+    if (row < 0 || row >= static_cast<int>(tournaments.size())) {
+      ShowNoTournamentSelected(HandleOf(&dialog), tournaments.empty());
+      return;
+    }
+    dialog.done(tournaments[static_cast<std::size_t>(row)].number);
+  };
+  return RunTemplateDialog(
+      "LOADTOURNAMENTDIALOG", owner,
+      [&](TemplateDialog& dialog, int id) {
+        if (id == kOkButton) choose(dialog);
+        if (id == kCancelButton) dialog.done(-1);
+        if (id == kHelpButton) ShowHelp(&dialog, kLoadHelpContext);
+      },
+      [&](TemplateDialog& dialog) {
+        QListWidget* entries = list(dialog);
+        if (entries == nullptr) return;
+        ActivateListOnEnter(entries, [&] { choose(dialog); });
+        QObject::connect(entries, &QListWidget::itemDoubleClicked, &dialog,
+                         [&] { choose(dialog); });
+        WaitCursor wait;
+        tournaments = ListSavedTournaments();
+        for (const SavedTournament& saved : tournaments) entries->addItem(FromWindows1252(saved.name));
+      });
+}
+
+int RunCopyTournamentDialog(QWidget* owner) {
+  const TournamentRecord copyBuffer = App().header;
+  return RunTemplateDialog(
+      "COPYTOURNAMENTDIALOG", owner,
+      [&](TemplateDialog& dialog, int id) {
+        if (id == kOkButton) {
+          if (CopyTournament(HandleOf(&dialog), copyBuffer, EditText(dialog, kCopyNameEdit)) == kOk) {
+            dialog.done(0);
+          } else {
+            FocusAndClear(dialog, kCopyNameEdit, false);
+          }
+        }
+        if (id == kCancelButton) dialog.done(0);
+        if (id == kHelpButton) ShowHelp(&dialog, kCopyHelpContext);
+      },
+      [&](TemplateDialog& dialog) {
+        if (auto* source = ControlAs<QLabel>(&dialog, kCopySourceText)) {
+          source->setText(FromWindows1252(CopySourceText(copyBuffer)));
+        }
+        FocusAndClear(dialog, kCopyNameEdit, false);
+      },
+      0);
+}
+
+int RunEnterPasswordDialog(QWidget* owner) {
+  const PasswordGate gate = OpenPasswordGate();
+  if (gate.state == PasswordGate::State::kOpen) return 0;
+  return RunTemplateDialog(
+      "ENTERPASSWORDDIALOG", owner,
+      [&](TemplateDialog& dialog, int id) {
+        if (id == kOkButton) {
+          if (CheckGateEntry(HandleOf(&dialog), gate, EditText(dialog, kPasswordEdit)) ==
+              GateAnswer::kPass) {
+            dialog.done(0);
+          } else {
+            FocusAndClear(dialog, kPasswordEdit, true);
+          }
+        }
+        if (id == kCancelButton) dialog.done(-1);
+        if (id == kHelpButton) ShowHelp(&dialog, kGateHelpContext);
+      },
+      [](TemplateDialog& dialog) { FocusAndClear(dialog, kPasswordEdit, true); });
+}
+
+int RunPasswordDialog(QWidget* owner) {
+  return RunTemplateDialog(
+      "PASSWORDDIALOG", owner,
+      [](TemplateDialog& dialog, int id) {
+        if (id == kOkButton && SaveSystemPassword(EditText(dialog, kPasswordEdit)) == kOk) dialog.done(0);
+        if (id == kCancelButton) dialog.done(0);
+        if (id == kHelpButton) ShowHelp(&dialog, kEditPasswordHelpContext);
+      },
+      [](TemplateDialog& dialog) { FocusAndClear(dialog, kPasswordEdit, true); }, 0);
+}
+
+}  // namespace vernmark
