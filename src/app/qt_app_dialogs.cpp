@@ -30,11 +30,13 @@ void RunAboutDialog(QWidget* owner) {
         if (id == kIdOk || id == kIdCancel) dialog.done(id);
       },
       [](TemplateDialog& dialog) {
-        SetLabel(dialog, kVersionLine, QString::fromStdString(FormatMessageText("Version %s", kVersionText)));
+        SetLabel(dialog, kVersionLine,
+                 QString::fromStdString(FormatMessageText("Version %s", kVersionText)));
         SetLabel(dialog, kResourcesLine,
                  QString::fromStdString(SystemResourcesLine(FreeMemoryPercentNow())));
         SetLabel(dialog, kSystemLine, QSysInfo::prettyProductName());
-        SetLabel(dialog, kToolkitLine, QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())));
+        SetLabel(dialog, kToolkitLine,
+                 QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())));
       });
 }
 

@@ -19,7 +19,9 @@
 namespace vernmark {
 namespace {
 
-bool Has(const ControlTemplate& control, ControlStyle style) { return control.styles.testFlag(style); }
+bool Has(const ControlTemplate& control, ControlStyle style) {
+  return control.styles.testFlag(style);
+}
 
 Qt::Alignment StaticAlignment(const ControlTemplate& control) {
   if (Has(control, ControlStyle::kAlignCenter)) return Qt::AlignHCenter | Qt::AlignTop;
@@ -80,8 +82,8 @@ QWidget* CreateRadio(const ControlTemplate& control, QWidget* surface) {
 }
 
 void ApplyScrollBars(const ControlTemplate& control, QAbstractScrollArea* area) {
-  area->setVerticalScrollBarPolicy(Has(control, ControlStyle::kVerticalScroll) ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(
+      Has(control, ControlStyle::kVerticalScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   area->setHorizontalScrollBarPolicy(Has(control, ControlStyle::kHorizontalScroll)
                                          ? Qt::ScrollBarAsNeeded
                                          : Qt::ScrollBarAlwaysOff);
@@ -89,8 +91,9 @@ void ApplyScrollBars(const ControlTemplate& control, QAbstractScrollArea* area) 
 
 QWidget* CreateListBox(const ControlTemplate& control, QWidget* surface) {
   auto* list = new QListWidget(surface);
-  list->setSelectionMode(Has(control, ControlStyle::kMultipleSelection) ? QAbstractItemView::MultiSelection
-                                                                      : QAbstractItemView::SingleSelection);
+  list->setSelectionMode(Has(control, ControlStyle::kMultipleSelection)
+                             ? QAbstractItemView::MultiSelection
+                             : QAbstractItemView::SingleSelection);
   list->setSortingEnabled(Has(control, ControlStyle::kSorted));
   if (!Has(control, ControlStyle::kBorder)) list->setFrameShape(QFrame::NoFrame);
   ApplyScrollBars(control, list);
@@ -110,7 +113,8 @@ QWidget* CreateComboBox(const ControlTemplate& control, QWidget* surface) {
   auto* combo = new QComboBox(surface);
   combo->setEditable(Has(control, ControlStyle::kDropDownCombo));
   if (combo->lineEdit()) {
-    combo->lineEdit()->setValidator(new Windows1252Validator(LetterCaseOf(control), combo->lineEdit()));
+    combo->lineEdit()->setValidator(
+        new Windows1252Validator(LetterCaseOf(control), combo->lineEdit()));
   }
   combo->setInsertPolicy(Has(control, ControlStyle::kSorted) ? QComboBox::InsertAlphabetically
                                                              : QComboBox::InsertAtBottom);

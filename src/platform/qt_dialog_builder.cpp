@@ -40,7 +40,9 @@ void GroupRadioButtons(const DialogTemplate& dialog, const std::vector<QWidget*>
 }
 
 // Frames stay behind the controls they surround, whatever their order.
-bool LiesBehind(ControlKind kind) { return kind == ControlKind::kGroupBox || kind == ControlKind::kFrame; }
+bool LiesBehind(ControlKind kind) {
+  return kind == ControlKind::kGroupBox || kind == ControlKind::kFrame;
+}
 
 void Place(const ControlTemplate& control, QWidget* widget, const DialogBaseUnits& base) {
   QRect pixels = DialogUnitsToPixels(control.rect, base);
@@ -50,7 +52,8 @@ void Place(const ControlTemplate& control, QWidget* widget, const DialogBaseUnit
     // The template's height includes the dropped-down list.
     const int editHeight = combo->sizeHint().height();
     const int lineHeight = QFontMetrics(combo->font()).height();
-    combo->setMaxVisibleItems(std::max(1, (pixels.height() - editHeight) / std::max(1, lineHeight)));
+    combo->setMaxVisibleItems(
+        std::max(1, (pixels.height() - editHeight) / std::max(1, lineHeight)));
     pixels.setHeight(editHeight);
   }
   widget->setGeometry(pixels);
@@ -76,11 +79,13 @@ int NeededTextWidth(const ControlTemplate& control, QWidget* widget) {
     return widget->sizeHint().width();
   }
   if (control.kind != ControlKind::kStatic) return 0;
-  const QString shown =
-      control.styles.testFlag(ControlStyle::kNoPrefix) ? control.text : WithoutMnemonic(control.text);
+  const QString shown = control.styles.testFlag(ControlStyle::kNoPrefix)
+                            ? control.text
+                            : WithoutMnemonic(control.text);
   const QFontMetrics metrics(widget->font());
   int widest = 0;
-  for (const QString& line : shown.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : shown.split(u'\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
 
@@ -97,7 +102,8 @@ DialogBaseUnits FittingBaseUnits(const DialogTemplate& dialog, const std::vector
 
 // Builds every control of the template on the surface; returns the units
 // it was laid out in.
-DialogBaseUnits BuildControls(const DialogTemplate& dialog, QWidget* surface, const CommandSink& command) {
+DialogBaseUnits BuildControls(const DialogTemplate& dialog, QWidget* surface,
+                              const CommandSink& command) {
   const QFont font = DialogFont(dialog);
   if (font != surface->font()) surface->setFont(font);
   MarkTemplateSurface(surface, dialog.name);
@@ -117,7 +123,8 @@ DialogBaseUnits BuildControls(const DialogTemplate& dialog, QWidget* surface, co
 
 // The template's position is relative to the owner's client area, or to the
 // screen's work area for a dialog without an owner.
-QPoint DialogOrigin(const DialogTemplate& dialog, const DialogBaseUnits& base, const QWidget* owner) {
+QPoint DialogOrigin(const DialogTemplate& dialog, const DialogBaseUnits& base,
+                    const QWidget* owner) {
   const QPoint offset = DialogUnitsToPixels(QRect(dialog.rect.topLeft(), QSize()), base).topLeft();
   if (owner) return owner->mapToGlobal(QPoint(0, 0)) + offset;
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -146,7 +153,8 @@ Qt::WindowFlags TemplateWindowFlags(const DialogTemplate& dialog, Qt::WindowType
   Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
   if (!styles.testFlag(DialogStyle::kCaption)) return flags | Qt::FramelessWindowHint;
   flags |= Qt::WindowTitleHint;
-  if (styles.testFlag(DialogStyle::kSystemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (styles.testFlag(DialogStyle::kSystemMenu))
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (styles.testFlag(DialogStyle::kMinimizeBox)) flags |= Qt::WindowMinimizeButtonHint;
   if (styles.testFlag(DialogStyle::kMaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
@@ -174,7 +182,8 @@ std::unique_ptr<TemplateDialog> BuildDialog(const QString& templateName, QWidget
 TemplateForm* BuildForm(const DialogTemplate& dialog, QWidget* parent) {
   auto* form = new TemplateForm(parent);
   form->setObjectName(dialog.name);
-  const DialogBaseUnits base = BuildControls(dialog, form, [form](int id) { emit form->Command(id); });
+  const DialogBaseUnits base =
+      BuildControls(dialog, form, [form](int id) { emit form->Command(id); });
   form->setWindowTitle(dialog.caption);
   const QSize size = ClientSize(dialog, base);
   form->setMinimumSize(size);

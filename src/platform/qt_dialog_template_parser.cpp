@@ -152,7 +152,8 @@ bool ReadStyleLine(const TemplateLine& line, DialogTemplate& dialog, QString& pr
   for (std::size_t i = 1; i < line.words.size(); ++i) {
     auto style = LookUp(kDialogStyles, line.words[i].text);
     if (!style || line.words[i].quoted) {
-      return Fail(problem, line, QStringLiteral("unknown dialog style '%1'").arg(line.words[i].text));
+      return Fail(problem, line,
+                  QStringLiteral("unknown dialog style '%1'").arg(line.words[i].text));
     }
     dialog.styles |= *style;
   }
@@ -161,7 +162,8 @@ bool ReadStyleLine(const TemplateLine& line, DialogTemplate& dialog, QString& pr
 
 bool ReadControlLine(const TemplateLine& line, DialogTemplate& dialog, QString& problem) {
   if (line.words.size() < 8) {
-    return Fail(problem, line, QStringLiteral("CONTROL needs a kind, an id, a text and four numbers"));
+    return Fail(problem, line,
+                QStringLiteral("CONTROL needs a kind, an id, a text and four numbers"));
   }
   ControlTemplate control;
   auto kind = LookUp(kKinds, line.words[1].text);
@@ -170,17 +172,22 @@ bool ReadControlLine(const TemplateLine& line, DialogTemplate& dialog, QString& 
   }
   control.kind = *kind;
   auto id = TemplateNumber(line.words[2]);
-  if (!id) return Fail(problem, line, QStringLiteral("control id '%1' is not a number").arg(line.words[2].text));
+  if (!id)
+    return Fail(problem, line,
+                QStringLiteral("control id '%1' is not a number").arg(line.words[2].text));
   control.id = *id;
-  if (!line.words[3].quoted) return Fail(problem, line, QStringLiteral("control text must be quoted"));
+  if (!line.words[3].quoted)
+    return Fail(problem, line, QStringLiteral("control text must be quoted"));
   control.text = line.words[3].text;
   auto rect = ReadRect(line, 4);
-  if (!rect) return Fail(problem, line, QStringLiteral("CONTROL needs four numbers after its text"));
+  if (!rect)
+    return Fail(problem, line, QStringLiteral("CONTROL needs four numbers after its text"));
   control.rect = *rect;
   for (std::size_t i = 8; i < line.words.size(); ++i) {
     auto style = LookUp(kControlStyles, line.words[i].text);
     if (!style || line.words[i].quoted) {
-      return Fail(problem, line, QStringLiteral("unknown control style '%1'").arg(line.words[i].text));
+      return Fail(problem, line,
+                  QStringLiteral("unknown control style '%1'").arg(line.words[i].text));
     }
     control.styles |= *style;
   }
@@ -212,7 +219,8 @@ std::optional<DialogTemplate> ParseDialogTemplate(const QString& text, QString* 
     return std::nullopt;
   }
   bool ok = ReadDialogLine(lines->front(), dialog, problem);
-  for (std::size_t i = 1; ok && i < lines->size(); ++i) ok = ReadStatement((*lines)[i], dialog, problem);
+  for (std::size_t i = 1; ok && i < lines->size(); ++i)
+    ok = ReadStatement((*lines)[i], dialog, problem);
   if (!ok) {
     if (error) *error = problem;
     return std::nullopt;

@@ -22,7 +22,8 @@ bool IsDialogManagerFace(const QString& face) {
 DialogBaseUnits DialogBaseUnitsOf(const QFont& font) {
   const QFontMetricsF metrics(font);
   const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  return {metrics.horizontalAdvance(alphabet) / alphabet.size(), metrics.ascent() + metrics.descent()};
+  return {metrics.horizontalAdvance(alphabet) / alphabet.size(),
+          metrics.ascent() + metrics.descent()};
 }
 
 DialogBaseUnits WidenToFit(const DialogBaseUnits& base, int widthUnits, int textPixels) {
@@ -38,7 +39,8 @@ QRect DialogUnitsToPixels(const QRect& units, const DialogBaseUnits& base) {
 }
 
 QFont DialogFont(const DialogTemplate& dialog) {
-  if (IsDialogManagerFace(dialog.fontFace) || dialog.fontFace.isEmpty()) return QApplication::font();
+  if (IsDialogManagerFace(dialog.fontFace) || dialog.fontFace.isEmpty())
+    return QApplication::font();
   QFont font(dialog.fontFace);
   font.setPointSize(dialog.fontPoints > 0 ? dialog.fontPoints : 8);
   return font;

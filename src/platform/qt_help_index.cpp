@@ -15,9 +15,9 @@ const QString kHelpOnHelpPage = QStringLiteral("using_help.html");
 
 // The content of <meta name="..." content="...">, empty when absent.
 QString MetaContent(const QString& html, const QString& name) {
-  const QRegularExpression meta(
-      QStringLiteral("<meta\\s+name=\"%1\"\\s+content=\"([^\"]*)\"").arg(QRegularExpression::escape(name)),
-      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression meta(QStringLiteral("<meta\\s+name=\"%1\"\\s+content=\"([^\"]*)\"")
+                                    .arg(QRegularExpression::escape(name)),
+                                QRegularExpression::CaseInsensitiveOption);
   return meta.match(html).captured(1);
 }
 
@@ -72,18 +72,21 @@ HelpIndex HelpIndex::Load(const QString& folder) {
   HelpIndex index;
   index.contentsUrl_ = PageUrl(source, kContentsPage);
   index.helpOnHelpUrl_ = PageUrl(source, kHelpOnHelpPage);
-  const QStringList files = QDir(source).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  const QStringList files =
+      QDir(source).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
   for (const QString& file : files) {
     QFile page(source + u'/' + file);
     if (!page.open(QIODevice::ReadOnly)) continue;
-    index.topics_.push_back(ReadHelpTopic(PageUrl(source, file), QString::fromUtf8(page.readAll())));
+    index.topics_.push_back(
+        ReadHelpTopic(PageUrl(source, file), QString::fromUtf8(page.readAll())));
   }
   return index;
 }
 
 const HelpTopic* HelpIndex::TopicForContext(unsigned context) const {
   for (const HelpTopic& topic : topics_) {
-    if (std::find(topic.contexts.begin(), topic.contexts.end(), context) != topic.contexts.end()) return &topic;
+    if (std::find(topic.contexts.begin(), topic.contexts.end(), context) != topic.contexts.end())
+      return &topic;
   }
   return nullptr;
 }

@@ -37,7 +37,8 @@ HelpSearchPanel::HelpSearchPanel(const HelpIndex& index, QWidget* parent)
 
   connect(word_, &QLineEdit::textChanged, this, &HelpSearchPanel::SelectFirstKeywordStartingWith);
   connect(word_, &QLineEdit::returnPressed, this, &HelpSearchPanel::ShowTopicsOfSelectedKeyword);
-  connect(keywords_, &QListWidget::itemActivated, this, &HelpSearchPanel::ShowTopicsOfSelectedKeyword);
+  connect(keywords_, &QListWidget::itemActivated, this,
+          &HelpSearchPanel::ShowTopicsOfSelectedKeyword);
   connect(showTopics_, &QPushButton::clicked, this, &HelpSearchPanel::ShowTopicsOfSelectedKeyword);
   connect(topics_, &QListWidget::itemActivated, this, &HelpSearchPanel::GoToSelectedTopic);
   connect(goTo_, &QPushButton::clicked, this, &HelpSearchPanel::GoToSelectedTopic);

@@ -68,7 +68,9 @@ void HelpWindow::ShowHelpOnHelp() {
   ShowPage(index_.helpOnHelpUrl());
 }
 
-QString HelpWindow::currentTitle() const { return browser_->documentTitle(); }
+QString HelpWindow::currentTitle() const {
+  return browser_->documentTitle();
+}
 
 void HelpWindow::ShowPage(const QUrl& url) {
   browser_->setSource(url);

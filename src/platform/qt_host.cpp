@@ -5,18 +5,25 @@
 
 namespace vernmark {
 
-QtHost::~QtHost() { delete help_.data(); }
+QtHost::~QtHost() {
+  delete help_.data();
+}
 
 int QtHost::MessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                        unsigned style) {
-  auto box = CreateMessageBox(WidgetOf(owner), FromWindows1252(text), FromWindows1252(caption), style);
+  auto box =
+      CreateMessageBox(WidgetOf(owner), FromWindows1252(text), FromWindows1252(caption), style);
   NormalPointerScope pointer;
   return RunMessageBox(*box);
 }
 
-CursorToken QtHost::BeginWaitCursor() { return waitCursor_.Begin(); }
+CursorToken QtHost::BeginWaitCursor() {
+  return waitCursor_.Begin();
+}
 
-void QtHost::EndWaitCursor(CursorToken previous) { waitCursor_.End(previous); }
+void QtHost::EndWaitCursor(CursorToken previous) {
+  waitCursor_.End(previous);
+}
 
 void QtHost::Help(WindowHandle, HelpCommand command, unsigned context) {
   switch (command) {

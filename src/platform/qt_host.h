@@ -14,8 +14,12 @@
 namespace vernmark {
 
 // A window handle is the QWidget that owns the box or dialog.
-inline WindowHandle HandleOf(QWidget* widget) { return static_cast<void*>(widget); }
-inline QWidget* WidgetOf(WindowHandle handle) { return static_cast<QWidget*>(handle); }
+inline WindowHandle HandleOf(QWidget* widget) {
+  return static_cast<void*>(widget);
+}
+inline QWidget* WidgetOf(WindowHandle handle) {
+  return static_cast<QWidget*>(handle);
+}
 
 class QtHost : public Host {
  public:

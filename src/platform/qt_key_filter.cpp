@@ -19,7 +19,9 @@ bool IsFirstDelivery(const QWidget* widget) {
   return focus ? focus == widget : widget->isWindow();
 }
 
-bool IsHoleField(int id) { return id >= kFirstHoleFieldId && id <= kLastHoleFieldId; }
+bool IsHoleField(int id) {
+  return id >= kFirstHoleFieldId && id <= kLastHoleFieldId;
+}
 
 bool PressHelpButton(QWidget* focus) {
   QWidget* surface = TemplateSurfaceOf(focus);
@@ -69,8 +71,12 @@ void UnregisterHoleGrid(QWidget* dialog) {
   if (dialog) dialog->setProperty(kHoleGridProperty, QVariant());
 }
 
-bool IsHoleGrid(const QWidget* dialog) { return dialog && dialog->property(kHoleGridProperty).toBool(); }
+bool IsHoleGrid(const QWidget* dialog) {
+  return dialog && dialog->property(kHoleGridProperty).toBool();
+}
 
-int NextHoleFieldId(int id) { return id >= kLastHoleFieldId ? kFirstHoleFieldId : id + 1; }
+int NextHoleFieldId(int id) {
+  return id >= kLastHoleFieldId ? kFirstHoleFieldId : id + 1;
+}
 
 }  // namespace vernmark

@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* kMenuIdProperty = "vernmarkMenuId";
 
-void AddItems(QMenu* menu, const std::vector<MenuItemTemplate>& items, const std::function<void(int)>& command) {
+void AddItems(QMenu* menu, const std::vector<MenuItemTemplate>& items,
+              const std::function<void(int)>& command) {
   for (const MenuItemTemplate& item : items) {
     switch (item.kind) {
       case MenuItemTemplate::Kind::kSeparator:
@@ -39,14 +40,18 @@ QAction* FindAction(const QList<QAction*>& actions, int id) {
 
 }  // namespace
 
-QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent, std::function<void(int)> command) {
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent,
+                       std::function<void(int)> command) {
   auto* bar = new QMenuBar(parent);
   bar->setObjectName(menu.name);
-  for (const MenuItemTemplate& popup : menu.popups) AddItems(bar->addMenu(popup.text), popup.items, command);
+  for (const MenuItemTemplate& popup : menu.popups)
+    AddItems(bar->addMenu(popup.text), popup.items, command);
   return bar;
 }
 
-QAction* MenuActionById(const QMenuBar* bar, int id) { return bar ? FindAction(bar->actions(), id) : nullptr; }
+QAction* MenuActionById(const QMenuBar* bar, int id) {
+  return bar ? FindAction(bar->actions(), id) : nullptr;
+}
 
 int MenuItemId(const QAction* action) {
   const QVariant id = action ? action->property(kMenuIdProperty) : QVariant();

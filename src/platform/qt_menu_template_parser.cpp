@@ -76,7 +76,8 @@ bool ReadEnd(const TemplateLine& line, OpenPopups& open, MenuTemplate& menu, QSt
   return true;
 }
 
-bool ReadStatement(const TemplateLine& line, OpenPopups& open, MenuTemplate& menu, QString& problem) {
+bool ReadStatement(const TemplateLine& line, OpenPopups& open, MenuTemplate& menu,
+                   QString& problem) {
   const TemplateWord& keyword = line.words.front();
   if (IsKeyword(keyword, "POPUP")) return ReadPopup(line, open, problem);
   if (IsKeyword(keyword, "ITEM")) return ReadItem(line, open, problem);

@@ -56,8 +56,8 @@ QMessageBox::StandardButton EscapeButtonOf(QMessageBox::StandardButtons buttons)
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                              unsigned style) {
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const QString& text,
+                                              const QString& caption, unsigned style) {
   const QMessageBox::StandardButtons buttons = ButtonsOf(style);
   auto box = std::make_unique<QMessageBox>(IconOf(style), caption, text, buttons, owner);
   box->setTextFormat(Qt::PlainText);

@@ -13,8 +13,8 @@ namespace vernmark {
 // 0x30 exclamation, 0x40 information; buttons OK (0x00), OK and Cancel
 // (0x01), Yes, No and Cancel (0x03) or Yes and No (0x04). The first button
 // is the default. Modal to the owner, or to the whole program without one.
-std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                              unsigned style);
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const QString& text,
+                                              const QString& caption, unsigned style);
 
 // Shows the box until a button is pressed and returns the button's result.
 // Escape and the close box give the result of Cancel when the box has one,

@@ -4,7 +4,8 @@
 
 namespace vernmark {
 
-MnemonicGroupBox::MnemonicGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+MnemonicGroupBox::MnemonicGroupBox(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent) {}
 
 bool MnemonicGroupBox::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut && buddy_) {

@@ -8,7 +8,9 @@
 #include "platform/qt_menu_template_parser.h"
 
 // The resource initialiser has to be named outside every namespace.
-static void InitVernmarkResourceFile() { Q_INIT_RESOURCE(vernmark); }
+static void InitVernmarkResourceFile() {
+  Q_INIT_RESOURCE(vernmark);
+}
 
 namespace vernmark {
 namespace {

@@ -54,8 +54,10 @@ QString WithoutMnemonic(const QString& text) {
 void ConnectMnemonics(const DialogTemplate& dialog, const std::vector<QWidget*>& widgets) {
   for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
     const ControlTemplate& control = dialog.controls[i];
-    const bool labelKind = control.kind == ControlKind::kStatic || control.kind == ControlKind::kGroupBox;
-    if (!labelKind || control.styles.testFlag(ControlStyle::kNoPrefix) || !control.text.contains(u'&')) {
+    const bool labelKind =
+        control.kind == ControlKind::kStatic || control.kind == ControlKind::kGroupBox;
+    if (!labelKind || control.styles.testFlag(ControlStyle::kNoPrefix) ||
+        !control.text.contains(u'&')) {
       continue;
     }
     QWidget* target = HasMnemonic(control.text) ? NextFocusTarget(dialog, widgets, i) : nullptr;

@@ -22,7 +22,9 @@ void SetChecked(QAbstractButton* button, bool checked) {
 
 TemplateDialog::TemplateDialog(QWidget* owner) : QDialog(owner) {}
 
-void TemplateDialog::reject() { emit Command(kCommandCancel); }
+void TemplateDialog::reject() {
+  emit Command(kCommandCancel);
+}
 
 TemplateForm::TemplateForm(QWidget* parent) : QWidget(parent) {}
 
@@ -46,7 +48,9 @@ QWidget* TemplateSurfaceOf(QWidget* widget) {
   return nullptr;
 }
 
-void SetControlId(QWidget* control, int id) { control->setProperty(kControlIdProperty, id); }
+void SetControlId(QWidget* control, int id) {
+  control->setProperty(kControlIdProperty, id);
+}
 
 int ControlId(const QWidget* control) {
   const QVariant id = control ? control->property(kControlIdProperty) : QVariant();

@@ -5,7 +5,9 @@
 namespace vernmark {
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; }
+bool IsBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\r';
+}
 
 std::optional<QChar> Unescape(QChar c) {
   switch (c.unicode()) {

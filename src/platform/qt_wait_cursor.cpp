@@ -5,7 +5,9 @@
 
 namespace vernmark {
 
-WaitCursorStack::~WaitCursorStack() { End(0); }
+WaitCursorStack::~WaitCursorStack() {
+  End(0);
+}
 
 CursorToken WaitCursorStack::Begin() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

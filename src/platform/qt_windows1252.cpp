@@ -19,8 +19,12 @@ QString FromWindows1252(std::string_view bytes) {
   return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
 
-std::string ToWindows1252(const QString& text) { return EncodeWindows1252(CodePointsOf(text)).bytes; }
+std::string ToWindows1252(const QString& text) {
+  return EncodeWindows1252(CodePointsOf(text)).bytes;
+}
 
-bool FitsWindows1252(const QString& text) { return EncodeWindows1252(CodePointsOf(text)).complete(); }
+bool FitsWindows1252(const QString& text) {
+  return EncodeWindows1252(CodePointsOf(text)).complete();
+}
 
 }  // namespace vernmark

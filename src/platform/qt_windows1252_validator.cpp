@@ -7,7 +7,9 @@ namespace {
 
 // The byte of one UTF-16 unit, or nothing for one the code page cannot hold
 // (surrogate halves included: no character outside the BMP fits).
-std::optional<unsigned char> ByteOf(QChar unit) { return CodePointToWindows1252(unit.unicode()); }
+std::optional<unsigned char> ByteOf(QChar unit) {
+  return CodePointToWindows1252(unit.unicode());
+}
 
 }  // namespace
 

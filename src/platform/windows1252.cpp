@@ -43,7 +43,8 @@ std::u32string DecodeWindows1252(std::string_view bytes) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string result;
   result.reserve(bytes.size());
-  for (char byte : bytes) AppendUtf8(result, Windows1252ToCodePoint(static_cast<unsigned char>(byte)));
+  for (char byte : bytes)
+    AppendUtf8(result, Windows1252ToCodePoint(static_cast<unsigned char>(byte)));
   return result;
 }
 

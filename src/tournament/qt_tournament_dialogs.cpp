@@ -1,12 +1,12 @@
 #include "tournament/qt_tournament_dialogs.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <vector>
 
 #include "app/app_context.h"
 #include "app/qt_template_dialog_run.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
 #include "tournament/system_password.h"
@@ -33,27 +33,24 @@ void ShowHelp(QWidget* dialog, unsigned context) {
   CurrentHost().Help(HandleOf(dialog), HelpCommand::kContext, context);
 }
 
-std::string EditText(const TemplateDialog& dialog, int id) {
-  auto* edit = ControlAs<QLineEdit>(&dialog, id);
-  return edit != nullptr ? ToWindows1252(edit->text()) : std::string();
-}
-
-void FocusAndClear(const TemplateDialog& dialog, int id, bool clear) {
-  auto* edit = ControlAs<QLineEdit>(&dialog, id);
-  if (edit == nullptr) return;
-  if (clear) edit->clear();
-  edit->setFocus();
-  edit->selectAll();
+// Puts the focus on an entry field, emptied first when asked.
+void FocusEntry(const TemplateDialog& dialog, int id, bool clear) {
+  if (clear) SetControlText(&dialog, id, "");
+  FocusControl(&dialog, id);
+  if (auto* edit = ControlAs<QLineEdit>(&dialog, id)) edit->selectAll();
 }
 
 }  // namespace
 
 int RunLoadTournamentDialog(QWidget* owner) {
   std::vector<SavedTournament> tournaments;
-  auto list = [](TemplateDialog& dialog) { return ControlAs<QListWidget>(&dialog, kTournamentList); };
+  auto list = [](TemplateDialog& dialog) {
+    return ControlAs<QListWidget>(&dialog, kTournamentList);
+  };
   auto choose = [&](TemplateDialog& dialog) {
     QListWidget* entries = list(dialog);
-    const int row = entries != nullptr && !entries->selectedItems().isEmpty() ? entries->currentRow() : -1;
+    const int row =
+        entries != nullptr && !entries->selectedItems().isEmpty() ? entries->currentRow() : -1;
     if (row < 0 || row >= static_cast<int>(tournaments.size())) {
       ShowNoTournamentSelected(HandleOf(&dialog), tournaments.empty());
       return;
@@ -75,7 +72,8 @@ int RunLoadTournamentDialog(QWidget* owner) {
                          [&] { choose(dialog); });
         WaitCursor wait;
         tournaments = ListSavedTournaments();
-        for (const SavedTournament& saved : tournaments) entries->addItem(FromWindows1252(saved.name));
+        for (const SavedTournament& saved : tournaments)
+          entries->addItem(FromWindows1252(saved.name));
       });
 }
 
@@ -85,20 +83,19 @@ int RunCopyTournamentDialog(QWidget* owner) {
       "COPYTOURNAMENTDIALOG", owner,
       [&](TemplateDialog& dialog, int id) {
         if (id == kOkButton) {
-          if (CopyTournament(HandleOf(&dialog), copyBuffer, EditText(dialog, kCopyNameEdit)) == kOk) {
+          if (CopyTournament(HandleOf(&dialog), copyBuffer, ControlText(&dialog, kCopyNameEdit)) ==
+              kOk) {
             dialog.done(0);
           } else {
-            FocusAndClear(dialog, kCopyNameEdit, false);
+            FocusEntry(dialog, kCopyNameEdit, false);
           }
         }
         if (id == kCancelButton) dialog.done(0);
         if (id == kHelpButton) ShowHelp(&dialog, kCopyHelpContext);
       },
       [&](TemplateDialog& dialog) {
-        if (auto* source = ControlAs<QLabel>(&dialog, kCopySourceText)) {
-          source->setText(FromWindows1252(CopySourceText(copyBuffer)));
-        }
-        FocusAndClear(dialog, kCopyNameEdit, false);
+        SetControlText(&dialog, kCopySourceText, CopySourceText(copyBuffer));
+        FocusEntry(dialog, kCopyNameEdit, false);
       },
       0);
 }
@@ -110,28 +107,29 @@ int RunEnterPasswordDialog(QWidget* owner) {
       "ENTERPASSWORDDIALOG", owner,
       [&](TemplateDialog& dialog, int id) {
         if (id == kOkButton) {
-          if (CheckGateEntry(HandleOf(&dialog), gate, EditText(dialog, kPasswordEdit)) ==
+          if (CheckGateEntry(HandleOf(&dialog), gate, ControlText(&dialog, kPasswordEdit)) ==
               GateAnswer::kPass) {
             dialog.done(0);
           } else {
-            FocusAndClear(dialog, kPasswordEdit, true);
+            FocusEntry(dialog, kPasswordEdit, true);
           }
         }
         if (id == kCancelButton) dialog.done(-1);
         if (id == kHelpButton) ShowHelp(&dialog, kGateHelpContext);
       },
-      [](TemplateDialog& dialog) { FocusAndClear(dialog, kPasswordEdit, true); });
+      [](TemplateDialog& dialog) { FocusEntry(dialog, kPasswordEdit, true); });
 }
 
 int RunPasswordDialog(QWidget* owner) {
   return RunTemplateDialog(
       "PASSWORDDIALOG", owner,
       [](TemplateDialog& dialog, int id) {
-        if (id == kOkButton && SaveSystemPassword(EditText(dialog, kPasswordEdit)) == kOk) dialog.done(0);
+        if (id == kOkButton && SaveSystemPassword(ControlText(&dialog, kPasswordEdit)) == kOk)
+          dialog.done(0);
         if (id == kCancelButton) dialog.done(0);
         if (id == kHelpButton) ShowHelp(&dialog, kEditPasswordHelpContext);
       },
-      [](TemplateDialog& dialog) { FocusAndClear(dialog, kPasswordEdit, true); }, 0);
+      [](TemplateDialog& dialog) { FocusEntry(dialog, kPasswordEdit, true); }, 0);
 }
 
 }  // namespace vernmark

@@ -147,7 +147,8 @@ TEST_F(SelectionControllerTest, TheSelectionStaysAtTheSameLineWhenANewPlayerSort
   EXPECT_EQ(players.itemCount(), 4);
 }
 
-TEST_F(SelectionControllerTest, DeletingTheLastOfThreeSelectsTheNewLastAndTheOnlyOneSelectsNothing) {
+TEST_F(SelectionControllerTest,
+       DeletingTheLastOfThreeSelectsTheNewLastAndTheOnlyOneSelectsNothing) {
   AppendPlayer(1, "Al", "Adams");
   AppendPlayer(2, "Bo", "Brown");
   AppendPlayer(3, "Ann", "Cole");

@@ -31,10 +31,12 @@ DialogTemplate Parse(const char* text) {
 // eighth of the font height down.
 QRect Pixels(const QFont& font, int x, int y, int width, int height) {
   const QFontMetricsF metrics(font);
-  const double across =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52 / 4;
+  const double across = metrics.horizontalAdvance(QStringLiteral(
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                        52 / 4;
   const double down = (metrics.ascent() + metrics.descent()) / 8;
-  return QRect(std::lround(x * across), std::lround(y * down), std::lround(width * across), std::lround(height * down));
+  return QRect(std::lround(x * across), std::lround(y * down), std::lround(width * across),
+               std::lround(height * down));
 }
 
 const char* const kListDialog =
@@ -58,7 +60,8 @@ TEST(DialogBuilder, PlacesControlsAndTheDialogInUnitsOfTheDialogFont) {
   owner.show();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);
-    const QString text = QString::fromUtf8(kListDialog).arg(c.points).arg(QString::fromUtf8(c.face));
+    const QString text =
+        QString::fromUtf8(kListDialog).arg(c.points).arg(QString::fromUtf8(c.face));
     auto dialog = BuildDialog(*ParseDialogTemplate(text), &owner);
     const QFont font = dialog->font();
     if (QString::fromUtf8(c.face) == QStringLiteral("System")) {
@@ -67,22 +70,26 @@ TEST(DialogBuilder, PlacesControlsAndTheDialogInUnitsOfTheDialogFont) {
     EXPECT_EQ(ControlById(dialog.get(), 1004)->geometry(), Pixels(font, 6, 15, 100, 60));
     EXPECT_EQ(ControlById(dialog.get(), 19)->geometry(), Pixels(font, 112, 34, 50, 14));
     EXPECT_EQ(dialog->size(), Pixels(font, 0, 0, 167, 83).size());
-    EXPECT_EQ(dialog->pos(), owner.mapToGlobal(QPoint(0, 0)) + Pixels(font, 50, 15, 0, 0).topLeft());
+    EXPECT_EQ(dialog->pos(),
+              owner.mapToGlobal(QPoint(0, 0)) + Pixels(font, 50, 15, 0, 0).topLeft());
     EXPECT_EQ(dialog->parentWidget(), &owner);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
   }
 }
 
 TEST(DialogBuilder, ALabelTooNarrowForItsTextWidensTheWholeDialog) {
-  const QString text = QStringLiteral("There are some temporary files on your computer that were left behind");
-  auto dialog = BuildDialog(*ParseDialogTemplate(QStringLiteral("DIALOG D 0 0 120 40\n"
-                                                                "CONTROL static -1 \"%1\" 10 5 100 8\n"
-                                                                "CONTROL button 2 \"&Cancel\" 10 20 50 14\n")
-                                                     .arg(text)),
-                            nullptr);
+  const QString text =
+      QStringLiteral("There are some temporary files on your computer that were left behind");
+  auto dialog =
+      BuildDialog(*ParseDialogTemplate(QStringLiteral("DIALOG D 0 0 120 40\n"
+                                                      "CONTROL static -1 \"%1\" 10 5 100 8\n"
+                                                      "CONTROL button 2 \"&Cancel\" 10 20 50 14\n")
+                                           .arg(text)),
+                  nullptr);
   auto* label = dialog->findChild<QLabel*>();
   const int textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
-  ASSERT_GT(textWidth, Pixels(dialog->font(), 0, 0, 100, 0).width());  // the unwidened unit is too narrow
+  ASSERT_GT(textWidth,
+            Pixels(dialog->font(), 0, 0, 100, 0).width());  // the unwidened unit is too narrow
   EXPECT_GE(label->width(), textWidth);
   EXPECT_LE(label->width(), textWidth + 1);
   EXPECT_NEAR(dialog->width(), label->width() * 120.0 / 100, 2);  // everything across grew alike
@@ -194,7 +201,8 @@ TEST_F(MnemonicTest, AMnemonicWithNothingToFocusIsShownAsPlainText) {
 }
 
 TEST(DialogBuilder, StaticTextsShowMarkupAsTyped) {
-  auto dialog = BuildDialog(Parse("DIALOG D 0 0 100 50\nCONTROL static 1012 \"\" 5 5 90 8 center\n"), nullptr);
+  auto dialog = BuildDialog(
+      Parse("DIALOG D 0 0 100 50\nCONTROL static 1012 \"\" 5 5 90 8 center\n"), nullptr);
   auto* counts = ControlAs<QLabel>(dialog.get(), 1012);
   counts->setText(QStringLiteral("<2> Vernmark"));
   EXPECT_EQ(counts->textFormat(), Qt::PlainText);

@@ -13,8 +13,9 @@ namespace vernmark {
 namespace {
 
 // The help context numbers that the program's dialogs ask for.
-const unsigned kContexts[] = {1001, 1002, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020,
-                              1021, 1022, 1028, 1029, 1030, 1031, 1035, 1039, 1040, 1045, 1046};
+const unsigned kContexts[] = {1001, 1002, 1011, 1012, 1013, 1014, 1015, 1016,
+                              1017, 1018, 1019, 1020, 1021, 1022, 1028, 1029,
+                              1030, 1031, 1035, 1039, 1040, 1045, 1046};
 
 QString PageText(const QUrl& url) {
   QFile page(QStringLiteral(":") + url.path());
@@ -52,7 +53,8 @@ TEST(HelpIndex, ContentsLeadToEveryTopicAndNoLinkIsBroken) {
       EXPECT_TRUE(fromContents.contains(file));
     }
     for (const QString& link : LinksOf(PageText(topic.url))) {
-      EXPECT_TRUE(index.TopicForUrl(topic.url.resolved(QUrl(link)))) << "broken link " << link.toStdString();
+      EXPECT_TRUE(index.TopicForUrl(topic.url.resolved(QUrl(link))))
+          << "broken link " << link.toStdString();
     }
   }
 }
@@ -89,8 +91,10 @@ TEST_F(HelpWindowTest, SearchFindsTopicsByKeywordAndGoesToOne) {
   EXPECT_EQ(search->keywordList()->currentItem()->text(), QStringLiteral("password"));
   QTest::keyClick(search->wordField(), Qt::Key_Return);
   QStringList titles;
-  for (int row = 0; row < search->topicList()->count(); ++row) titles << search->topicList()->item(row)->text();
-  EXPECT_EQ(titles, (QStringList{QStringLiteral("Edit Password"), QStringLiteral("Vernmark Password")}));
+  for (int row = 0; row < search->topicList()->count(); ++row)
+    titles << search->topicList()->item(row)->text();
+  EXPECT_EQ(titles,
+            (QStringList{QStringLiteral("Edit Password"), QStringLiteral("Vernmark Password")}));
   search->topicList()->setCurrentRow(1);
   emit search->topicList()->itemActivated(search->topicList()->currentItem());
   EXPECT_EQ(Window()->currentTitle(), QStringLiteral("Vernmark Password"));

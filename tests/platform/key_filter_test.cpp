@@ -36,7 +36,8 @@ class KeyFilterTest : public ::testing::Test {
     qApp->installEventFilter(&filter_);
     dialog_ = BuildDialog(GridTemplate(), nullptr);
     dialog_->show();
-    for (int id = kFirstHoleFieldId; id <= kLastHoleFieldId; ++id) Field(id)->setText(QString::number(id - 1021));
+    for (int id = kFirstHoleFieldId; id <= kLastHoleFieldId; ++id)
+      Field(id)->setText(QString::number(id - 1021));
   }
   void TearDown() override { qApp->removeEventFilter(&filter_); }
 
@@ -80,8 +81,8 @@ TEST_F(KeyFilterTest, F1InTheMainWindowFormActsAsItsHelpButton) {
 
 TEST_F(KeyFilterTest, F1InAMessageBoxOverTheDialogLeavesTheDialogsHelpAlone) {
   QSignalSpy commands(dialog_.get(), &TemplateDialog::Command);
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Vernmark"), QStringLiteral("text"), QMessageBox::Ok,
-                  dialog_.get());
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Vernmark"), QStringLiteral("text"),
+                  QMessageBox::Ok, dialog_.get());
   box.show();
   PressIn(box.button(QMessageBox::Ok), Qt::Key_F1);
   QCoreApplication::processEvents();

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -97,7 +98,8 @@ inline ShownBox DescribeBox(const QMessageBox& box) {
   shown.textFormat = box.textFormat();
   shown.icon = box.icon();
   shown.buttons = box.standardButtons();
-  shown.defaultButton = box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton;
+  shown.defaultButton =
+      box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton;
   shown.owner = box.parentWidget();
   shown.modality = box.windowModality();
   const QCursor* cursor = QGuiApplication::overrideCursor();

@@ -37,7 +37,8 @@ DialogTemplate Load(const QString& name) {
 
 TEST(ProgramTemplates, EveryTemplateIsWellFormedNamedAfterItsFileAndHasItsIcons) {
   const QStringList names = DialogTemplateNames();
-  for (const QString& required : kRequiredTemplates) EXPECT_TRUE(names.contains(required)) << required.toStdString();
+  for (const QString& required : kRequiredTemplates)
+    EXPECT_TRUE(names.contains(required)) << required.toStdString();
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const DialogTemplate dialog = Load(name);
@@ -61,20 +62,24 @@ bool IsWidgetOf(const ControlTemplate& control, QWidget* widget) {
   auto buttonText = [&] { return qobject_cast<QAbstractButton*>(widget)->text() == control.text; };
   switch (control.kind) {
     case ControlKind::kStatic:
-      return qobject_cast<QLabel*>(widget) && qobject_cast<QLabel*>(widget)->textFormat() == Qt::PlainText;
+      return qobject_cast<QLabel*>(widget) &&
+             qobject_cast<QLabel*>(widget)->textFormat() == Qt::PlainText;
     case ControlKind::kIcon:
       return qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->pixmap().isNull();
     case ControlKind::kFrame:
       return qobject_cast<QFrame*>(widget) != nullptr;
     case ControlKind::kEdit:
-      return qobject_cast<QLineEdit*>(widget) &&
-             qobject_cast<const Windows1252Validator*>(qobject_cast<QLineEdit*>(widget)->validator());
+      return qobject_cast<QLineEdit*>(widget) && qobject_cast<const Windows1252Validator*>(
+                                                     qobject_cast<QLineEdit*>(widget)->validator());
     case ControlKind::kPushButton:
-      return qobject_cast<QPushButton*>(widget) && buttonText() && !qobject_cast<QPushButton*>(widget)->isDefault();
+      return qobject_cast<QPushButton*>(widget) && buttonText() &&
+             !qobject_cast<QPushButton*>(widget)->isDefault();
     case ControlKind::kDefaultButton:
-      return qobject_cast<QPushButton*>(widget) && buttonText() && qobject_cast<QPushButton*>(widget)->isDefault();
+      return qobject_cast<QPushButton*>(widget) && buttonText() &&
+             qobject_cast<QPushButton*>(widget)->isDefault();
     case ControlKind::kGroupBox:
-      return qobject_cast<QGroupBox*>(widget) && qobject_cast<QGroupBox*>(widget)->title() == control.text;
+      return qobject_cast<QGroupBox*>(widget) &&
+             qobject_cast<QGroupBox*>(widget)->title() == control.text;
     case ControlKind::kAutoRadio:
       return qobject_cast<QRadioButton*>(widget) && buttonText();
     case ControlKind::kAutoCheckBox:
@@ -102,7 +107,8 @@ TEST(ProgramTemplates, BuiltDialogsFindEveryControlByIdAsTheWidgetOfItsKind) {
       QWidget* widget = ControlById(built.get(), control.id);
       ASSERT_TRUE(widget) << "no control " << control.id;
       EXPECT_EQ(ControlId(widget), control.id);
-      EXPECT_TRUE(IsWidgetOf(control, widget)) << "control " << control.id << " is a " << widget->metaObject()->className();
+      EXPECT_TRUE(IsWidgetOf(control, widget))
+          << "control " << control.id << " is a " << widget->metaObject()->className();
     }
   }
 }
@@ -112,7 +118,8 @@ TEST(ProgramTemplates, PasswordEntriesAreInCapitalsAndOnlyTheGateHidesThem) {
     const char* templateName;
     QLineEdit::EchoMode echo;
   };
-  const Case cases[] = {{"ENTERPASSWORDDIALOG", QLineEdit::Password}, {"PASSWORDDIALOG", QLineEdit::Normal}};
+  const Case cases[] = {{"ENTERPASSWORDDIALOG", QLineEdit::Password},
+                        {"PASSWORDDIALOG", QLineEdit::Normal}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName);
     auto dialog = BuildDialog(QString::fromLatin1(c.templateName), nullptr);

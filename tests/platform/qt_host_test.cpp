@@ -54,7 +54,8 @@ TEST(QtHostMessageBox, EachStyleShowsItsIconAndButtonsAndEachButtonGivesItsResul
 }
 
 TEST(QtHostMessageBox, EscapeGivesCancelOrNoOrOk) {
-  const std::pair<unsigned, int> cases[] = {{0x23, kIdCancel}, {0x41, kIdCancel}, {0x24, kIdNo}, {0x10, kIdOk}};
+  const std::pair<unsigned, int> cases[] = {
+      {0x23, kIdCancel}, {0x41, kIdCancel}, {0x24, kIdNo}, {0x10, kIdOk}};
   QtHost host;
   for (const auto& [style, result] : cases) {
     SCOPED_TRACE(style);
@@ -67,7 +68,8 @@ TEST(QtHostMessageBox, ShowsWindows1252TextAndCaptionAsTypedWithoutAnOwner) {
   QtHost host;
   ShownBox shown;
   AnswerNextMessageBox(kIdOk, &shown);
-  host.MessageBox(nullptr, "Changes to \"<2> Caf\xE9 \x80\" have been saved.", "Save Tournament", 0x40);
+  host.MessageBox(nullptr, "Changes to \"<2> Caf\xE9 \x80\" have been saved.", "Save Tournament",
+                  0x40);
   EXPECT_EQ(shown.text, QStringLiteral(u"Changes to \"<2> Café €\" have been saved."));
   EXPECT_EQ(shown.textFormat, Qt::PlainText);
   EXPECT_EQ(shown.caption, QStringLiteral("Save Tournament"));

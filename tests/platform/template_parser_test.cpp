@@ -7,18 +7,18 @@ namespace vernmark {
 namespace {
 
 TEST(DialogTemplateParser, ReadsEveryStatement) {
-  const auto dialog = ParseDialogTemplate(QStringLiteral(
-      "# comment\n"
-      "DIALOG SAMPLEDIALOG 50 15 167 83\n"
-      "caption \"Say \\\"Hi\\\"\"\n"
-      "CLASS \"MainDialog\"\n"
-      "MENU MAINMENU\n"
-      "FONT 10 \"Courier\"\n"
-      "STYLE caption SysMenu modalframe\n"
-      "\n"
-      "CONTROL static -1 \"Two\\nlines\" 6 3 100 16 center noprefix\n"
-      "  CONTROL edit 1003 \"\" 58 26 52 13 password uppercase group\n"
-      "CONTROL combobox 1082 \"\" 7 23 153 49 dropdownlist\n"));
+  const auto dialog = ParseDialogTemplate(
+      QStringLiteral("# comment\n"
+                     "DIALOG SAMPLEDIALOG 50 15 167 83\n"
+                     "caption \"Say \\\"Hi\\\"\"\n"
+                     "CLASS \"MainDialog\"\n"
+                     "MENU MAINMENU\n"
+                     "FONT 10 \"Courier\"\n"
+                     "STYLE caption SysMenu modalframe\n"
+                     "\n"
+                     "CONTROL static -1 \"Two\\nlines\" 6 3 100 16 center noprefix\n"
+                     "  CONTROL edit 1003 \"\" 58 26 52 13 password uppercase group\n"
+                     "CONTROL combobox 1082 \"\" 7 23 153 49 dropdownlist\n"));
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->name, QStringLiteral("SAMPLEDIALOG"));
   EXPECT_EQ(dialog->rect, QRect(50, 15, 167, 83));
@@ -27,7 +27,8 @@ TEST(DialogTemplateParser, ReadsEveryStatement) {
   EXPECT_EQ(dialog->menuName, QStringLiteral("MAINMENU"));
   EXPECT_EQ(dialog->fontPoints, 10);
   EXPECT_EQ(dialog->fontFace, QStringLiteral("Courier"));
-  EXPECT_EQ(dialog->styles, DialogStyle::kCaption | DialogStyle::kSystemMenu | DialogStyle::kModalFrame);
+  EXPECT_EQ(dialog->styles,
+            DialogStyle::kCaption | DialogStyle::kSystemMenu | DialogStyle::kModalFrame);
   ASSERT_EQ(dialog->controls.size(), 3u);
   const ControlTemplate& label = dialog->controls[0];
   EXPECT_EQ(label.kind, ControlKind::kStatic);
@@ -38,7 +39,8 @@ TEST(DialogTemplateParser, ReadsEveryStatement) {
   const ControlTemplate* edit = dialog->control(1003);
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->kind, ControlKind::kEdit);
-  EXPECT_EQ(edit->styles, ControlStyle::kPassword | ControlStyle::kUpperCase | ControlStyle::kGroupStart);
+  EXPECT_EQ(edit->styles,
+            ControlStyle::kPassword | ControlStyle::kUpperCase | ControlStyle::kGroupStart);
   EXPECT_EQ(dialog->control(1082)->styles, ControlStyles(ControlStyle::kDropDownListCombo));
 }
 
@@ -55,7 +57,8 @@ TEST(DialogTemplateParser, RefusesMalformedTextWithTheLineNumber) {
       {"DIALOG A 1 2 3 4\nCONTROL edit x \"\" 1 2 3 4\n", "line 2: control id 'x'"},
       {"DIALOG A 1 2 3 4\nCONTROL edit 1 text 1 2 3 4\n", "line 2: control text must be quoted"},
       {"DIALOG A 1 2 3 4\nCONTROL edit 1 \"\" 1 2 3\n", "line 2"},
-      {"DIALOG A 1 2 3 4\nCONTROL edit 1 \"\" 1 2 3 4 shiny\n", "line 2: unknown control style 'shiny'"},
+      {"DIALOG A 1 2 3 4\nCONTROL edit 1 \"\" 1 2 3 4 shiny\n",
+       "line 2: unknown control style 'shiny'"},
       {"DIALOG A 1 2 3 4\nSTYLE wobbly\n", "line 2: unknown dialog style 'wobbly'"},
       {"DIALOG A 1 2 3 4\n\nCAPTION \"open\n", "line 3: unterminated quoted text"},
       {"DIALOG A 1 2 3 4\nCAPTION \"\\q\"\n", "line 2: unknown escape \\q"},
@@ -65,23 +68,24 @@ TEST(DialogTemplateParser, RefusesMalformedTextWithTheLineNumber) {
   for (const Case& c : cases) {
     QString error;
     EXPECT_FALSE(ParseDialogTemplate(QString::fromUtf8(c.text), &error)) << c.text;
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.text << " gave: " << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error)))
+        << c.text << " gave: " << error.toStdString();
   }
 }
 
 TEST(MenuTemplateParser, ReadsNestedPopupsItemsAndSeparators) {
-  const auto menu = ParseMenuTemplate(QStringLiteral(
-      "MENU SAMPLEMENU\n"
-      "POPUP \"&File\"\n"
-      "  ITEM 102 \"&New\"\n"
-      "  SEPARATOR\n"
-      "  POPUP \"&Recent\"\n"
-      "    ITEM 200 \"One\"\n"
-      "  END\n"
-      "END\n"
-      "POPUP \"&Help\"\n"
-      "  ITEM 112 \"&Contents\\tF1\"\n"
-      "END\n"));
+  const auto menu =
+      ParseMenuTemplate(QStringLiteral("MENU SAMPLEMENU\n"
+                                       "POPUP \"&File\"\n"
+                                       "  ITEM 102 \"&New\"\n"
+                                       "  SEPARATOR\n"
+                                       "  POPUP \"&Recent\"\n"
+                                       "    ITEM 200 \"One\"\n"
+                                       "  END\n"
+                                       "END\n"
+                                       "POPUP \"&Help\"\n"
+                                       "  ITEM 112 \"&Contents\\tF1\"\n"
+                                       "END\n"));
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->name, QStringLiteral("SAMPLEMENU"));
   ASSERT_EQ(menu->popups.size(), 2u);
@@ -112,7 +116,8 @@ TEST(MenuTemplateParser, RefusesMalformedMenus) {
   for (const Case& c : cases) {
     QString error;
     EXPECT_FALSE(ParseMenuTemplate(QString::fromUtf8(c.text), &error)) << c.text;
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.text << " gave: " << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error)))
+        << c.text << " gave: " << error.toStdString();
   }
 }
 

@@ -43,7 +43,8 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTripThroughUnicodeAndUtf8) {
 }
 
 TEST(Windows1252, Utf8FormOfHighBytes) {
-  EXPECT_EQ(Windows1252ToUtf8("Caf\xE9 \x80 \x93x\x94"), "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+  EXPECT_EQ(Windows1252ToUtf8("Caf\xE9 \x80 \x93x\x94"),
+            "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
 }
 
 TEST(Windows1252, CharactersItCannotHoldAreReportedInOrderAndWrittenAsQuestionMarks) {
@@ -86,8 +87,8 @@ TEST(Windows1252, UpperCaseFollowsTheCodePage) {
   };
   const Case cases[] = {
       {'a', 'A'},   {'z', 'Z'},   {0xE0, 0xC0}, {0xE9, 0xC9}, {0xFE, 0xDE},  // a-z, à-þ
-      {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},              // š œ ž ÿ
-      {0xF7, 0xF7}, {0xDF, 0xDF}, {0xB5, 0xB5},                            // ÷ ß µ stay
+      {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},                // š œ ž ÿ
+      {0xF7, 0xF7}, {0xDF, 0xDF}, {0xB5, 0xB5},                              // ÷ ß µ stay
       {'A', 'A'},   {'1', '1'},   {0xC9, 0xC9}, {0x80, 0x80},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,61 @@
+// The vernmark program: the Qt host, the main window, start-up, and the
+// event loop until the main window closes.
+#include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/instance_count.h"
+#include "app/program_directories.h"
+#include "app/qt_app_dialogs.h"
+#include "app/qt_main_window.h"
+#include "app/start_up.h"
+#include "platform/qt_host.h"
+#include "platform/qt_key_filter.h"
+#include "tournament/qt_tournament_dialogs.h"
+
+int main(int argc, char** argv) {
+  using namespace vernmark;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Vernmark");
+
+  QtHost host;
+  InstallHost(&host);
+  DialogKeyFilter keys;
+  application.installEventFilter(&keys);
+
+  const std::string moduleDirectory = ModuleDirectoryFor(
+      QCoreApplication::applicationFilePath().toStdString(), std::getenv(kHomeVariable));
+  const InstanceSlot slot(moduleDirectory);
+
+  MainWindow window;
+  window.show();
+
+  StartUpRequest request;
+  request.moduleDirectory = moduleDirectory;
+  request.commandLine = JoinArguments(argc, argv);
+  request.instanceCount = slot.instanceCount();
+  request.mainWindow = HandleOf(&window);
+  StartUpDialogs dialogs;
+  dialogs.enterPassword = [&window] { return RunEnterPasswordDialog(&window); };
+  dialogs.cleanUpTemporaryFiles = [&window] { return RunCleanUpDialog(&window); };
+  if (!StartUp(request, dialogs)) {
+    InstallHost(nullptr);
+    return 0;
+  }
+
+  // The session is ending: closing runs now (with its save question); the
+  // program then ends with the session.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                   [&window, &application](QSessionManager& manager) {
+                     if (!window.PrepareForShutdown()) {
+                       manager.cancel();
+                       return;
+                     }
+                     QTimer::singleShot(0, &application, &QCoreApplication::quit);
+                   });
+  const int exitCode = application.exec();
+  InstallHost(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,250 @@
+#include "app/qt_main_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "app/app_context.h"
+#include "app/command_checks.h"
+#include "app/qt_app_dialogs.h"
+#include "app/start_up.h"
+#include "app/trace.h"
+#include "editing/qt_selection_dialog.h"
+#include "platform/qt_dialog_builder.h"
+#include "platform/qt_host.h"
+#include "platform/qt_menu_builder.h"
+#include "platform/qt_program_resources.h"
+#include "platform/qt_windows1252.h"
+#include "scoring/qt_course_par_dialog.h"
+#include "scoring/qt_selected_holes_dialog.h"
+#include "tournament/qt_tournament_dialogs.h"
+#include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace vernmark {
+namespace {
+
+// Control ids of the form.
+constexpr int kNameField = 10;
+constexpr int kFirstMethodButton = 12;  // Scratch; 15 is Callaway Rules
+constexpr int kLastMethodButton = 15;
+constexpr int kCountsLine = 1012;
+
+// The commands of the buttons and the menu items.
+enum Command : int {
+  kSaveButton = 16,
+  kScoresButton = 17,
+  kHelpButton = 19,
+  kExitButton = 20,
+  kPlayersButton = 21,
+  kLoadButton = 22,
+  kCreateButton = 23,
+  kCreateItem = 102,
+  kLoadItem = 103,
+  kSaveItem = 105,
+  kExitItem = 106,
+  kPlayersItem = 107,
+  kFlightsItem = 108,
+  kScoresItem = 109,
+  kAboutItem = 110,
+  kContentsItem = 112,
+  kSearchItem = 113,
+  kPasswordItem = 114,
+  kDeleteItem = 115,
+  kBackupItem = 116,
+  kRestoreItem = 117,
+  kPlayerListItem = 118,
+  kScoresReportItem = 119,
+  kIndividualItem = 120,
+  kCourseParItem = 121,
+  kSelectedHolesItem = 123,
+  kCopyItem = 124,
+  kGroupsItem = 125,
+  kHelpOnHelpItem = 126,
+};
+
+// The workspace grey behind the form; edit fields keep their own colours.
+const QColor kWorkspaceColour(0xC0, 0xC0, 0xC0);
+
+void Trace(const char* line) {
+  if (App().traceMode) TraceWrite("%s", line);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  const std::optional<DialogTemplate> layout = LoadDialogTemplate("MAINDIALOG");
+  if (layout) form_ = BuildForm(*layout, this);
+  if (form_ == nullptr) form_ = new TemplateForm(this);
+  setCentralWidget(form_);
+  if (const std::optional<MenuTemplate> menu = LoadMenuTemplate("MAINMENU")) {
+    setMenuBar(BuildMenuBar(*menu, this, [this](int id) { RunCommand(id); }));
+  }
+  setWindowIcon(LoadIcon("MainIcon"));
+
+  QPalette workspace = form_->palette();
+  workspace.setColor(QPalette::Window, kWorkspaceColour);
+  form_->setPalette(workspace);
+  form_->setAutoFillBackground(true);
+  if (QLineEdit* name = nameField()) {
+    name->setMaxLength(32767);  // longer names are refused on save, with a message
+    QPalette edit = name->palette();
+    edit.setColor(QPalette::Base, Qt::white);
+    name->setPalette(edit);
+    connect(name, &QLineEdit::textChanged, this, [] { NameFieldChanged(); });
+  }
+  connect(form_, &TemplateForm::Command, this, &MainWindow::RunCommand);
+  setFixedSize(sizeHint());
+  InstallDisplay(this);
+}
+
+MainWindow::~MainWindow() {
+  InstallDisplay(nullptr);
+}
+
+QLineEdit* MainWindow::nameField() const {
+  return ControlAs<QLineEdit>(form_, kNameField);
+}
+
+void MainWindow::SetTitle(const std::string& title) {
+  setWindowTitle(FromWindows1252(title));
+}
+
+void MainWindow::SetCountsLine(const std::string& line) {
+  if (auto* counts = ControlAs<QLabel>(form_, kCountsLine)) counts->setText(FromWindows1252(line));
+}
+
+void MainWindow::SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) {
+  if (QLineEdit* name = nameField()) name->setText(FromWindows1252(tournamentName));
+  CheckRadioButton(form_, kFirstMethodButton, kLastMethodButton,
+                   kFirstMethodButton - 1 + scoringMethod);
+}
+
+std::string MainWindow::NameFieldText() const {
+  const QLineEdit* name = nameField();
+  return name != nullptr ? ToWindows1252(name->text()) : std::string();
+}
+
+std::uint16_t MainWindow::CheckedScoringMethod() const {
+  for (int id = kFirstMethodButton; id <= kLastMethodButton; ++id) {
+    const auto* button = ControlAs<QRadioButton>(form_, id);
+    if (button != nullptr && button->isChecked()) {
+      return static_cast<std::uint16_t>(id - kFirstMethodButton + 1);
+    }
+  }
+  return 0;
+}
+
+void MainWindow::FocusNameField() {
+  if (QLineEdit* name = nameField()) name->setFocus();
+}
+
+void MainWindow::Help(int command) {
+  switch (command) {
+    case kSearchItem:
+      CurrentHost().Help(HandleOf(this), HelpCommand::kSearch, 0);
+      break;
+    case kHelpOnHelpItem:
+      CurrentHost().Help(HandleOf(this), HelpCommand::kHelpOnHelp, 0);
+      break;
+    default:
+      CurrentHost().Help(HandleOf(this), HelpCommand::kContents, 0);
+      break;
+  }
+}
+
+void MainWindow::Exit() {
+  Trace("Clicked on EXIT ...");
+  close();
+}
+
+void MainWindow::RunCommand(int id) {
+  switch (id) {
+    case kCreateButton:
+    case kCreateItem:
+      CreateTournamentCommand();
+      break;
+    case kLoadButton:
+    case kLoadItem:
+      LoadTournamentCommand([this] { return RunLoadTournamentDialog(this); });
+      break;
+    case kSaveButton:
+    case kSaveItem:
+      SaveTournamentCommand();
+      break;
+    case kDeleteItem:
+      DeleteTournamentCommand();
+      break;
+    case kCopyItem:
+      CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
+      break;
+    case kExitButton:
+    case kExitItem:
+      Exit();
+      break;
+    case kCourseParItem:
+      RunCourseParDialog(this);
+      break;
+    case kFlightsItem:
+      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectFlights));
+      break;
+    case kGroupsItem:
+      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectGroups));
+      break;
+    case kPlayersButton:
+    case kPlayersItem:
+      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectPlayers));
+      break;
+    case kScoresButton:
+    case kScoresItem:
+      if (CheckScoresCommand()) RunSelectionDialog(this, SelectionMode::kSelectPlayerScores);
+      break;
+    case kSelectedHolesItem:
+      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);
+      break;
+    case kPasswordItem:
+      RunPasswordDialog(this);
+      break;
+    case kPlayerListItem:
+      CheckPlayerListCommand();
+      break;
+    case kScoresReportItem:
+      CheckScoresReportCommand();
+      break;
+    case kIndividualItem:
+      CheckIndividualReportCommand();
+      break;
+    case kBackupItem:
+    case kRestoreItem:
+      break;  // backup and restore have no precondition of their own
+    case kHelpButton:
+    case kContentsItem:
+    case kSearchItem:
+    case kHelpOnHelpItem:
+      Help(id);
+      break;
+    case kAboutItem:
+      RunAboutDialog(this);
+      break;
+    default:
+      break;  // every other id has no command
+  }
+}
+
+bool MainWindow::PrepareForShutdown() {
+  if (closed_) return true;
+  closed_ = CloseProgram();
+  return closed_;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!PrepareForShutdown()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace vernmark

@@ -1,0 +1,52 @@
+// The program's one top-level window: the MAINDIALOG form with the MAINMENU
+// menu. It shows the current tournament's name, scoring method and counts,
+// runs every command of its buttons and menu, and owns the closing of the
+// program.
+#pragma once
+
+#include <QMainWindow>
+
+#include "tournament/tournament_display.h"
+
+class QCloseEvent;
+class QLineEdit;
+class QSessionManager;
+
+namespace vernmark {
+
+class TemplateForm;
+
+class MainWindow : public QMainWindow, public TournamentDisplay {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The form whose controls carry the template's ids.
+  TemplateForm* form() const { return form_; }
+  // Runs the command of a button or menu item.
+  void RunCommand(int id);
+  // The session is ending: the closing work is done now; false refuses.
+  bool PrepareForShutdown();
+
+  void SetTitle(const std::string& title) override;
+  void SetCountsLine(const std::string& line) override;
+  void SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) override;
+  std::string NameFieldText() const override;
+  std::uint16_t CheckedScoringMethod() const override;
+  void FocusNameField() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLineEdit* nameField() const;
+  void Exit();
+  void Help(int command);
+
+  TemplateForm* form_ = nullptr;
+  bool closed_ = false;  // the closing work has been done
+};
+
+}  // namespace vernmark

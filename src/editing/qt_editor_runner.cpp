@@ -1,0 +1,24 @@
+#include "editing/qt_editor_runner.h"
+
+#include "editing/qt_entity_editors.h"
+#include "platform/qt_host.h"
+#include "scoring/qt_score_entry_dialog.h"
+
+namespace vernmark {
+
+int QtEditorRunner::RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) {
+  QWidget* ownerWidget = WidgetOf(owner);
+  switch (editor) {
+    case EditorDialog::kEditPlayerDialog:
+      return RunPlayerEditor(ownerWidget, ordinal);
+    case EditorDialog::kEditFlightDialog:
+      return RunFlightEditor(ownerWidget);
+    case EditorDialog::kEditGroupDialog:
+      return RunGroupEditor(ownerWidget);
+    case EditorDialog::kEditPlayerScoresDialog:
+      return RunScoreEntryDialog(ownerWidget);
+  }
+  return kEditorCancelled;
+}
+
+}  // namespace vernmark

@@ -1,0 +1,115 @@
+#include "editing/qt_entity_editors.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "editing/entity_edit.h"
+#include "editing/flight_editor.h"
+#include "editing/group_editor.h"
+#include "editing/player_editor.h"
+#include "editing/qt_editor_dialog.h"
+#include "editing/qt_list_views.h"
+#include "platform/qt_control_text.h"
+#include "platform/qt_dialog_builder.h"
+#include "platform/qt_host.h"
+
+namespace vernmark {
+namespace {
+
+void ShowFlightForm(const QWidget* dialog, const FlightForm& form) {
+  SetControlText(dialog, kFlightNameEdit, form.name);
+  SetControlText(dialog, kFlightOtherInfoEdit, form.otherInfo);
+}
+
+FlightForm FlightFormOf(const QWidget* dialog) {
+  return {ControlText(dialog, kFlightNameEdit), ControlText(dialog, kFlightOtherInfoEdit)};
+}
+
+void ShowGroupForm(const QWidget* dialog, const GroupForm& form) {
+  SetControlText(dialog, kGroupNameEdit, form.name);
+  SetControlText(dialog, kGroupStartingHoleEdit, form.startingHole);
+  SetControlText(dialog, kGroupTeeTimeEdit, form.teeTime);
+  SetControlText(dialog, kGroupOtherInfoEdit, form.otherInfo);
+}
+
+GroupForm GroupFormOf(const QWidget* dialog) {
+  return {ControlText(dialog, kGroupNameEdit), ControlText(dialog, kGroupStartingHoleEdit),
+          ControlText(dialog, kGroupTeeTimeEdit), ControlText(dialog, kGroupOtherInfoEdit)};
+}
+
+void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
+  SetControlText(dialog, kPlayerFirstNameEdit, form.firstName);
+  SetControlText(dialog, kPlayerLastNameEdit, form.lastName);
+  SetControlText(dialog, kPlayerHandicapEdit, form.handicap);
+  CheckRadioButton(dialog, kPlayerMaleButton, kPlayerFemaleButton, form.genderButton);
+}
+
+bool IsChecked(const QWidget* dialog, int buttonId) {
+  const auto* button = ControlAs<QAbstractButton>(dialog, buttonId);
+  return button && button->isChecked();
+}
+
+int CheckedGenderButton(const QWidget* dialog) {
+  if (IsChecked(dialog, kPlayerMaleButton)) return kPlayerMaleButton;
+  if (IsChecked(dialog, kPlayerFemaleButton)) return kPlayerFemaleButton;
+  return kNoGenderButton;
+}
+
+PlayerForm PlayerFormOf(const QWidget* dialog) {
+  return {ControlText(dialog, kPlayerFirstNameEdit), ControlText(dialog, kPlayerLastNameEdit),
+          ControlText(dialog, kPlayerHandicapEdit), CheckedGenderButton(dialog)};
+}
+
+}  // namespace
+
+int RunFlightEditor(QWidget* owner) {
+  auto dialog =
+      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditFlightDialog)), owner);
+  if (!dialog) return kEditorCancelled;
+  TemplateDialog* editor = dialog.get();
+  ShowFlightForm(editor, LoadFlightForm());
+  FocusControl(editor, kFlightEditorFirstFocus);
+  ConnectEditorButtons(
+      *editor, kFlightEditorHelpContext,
+      [editor] { ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor))); },
+      kEditorCancelled);
+  return editor->exec();
+}
+
+int RunGroupEditor(QWidget* owner) {
+  auto dialog =
+      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditGroupDialog)), owner);
+  if (!dialog) return kEditorCancelled;
+  TemplateDialog* editor = dialog.get();
+  ShowGroupForm(editor, LoadGroupForm());
+  FocusControl(editor, kGroupEditorFirstFocus);
+  ConnectEditorButtons(
+      *editor, kGroupEditorHelpContext,
+      [editor] { ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor))); },
+      kEditorCancelled);
+  return editor->exec();
+}
+
+int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
+  auto dialog =
+      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerDialog)), owner);
+  if (!dialog) return kEditorCancelled;
+  TemplateDialog* editor = dialog.get();
+  DropDownListView flights(*ControlAs<QComboBox>(editor, kPlayerFlightList));
+  DropDownListView groups(*ControlAs<QComboBox>(editor, kPlayerGroupList));
+  // The lists are read from the working file once the editor is on screen.
+  RunWhenShown(*editor, [editor, ordinal, &flights, &groups] {
+    ShowPlayerForm(editor, OpenPlayerEditor(ordinal, flights, groups));
+    FocusControl(editor, kPlayerEditorFirstFocus);
+  });
+  ConnectEditorButtons(
+      *editor, kPlayerEditorHelpContext,
+      [editor, ordinal, &flights, &groups] {
+        ApplyOkOutcome(*editor, PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor),
+                                               flights, groups));
+      },
+      kEditorCancelled);
+  return editor->exec();
+}
+
+}  // namespace vernmark

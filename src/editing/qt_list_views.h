@@ -1,0 +1,44 @@
+// The list controls of the chooser and the player editor as the core's
+// ListView: entries in the order appended, one selected entry or none.
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <string>
+
+#include "editing/list_view.h"
+
+namespace vernmark {
+
+// The list of the chooser's simple combo box (1131). Its selected entry is
+// the list's selected line; the current line alone, which the keyboard
+// focus may set without selecting it, does not count.
+class ListWidgetView : public ListView {
+ public:
+  explicit ListWidgetView(QListWidget& list) : list_(list) {}
+
+  void Clear() override;
+  bool Append(const std::string& entry) override;
+  int SelectedIndex() const override;
+  void Select(int index) override;
+
+ private:
+  QListWidget& list_;
+};
+
+// A drop-down list of choices (the player editor's flights and groups); its
+// current entry is the selected one.
+class DropDownListView : public ListView {
+ public:
+  explicit DropDownListView(QComboBox& combo) : combo_(combo) {}
+
+  void Clear() override;
+  bool Append(const std::string& entry) override;
+  int SelectedIndex() const override;
+  void Select(int index) override;
+
+ private:
+  QComboBox& combo_;
+};
+
+}  // namespace vernmark

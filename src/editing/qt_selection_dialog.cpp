@@ -1,0 +1,114 @@
+#include "editing/qt_selection_dialog.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <functional>
+#include <utility>
+
+#include "editing/qt_editor_dialog.h"
+#include "editing/qt_editor_runner.h"
+#include "editing/qt_list_views.h"
+#include "editing/selection_controller.h"
+#include "platform/qt_control_text.h"
+#include "platform/qt_dialog_builder.h"
+#include "platform/qt_host.h"
+#include "platform/qt_key_filter.h"
+#include "platform/qt_simple_combo_box.h"
+#include "platform/qt_windows1252.h"
+
+namespace vernmark {
+namespace {
+
+// The chooser's window as its controller sees it: the list of combo box
+// 1131 and the texts that the mode puts on the window.
+class QtSelectionView : public SelectionView {
+ public:
+  QtSelectionView(TemplateDialog& dialog, QListWidget& list) : dialog_(dialog), list_(list) {}
+
+  void Clear() override { list_.Clear(); }
+  bool Append(const std::string& entry) override { return list_.Append(entry); }
+  int SelectedIndex() const override { return list_.SelectedIndex(); }
+  void Select(int index) override { list_.Select(index); }
+  void SetCaption(const std::string& text) override {
+    dialog_.setWindowTitle(FromWindows1252(text));
+  }
+  void SetControlText(int controlId, const std::string& text) override {
+    vernmark::SetControlText(&dialog_, controlId, text);
+  }
+
+ private:
+  TemplateDialog& dialog_;
+  ListWidgetView list_;
+};
+
+// Enter pressed in the list opens the chosen entry as a double click does,
+// before the list or the dialog's default button can act on the key.
+class EnterOpensEntry : public QObject {
+ public:
+  EnterOpensEntry(QObject* list, std::function<void()> open)
+      : QObject(list), open_(std::move(open)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    open_();
+    return true;
+  }
+
+ private:
+  std::function<void()> open_;
+};
+
+void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& controller) {
+  TemplateDialog* chooser = &dialog;
+  QObject::connect(chooser, &TemplateDialog::Command, chooser, [chooser, &controller](int id) {
+    switch (id) {
+      case kSelectionEditButton:
+        controller.Edit();
+        break;
+      case kSelectionNewButton:
+        controller.New();
+        break;
+      case kSelectionDeleteButton:
+        controller.Delete();
+        break;
+      case kHelpButtonId:
+        controller.Help();
+        break;
+      case kCommandCancel:
+        chooser->done(controller.Result());
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void ConnectListOpening(QListWidget& list, SelectionController& controller) {
+  list.installEventFilter(new EnterOpensEntry(&list, [&controller] { controller.Edit(); }));
+  QObject::connect(&list, &QListWidget::itemDoubleClicked, &list,
+                   [&controller] { controller.Edit(); });
+}
+
+}  // namespace
+
+int RunSelectionDialog(QWidget* owner, SelectionMode mode) {
+  QtEditorRunner editors;
+  return RunSelectionDialog(owner, mode, editors);
+}
+
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors) {
+  auto dialog = BuildDialog(QString::fromLatin1(SelectionModeTable(mode).templateName), owner);
+  if (!dialog) return 0;
+  TemplateDialog* chooser = dialog.get();
+  QListWidget& list = *ControlAs<SimpleComboBox>(chooser, kSelectionList)->list();
+  QtSelectionView view(*chooser, list);
+  SelectionController controller(mode, HandleOf(chooser), view, editors);
+  ConnectSelectionCommands(*chooser, controller);
+  ConnectListOpening(list, controller);
+  RunWhenShown(*chooser, [&controller] { controller.Open(); });
+  return chooser->exec();
+}
+
+}  // namespace vernmark

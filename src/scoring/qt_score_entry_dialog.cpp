@@ -1,0 +1,51 @@
+#include "scoring/qt_score_entry_dialog.h"
+
+#include <cstddef>
+
+#include "editing/entity_edit.h"
+#include "editing/qt_editor_dialog.h"
+#include "platform/qt_control_text.h"
+#include "platform/qt_dialog_builder.h"
+#include "platform/qt_host.h"
+#include "platform/qt_key_filter.h"
+#include "platform/qt_windows1252.h"
+#include "scoring/qt_hole_grid.h"
+#include "scoring/score_entry_editor.h"
+
+namespace vernmark {
+namespace {
+
+void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
+  dialog.setWindowTitle(FromWindows1252(form.caption));
+  SetControlText(&dialog, kScorePlayerNameStatic, form.playerName);
+  ShowHoleTexts(&dialog, form.scores);
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    SetControlText(&dialog, kHole1Label + static_cast<int>(hole), form.holeLabels[hole]);
+  }
+  SetControlText(&dialog, kPeoriaFootnoteStatic, form.footnote);
+  SetControlText(&dialog, kScoreStatusStatic, form.statusLine);
+}
+
+}  // namespace
+
+int RunScoreEntryDialog(QWidget* owner) {
+  auto dialog = BuildDialog(
+      QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerScoresDialog)), owner);
+  if (!dialog) return kEditorCancelled;
+  TemplateDialog* window = dialog.get();
+  ShowScoreEntryForm(*window, LoadScoreEntryForm());
+  RegisterHoleGrid(window);
+  OnHoleFieldEdited(window, [window](int controlId, const std::string& text) {
+    SetControlText(window, kScoreStatusStatic, ScoreFieldChanged(controlId, text));
+  });
+  ConnectEditorButtons(
+      *window, kScoreEntryHelpContext,
+      [window] {
+        StoreScoreFields(HoleTextsOf(window));
+        window->done(kEditorOk);
+      },
+      kEditorCancelled);
+  return window->exec();
+}
+
+}  // namespace vernmark

@@ -1,0 +1,180 @@
+// The flight, group and player editors and the course and par dialog on
+// screen: the record shown in their controls, what was typed reaching the
+// edit buffer on OK, and a refused OK keeping the dialog open on the field
+// complained about.
+#include "editing/qt_entity_editors.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "editing/player_editor.h"
+#include "entry_gui_fixture.h"
+#include "scoring/course_par_editor.h"
+#include "scoring/qt_course_par_dialog.h"
+
+namespace vernmark::testing {
+namespace {
+
+QLineEdit* EditOf(QDialog& dialog, int id) {
+  return ControlAs<QLineEdit>(&dialog, id);
+}
+
+QStringList EntriesOf(QComboBox* combo) {
+  QStringList entries;
+  for (int i = 0; combo && i < combo->count(); ++i) entries << combo->itemText(i);
+  return entries;
+}
+
+class EntryEditors : public EntryDialogTest {
+ protected:
+  // Loads the n-th record of the kind into the edit buffer (0: a new one).
+  void LoadBuffer(char kind, std::uint16_t ordinal) {
+    RecordNumber recordNumber = 0;
+    ASSERT_EQ(FindNthRecord(kind, ordinal, recordNumber), kOk);
+  }
+};
+
+TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
+  AppendNamed(kFlightKind, 5, "Blue");
+  AppendNamed(kFlightKind, 2, "Red");
+  AppendNamed(kGroupKind, 7, "Early");
+  AppendNamed(kGroupKind, 3, "Late");
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  const PlayerRecord player(record);
+  player.setId(1);
+  player.setFirstName("Ann");
+  player.setLastName("Cole");
+  player.setGender(kFemale);
+  player.setHandicap(18);
+  player.setFlightId(2);  // Red; no group
+  Append(record);
+  LoadBuffer(kPlayerKind, 1);
+
+  InNextDialog([](QDialog& editor) {
+    EXPECT_EQ(editor.windowTitle(), "Edit Players");
+    EXPECT_EQ(EditOf(editor, kPlayerFirstNameEdit)->text(), "Ann");
+    EXPECT_EQ(EditOf(editor, kPlayerLastNameEdit)->text(), "Cole");
+    EXPECT_EQ(EditOf(editor, kPlayerHandicapEdit)->text(), "18");
+    EXPECT_TRUE(ControlAs<QRadioButton>(&editor, kPlayerFemaleButton)->isChecked());
+    EXPECT_FALSE(ControlAs<QRadioButton>(&editor, kPlayerMaleButton)->isChecked());
+    EXPECT_EQ(editor.focusWidget(), EditOf(editor, kPlayerFirstNameEdit));
+    auto* flights = ControlAs<QComboBox>(&editor, kPlayerFlightList);
+    auto* groups = ControlAs<QComboBox>(&editor, kPlayerGroupList);
+    EXPECT_EQ(EntriesOf(flights), QStringList({"Blue", "Red"}));
+    EXPECT_EQ(flights->currentText(), "Red");
+    EXPECT_EQ(EntriesOf(groups), QStringList({"Early", "Late"}));
+    EXPECT_EQ(groups->currentIndex(), -1);  // no group: nothing chosen
+
+    groups->setCurrentIndex(1);
+    flights->setCurrentIndex(0);
+    ControlAs<QAbstractButton>(&editor, kPlayerMaleButton)->click();
+    EditOf(editor, kPlayerHandicapEdit)->setText("abc");
+    ControlAs<QAbstractButton>(&editor, kCommandOk)->click();
+  });
+  EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
+  const ConstPlayerRecord stored(EditBuffer());
+  EXPECT_EQ(stored.gender(), kMale);
+  EXPECT_EQ(stored.handicap(), 0);
+  EXPECT_EQ(stored.flightId(), 5);  // Blue
+  EXPECT_EQ(stored.groupId(), 3);   // Late
+}
+
+TEST_F(EntryEditors, CancelEndsTheEditorWithoutStoringWhatWasTyped) {
+  LoadBuffer(kPlayerKind, 0);
+  InNextDialog([](QDialog& editor) {
+    QTest::keyClicks(EditOf(editor, kPlayerLastNameEdit), "Cole");
+    QTest::keyClick(&editor, Qt::Key_Escape);
+  });
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorCancelled);
+  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "");
+}
+
+// What the user types into which field before pressing OK.
+using Typing = std::vector<std::pair<int, std::string>>;
+
+struct RefusalCase {
+  const char* what;
+  std::function<int()> run;
+  Typing typing;
+  const char* caption;
+  const char* message;
+  int focused;
+};
+
+int RunCourseParForTest() {
+  RunCourseParDialog(nullptr);
+  return 0;
+}
+
+const std::string k51 = std::string(51, 'x');
+
+TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplainedAbout) {
+  const RefusalCase cases[] = {
+      {"flight name too long",
+       [] { return RunFlightEditor(nullptr); },
+       {{11, k51}},
+       "Edit Flights",
+       "Flight Name must be 50 characters or less.",
+       11},
+      {"group without a name",
+       [] { return RunGroupEditor(nullptr); },
+       {{13, "10"}},
+       "Edit Groups",
+       "Group Name must be entered.",
+       1134},
+      {"tee-off time too long",
+       [] { return RunGroupEditor(nullptr); },
+       {{1134, "Early"}, {14, k51}},
+       "Edit Groups",
+       "Tee Time must be 50 characters or less.",
+       14},
+      {"player last name too long",
+       [] { return RunPlayerEditor(nullptr, 0); },
+       {{1019, k51}},
+       "Edit Players",
+       "Player Last Name must be 50 characters or less.",
+       1019},
+      {"player without a name",
+       [] { return RunPlayerEditor(nullptr, 0); },
+       {{1068, "18"}},
+       "Edit Players",
+       "Player First and/or Last Name must be entered.",
+       1018},
+      {"course name too long",
+       RunCourseParForTest,
+       {{1085, k51}},
+       "Edit Course / Par",
+       "Course Name must be 50 characters or less.",
+       1085},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditBuffer().clear();
+    host_.Expect(c.caption, c.message);
+    InNextDialog([&c](QDialog& dialog) {
+      for (const auto& [id, text] : c.typing) {
+        QLineEdit* field = EditOf(dialog, id);
+        ASSERT_TRUE(field) << "no edit " << id;
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromStdString(text));
+      }
+      ControlAs<QAbstractButton>(&dialog, kCommandOk)->setFocus();
+      ControlAs<QAbstractButton>(&dialog, kCommandOk)->click();
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(dialog.focusWidget(), ControlById(&dialog, c.focused));
+      ControlAs<QAbstractButton>(&dialog, kCommandCancel)->click();
+    });
+    c.run();
+    EXPECT_TRUE(host_.scriptDone());
+  }
+}
+
+}  // namespace
+}  // namespace vernmark::testing
