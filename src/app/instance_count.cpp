@@ -18,8 +18,10 @@ std::string SlotPath(const std::string& moduleDirectory, int slot) {
 InstanceSlot::InstanceSlot(const std::string& moduleDirectory) {
   int held = 0;
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
-    const int fd =
-        ::open(SlotPath(moduleDirectory, slot).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const std::string path = SlotPath(moduleDirectory, slot);
+    // A slot file that is not there is free; only the slot taken is made.
+    const int flags = fd_ < 0 ? (O_RDWR | O_CREAT | O_CLOEXEC) : (O_RDWR | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) continue;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ++held;  // another running copy holds this slot

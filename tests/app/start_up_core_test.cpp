@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/command_line.h"
@@ -76,6 +77,11 @@ TEST_F(CoreTest, EachRunningCopyCountsOnceAndLeavesWhenItEnds) {
   {
     InstanceSlot second(dir_.path());
     EXPECT_EQ(second.instanceCount(), 2);
+    const std::vector<std::string> names = ListNames(dir_.path());
+    EXPECT_EQ(
+        std::count_if(names.begin(), names.end(),
+                      [](const std::string& n) { return n.rfind(".vernmark-running-", 0) == 0; }),
+        2);  // one slot file per running copy, no more
   }
   InstanceSlot third(dir_.path());
   EXPECT_EQ(third.instanceCount(), 2);  // the second copy has ended

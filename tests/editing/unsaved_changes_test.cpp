@@ -1,0 +1,42 @@
+// Every edit goes to the working file at once, so the question whether to
+// save follows what the user changed in the editors.
+#include "editing/editing_fixture.h"
+#include "tournament/tournament_fixture.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace vernmark::testing {
+namespace {
+
+class UnsavedChangesTest : public TournamentTest {
+ protected:
+  // The player editor, as the user would use it: sets the handicap, OK.
+  static ScriptedEditors::Step SetHandicap(std::uint16_t handicap) {
+    return [handicap](std::uint16_t) {
+      PlayerRecord(EditBuffer()).setHandicap(handicap);
+      return kEditorOk;
+    };
+  }
+};
+
+TEST_F(UnsavedChangesTest, AnEditMakesTheTournamentUnsavedAndUndoingItSavedAgain) {
+  WriteWorkingRecord(Player(1, "Smith", 18), 2);
+  Type("Spring Open", kHandicap);
+  std::uint16_t isNew = 0;
+  ASSERT_EQ(SaveTournament(isNew), kOk);
+  EXPECT_EQ(ChangesNotSaved(), 0);
+
+  ScriptedEditors editors;
+  editors.Then(EditorDialog::kEditPlayerDialog, SetHandicap(12))
+      .Then(EditorDialog::kEditPlayerDialog, SetHandicap(18))
+      .Then(EditorDialog::kEditPlayerDialog, Cancelled);
+  ASSERT_EQ(EditPlayer(&mainWindow_, editors, 1), kOk);
+  EXPECT_EQ(ChangesNotSaved(), 1);
+  ASSERT_EQ(EditPlayer(&mainWindow_, editors, 1), kOk);
+  EXPECT_EQ(ChangesNotSaved(), 0);
+  EXPECT_EQ(EditPlayer(&mainWindow_, editors, 1), kFailed);  // cancelled: nothing written
+  EXPECT_EQ(ChangesNotSaved(), 0);
+  EXPECT_TRUE(editors.done());
+}
+
+}  // namespace
+}  // namespace vernmark::testing
