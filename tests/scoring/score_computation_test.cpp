@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -32,6 +34,11 @@ struct PlayerCase {
   HoleArray selectedHoles;
   PlayerResult expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const PlayerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PlayerResultTest : public ::testing::TestWithParam<PlayerCase> {};
 
@@ -111,6 +118,11 @@ struct PeoriaCase {
   HoleArray scores;
   std::uint16_t expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const PeoriaCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PeoriaHandicapTest : public ::testing::TestWithParam<PeoriaCase> {};
 
@@ -198,6 +210,11 @@ struct CallawayCase {
   int remainderHole;  // 17 or 18: carries whatever the gross score needs beyond firstHoles
   std::uint16_t expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const CallawayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A card of the given gross score. The remainder on hole 17 or 18 is always
 // the highest score of the card, so a deduction that took those holes in

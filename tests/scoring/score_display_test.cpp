@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "sample_cards.h"
@@ -49,6 +51,11 @@ struct StatusCase {
   std::uint16_t storedHandicap;
   std::string expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScoreStatusLineTest : public ::testing::TestWithParam<StatusCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -61,6 +63,11 @@ struct WarningCase {
   HoleArray selectedHoles;
   std::vector<SelectedHolesWarning> expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const WarningCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SelectedHolesWarningsTest : public ::testing::TestWithParam<WarningCase> {};
 
