@@ -76,7 +76,10 @@ void Trace(const char* line) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   const std::optional<DialogTemplate> layout = LoadDialogTemplate("MAINDIALOG");
-  if (layout) form_ = BuildForm(*layout, this);
+  if (layout) {
+    form_ = BuildForm(*layout, this);
+    setWindowFlags(TemplateWindowFlags(*layout, Qt::Window));  // sizing border, no maximize box
+  }
   if (form_ == nullptr) form_ = new TemplateForm(this);
   setCentralWidget(form_);
   if (const std::optional<MenuTemplate> menu = LoadMenuTemplate("MAINMENU")) {
@@ -96,7 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(name, &QLineEdit::textChanged, this, [] { NameFieldChanged(); });
   }
   connect(form_, &TemplateForm::Command, this, &MainWindow::RunCommand);
-  setFixedSize(sizeHint());
+  resize(sizeHint());
   InstallDisplay(this);
 }
 

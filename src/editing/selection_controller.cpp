@@ -128,8 +128,10 @@ void SelectionController::Delete() {
   if (AskDeleteQuestion() != kIdYes) return;
 
   const WaitCursor waitCursor;
-  if (DeleteEntityRecord(recordNumber) != kOk) return;
-  changed_ = 1;
+  bool removed = false;
+  const Status deleted = DeleteEntityRecord(recordNumber, &removed);
+  if (removed) changed_ = 1;  // the record is gone, even if reopening failed
+  if (deleted != kOk) return;
   // Removing a record keeps the others in name order: no sort is needed.
   RefillKeepingSelection();
 }

@@ -225,10 +225,12 @@ Status SortGroups() {
   return SortKind(kGroupKind, NameKey);
 }
 
-Status DeleteEntityRecord(RecordNumber recordNumber) {
+Status DeleteEntityRecord(RecordNumber recordNumber, bool* removedRecord) {
   AppContext& app = App();
+  if (removedRecord != nullptr) *removedRecord = false;
   if (FileClose(app.workingFile) != kOk) return kFailed;
   const Status removed = FileDeleteRecord(app.workingFileName, kTournamentRecordSize, recordNumber);
+  if (removedRecord != nullptr) *removedRecord = removed == kOk;
   // The working file is opened again whatever became of the removal, so
   // that the operations after it still find it open.
   const Status reopened = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);

@@ -46,7 +46,8 @@ Status SortFlights();
 Status SortPlayers();
 Status SortGroups();
 // Removes the record; later records move down by one. The working file is
-// opened again afterwards, even when the removal failed.
-Status DeleteEntityRecord(RecordNumber recordNumber);
+// opened again afterwards, even when the removal failed. removed, when
+// given, tells whether the record is gone (also when the reopening failed).
+Status DeleteEntityRecord(RecordNumber recordNumber, bool* removed = nullptr);
 
 }  // namespace vernmark

@@ -104,6 +104,7 @@ TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
   ASSERT_TRUE(Start("", 2));
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000001.TMP"));
+  EXPECT_EQ(display_.title, "<2> Vernmark - [new tournament]");
   ASSERT_TRUE(CloseProgram());
 
   ASSERT_TRUE(Start("", 1, kIdYes));

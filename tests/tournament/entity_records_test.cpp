@@ -225,6 +225,19 @@ TEST_F(EntityRecordsTest, DeletingReopensTheWorkingFileEvenWhenTheRemovalFails) 
   ASSERT_NE(App().workingFile, kNoFile);
   ASSERT_EQ(CountRecords(), kOk);
   EXPECT_EQ(Counts().flights, 1);
+
+  // A removal whose reopening fails still says the record is gone.
+  Append(kFlightKind, 2, "Two");
+  sys::Faults::Reset();
+  ASSERT_EQ(DeleteEntityRecord(3), kOk);
+  const int calls = sys::Faults::CallCount();
+  Append(kFlightKind, 2, "Two");
+  host_.Expect("System Error", "Cannot open file.");
+  sys::Faults::FailAtCall(calls);  // the last call: the reopening's open
+  bool removed = false;
+  EXPECT_EQ(DeleteEntityRecord(3, &removed), kFailed);
+  EXPECT_EQ(sys::Faults::FailedCall(), "OpenFile");
+  EXPECT_TRUE(removed);
 }
 
 }  // namespace
