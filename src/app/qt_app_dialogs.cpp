@@ -5,7 +5,7 @@
 #include <QSysInfo>
 
 #include "app/messages.h"
-#include "app/qt_template_dialog_run.h"
+#include "platform/qt_dialog_run.h"
 #include "app/system_facts.h"
 #include "platform/host.h"
 

@@ -1,6 +1,5 @@
 #include "editing/qt_editor_dialog.h"
 
-#include <QMetaObject>
 #include <utility>
 
 #include "platform/host.h"
@@ -37,10 +36,6 @@ void ApplyOkOutcome(TemplateDialog& dialog, const OkOutcome& outcome) {
     return;
   }
   if (outcome.focusControl != kKeepFocus) FocusControl(&dialog, outcome.focusControl);
-}
-
-void RunWhenShown(TemplateDialog& dialog, std::function<void()> action) {
-  QMetaObject::invokeMethod(&dialog, std::move(action), Qt::QueuedConnection);
 }
 
 }  // namespace vernmark

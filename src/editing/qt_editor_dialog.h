@@ -1,11 +1,12 @@
 // What the editing dialogs share: their OK, Cancel and Help buttons, the
 // end of an OK that the core accepted or the focus on the field it refused,
-// and work done once the dialog is on screen.
+// (work to do once the dialog is on screen: platform/qt_dialog_run.h).
 #pragma once
 
 #include <functional>
 
 #include "editing/ok_outcome.h"
+#include "platform/qt_dialog_run.h"
 #include "platform/qt_template_surface.h"
 
 namespace vernmark {
@@ -19,9 +20,5 @@ void ConnectEditorButtons(TemplateDialog& dialog, unsigned helpContext, std::fun
 // An accepted OK ends the dialog with 0; a refused one leaves it open with
 // the focus on the field complained about, if the core named one.
 void ApplyOkOutcome(TemplateDialog& dialog, const OkOutcome& outcome);
-
-// Runs the action from the dialog's own event loop, after the dialog is on
-// screen; call it before exec().
-void RunWhenShown(TemplateDialog& dialog, std::function<void()> action);
 
 }  // namespace vernmark

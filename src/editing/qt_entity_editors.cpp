@@ -98,7 +98,7 @@ int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
   DropDownListView flights(*ControlAs<QComboBox>(editor, kPlayerFlightList));
   DropDownListView groups(*ControlAs<QComboBox>(editor, kPlayerGroupList));
   // The lists are read from the working file once the editor is on screen.
-  RunWhenShown(*editor, [editor, ordinal, &flights, &groups] {
+  RunWhenShown(editor, [editor, ordinal, &flights, &groups] {
     ShowPlayerForm(editor, OpenPlayerEditor(ordinal, flights, groups));
     FocusControl(editor, kPlayerEditorFirstFocus);
   });

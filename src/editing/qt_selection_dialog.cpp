@@ -41,25 +41,6 @@ class QtSelectionView : public SelectionView {
   ListWidgetView list_;
 };
 
-// Enter pressed in the list opens the chosen entry as a double click does,
-// before the list or the dialog's default button can act on the key.
-class EnterOpensEntry : public QObject {
- public:
-  EnterOpensEntry(QObject* list, std::function<void()> open)
-      : QObject(list), open_(std::move(open)) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    open_();
-    return true;
-  }
-
- private:
-  std::function<void()> open_;
-};
-
 void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& controller) {
   TemplateDialog* chooser = &dialog;
   QObject::connect(chooser, &TemplateDialog::Command, chooser, [chooser, &controller](int id) {
@@ -86,7 +67,7 @@ void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& contr
 }
 
 void ConnectListOpening(QListWidget& list, SelectionController& controller) {
-  list.installEventFilter(new EnterOpensEntry(&list, [&controller] { controller.Edit(); }));
+  ActivateListOnEnter(&list, [&controller] { controller.Edit(); });
   QObject::connect(&list, &QListWidget::itemDoubleClicked, &list,
                    [&controller] { controller.Edit(); });
 }
@@ -107,7 +88,7 @@ int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors
   SelectionController controller(mode, HandleOf(chooser), view, editors);
   ConnectSelectionCommands(*chooser, controller);
   ConnectListOpening(list, controller);
-  RunWhenShown(*chooser, [&controller] { controller.Open(); });
+  RunWhenShown(chooser, [&controller] { controller.Open(); });
   return chooser->exec();
 }
 

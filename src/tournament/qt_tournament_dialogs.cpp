@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "app/qt_template_dialog_run.h"
+#include "platform/qt_dialog_run.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"

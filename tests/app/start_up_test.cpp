@@ -4,8 +4,8 @@
 
 #include "records/misc_file.h"
 #include "support/core_fixture.h"
+#include "support/form_display.h"
 #include "tournament/entity_records.h"
-#include "tournament/tournament_fixture.h"
 #include "tournament/tournament_lifecycle.h"
 
 namespace vernmark::testing {

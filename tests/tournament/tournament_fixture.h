@@ -9,33 +9,10 @@
 #include "app/app_context.h"
 #include "records/record_file.h"
 #include "support/core_fixture.h"
-#include "tournament/tournament_display.h"
+#include "support/form_display.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
-
-// The main window's form and texts, kept in fields.
-class FormDisplay : public TournamentDisplay {
- public:
-  FormDisplay() { InstallDisplay(this); }
-  ~FormDisplay() override { InstallDisplay(nullptr); }
-
-  void SetTitle(const std::string& text) override { title = text; }
-  void SetCountsLine(const std::string& line) override { countsLine = line; }
-  void SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) override {
-    name = tournamentName;
-    method = scoringMethod >= 1 && scoringMethod <= 4 ? scoringMethod : 0;
-  }
-  std::string NameFieldText() const override { return name; }
-  std::uint16_t CheckedScoringMethod() const override { return method; }
-  void FocusNameField() override { ++focusRequests; }
-
-  std::string name;
-  std::uint16_t method = 0;
-  std::string title;
-  std::string countsLine;
-  int focusRequests = 0;
-};
 
 class TournamentTest : public CoreTest {
  protected:

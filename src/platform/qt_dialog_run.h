@@ -20,6 +20,10 @@ int RunTemplateDialog(const QString& templateName, QWidget* owner,
                       const std::function<void(TemplateDialog&)>& afterShown = {},
                       int fallback = -1);
 
+// Runs the action from the dialog's own event loop, once the dialog is on
+// screen (the fill of its lists); call it before exec().
+void RunWhenShown(QWidget* dialog, std::function<void()> action);
+
 // Lets Enter in a list act as a double click on it, as the program's lists
 // that open something always have: calls activate instead of the dialog's
 // default button.

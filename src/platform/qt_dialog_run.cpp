@@ -1,8 +1,8 @@
-#include "app/qt_template_dialog_run.h"
+#include "platform/qt_dialog_run.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QMetaObject>
 
 #include "platform/qt_dialog_builder.h"
 
@@ -39,8 +39,12 @@ int RunTemplateDialog(const QString& templateName, QWidget* owner,
   TemplateDialog& shown = *dialog;
   QObject::connect(&shown, &TemplateDialog::Command, &shown,
                    [&shown, &onCommand](int id) { onCommand(shown, id); });
-  if (afterShown) QTimer::singleShot(0, &shown, [&shown, &afterShown] { afterShown(shown); });
+  if (afterShown) RunWhenShown(&shown, [&shown, &afterShown] { afterShown(shown); });
   return shown.exec();
+}
+
+void RunWhenShown(QWidget* dialog, std::function<void()> action) {
+  QMetaObject::invokeMethod(dialog, std::move(action), Qt::QueuedConnection);
 }
 
 void ActivateListOnEnter(QWidget* list, const std::function<void()>& activate) {
