@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 

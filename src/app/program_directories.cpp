@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
 

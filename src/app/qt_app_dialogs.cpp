@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QSysInfo>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "platform/qt_dialog_run.h"
 #include "app/system_facts.h"
 #include "platform/host.h"

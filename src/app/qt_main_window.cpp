@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
-#include "app/trace.h"
+#include "base/trace.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"

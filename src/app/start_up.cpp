@@ -1,10 +1,10 @@
 #include "app/start_up.h"
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "app/command_line.h"
-#include "app/messages.h"
+#include "base/messages.h"
 #include "app/program_directories.h"
-#include "app/trace.h"
+#include "base/trace.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/messages.h"
+#include "base/messages.h"
 
 namespace vernmark {
 namespace {

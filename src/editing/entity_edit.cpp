@@ -1,6 +1,6 @@
 #include "editing/entity_edit.h"
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "tournament/entity_records.h"

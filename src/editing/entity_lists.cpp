@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/record_file.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"

@@ -1,6 +1,6 @@
 #include "editing/flight_editor.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "editing/text_field_checks.h"
 #include "tournament/entity_records.h"
 

@@ -1,7 +1,7 @@
 #include "editing/player_editor.h"
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "editing/entity_lists.h"
 #include "editing/text_field_checks.h"
 #include "editing/unsigned_entry.h"

@@ -1,6 +1,6 @@
 #include "editing/selection_controller.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "editing/entity_lists.h"
 #include "tournament/entity_records.h"
 

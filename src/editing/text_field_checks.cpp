@@ -1,6 +1,6 @@
 #include "editing/text_field_checks.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

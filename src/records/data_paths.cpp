@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/record_file.h"
 
 namespace vernmark {

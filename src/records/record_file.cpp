@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/messages.h"
-#include "app/trace.h"
+#include "base/app_context.h"
+#include "base/messages.h"
+#include "base/trace.h"
 #include "records/file_pattern.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"

@@ -1,7 +1,7 @@
 #include "scoring/course_par_editor.h"
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "editing/text_field_checks.h"
 #include "scoring/score_display.h"
 

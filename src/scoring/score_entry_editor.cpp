@@ -1,6 +1,6 @@
 #include "scoring/score_entry_editor.h"
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "scoring/score_display.h"
 #include "tournament/entity_records.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "scoring/selected_holes_check.h"
 
 namespace vernmark {

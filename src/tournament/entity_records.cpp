@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/scrambling.h"
 #include "tournament/name_order.h"
 

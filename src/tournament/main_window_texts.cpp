@@ -1,6 +1,6 @@
 #include "tournament/main_window_texts.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 
 namespace vernmark {
 

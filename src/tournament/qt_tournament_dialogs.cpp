@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <vector>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_host.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "records/misc_file.h"
 #include "tournament/password_hash.h"
 

@@ -1,6 +1,6 @@
 #include "tournament/tournament_display.h"
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "tournament/entity_records.h"
 #include "tournament/main_window_texts.h"
 #include "tournament/tournament_record.h"

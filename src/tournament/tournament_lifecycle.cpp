@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/app_context.h"
-#include "app/messages.h"
-#include "app/trace.h"
+#include "base/app_context.h"
+#include "base/messages.h"
+#include "base/trace.h"
 #include "records/data_paths.h"
 #include "records/file_pattern.h"
 #include "records/misc_file.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "entry_gui_fixture.h"
 #include "scoring/course_par_editor.h"
 #include "scoring/qt_course_par_dialog.h"

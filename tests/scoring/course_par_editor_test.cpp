@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
 

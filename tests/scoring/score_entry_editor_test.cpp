@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
 #include "tournament/entity_records.h"

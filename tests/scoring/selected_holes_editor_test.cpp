@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/system_calls.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"

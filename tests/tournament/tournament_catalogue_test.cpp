@@ -1,6 +1,6 @@
 #include "tournament/tournament_catalogue.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "base/app_context.h"
 #include "records/record_file.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"

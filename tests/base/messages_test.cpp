@@ -1,6 +1,6 @@
-#include "app/messages.h"
+#include "base/messages.h"
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "support/core_fixture.h"
 
 namespace vernmark::testing {

@@ -1,11 +1,11 @@
-#include "app/trace.h"
+#include "base/trace.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/messages.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 
 namespace vernmark {
 
