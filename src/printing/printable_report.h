@@ -1,0 +1,29 @@
+// What the print job asks of a report: its layout on the page area, its
+// headings and its lines with printing on. Each of the three reports gives
+// one of these over its open report work file.
+#pragma once
+
+#include "reports/report_device.h"
+
+namespace vernmark {
+
+class PrintableReport {
+ public:
+  virtual ~PrintableReport() = default;
+  // Lays the report out on the page area with the printer's metrics (the
+  // first column at pageArea.left + 1) and returns the report width W.
+  virtual int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) = 0;
+  // True for the reports with column headings (scores, player list).
+  virtual bool HasHeadings() const = 0;
+  // The heading painter at y = area.top + yOffset, horizontal offset 0.
+  // 0, or 1 when drawing failed.
+  virtual int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) = 0;
+  // The line painter with printing on: every line from area.top + yStart,
+  // first line 0, the report's page breaks (footer, page end, headings or
+  // title) and the last page's footer. 0, or 1 when a read, a drawing call
+  // or a page end failed.
+  virtual int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
+                         int reportWidth) = 0;
+};
+
+}  // namespace vernmark
