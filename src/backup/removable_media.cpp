@@ -87,11 +87,13 @@ std::uint64_t Capacity(const fs::path& device) {
   return result.ec == std::errc() ? count * kSectorSize : 0;
 }
 
-// A partition's removable flag is its disk's: the directory above it.
+// A partition's removable flag is its disk's: the directory above it. A
+// memory card in a card slot counts as removable too, although the kernel
+// flags its disk as fixed; a soldered-in memory chip (type "MMC") does not.
 bool IsRemovable(const fs::path& device) {
   std::error_code error;
   const fs::path disk = fs::exists(device / "partition", error) ? device.parent_path() : device;
-  return FirstLine(disk / "removable") == "1";
+  return FirstLine(disk / "removable") == "1" || FirstLine(disk / "device" / "type") == "SD";
 }
 
 }  // namespace

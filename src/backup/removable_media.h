@@ -1,7 +1,8 @@
 // The removable media of a Linux system: the mounts of /proc/self/mountinfo
 // whose block device (found under /sys/dev/block by its major and minor
 // number, a partition through the disk that holds it) carries the
-// removable flag. Labels come from the names under /dev/disk/by-label.
+// removable flag or is an SD card. Labels come from the names under
+// /dev/disk/by-label.
 #pragma once
 
 #include <string>

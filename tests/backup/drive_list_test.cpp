@@ -133,6 +133,15 @@ class SystemTree {
     Write(device / "size", std::to_string(sectors) + "\n");
     fs::create_directory_symlink(device, fs::path(paths.blockDevices) / numbers);
   }
+  // A memory card slot: the kernel flags its disk as fixed and names the
+  // card's type.
+  void AddCard(const std::string& numbers, const std::string& disk, const std::string& type,
+               const std::string& partition) {
+    AddDevice(numbers, disk, false, 62333952, partition);
+    const fs::path card = dir_.path() + "sys/devices/bus/block/" + disk + "/device";
+    fs::create_directories(card);
+    Write(card / "type", type + "\n");
+  }
   void AddLabel(const std::string& name, const std::string& device) {
     fs::create_symlink("../../" + device, fs::path(paths.diskLabels) / name);
   }
@@ -145,12 +154,14 @@ class SystemTree {
   TempDir dir_;
 };
 
-TEST(RemovableMedia, MountsOfRemovableDisksInMountOrderEachDeviceOnce) {
+TEST(RemovableMedia, MountsOfRemovableDisksAndCardsInMountOrderEachDeviceOnce) {
   SystemTree tree;
   tree.AddDevice("254:0", "vda", false, 41943040);
   tree.AddDevice("8:17", "sdb", true, 31266816, "sdb1");
   tree.AddDevice("2:0", "fd0", true, 2880);
-  tree.AddDevice("8:33", "sdc", true, 1000, "sdc1");  // bound only as a subdirectory
+  tree.AddDevice("8:33", "sdc", true, 1000, "sdc1");     // bound only as a subdirectory
+  tree.AddCard("179:1", "mmcblk0", "MMC", "mmcblk0p1");  // built into the machine
+  tree.AddCard("179:9", "mmcblk1", "SD", "mmcblk1p1");
   tree.AddLabel("KING\\x20STON", "sdb1");
   tree.AddLabel("ROOTFS", "vda");
   tree.SetMounts(
@@ -160,16 +171,19 @@ TEST(RemovableMedia, MountsOfRemovableDisksInMountOrderEachDeviceOnce) {
       "62 28 8:33 /photos /srv/photos rw - ext4 /dev/sdc1 rw\n"
       "63 28 2:0 / /media/floppy rw - vfat /dev/fd0 rw\n"
       "64 28 8:17 / /mnt/again rw - vfat /dev/sdb1 rw\n"
+      "65 28 179:1 / /home rw - ext4 /dev/mmcblk0p1 rw\n"
+      "66 28 179:9 / /media/user/CARD rw - exfat /dev/mmcblk1p1 rw\n"
       "garbage line\n");
 
   const std::vector<DriveMedium> media = SystemRemovableMedia(tree.paths).MountedRemovableMedia();
-  ASSERT_EQ(media.size(), 2u);
+  ASSERT_EQ(media.size(), 3u);
   EXPECT_EQ(media[0].root, "/media/user/KING STON");
   EXPECT_EQ(media[0].label, "KING STON");
   EXPECT_EQ(media[0].capacity, 31266816ull * 512);
   EXPECT_EQ(media[1].root, "/media/floppy");
   EXPECT_EQ(media[1].label, "");
   EXPECT_EQ(FloppyDriveTypeText(media[1]), "3\xBD inch, high density");
+  EXPECT_EQ(media[2].root, "/media/user/CARD");
   EXPECT_EQ(Entries(ListBackupDrives(SystemRemovableMedia(tree.paths), nullptr, nullptr)),
             (std::vector<std::string>{" Drive A:  (KING STON, 14.9 GB)",
                                       " Drive B:  (3\xBD inch, high density)"}));
