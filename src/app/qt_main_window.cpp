@@ -10,6 +10,7 @@
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
+#include "backup/qt_backup_dialogs.h"
 #include "base/trace.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"
@@ -220,8 +221,11 @@ void MainWindow::RunCommand(int id) {
       CheckIndividualReportCommand();
       break;
     case kBackupItem:
+      RunBackUpDialog(this);
+      break;
     case kRestoreItem:
-      break;  // backup and restore have no precondition of their own
+      RunRestoreDialog(this);
+      break;
     case kHelpButton:
     case kContentsItem:
     case kSearchItem:

@@ -1,0 +1,23 @@
+#include "backup/floppy_drive_list.h"
+
+#include <cstdio>
+
+#include "backup/drive_type_text.h"
+
+namespace vernmark {
+
+std::string FloppyDriveListEntry(const BackupDrive& drive) {
+  const std::string type = FloppyDriveTypeText(drive.medium);
+  const char* const format = drive.letter == 'B' ? " Drive B:  (%s)" : " Drive A:  (%s)";
+  const int length = std::snprintf(nullptr, 0, format, type.c_str());
+  if (length <= 0) return {};
+  std::string entry(static_cast<std::size_t>(length), '\0');
+  std::snprintf(entry.data(), entry.size() + 1, format, type.c_str());
+  return entry;
+}
+
+void FillFloppyDriveList(ListView& list, const std::vector<BackupDrive>& drives) {
+  for (const BackupDrive& drive : drives) list.Append(FloppyDriveListEntry(drive));
+}
+
+}  // namespace vernmark

@@ -1,0 +1,92 @@
+// Two temporary directories stand for drives A and B. Each holds files of
+// the user's own beside where the backup goes (its root's VRNT0001.DAT and
+// VRNMISC.DAT among them, as a stick of an older backup might), and every
+// test ends by checking that nothing outside the VERNMARK folders changed.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backup/backup_drives.h"
+#include "support/core_fixture.h"
+
+namespace vernmark::testing {
+
+// A system without removable media.
+class NoRemovableMedia : public RemovableMediaSource {
+ public:
+  std::vector<DriveMedium> MountedRemovableMedia() const override { return {}; }
+};
+
+class BackupTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    for (const TempDir* drive : {&driveA_, &driveB_}) {
+      WriteAllBytes(drive->path() + "letter.doc", Bytes{'u', 's', 'e', 'r'});
+      WriteAllBytes(drive->path() + "VRNT0001.DAT", Bytes(318, 0x11));
+      WriteAllBytes(drive->path() + "VRNMISC.DAT", Bytes(128, 0x22));
+      std::filesystem::create_directory(drive->path() + "photos");
+      WriteAllBytes(drive->path() + "photos/VRNT0002.DAT", Bytes{1, 2, 3});
+    }
+    outside_ = OutsideBackupFolders();
+  }
+  void TearDown() override {
+    EXPECT_EQ(OutsideBackupFolders(), outside_) << "a file outside VERNMARK changed";
+    CoreTest::TearDown();
+  }
+
+  static BackupDrive DriveAt(char letter, const TempDir& directory) {
+    BackupDrive drive;
+    drive.letter = letter;
+    drive.medium.root = directory.path();
+    drive.medium.isDirectory = true;
+    return drive;
+  }
+  std::vector<BackupDrive> BothDrives() const {
+    return {DriveAt('A', driveA_), DriveAt('B', driveB_)};
+  }
+  std::string FolderA(const std::string& name = "") const {
+    return driveA_.path() + "VERNMARK/" + name;
+  }
+  void MakeFolderA() const { std::filesystem::create_directories(FolderA()); }
+
+  // A data file of recognisable bytes.
+  static Bytes Content(std::uint8_t fill, std::size_t size = 318) { return Bytes(size, fill); }
+  void WriteData(const std::string& name, std::uint8_t fill) const {
+    WriteAllBytes(Data(name), Content(fill, name == "VRNMISC.DAT" ? 128 : 318));
+  }
+
+  std::vector<unsigned> Styles() const {
+    std::vector<unsigned> styles;
+    for (const RecordedBox& box : host_.boxes()) styles.push_back(box.style);
+    return styles;
+  }
+
+  TempDir driveA_;
+  TempDir driveB_;
+
+ private:
+  // Every path on both drives outside their VERNMARK folders, with its
+  // bytes ("/" for a directory).
+  std::map<std::string, Bytes> OutsideBackupFolders() const {
+    std::map<std::string, Bytes> found;
+    for (const TempDir* drive : {&driveA_, &driveB_}) {
+      auto entry = std::filesystem::recursive_directory_iterator(drive->path());
+      for (; entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        const std::string path = entry->path().string();
+        if (entry->path().filename() == "VERNMARK" && entry.depth() == 0) {
+          entry.disable_recursion_pending();
+          continue;
+        }
+        found[path] = entry->is_directory() ? Bytes{'/'} : ReadAllBytes(path);
+      }
+    }
+    return found;
+  }
+  std::map<std::string, Bytes> outside_;
+};
+
+}  // namespace vernmark::testing

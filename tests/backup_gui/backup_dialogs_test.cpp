@@ -1,0 +1,119 @@
+// The two dialogs on their templates, with directories named by
+// VERNMARK_DRIVE_A and VERNMARK_DRIVE_B as the drives.
+#include "backup/qt_backup_dialogs.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <cstdlib>
+
+#include "backup_fixture.h"
+#include "platform/modal_helper.h"
+#include "platform/qt_key_filter.h"
+
+namespace vernmark::testing {
+namespace {
+
+class BackupDialogsTest : public BackupTest {
+ protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    ::setenv(kDriveAVariable, driveA_.path().c_str(), 1);
+    ::setenv(kDriveBVariable, driveB_.path().c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv(kDriveAVariable);
+    ::unsetenv(kDriveBVariable);
+    BackupTest::TearDown();
+  }
+  static QComboBox* DriveList(QWidget* dialog) {
+    QCoreApplication::processEvents();  // the list is filled once the dialog is on screen
+    return ControlAs<QComboBox>(dialog, 1141);
+  }
+  static void Press(QWidget* dialog, int id) { ControlAs<QAbstractButton>(dialog, id)->click(); }
+};
+
+TEST_F(BackupDialogsTest, BackupListsBothDrivesWithTheFirstSelectedAndBacksUpToTheChosenOne) {
+  WriteAllBytes(Data("VRNT0001.DAT"), Content(0xA1));
+  host_.Expect("Backup Data",
+               "Your data has been backed up successfully. Remove the diskette from the floppy "
+               "drive.");
+  std::vector<QString> entries;
+  int current = -2;
+  OnNextModal([&](QWidget* dialog) {
+    QComboBox* list = DriveList(dialog);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i));
+    current = list->currentIndex();
+    QTest::keyClick(list, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    list->setCurrentIndex(1);
+    Press(dialog, 1);
+  });
+  DialogKeyFilter keys;
+  qApp->installEventFilter(&keys);
+  EXPECT_EQ(RunBackUpDialog(nullptr), 0);
+  EXPECT_EQ(entries, (std::vector<QString>{
+                         QString(" Drive A:  (%1)").arg(QString::fromStdString(driveA_.path())),
+                         QString(" Drive B:  (%1)").arg(QString::fromStdString(driveB_.path()))}));
+  EXPECT_EQ(current, 0);
+  ASSERT_EQ(host_.helpRequests().size(), 1u);
+  EXPECT_EQ(host_.helpRequests().front().context, 1001u);
+  EXPECT_EQ(ListNames(driveB_.path() + "VERNMARK"), std::vector<std::string>{"VRNT0001.DAT"});
+  EXPECT_FALSE(PathIsThere(FolderA()));
+}
+
+TEST_F(BackupDialogsTest, RestoreWithoutDataStaysOpenUntilCancel) {
+  host_.Expect("Restore Data", "The diskette does not contain any data for Vernmark.");
+  OnNextModal([&](QWidget* dialog) {
+    ASSERT_NE(DriveList(dialog), nullptr);
+    EXPECT_EQ(DriveList(dialog)->currentIndex(), 0);
+    Press(dialog, 1);
+    EXPECT_TRUE(dialog->isVisible());
+    Press(dialog, 19);
+    Press(dialog, 2);
+  });
+  EXPECT_EQ(RunRestoreDialog(nullptr), 0);
+  ASSERT_EQ(host_.helpRequests().size(), 1u);
+  EXPECT_EQ(host_.helpRequests().front().context, 1035u);
+}
+
+TEST_F(BackupDialogsTest, BothDialogsShowTheirTextsAndIcon) {
+  struct Case {
+    int (*run)(QWidget*);
+    QString caption;
+    QString text;
+  };
+  const Case cases[] = {
+      {RunBackUpDialog, "Backup Data",
+       "To create a backup copy of your data, select a floppy drive from the list below; insert a "
+       "diskette; and then click on the OK button."},
+      {RunRestoreDialog, "Restore Data",
+       "To restore your data from diskette, select a floppy drive from the list below; insert a "
+       "diskette; and then click on the OK button."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    OnNextModal([&](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), c.caption);
+      bool textShown = false;
+      bool iconShown = false;
+      for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() == c.text) {
+          textShown = true;
+          // The whole text fits its place.
+          EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        }
+        if (!label->pixmap().isNull()) iconShown = true;
+      }
+      EXPECT_TRUE(textShown);
+      EXPECT_TRUE(iconShown);
+      Press(dialog, 2);
+    });
+    EXPECT_EQ(c.run(nullptr), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vernmark::testing
