@@ -11,6 +11,7 @@
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
 #include "base/trace.h"
+#include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
@@ -63,6 +64,7 @@ enum Command : int {
   kCopyItem = 124,
   kGroupsItem = 125,
   kHelpOnHelpItem = 126,
+  kImportPlayersItem = 127,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -182,6 +184,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kCopyItem:
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
+      break;
+    case kImportPlayersItem:
+      RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
       break;
     case kExitButton:
     case kExitItem:
