@@ -1,5 +1,6 @@
 #include "editing/player_import.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -46,6 +47,13 @@ struct NameLess {
   }
 };
 
+// What a row's group or flight name stands for: none (an empty name, id 0),
+// a record that exists or was created by an earlier row, or a new one.
+struct NameChoice {
+  std::uint16_t id = 0;
+  bool isNew = false;
+};
+
 // The groups or flights of the field by name, the first of equal names
 // winning, with the ids of their kind.
 class NamedKind {
@@ -56,10 +64,11 @@ class NamedKind {
       ids_.MarkUsed(entity.id);
     }
   }
-  // The id of the record named so; 0 when there is none.
-  std::uint16_t Find(const std::string& name) const {
+  NameChoice Choose(const std::string& name) const {
+    if (name.empty()) return {};
     const auto found = byName_.find(name);
-    return found == byName_.end() ? 0 : found->second;
+    if (found == byName_.end()) return {0, true};
+    return {found->second, false};
   }
   bool CanAdd() { return ids_.Available(); }
   NewNamedRecord Add(const std::string& name) {
@@ -73,15 +82,25 @@ class NamedKind {
   FreeIds ids_;
 };
 
+// Why a row cannot be imported for want of a free id, or nullptr.
+const char* NoIdLeft(FreeIds& playerIds, const NameChoice& group, NamedKind& groups,
+                     const NameChoice& flight, NamedKind& flights) {
+  if (!playerIds.Available()) return "The tournament cannot hold more players.";
+  if (group.isNew && !groups.CanAdd()) return "The tournament cannot hold more groups.";
+  if (flight.isNew && !flights.CanAdd()) return "The tournament cannot hold more flights.";
+  return nullptr;
+}
+
 void ShowImportMessage(WindowHandle owner, const std::string& text) {
   CurrentHost().MessageBox(owner, text, kImportCaption, kBoxIconStop | kBoxOk);
 }
 
 // The file's name as the messages show it, in Windows-1252.
-std::string ShownFileName(const std::string& path) {
+std::string ShownFileName(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   const std::size_t slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return Utf8ToWindows1252(name).bytes;
+  if (slash != std::string_view::npos && slash + 1 < path.size()) path.remove_prefix(slash + 1);
+  return Utf8ToWindows1252(path).bytes;
 }
 
 std::string MissingNameColumns(const ImportColumns& columns) {
@@ -180,29 +199,23 @@ PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& colu
       plan.skipped.push_back({record.rowNumber, std::move(*reason)});
       continue;
     }
+    const NameChoice group = groups.Choose(row.groupName);
+    const NameChoice flight = flights.Choose(row.flightName);
+    if (const char* full = NoIdLeft(playerIds, group, groups, flight, flights)) {
+      plan.skipped.push_back({row.rowNumber, full});
+      continue;
+    }
     ImportStep step;
     step.rowNumber = row.rowNumber;
     step.form = row.form;
-    step.groupId = row.groupName.empty() ? 0 : groups.Find(row.groupName);
-    step.flightId = row.flightName.empty() ? 0 : flights.Find(row.flightName);
-    const bool needsGroup = !row.groupName.empty() && step.groupId == 0;
-    const bool needsFlight = !row.flightName.empty() && step.flightId == 0;
-    if (!playerIds.Available()) {
-      plan.skipped.push_back({row.rowNumber, "The tournament cannot hold more players."});
-      continue;
-    }
-    if ((needsGroup && !groups.CanAdd()) || (needsFlight && !flights.CanAdd())) {
-      plan.skipped.push_back(
-          {row.rowNumber, needsGroup && !groups.CanAdd() ? "The tournament cannot hold more groups."
-                                                         : "The tournament cannot hold more flights."});
-      continue;
-    }
-    if (needsGroup) {
+    step.groupId = group.id;
+    step.flightId = flight.id;
+    if (group.isNew) {
       step.newGroup = groups.Add(row.groupName);
       step.groupId = step.newGroup->id;
       ++plan.newGroups;
     }
-    if (needsFlight) {
+    if (flight.isNew) {
       step.newFlight = flights.Add(row.flightName);
       step.flightId = step.newFlight->id;
       ++plan.newFlights;

@@ -42,11 +42,17 @@ std::string_view WithoutBlanks(std::string_view text) {
   return text;
 }
 
-// C0 controls (line breaks and tabs among them), DEL and the C1 controls,
-// which no edit field lets the user type.
+// The C0 controls (line breaks and tabs among them) and DEL, which no edit
+// field lets the user type.
 bool IsControlByte(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// The five bytes the code page leaves undefined stand for C1 controls,
+// which are no characters of Windows-1252 text.
+bool IsUndefinedByte(unsigned char byte) {
   const char32_t c = Windows1252ToCodePoint(byte);
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  return c >= 0x80 && c <= 0x9F;
 }
 
 enum class CellFault { kNone, kUnencodable, kControlCharacter };
@@ -60,6 +66,9 @@ CellFault CellText(const std::string& cell, CsvEncoding encoding, std::string& t
     text = std::move(converted.bytes);
   } else {
     text = cell;
+  }
+  for (char c : text) {
+    if (IsUndefinedByte(static_cast<unsigned char>(c))) return CellFault::kUnencodable;
   }
   for (char c : text) {
     if (IsControlByte(static_cast<unsigned char>(c))) return CellFault::kControlCharacter;

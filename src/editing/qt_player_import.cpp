@@ -21,7 +21,7 @@ namespace vernmark {
 namespace {
 
 const char* const kCaption = "Import Players";
-constexpr int kTextWidthInCharacters = 64;
+constexpr int kTextWidthInCharacters = 80;
 
 // The folder the file dialog opens in: that of the last file chosen.
 QString& LastImportFolder() {
@@ -52,14 +52,26 @@ bool ConfirmPlayerImport(QWidget* owner, const std::string& preview) {
   dialog.setWindowTitle(QString::fromLatin1(kCaption));
   MarkTemplateSurface(&dialog, QStringLiteral("IMPORTPLAYERSPREVIEW"));  // F1 presses Help
 
+  // The counts line above the skipped rows, each row on a line of its own.
+  const QString text = FromWindows1252(preview);
+  const qsizetype lineEnd = text.indexOf(u'\n');
   auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QLabel(FromWindows1252(preview), &dialog);
-  SetControlId(text, kImportPreviewText);
-  text->setTextFormat(Qt::PlainText);
-  text->setWordWrap(true);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text->setMinimumWidth(QFontMetrics(text->font()).averageCharWidth() * kTextWidthInCharacters);
-  layout->addWidget(text);
+  auto* counts = new QLabel(text.left(lineEnd), &dialog);
+  SetControlId(counts, kImportPreviewText);
+  counts->setTextFormat(Qt::PlainText);
+  counts->setWordWrap(true);
+  counts->setMinimumWidth(QFontMetrics(counts->font()).averageCharWidth() * kTextWidthInCharacters);
+  layout->addWidget(counts);
+  if (lineEnd >= 0) {
+    auto* rows = new QLabel(text.mid(lineEnd + 1), &dialog);
+    SetControlId(rows, kImportPreviewRows);
+    rows->setTextFormat(Qt::PlainText);
+    rows->setWordWrap(true);
+    rows->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rows->setIndent(QFontMetrics(rows->font()).averageCharWidth() * 2);
+    layout->addWidget(rows);
+  }
+  layout->addSpacing(QFontMetrics(counts->font()).height() / 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -8,9 +8,11 @@
 
 namespace vernmark {
 
-// The control ids of the preview box; Help is the program's Help id, so
-// that F1 presses it.
+// The control ids of the preview box: its counts line and the skipped rows
+// below it. OK, Cancel and Help are 1, 2 and the program's Help id 19, so
+// that F1 presses Help.
 constexpr int kImportPreviewText = 1201;
+constexpr int kImportPreviewRows = 1202;
 
 // Runs the command from the main window: asks for the file, prepares the
 // import, shows the preview and imports on OK. True when a record was

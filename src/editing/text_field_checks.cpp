@@ -12,8 +12,8 @@ bool TextTooLong(const std::string& text) {
 std::optional<FieldComplaint> FindTextFieldComplaint(std::span<const TextFieldRule> rules) {
   for (const TextFieldRule& rule : rules) {
     if (TextTooLong(rule.text)) {
-      return FieldComplaint{
-          FormatMessageText(rule.tooLongFormat, static_cast<int>(kMaxTextLength)), rule.controlId};
+      return FieldComplaint{FormatMessageText(rule.tooLongFormat, static_cast<int>(kMaxTextLength)),
+                            rule.controlId};
     }
     if (rule.emptyMessage != nullptr && rule.text.empty()) {
       return FieldComplaint{rule.emptyMessage, rule.controlId};
