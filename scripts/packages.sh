@@ -3,7 +3,7 @@
 VERNMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev libsodium-dev
+  qt6-base-dev libsodium-dev libcsv-dev
   fonts-dejavu-core
 )
 

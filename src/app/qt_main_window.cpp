@@ -12,6 +12,7 @@
 #include "app/start_up.h"
 #include "backup/qt_backup_dialogs.h"
 #include "base/trace.h"
+#include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
@@ -64,6 +65,7 @@ enum Command : int {
   kCopyItem = 124,
   kGroupsItem = 125,
   kHelpOnHelpItem = 126,
+  kImportPlayersItem = 127,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -183,6 +185,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kCopyItem:
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
+      break;
+    case kImportPlayersItem:
+      RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
       break;
     case kExitButton:
     case kExitItem:

@@ -1,7 +1,6 @@
 #include "editing/flight_editor.h"
 
 #include "base/messages.h"
-#include "editing/text_field_checks.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark {
@@ -11,19 +10,24 @@ FlightForm LoadFlightForm() {
   return {flight.name(), flight.otherInfo()};
 }
 
-OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form) {
-  TournamentRecord& buffer = EditBuffer();
-  buffer.setKind(kFlightKind);
-  SetTournamentSignature(buffer);
-
+std::optional<FieldComplaint> FlightFormComplaint(const FlightForm& form) {
   const TextFieldRule rules[] = {
       {form.name, "Flight Name must be %i characters or less.", "Flight Name must be entered.",
        kFlightNameEdit},
       {form.otherInfo, "Other Information must be %i characters or less.", nullptr,
        kFlightOtherInfoEdit},
   };
-  if (const auto focus = FirstTextFieldComplaint(editor, kCaptionEditFlights, rules)) {
-    return OkKeepsOpen(*focus);
+  return FindTextFieldComplaint(rules);
+}
+
+OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form) {
+  TournamentRecord& buffer = EditBuffer();
+  buffer.setKind(kFlightKind);
+  SetTournamentSignature(buffer);
+
+  if (const auto complaint = FlightFormComplaint(form)) {
+    ShowFieldComplaint(editor, kCaptionEditFlights, *complaint);
+    return OkKeepsOpen(complaint->controlId);
   }
 
   const FlightRecord flight(buffer);

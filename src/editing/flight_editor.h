@@ -3,9 +3,11 @@
 // dialog with -1 and needs nothing from here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editing/ok_outcome.h"
+#include "editing/text_field_checks.h"
 #include "platform/host.h"
 
 namespace vernmark {
@@ -22,6 +24,10 @@ struct FlightForm {
 
 // What the edits show when the editor opens.
 FlightForm LoadFlightForm();
+
+// The first complaint OK makes about the form, in the editor's order, or
+// nullopt when it passes.
+std::optional<FieldComplaint> FlightFormComplaint(const FlightForm& form);
 
 // OK: marks the edit buffer as a flight of this tournament, then checks the
 // form. A complaint is shown and the editor stays open on its field;

@@ -1,7 +1,6 @@
 #include "editing/group_editor.h"
 
 #include "base/messages.h"
-#include "editing/text_field_checks.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark {
@@ -11,11 +10,7 @@ GroupForm LoadGroupForm() {
   return {group.name(), group.startingHole(), group.teeTime(), group.otherInfo()};
 }
 
-OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form) {
-  TournamentRecord& buffer = EditBuffer();
-  buffer.setKind(kGroupKind);
-  SetTournamentSignature(buffer);
-
+std::optional<FieldComplaint> GroupFormComplaint(const GroupForm& form) {
   const TextFieldRule rules[] = {
       {form.name, "Group Name must be %i characters or less.", "Group Name must be entered.",
        kGroupNameEdit},
@@ -25,8 +20,17 @@ OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form) {
       {form.otherInfo, "Other Information must be %i characters or less.", nullptr,
        kGroupOtherInfoEdit},
   };
-  if (const auto focus = FirstTextFieldComplaint(editor, kCaptionEditGroups, rules)) {
-    return OkKeepsOpen(*focus);
+  return FindTextFieldComplaint(rules);
+}
+
+OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form) {
+  TournamentRecord& buffer = EditBuffer();
+  buffer.setKind(kGroupKind);
+  SetTournamentSignature(buffer);
+
+  if (const auto complaint = GroupFormComplaint(form)) {
+    ShowFieldComplaint(editor, kCaptionEditGroups, *complaint);
+    return OkKeepsOpen(complaint->controlId);
   }
 
   const GroupRecord group(buffer);

@@ -3,9 +3,11 @@
 // tee-off time are free text. Cancel ends the dialog with -1.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editing/ok_outcome.h"
+#include "editing/text_field_checks.h"
 #include "platform/host.h"
 
 namespace vernmark {
@@ -26,6 +28,10 @@ struct GroupForm {
 
 // What the edits show when the editor opens.
 GroupForm LoadGroupForm();
+
+// The first complaint OK makes about the form, in the editor's order, or
+// nullopt when it passes.
+std::optional<FieldComplaint> GroupFormComplaint(const GroupForm& form);
 
 // OK: marks the edit buffer as a group of this tournament, then checks the
 // form. A complaint is shown and the editor stays open on its field;

@@ -53,6 +53,33 @@ bool NamesMissing(const PlayerForm& form) {
 
 }  // namespace
 
+std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form) {
+  const TextFieldRule rules[] = {
+      {form.firstName, "Player First Name must be %i characters or less.", nullptr,
+       kPlayerFirstNameEdit},
+      {form.lastName, "Player Last Name must be %i characters or less.", nullptr,
+       kPlayerLastNameEdit},
+  };
+  if (auto complaint = FindTextFieldComplaint(rules)) return complaint;
+  if (NamesMissing(form)) {
+    return FieldComplaint{"Player First and/or Last Name must be entered.", kPlayerFirstNameEdit};
+  }
+  return std::nullopt;
+}
+
+void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
+                     std::uint16_t groupId) {
+  const PlayerRecord player(EditBuffer());
+  player.setFirstName(form.firstName);
+  player.setLastName(form.lastName);
+  if (form.genderButton == kPlayerMaleButton) player.setGender(kMale);
+  if (form.genderButton == kPlayerFemaleButton) player.setGender(kFemale);
+  player.setHandicap(ReadUnsignedEntry(form.handicap));
+  player.setFlightId(flightId);
+  player.setGroupId(groupId);
+  if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
+}
+
 PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList) {
   const PlayerRecord player(EditBuffer());
   if (ordinal == 0) OfferRememberedChoices(player);
@@ -74,36 +101,16 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   buffer.setKind(kPlayerKind);
   SetTournamentSignature(buffer);
 
-  const TextFieldRule rules[] = {
-      {form.firstName, "Player First Name must be %i characters or less.", nullptr,
-       kPlayerFirstNameEdit},
-      {form.lastName, "Player Last Name must be %i characters or less.", nullptr,
-       kPlayerLastNameEdit},
-  };
-  if (const auto focus = FirstTextFieldComplaint(editor, kCaptionEditPlayers, rules)) {
-    return OkKeepsOpen(*focus);
+  if (const auto complaint = PlayerNamesComplaint(form)) {
+    ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
+    return OkKeepsOpen(complaint->controlId);
   }
-  if (NamesMissing(form)) {
-    ShowMessage(editor, kCaptionEditPlayers, kBoxIconStop | kBoxOk,
-                "Player First and/or Last Name must be entered.");
-    return OkKeepsOpen(kPlayerFirstNameEdit);
-  }
-
-  const PlayerRecord player(buffer);
-  player.setFirstName(form.firstName);
-  player.setLastName(form.lastName);
-  if (form.genderButton == kPlayerMaleButton) player.setGender(kMale);
-  if (form.genderButton == kPlayerFemaleButton) player.setGender(kFemale);
-  player.setHandicap(ReadUnsignedEntry(form.handicap));
 
   std::uint16_t flightId = 0;
   std::uint16_t groupId = 0;
   if (ChosenId(kFlightKind, flightList, flightId) != kOk) return OkKeepsOpen(kKeepFocus);
   if (ChosenId(kGroupKind, groupList, groupId) != kOk) return OkKeepsOpen(kKeepFocus);
-  player.setFlightId(flightId);
-  player.setGroupId(groupId);
-
-  if (ordinal == 0) RememberChoices(ConstPlayerRecord(buffer));
+  StorePlayerForm(ordinal, form, flightId, groupId);
   return OkEndsDialog();
 }
 

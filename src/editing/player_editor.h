@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editing/list_view.h"
 #include "editing/ok_outcome.h"
+#include "editing/text_field_checks.h"
 #include "platform/host.h"
 
 namespace vernmark {
@@ -41,6 +43,18 @@ struct PlayerForm {
 // has none, or when it was deleted), and returns what the edits and the
 // radio buttons show.
 PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList);
+
+// The first complaint OK makes about the names of a form, in the editor's
+// order (each name's length, then both missing), or nullopt when they pass.
+std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form);
+
+// What an accepted OK stores into the edit buffer, already marked as a
+// player: the names, the gender of the checked button (kept when neither
+// is), the handicap and the ids of the flight and group chosen (0 = none).
+// A new player's (ordinal 0) flight and group are remembered for the next
+// new player.
+void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
+                     std::uint16_t groupId);
 
 // OK: marks the edit buffer as a player of this tournament, checks the
 // names, then stores the form and the ids of the chosen flight and group

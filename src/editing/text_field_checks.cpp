@@ -9,20 +9,22 @@ bool TextTooLong(const std::string& text) {
   return text.size() > kMaxTextLength;
 }
 
-std::optional<int> FirstTextFieldComplaint(WindowHandle owner, std::uint16_t captionCode,
-                                           std::span<const TextFieldRule> rules) {
+std::optional<FieldComplaint> FindTextFieldComplaint(std::span<const TextFieldRule> rules) {
   for (const TextFieldRule& rule : rules) {
     if (TextTooLong(rule.text)) {
-      ShowMessage(owner, captionCode, kBoxIconStop | kBoxOk, rule.tooLongFormat,
-                  static_cast<int>(kMaxTextLength));
-      return rule.controlId;
+      return FieldComplaint{FormatMessageText(rule.tooLongFormat, static_cast<int>(kMaxTextLength)),
+                            rule.controlId};
     }
     if (rule.emptyMessage != nullptr && rule.text.empty()) {
-      ShowMessage(owner, captionCode, kBoxIconStop | kBoxOk, "%s", rule.emptyMessage);
-      return rule.controlId;
+      return FieldComplaint{rule.emptyMessage, rule.controlId};
     }
   }
   return std::nullopt;
+}
+
+void ShowFieldComplaint(WindowHandle owner, std::uint16_t captionCode,
+                        const FieldComplaint& complaint) {
+  ShowMessage(owner, captionCode, kBoxIconStop | kBoxOk, "%s", complaint.text.c_str());
 }
 
 }  // namespace vernmark

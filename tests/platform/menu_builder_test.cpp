@@ -23,6 +23,7 @@ const std::vector<ExpectedMenu> kMainMenu = {
       {105, "&Save Tournament"},
       {115, "&Delete Tournament..."},
       {124, "C&opy Tournament..."},
+      {127, "&Import Players..."},
       {0, "-"},
       {116, "&Backup Data..."},
       {117, "&Restore Data..."},

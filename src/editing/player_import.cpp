@@ -1,0 +1,290 @@
+#include "editing/player_import.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "base/app_context.h"
+#include "base/messages.h"
+#include "editing/flight_editor.h"
+#include "editing/group_editor.h"
+#include "platform/windows1252.h"
+#include "records/record_file.h"
+#include "records/scrambling.h"
+#include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+
+namespace vernmark {
+namespace {
+
+constexpr const char* kImportCaption = "Import Players";
+constexpr std::uint32_t kLargestId = 0xFFFF;
+constexpr RecordNumber kFirstEntityRecord = 2;
+
+// The ids of one kind: the smallest free one is handed out each time, as
+// NextFreeId would find it after the records written before, without a
+// scan of the file per id.
+class FreeIds {
+ public:
+  void MarkUsed(std::uint16_t id) { used_[id] = true; }
+  bool Available() {
+    while (next_ <= kLargestId && used_[next_]) ++next_;
+    return next_ <= kLargestId;
+  }
+  std::uint16_t Take() {  // only after Available()
+    used_[next_] = true;
+    return static_cast<std::uint16_t>(next_++);
+  }
+
+ private:
+  std::vector<bool> used_ = std::vector<bool>(kLargestId + 1);
+  std::uint32_t next_ = 1;
+};
+
+struct NameLess {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return CompareNames(a, b) < 0;
+  }
+};
+
+// What a row's group or flight name stands for: none (an empty name, id 0),
+// a record that exists or was created by an earlier row, or a new one.
+struct NameChoice {
+  std::uint16_t id = 0;
+  bool isNew = false;
+};
+
+// The groups or flights of the field by name, the first of equal names
+// winning, with the ids of their kind.
+class NamedKind {
+ public:
+  explicit NamedKind(const std::vector<NamedEntity>& existing) {
+    for (const NamedEntity& entity : existing) {
+      byName_.emplace(entity.name, entity.id);
+      ids_.MarkUsed(entity.id);
+    }
+  }
+  NameChoice Choose(const std::string& name) const {
+    if (name.empty()) return {};
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) return {0, true};
+    return {found->second, false};
+  }
+  bool CanAdd() { return ids_.Available(); }
+  NewNamedRecord Add(const std::string& name) {
+    const std::uint16_t id = ids_.Take();
+    byName_.emplace(name, id);
+    return {name, id};
+  }
+
+ private:
+  std::map<std::string, std::uint16_t, NameLess> byName_;
+  FreeIds ids_;
+};
+
+// Why a row cannot be imported for want of a free id, or nullptr.
+const char* NoIdLeft(FreeIds& playerIds, const NameChoice& group, NamedKind& groups,
+                     const NameChoice& flight, NamedKind& flights) {
+  if (!playerIds.Available()) return "The tournament cannot hold more players.";
+  if (group.isNew && !groups.CanAdd()) return "The tournament cannot hold more groups.";
+  if (flight.isNew && !flights.CanAdd()) return "The tournament cannot hold more flights.";
+  return nullptr;
+}
+
+void ShowImportMessage(WindowHandle owner, const std::string& text) {
+  CurrentHost().MessageBox(owner, text, kImportCaption, kBoxIconStop | kBoxOk);
+}
+
+// The file's name as the messages show it, in Windows-1252.
+std::string ShownFileName(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string_view::npos && slash + 1 < path.size()) path.remove_prefix(slash + 1);
+  return Utf8ToWindows1252(path).bytes;
+}
+
+std::string MissingNameColumns(const ImportColumns& columns) {
+  if (!columns.has(kFirstNameColumn) && !columns.has(kLastNameColumn)) {
+    return "First Name and Last Name columns";
+  }
+  return columns.has(kFirstNameColumn) ? "Last Name column" : "First Name column";
+}
+
+std::uint16_t EntityId(const TournamentRecord& record) {
+  return ConstFlightRecord(record).id();
+}
+
+Status WriteEditBuffer(std::uint16_t id) {
+  TournamentRecord& buffer = EditBuffer();
+  FlightRecord(buffer).setId(id);  // the id lies at the same place in every kind
+  RecordNumber recordNumber = 0;
+  if (NewRecordSlot(recordNumber) != kOk) return kFailed;
+  if (FileWrite(App().workingFile, buffer.data(), kTournamentRecordSize, recordNumber) != kOk) {
+    return kFailed;
+  }
+  UnscrambleRecord(buffer.data(), kTournamentRecordSize);
+  return kOk;
+}
+
+// A new group or flight: the buffer is prepared as for New, filled by the
+// editor's OK with the name alone, and appended.
+Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& record) {
+  RecordNumber unused = 0;
+  if (FindNthRecord(kind, 0, unused) != kOk) return kFailed;
+  const OkOutcome outcome = kind == kGroupKind
+                                ? GroupEditorOk(owner, GroupForm{record.name, "", "", ""})
+                                : FlightEditorOk(owner, FlightForm{record.name, ""});
+  if (!outcome.endDialog) return kFailed;  // checked when planned: never refused here
+  return WriteEditBuffer(record.id);
+}
+
+Status WritePlayer(const ImportStep& step) {
+  RecordNumber unused = 0;
+  if (FindNthRecord(kPlayerKind, 0, unused) != kOk) return kFailed;
+  TournamentRecord& buffer = EditBuffer();
+  buffer.setKind(kPlayerKind);
+  SetTournamentSignature(buffer);
+  StorePlayerForm(0, step.form, step.flightId, step.groupId);
+  return WriteEditBuffer(step.playerId);
+}
+
+Status SortKinds(const PlayerImportPlan& plan) {
+  if (plan.newGroups > 0 && SortGroups() != kOk) return kFailed;
+  if (plan.newFlights > 0 && SortFlights() != kOk) return kFailed;
+  if (!plan.steps.empty() && SortPlayers() != kOk) return kFailed;
+  return kOk;
+}
+
+}  // namespace
+
+Status ReadFieldSnapshot(FieldSnapshot& snapshot) {
+  snapshot = FieldSnapshot{};
+  RecordCount count = 0;
+  if (FileRecs(App().workingFile, kTournamentRecordSize, count) != kOk) return kFailed;
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
+    if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) {
+      return kFailed;
+    }
+    switch (record.kind()) {
+      case kGroupKind:
+        snapshot.groups.push_back({ConstGroupRecord(record).name(), EntityId(record)});
+        break;
+      case kFlightKind:
+        snapshot.flights.push_back({ConstFlightRecord(record).name(), EntityId(record)});
+        break;
+      case kPlayerKind:
+        snapshot.playerIds.push_back(EntityId(record));
+        break;
+      default:
+        break;
+    }
+  }
+  return kOk;
+}
+
+PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
+                                  const FieldSnapshot& field) {
+  PlayerImportPlan plan;
+  NamedKind groups(field.groups);
+  NamedKind flights(field.flights);
+  FreeIds playerIds;
+  for (std::uint16_t id : field.playerIds) playerIds.MarkUsed(id);
+
+  for (std::size_t i = 1; i < file.records.size(); ++i) {
+    const CsvRecord& record = file.records[i];
+    if (IsBlankRecord(record)) continue;
+    ImportRow row;
+    if (auto reason = CheckImportRow(record, columns, file.encoding, row)) {
+      plan.skipped.push_back({record.rowNumber, std::move(*reason)});
+      continue;
+    }
+    const NameChoice group = groups.Choose(row.groupName);
+    const NameChoice flight = flights.Choose(row.flightName);
+    if (const char* full = NoIdLeft(playerIds, group, groups, flight, flights)) {
+      plan.skipped.push_back({row.rowNumber, full});
+      continue;
+    }
+    ImportStep step;
+    step.rowNumber = row.rowNumber;
+    step.form = row.form;
+    step.groupId = group.id;
+    step.flightId = flight.id;
+    if (group.isNew) {
+      step.newGroup = groups.Add(row.groupName);
+      step.groupId = step.newGroup->id;
+      ++plan.newGroups;
+    }
+    if (flight.isNew) {
+      step.newFlight = flights.Add(row.flightName);
+      step.flightId = step.newFlight->id;
+      ++plan.newFlights;
+    }
+    step.playerId = playerIds.Take();
+    plan.steps.push_back(std::move(step));
+  }
+  return plan;
+}
+
+std::string PlayerImportPreview(const PlayerImportPlan& plan) {
+  std::string text = FormatMessageText(
+      "%d players will be imported, %d new groups and %d new flights created; %d rows will be "
+      "skipped:",
+      static_cast<int>(plan.steps.size()), plan.newGroups, plan.newFlights,
+      static_cast<int>(plan.skipped.size()));
+  const std::size_t listed = std::min(plan.skipped.size(), kPreviewSkippedRows);
+  for (std::size_t i = 0; i < listed; ++i) {
+    text += "\nRow " + std::to_string(plan.skipped[i].rowNumber) + ": " + plan.skipped[i].reason;
+  }
+  if (plan.skipped.size() > listed) {
+    text += "\n... and " + std::to_string(plan.skipped.size() - listed) + " more rows.";
+  }
+  return text;
+}
+
+Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerImportPlan& plan) {
+  plan = PlayerImportPlan{};
+  const WaitCursor wait;
+  const std::string shownName = ShownFileName(path);
+  std::string bytes;
+  std::string error;
+  CsvFile file;
+  if (!ReadFileBytes(path, bytes, error) || !ReadCsvBytes(bytes, file, error)) {
+    ShowImportMessage(owner, "\"" + shownName + "\" cannot be read (" + error +
+                                 "). No players have been imported.");
+    return kFailed;
+  }
+  const ImportColumns columns =
+      file.records.empty() ? ImportColumns{} : MatchImportHeader(file.records.front());
+  if (!columns.has(kFirstNameColumn) || !columns.has(kLastNameColumn)) {
+    ShowImportMessage(owner, "\"" + shownName + "\" has no " + MissingNameColumns(columns) +
+                                 ". Its first row must name the columns: First Name, Last Name "
+                                 "and, as needed, Gender, Handicap, Group and Flight, in any "
+                                 "order. No players have been imported.");
+    return kFailed;
+  }
+  FieldSnapshot field;
+  if (ReadFieldSnapshot(field) != kOk) return kFailed;
+  plan = PlanPlayerImport(file, columns, field);
+  return kOk;
+}
+
+Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote) {
+  wrote = false;
+  const WaitCursor wait;
+  for (const ImportStep& step : plan.steps) {
+    if (step.newGroup) {
+      if (WriteNamedRecord(owner, kGroupKind, *step.newGroup) != kOk) return kFailed;
+      wrote = true;
+    }
+    if (step.newFlight) {
+      if (WriteNamedRecord(owner, kFlightKind, *step.newFlight) != kOk) return kFailed;
+      wrote = true;
+    }
+    if (WritePlayer(step) != kOk) return kFailed;
+    wrote = true;
+  }
+  return SortKinds(plan);
+}
+
+}  // namespace vernmark

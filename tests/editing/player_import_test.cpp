@@ -1,0 +1,483 @@
+// Import Players: what a spreadsheet file's rows become (or why they are
+// skipped), the messages for a file that cannot be imported, the working
+// file compared with the same rows entered through the editors, and
+// failures that leave every record present exactly once.
+#include "editing/player_import.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editing/editing_fixture.h"
+#include "editing/entity_lists.h"
+#include "editing/flight_editor.h"
+#include "editing/group_editor.h"
+#include "editing/player_editor.h"
+#include "records/system_calls.h"
+
+namespace vernmark::testing {
+namespace {
+
+constexpr const char* kCaption = "Import Players";
+
+// A player as the tests compare it: "first|last|gender|handicap|group|flight"
+// with the names of its group and flight.
+std::string Describe(ConstPlayerRecord player, const std::map<std::uint16_t, std::string>& groups,
+                     const std::map<std::uint16_t, std::string>& flights) {
+  auto nameOf = [](const std::map<std::uint16_t, std::string>& names, std::uint16_t id) {
+    const auto found = names.find(id);
+    return found == names.end() ? std::string() : found->second;
+  };
+  return player.firstName() + "|" + player.lastName() + "|" + std::to_string(player.gender()) +
+         "|" + std::to_string(player.handicap()) + "|" + nameOf(groups, player.groupId()) + "|" +
+         nameOf(flights, player.flightId());
+}
+
+class PlayerImportTest : public WorkingFileTest {
+ protected:
+  std::string WriteCsv(const std::string& bytes, const std::string& name = "roster.csv") {
+    const std::string path = Temp(name);
+    WriteAllBytes(path, Bytes(bytes.begin(), bytes.end()));
+    return path;
+  }
+
+  // Prepares and applies an import of the bytes; the plan is kept.
+  void Import(const std::string& bytes) {
+    ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(bytes), plan_), kOk);
+    bool wrote = false;
+    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+  }
+
+  // Every player of the working file, in record order.
+  std::vector<std::string> Players() {
+    std::map<std::uint16_t, std::string> groups;
+    std::map<std::uint16_t, std::string> flights;
+    std::vector<TournamentRecord> players;
+    RecordCount count = 0;
+    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    for (RecordNumber r = 2; r <= count; ++r) {
+      const TournamentRecord record = Read(r);
+      if (record.kind() == kGroupKind)
+        groups[ConstGroupRecord(record).id()] = ConstGroupRecord(record).name();
+      if (record.kind() == kFlightKind)
+        flights[ConstFlightRecord(record).id()] = ConstFlightRecord(record).name();
+      if (record.kind() == kPlayerKind) players.push_back(record);
+    }
+    std::vector<std::string> described;
+    for (const TournamentRecord& player : players) {
+      described.push_back(Describe(ConstPlayerRecord(player), groups, flights));
+    }
+    return described;
+  }
+
+  std::vector<std::string> Skipped() const {
+    std::vector<std::string> lines;
+    for (const SkippedRow& row : plan_.skipped) {
+      lines.push_back("Row " + std::to_string(row.rowNumber) + ": " + row.reason);
+    }
+    return lines;
+  }
+
+  // Puts the working file back to the bytes it had.
+  void RestoreWorkingFile(const Bytes& bytes) {
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    WriteAllBytes(App().workingFileName, bytes);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+  }
+
+  PlayerImportPlan plan_;
+};
+
+TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
+  const std::string fiftyOne(51, 'x');
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> players;  // in name order
+    std::vector<std::string> skipped;
+  };
+  const Case cases[] = {
+      {"quoted cells hold separators and quotes; line ends are refused; blanks dropped",
+       "First Name,Last Name\n\"Ann \"\"Nan\"\"\",\"Cole, Jr.\"\n\"Bo\nb\",Dunn\n  Eve , Fox  \n",
+       {"Ann \"Nan\"|Cole, Jr.|1|0||", "Eve|Fox|1|0||"},
+       {"Row 3: First Name holds a line break or another control character."}},
+      {"semicolons, CRLF, header in any case, blanks and order",
+       "LASTNAME ; first name;Handicap;GENDER\r\nCole;Ann;12;f\r\n\r\nDunn;Bob; 0 ;MALE\r\n",
+       {"Ann|Cole|2|12||", "Bob|Dunn|1|0||"},
+       {}},
+      {"a byte order mark and UTF-8 letters",
+       "\xEF\xBB\xBF"
+       "First Name,Last Name\nZo\xC3\xAB,\xC3\x96st\n",
+       {"Zo\xEB|\xD6st|1|0||"},
+       {}},
+      {"Windows-1252 bytes, one the code page leaves undefined",
+       "First Name,Last Name\nZo\xEB,\xD6st\nAnn,C\x81le\n",
+       {"Zo\xEB|\xD6st|1|0||"},
+       {"Row 3: Last Name holds a character that the tournament file cannot store."}},
+      {"a character Windows-1252 cannot hold",
+       "First Name,Last Name\n\xC5\x81ukasz,Nowak\nAnn,Cole\n",
+       {"Ann|Cole|1|0||"},
+       {"Row 2: First Name holds a character that the tournament file cannot store."}},
+      {"unknown columns are ignored, missing ones are empty",
+       "Member No,Last Name,Club,First Name\n17,Cole,Oaks,Ann\n18,Dunn\n",
+       {"Ann|Cole|1|0||", "|Dunn|1|0||"},
+       {}},
+      {"the names as the player editor checks them",
+       "First Name,Last Name,Gender\n,Cole,\n,,F\n" + fiftyOne + ",Dunn\nEve," + fiftyOne + "\n" +
+           std::string(50, 'y') + ",Fox\n,,\n",
+       {"|Cole|1|0||", std::string(50, 'y') + "|Fox|1|0||"},
+       {"Row 3: Player First and/or Last Name must be entered.",
+        "Row 4: Player First Name must be 50 characters or less.",
+        "Row 5: Player Last Name must be 50 characters or less."}},
+      {"gender and handicap",
+       "First Name,Last Name,Gender,Handicap\nA,Ames,x,\nB,Bell,F,abc\nC,Cole,M,70000\n"
+       "D,Dunn,female,65535\n",
+       {"D|Dunn|2|65535||"},
+       {"Row 2: Gender must be M, F, Male or Female, or empty.",
+        "Row 3: Handicap must be a whole number from 0 to 65535, or empty.",
+        "Row 4: Handicap must be a whole number from 0 to 65535, or empty."}},
+      {"groups and flights: existing in any case, new once, too long",
+       "First Name,Last Name,Group,Flight\nA,Ames,EARLY,Blue\nB,Bell,Late,blue\nC,Cole,late,\n"
+       "D,Dunn," +
+           fiftyOne + ",\nE,Eden,," + fiftyOne + "\n",
+       {"A|Ames|1|0|Early|Blue", "B|Bell|1|0|Late|Blue", "C|Cole|1|0|Late|"},
+       {"Row 5: Group Name must be 50 characters or less.",
+        "Row 6: Flight Name must be 50 characters or less."}},
+  };
+  const Bytes empty = WorkingFileBytes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreWorkingFile(empty);
+    AppendNamed(kGroupKind, 1, "Early");
+    Import(c.file);
+    EXPECT_EQ(Players(), c.players);
+    EXPECT_EQ(Skipped(), c.skipped);
+  }
+}
+
+TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRows) {
+  std::string file = "First Name,Last Name,Group,Flight\nAnn,Cole,Early,A\nBob,Dunn,Late,A\n";
+  for (int i = 0; i < 12; ++i) file += ",,,B\n";
+  AppendNamed(kGroupKind, 1, "Early");
+  const Bytes before = WorkingFileBytes();
+  ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(file), plan_), kOk);
+  std::string expected =
+      "2 players will be imported, 1 new groups and 1 new flights created; 12 rows will be "
+      "skipped:";
+  for (int row = 4; row < 14; ++row) {
+    expected += "\nRow " + std::to_string(row) + ": Player First and/or Last Name must be entered.";
+  }
+  expected += "\n... and 2 more rows.";
+  EXPECT_EQ(PlayerImportPreview(plan_), expected);
+  EXPECT_EQ(WorkingFileBytes(), before) << "nothing is written before OK";
+}
+
+TEST_F(PlayerImportTest, AFileThatCannotBeImportedGivesOneMessageAndImportsNothing) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  const std::string noNames =
+      ". Its first row must name the columns: First Name, Last Name and, as needed, Gender, "
+      "Handicap, Group and Flight, in any order. No players have been imported.";
+  const Case cases[] = {
+      {"missing", Temp("gone.csv"),
+       "\"gone.csv\" cannot be read (No such file or directory). No players have been imported."},
+      {"a folder", App().tempDirectory,
+       "\"TEMP\" cannot be read (Is a directory). No players have been imported."},
+      {"empty", WriteCsv("", "empty.csv"),
+       "\"empty.csv\" has no First Name and Last Name columns" + noNames},
+      {"no header names", WriteCsv("Ann,Cole\nBob,Dunn\n", "plain.csv"),
+       "\"plain.csv\" has no First Name and Last Name columns" + noNames},
+      {"one name column", WriteCsv("Last Name;Gender\nCole;F\n", "last.csv"),
+       "\"last.csv\" has no First Name column" + noNames},
+      {"UTF-16",
+       WriteCsv(std::string("\xFF\xFE"
+                            "F\0i\0r\0s\0t\0",
+                            12),
+                "wide.csv"),
+       "\"wide.csv\" has no First Name and Last Name columns" + noNames},
+  };
+  const Bytes before = WorkingFileBytes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.clear();
+    host_.Expect(kCaption, c.message);
+    EXPECT_EQ(PreparePlayerImport(nullptr, c.path, plan_), kFailed);
+    ASSERT_EQ(host_.boxes().size(), 1u);
+    EXPECT_EQ(host_.boxes()[0].style, unsigned{kBoxIconStop | kBoxOk});
+    EXPECT_TRUE(plan_.steps.empty());
+    EXPECT_EQ(WorkingFileBytes(), before);
+  }
+}
+
+TEST_F(PlayerImportTest, ARowForWhichNoIdIsLeftIsSkipped) {
+  CsvFile file;
+  std::string error;
+  ASSERT_TRUE(
+      ReadCsvBytes("First Name,Last Name,Group\nAnn,Cole,Early\nBob,Dunn,Late\n", file, error));
+  const ImportColumns columns = MatchImportHeader(file.records.front());
+  FieldSnapshot full;
+  for (std::uint32_t id = 1; id <= 0xFFFF; ++id) {
+    full.playerIds.push_back(static_cast<std::uint16_t>(id));
+  }
+  plan_ = PlanPlayerImport(file, columns, full);
+  EXPECT_TRUE(plan_.steps.empty());
+  EXPECT_EQ(Skipped(),
+            (std::vector<std::string>{"Row 2: The tournament cannot hold more players.",
+                                      "Row 3: The tournament cannot hold more players."}));
+
+  FieldSnapshot groupsFull;
+  for (std::uint32_t id = 1; id <= 0xFFFF; ++id) {
+    groupsFull.groups.push_back({"G" + std::to_string(id), static_cast<std::uint16_t>(id)});
+  }
+  groupsFull.groups[0].name = "early";
+  plan_ = PlanPlayerImport(file, columns, groupsFull);
+  ASSERT_EQ(plan_.steps.size(), 1u);
+  EXPECT_EQ(plan_.steps[0].groupId, 1);
+  EXPECT_EQ(plan_.steps[0].playerId, 1);
+  EXPECT_EQ(Skipped(), std::vector<std::string>{"Row 3: The tournament cannot hold more groups."});
+}
+
+// The same rows typed into the editors one by one, as the chooser runs
+// them: a new group or flight through its editor and its sort, then the
+// player through the player editor, choosing the row's group and flight
+// (or none), and the sort of the players.
+class EditorPath {
+ public:
+  void EnterRow(const std::string& first, const std::string& last, const std::string& gender,
+                const std::string& handicap, const std::string& group, const std::string& flight) {
+    if (!group.empty() && !Exists(kGroupKind, group)) {
+      editors_.Then(EditorDialog::kEditGroupDialog, [group](std::uint16_t) {
+        return GroupEditorOk(nullptr, GroupForm{group, "", "", ""}).endDialog ? kEditorOk
+                                                                              : kEditorCancelled;
+      });
+      ASSERT_EQ(EditGroup(nullptr, editors_, 0), kOk);
+      ASSERT_EQ(SortGroups(), kOk);
+    }
+    if (!flight.empty() && !Exists(kFlightKind, flight)) {
+      editors_.Then(EditorDialog::kEditFlightDialog, [flight](std::uint16_t) {
+        return FlightEditorOk(nullptr, FlightForm{flight, ""}).endDialog ? kEditorOk
+                                                                         : kEditorCancelled;
+      });
+      ASSERT_EQ(EditFlight(nullptr, editors_, 0), kOk);
+      ASSERT_EQ(SortFlights(), kOk);
+    }
+    editors_.Then(EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal) {
+      FakeList flights;
+      FakeList groups;
+      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+      form.firstName = first;
+      form.lastName = last;
+      form.handicap = handicap;
+      if (gender == "F") form.genderButton = kPlayerFemaleButton;
+      Choose(groups, group);
+      Choose(flights, flight);
+      return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
+                                                                               : kEditorCancelled;
+    });
+    ASSERT_EQ(EditPlayer(nullptr, editors_, 0), kOk);
+    ASSERT_EQ(SortPlayers(), kOk);
+  }
+
+ private:
+  static bool Exists(char kind, const std::string& name) {
+    FakeList list;
+    std::int32_t count = 0;
+    EXPECT_EQ(kind == kGroupKind ? FillGroupList(list, count) : FillFlightList(list, count), kOk);
+    return std::any_of(list.entries.begin(), list.entries.end(),
+                       [&](const std::string& entry) { return CompareNames(entry, name) == 0; });
+  }
+  // Selects the first entry named so, or none for an empty name.
+  static void Choose(FakeList& list, const std::string& name) {
+    list.Select(kNoSelection);
+    for (std::size_t i = 0; i < list.entries.size() && !name.empty(); ++i) {
+      if (CompareNames(list.entries[i], name) == 0) {
+        list.Select(static_cast<int>(i));
+        return;
+      }
+    }
+  }
+
+  ScriptedEditors editors_;
+};
+
+TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheEditors) {
+  // A field that is not in name order (as a restored file may be), with a
+  // freed player id; the rows repeat equal player names, which the exchange
+  // sort does not keep in order.
+  AppendPlayer(3, "Zoe", "Young");
+  AppendNamed(kGroupKind, 2, "Late");
+  AppendPlayer(1, "John", "Smith");
+  AppendNamed(kFlightKind, 1, "Blue");
+  AppendNamed(kGroupKind, 1, "early");
+  AppendPlayer(4, "Adam", "");
+  const Bytes field = WorkingFileBytes();
+
+  struct Row {
+    const char *first, *last, *gender, *handicap, *group, *flight;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    int newGroups, newFlights;
+  };
+  const Case cases[] = {
+      {"new groups and flights",
+       {
+           {"John", "Smith", "M", "12", "EARLY", "Blue"},  // equal to a player there
+           {"Ann", "Cole", "F", "", "Mid", "red"},         // a new group and flight
+           {"", "Smith", "", "7", "", ""},                 // no group after one was chosen
+           {"John", "Smith", "M", "0", "mid", "Red"},      // equal again; new ones in other case
+           {"Bea", "Abbot", "F", "36", "Dawn", ""},
+           {"Carl", "Young", "M", "", "", "Green"},
+           {"Zoe", "Young", "F", "1", "late", "BLUE"},
+       },
+       2,
+       2},
+      {"only groups and flights there, which stay out of order",
+       {
+           {"Ann", "Cole", "F", "3", "late", "blue"},
+           {"John", "Smith", "", "", "Early", ""},
+       },
+       0,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string csv = "First Name,Last Name,Gender,Handicap,Group,Flight\n";
+    for (const Row& r : c.rows) {
+      csv += std::string(r.first) + "," + r.last + "," + r.gender + "," + r.handicap + "," +
+             r.group + "," + r.flight + "\n";
+    }
+    RestoreWorkingFile(field);
+    App().rememberedFlight = 0;
+    App().rememberedGroup = 0;
+    Import(csv);
+    EXPECT_EQ(plan_.steps.size(), c.rows.size());
+    EXPECT_EQ(plan_.newGroups, c.newGroups);
+    EXPECT_EQ(plan_.newFlights, c.newFlights);
+    const Bytes imported = WorkingFileBytes();
+    const std::uint16_t importedFlight = App().rememberedFlight;
+    const std::uint16_t importedGroup = App().rememberedGroup;
+
+    RestoreWorkingFile(field);
+    App().rememberedFlight = 0;
+    App().rememberedGroup = 0;
+    EditorPath editors;
+    for (const Row& r : c.rows) {
+      editors.EnterRow(r.first, r.last, r.gender, r.handicap, r.group, r.flight);
+    }
+    EXPECT_EQ(imported, WorkingFileBytes());
+    EXPECT_EQ(importedFlight, App().rememberedFlight);
+    EXPECT_EQ(importedGroup, App().rememberedGroup);
+    EXPECT_NE(App().rememberedGroup, 0);
+  }
+}
+
+// Every record of the working file in plain form, record 1 included.
+std::vector<TournamentRecord> AllRecords() {
+  RecordCount count = 0;
+  EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+  std::vector<TournamentRecord> records(static_cast<std::size_t>(count));
+  for (RecordNumber r = 1; r <= count; ++r) {
+    EXPECT_EQ(FileRead(App().workingFile, records[r - 1].data(), kTournamentRecordSize, r), kOk);
+  }
+  return records;
+}
+
+std::size_t Occurrences(const std::vector<TournamentRecord>& records,
+                        const TournamentRecord& record) {
+  return static_cast<std::size_t>(std::count(records.begin(), records.end(), record));
+}
+
+TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
+  // The rows sort in after the records there, so that the sorts move
+  // nothing and every record the import writes is an appended one.
+  AppendPlayer(1, "Ann", "Abbot");
+  AppendNamed(kGroupKind, 1, "Early");
+  AppendPlayer(2, "Bob", "Baker");
+  const std::string csv =
+      "First Name,Last Name,Group,Flight\nCarl,Cole,Late,Red\nDora,Dunn,Early,Red\n"
+      "Emil,Eden,Mid,\n";
+  const std::string path = WriteCsv(csv);
+  const Bytes before = WorkingFileBytes();
+  const std::vector<TournamentRecord> original = AllRecords();
+
+  ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
+  bool wrote = false;
+  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+  const std::vector<TournamentRecord> complete = AllRecords();
+  ASSERT_EQ(complete.size(), original.size() + 6);  // three players, two groups, a flight
+
+  host_.AnswerUnscripted(kIdOk);
+  int failures = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    RestoreWorkingFile(before);
+    ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
+    host_.clear();
+    sys::Faults::FailAtCall(n);
+    const Status status = ApplyPlayerImport(nullptr, plan_, wrote);
+    const std::string failed = sys::Faults::FailedCall();
+    sys::Faults::Reset();
+    if (failed.empty()) {
+      EXPECT_EQ(status, kOk);
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(status, kFailed) << failed;
+    EXPECT_EQ(host_.boxes().size(), 1u) << failed;
+    const std::vector<TournamentRecord> after = AllRecords();
+    for (const TournamentRecord& record : original) EXPECT_EQ(Occurrences(after, record), 1u);
+    for (const TournamentRecord& record : after) {
+      EXPECT_EQ(Occurrences(complete, record), 1u) << "a record the import would not write";
+      EXPECT_EQ(Occurrences(after, record), 1u);
+    }
+    EXPECT_EQ(wrote, after.size() > original.size());
+  }
+  EXPECT_GT(failures, 6);
+  EXPECT_EQ(AllRecords(), complete);
+}
+
+TEST_F(PlayerImportTest, AFailureWhilePreparingWritesNothing) {
+  AppendNamed(kGroupKind, 1, "Early");
+  AppendPlayer(1, "Ann", "Abbot");
+  const std::string path = WriteCsv("First Name,Last Name\nBob,Baker\n");
+  const Bytes before = WorkingFileBytes();
+  host_.AnswerUnscripted(kIdOk);
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    host_.clear();
+    sys::Faults::FailAtCall(n);
+    const Status status = PreparePlayerImport(nullptr, path, plan_);
+    const std::string failed = sys::Faults::FailedCall();
+    sys::Faults::Reset();
+    if (failed.empty()) {
+      EXPECT_EQ(status, kOk);
+      break;
+    }
+    // The file's open, read and close come first, then the working file's.
+    if (n == 3) {  // closing the file read whole loses nothing
+      EXPECT_EQ(failed, "CloseFile");
+      EXPECT_EQ(status, kOk);
+      EXPECT_TRUE(host_.boxes().empty());
+      continue;
+    }
+    EXPECT_EQ(status, kFailed) << failed;
+    ASSERT_EQ(host_.boxes().size(), 1u) << failed;
+    if (n < 3) {
+      EXPECT_EQ(host_.boxes()[0].text,
+                "\"roster.csv\" cannot be read (Input/output error). No players have been "
+                "imported.");
+    } else {
+      EXPECT_EQ(host_.boxes()[0].caption, "System Error");
+    }
+    EXPECT_EQ(WorkingFileBytes(), before);
+  }
+}
+
+}  // namespace
+}  // namespace vernmark::testing
