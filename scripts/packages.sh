@@ -1,10 +1,11 @@
-# The Debian 12 packages Vernmark is built, tested and run with. Sourced by
-# scripts/test and scripts/run.
+# The Debian 12 packages Vernmark is built, tested, packaged and run with.
+# Sourced by scripts/test, scripts/run and scripts/package.
 VERNMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev libsodium-dev libcsv-dev
   fonts-dejavu-core
+  desktop-file-utils dpkg-dev file
 )
 
 # Installs the missing packages with apt-get when run as root; otherwise

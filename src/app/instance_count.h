@@ -1,6 +1,8 @@
 // How many copies of the program run on one module directory. Each copy
-// holds a lock on a slot file of its own for as long as it runs; the locks
-// go with the process, so a copy that crashed no longer counts.
+// holds a lock on a slot file of its own for as long as it runs and removes
+// the file when it ends. The lock goes with the process, so the slot of a
+// copy that crashed is free again: the next copy takes it, or removes its
+// file when it holds a slot already.
 #pragma once
 
 #include <string>
@@ -10,7 +12,8 @@ namespace vernmark {
 class InstanceSlot {
  public:
   // Takes the lowest free slot in the directory and counts the copies
-  // running there, this one included (1 for the first copy).
+  // running there, this one included (1 for the first copy). The slot's
+  // file goes when the slot does.
   explicit InstanceSlot(const std::string& moduleDirectory);
   ~InstanceSlot();
   InstanceSlot(const InstanceSlot&) = delete;
@@ -20,6 +23,7 @@ class InstanceSlot {
 
  private:
   int fd_ = -1;
+  std::string path_;
   int count_ = 1;
 };
 

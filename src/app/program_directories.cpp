@@ -1,6 +1,12 @@
 #include "app/program_directories.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "base/app_context.h"
 #include "base/messages.h"
@@ -13,6 +19,20 @@ namespace {
 bool IsDirectory(const char* path) {
   struct stat info {};
   return path != nullptr && *path != '\0' && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A build tree that the program may write into: CMake's cache beside the
+// program and the directory writable.
+bool IsWritableBuildTree(const std::string& directory) {
+  struct stat info {};
+  return ::stat((directory + "CMakeCache.txt").c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(directory.c_str(), W_OK) == 0;
+}
+
+std::string UserHome() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
 }
 
 std::string WithSeparator(std::string directory) {
@@ -30,10 +50,27 @@ std::string PrepareSubdirectory(const std::string& moduleDirectory, const char* 
 
 }  // namespace
 
-std::string ModuleDirectoryFor(const std::string& programPath, const char* home) {
+std::string UserDataDirectory(const std::string& userHome) {
+  return WithSeparator(userHome) + ".local/share/vernmark/";
+}
+
+std::string ModuleDirectoryFor(const std::string& programPath, const char* home,
+                               const std::string& userHome) {
   if (IsDirectory(home)) return WithSeparator(home);
   const std::size_t slash = programPath.rfind('/');
-  return slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
+  const std::string programDirectory =
+      slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
+  if (IsWritableBuildTree(programDirectory) || userHome.empty()) return programDirectory;
+  const std::string directory = UserDataDirectory(userHome);
+  // A directory that cannot be made shows up at once: DATA and TEMP cannot
+  // be created in it, and start-up says so.
+  std::error_code ignored;
+  std::filesystem::create_directories(directory, ignored);
+  return directory;
+}
+
+std::string ModuleDirectoryFor(const std::string& programPath, const char* home) {
+  return ModuleDirectoryFor(programPath, home, UserHome());
 }
 
 void PrepareProgramDirectories(const std::string& moduleDirectory) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/qt_template_surface.h"
+#include "platform/qt_text_fit.h"
 #include "platform/qt_windows1252.h"
 
 namespace vernmark {
@@ -15,6 +16,7 @@ void SetControlText(const QWidget* surface, int controlId, const std::string& te
   const QString shown = FromWindows1252(text);
   if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(shown);
+    FitControlText(label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(shown);
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {

@@ -8,7 +8,7 @@
 namespace vernmark {
 
 // Shows the text in the control; a surface without that control is left
-// as it is.
+// as it is. A static that its text does not fit grows (qt_text_fit.h).
 void SetControlText(const QWidget* surface, int controlId, const std::string& text);
 
 // What the control holds; empty when the surface has no such control.

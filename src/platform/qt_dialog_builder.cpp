@@ -14,6 +14,7 @@
 #include "platform/qt_dialog_units.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_template_mnemonics.h"
+#include "platform/qt_text_fit.h"
 
 namespace vernmark {
 namespace {
@@ -118,6 +119,7 @@ DialogBaseUnits BuildControls(const DialogTemplate& dialog, QWidget* surface,
   for (std::size_t i = 0; i < widgets.size(); ++i) Place(dialog.controls[i], widgets[i], base);
   GroupRadioButtons(dialog, widgets, surface);
   ConnectMnemonics(dialog, widgets);
+  KeepTextsFitting(surface);
   return base;
 }
 

@@ -4,7 +4,8 @@
 // (ControlById), and their clicks arrive as the surface's Command signal.
 // Where the font is wider than the one the template was laid out for, the
 // whole dialog grows across until every one-line label, radio button and
-// check box shows its template text in full.
+// check box shows its template text in full. Texts set later, while the
+// dialog runs, are kept fitting too (platform/qt_text_fit.h).
 //
 // A static text or group box title with a mnemonic ("&Tournament Name")
 // moves the focus to the next control after it that takes the focus. The

@@ -57,6 +57,19 @@ int ControlId(const QWidget* control) {
   return id.isValid() ? id.toInt() : kNoControlId;
 }
 
+bool IsControl(const QWidget* widget) {
+  return widget && widget->property(kControlIdProperty).isValid();
+}
+
+QList<QWidget*> ControlsOf(const QWidget* surface) {
+  QList<QWidget*> controls;
+  if (!surface) return controls;
+  for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (IsControl(child)) controls.append(child);
+  }
+  return controls;
+}
+
 QWidget* ControlById(const QWidget* surface, int id) {
   if (!surface) return nullptr;
   const auto children = surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

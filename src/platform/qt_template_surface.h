@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -57,6 +58,11 @@ QWidget* TemplateSurfaceOf(QWidget* widget);
 void SetControlId(QWidget* control, int id);
 // The id of a control, or kNoControlId for a widget that has none.
 int ControlId(const QWidget* control);
+// Whether the widget is a control built from a template (its id may be
+// kNoControlId, as a label's is).
+bool IsControl(const QWidget* widget);
+// The controls of a surface, in their stacking order.
+QList<QWidget*> ControlsOf(const QWidget* surface);
 // The first control of a surface with that id, or nullptr.
 QWidget* ControlById(const QWidget* surface, int id);
 

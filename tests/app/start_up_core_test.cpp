@@ -1,5 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
@@ -47,13 +51,31 @@ TEST(CommandLine, SplitsWordsAndKeepsInnerBlanksOfQuotes) {
   EXPECT_EQ(JoinArguments(3, argv), "/TRACE \"my file\"");
 }
 
-TEST_F(CoreTest, ModuleDirectoryIsTheProgramsOrTheHomeVariables) {
-  EXPECT_EQ(ModuleDirectoryFor("/opt/vernmark/bin/vernmark", nullptr), "/opt/vernmark/bin/");
-  EXPECT_EQ(ModuleDirectoryFor("/opt/vernmark/bin/vernmark", ""), "/opt/vernmark/bin/");
+TEST_F(CoreTest, ModuleDirectoryIsTheHomeVariablesTheBuildTreesOrTheUsersDataDirectory) {
+  const std::string user = dir_.path() + "user";
+  const std::string installed = "/usr/bin/vernmark";
+  const std::string userData = user + "/.local/share/vernmark/";
+  EXPECT_EQ(UserDataDirectory(user), userData);
+
+  // An installed program keeps its files in the user's data directory,
+  // made when it is missing, whether VERNMARK_HOME is unset, empty or names
+  // nothing.
+  for (const char* home : {static_cast<const char*>(nullptr), "", "/no/such/place"}) {
+    EXPECT_EQ(ModuleDirectoryFor(installed, home, user), userData);
+    EXPECT_TRUE(std::filesystem::is_directory(userData));
+  }
+
+  // Run from its build tree, the program keeps them beside itself.
+  const std::string build = dir_.path() + "build/";
+  std::filesystem::create_directories(build);
+  EXPECT_EQ(ModuleDirectoryFor(build + "vernmark", nullptr, user), userData);
+  std::ofstream(build + "CMakeCache.txt") << "# a build tree\n";
+  EXPECT_EQ(ModuleDirectoryFor(build + "vernmark", nullptr, user), build);
+
+  // VERNMARK_HOME naming a directory wins over both.
   const std::string home = dir_.path().substr(0, dir_.path().size() - 1);
-  EXPECT_EQ(ModuleDirectoryFor("/opt/vernmark/bin/vernmark", home.c_str()), dir_.path());
-  EXPECT_EQ(ModuleDirectoryFor("/opt/vernmark/bin/vernmark", "/no/such/place"),
-            "/opt/vernmark/bin/");
+  EXPECT_EQ(ModuleDirectoryFor(build + "vernmark", home.c_str(), user), dir_.path());
+  EXPECT_EQ(ModuleDirectoryFor(installed, home.c_str(), user), dir_.path());
 }
 
 TEST_F(CoreTest, DirectoriesAreCreatedOrReported) {
@@ -71,23 +93,52 @@ TEST_F(CoreTest, DirectoriesAreCreatedOrReported) {
   PrepareProgramDirectories(dir_.path() + "missing/");
 }
 
-TEST_F(CoreTest, EachRunningCopyCountsOnceAndLeavesWhenItEnds) {
+int SlotFiles(const std::string& directory) {
+  const std::vector<std::string> names = ListNames(directory);
+  return static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
+    return n.rfind(".vernmark-running-", 0) == 0;
+  }));
+}
+
+TEST_F(CoreTest, EachRunningCopyCountsOnceAndRemovesItsSlotWhenItEnds) {
   auto first = std::make_unique<InstanceSlot>(dir_.path());
   EXPECT_EQ(first->instanceCount(), 1);
   {
     InstanceSlot second(dir_.path());
     EXPECT_EQ(second.instanceCount(), 2);
-    const std::vector<std::string> names = ListNames(dir_.path());
-    EXPECT_EQ(
-        std::count_if(names.begin(), names.end(),
-                      [](const std::string& n) { return n.rfind(".vernmark-running-", 0) == 0; }),
-        2);  // one slot file per running copy, no more
+    EXPECT_EQ(SlotFiles(dir_.path()), 2);  // one slot file per running copy, no more
   }
+  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second copy's went with it
   InstanceSlot third(dir_.path());
-  EXPECT_EQ(third.instanceCount(), 2);  // the second copy has ended
+  EXPECT_EQ(third.instanceCount(), 2);
   first.reset();
   InstanceSlot fourth(dir_.path());
   EXPECT_EQ(fourth.instanceCount(), 2);  // the first slot is free again
+}
+
+TEST_F(CoreTest, ACrashedCopysSlotIsFreeAndItsFileGoes) {
+  // Copies that end without running their clean-up leave their slot files.
+  for (int crashed = 0; crashed < 2; ++crashed) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      InstanceSlot slot(dir_.path());
+      ::_exit(slot.instanceCount() == 1 ? 0 : 1);  // the copy before it does not count
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << crashed;
+  }
+  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second crashed copy took the first one's slot
+  std::ofstream(dir_.path() + ".vernmark-running-2");  // and one more, long gone
+  ASSERT_EQ(SlotFiles(dir_.path()), 2);
+  {
+    InstanceSlot running(dir_.path());
+    EXPECT_EQ(running.instanceCount(), 1);
+    EXPECT_EQ(SlotFiles(dir_.path()), 1);  // its own
+  }
+  EXPECT_EQ(SlotFiles(dir_.path()), 0);
 }
 
 }  // namespace

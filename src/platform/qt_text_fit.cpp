@@ -1,0 +1,244 @@
+#include "platform/qt_text_fit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt_simple_combo_box.h"
+#include "platform/qt_template_mnemonics.h"
+#include "platform/qt_template_surface.h"
+
+namespace vernmark {
+namespace {
+
+// The widest entry a list has held, in pixels, kept on the list so that an
+// added entry is measured once and not the whole list again.
+constexpr const char* kWidestEntryProperty = "vernmarkWidestEntry";
+
+// A pixel of room past a text's own width, so that rounding in the
+// label's own layout never wraps a line that was measured to fit.
+constexpr int kTextSlack = 2;
+
+// The room kept for a window's frame until the window is on screen and its
+// frame is known: a border on each side and a caption bar.
+constexpr QSize kFrameReserve(16, 40);
+
+enum class Axis { kAcross, kDown };
+
+QSize FrameSize(const QWidget* window) {
+  const QSize frame = window->frameGeometry().size() - window->size();
+  return window->testAttribute(Qt::WA_Mapped) ? frame : frame.expandedTo(kFrameReserve);
+}
+
+// What a surface may still grow by before its window leaves the screen.
+QSize RoomOnScreen(const QWidget* surface) {
+  const QWidget* window = surface->window();
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QSize free = screen->availableGeometry().size() - window->size() - FrameSize(window);
+  return free.expandedTo(QSize(0, 0));
+}
+
+void KeepOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen || !window->isWindow()) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame(window->pos(), window->size() + FrameSize(window));
+  QPoint shift;
+  if (frame.right() > area.right())
+    shift.setX(std::max(area.left() - frame.left(), area.right() - frame.right()));
+  if (frame.bottom() > area.bottom())
+    shift.setY(std::max(area.top() - frame.top(), area.bottom() - frame.bottom()));
+  if (!shift.isNull()) window->move(window->pos() + shift);
+}
+
+void GrowSurface(QWidget* surface, const QSize& extra) {
+  const QSize size = surface->size() + extra;
+  if (surface->minimumSize() == surface->maximumSize()) {
+    surface->setFixedSize(size);
+  } else {
+    if (!surface->isWindow()) surface->setMinimumSize(surface->minimumSize() + extra);
+    surface->resize(size);
+  }
+  KeepOnScreen(surface->window());
+}
+
+// Stretches the band of the surface that the control spans by extra pixels
+// along one axis; returns the pixels it grew by (no more than the screen
+// leaves room for).
+int StretchBand(QWidget* control, Axis axis, int extra) {
+  QWidget* surface = control->parentWidget();
+  const QSize room = RoomOnScreen(surface);
+  extra = std::min(extra, axis == Axis::kAcross ? room.width() : room.height());
+  if (extra <= 0) return 0;
+  const QRect band = control->geometry();
+  const int start = axis == Axis::kAcross ? band.left() : band.top();
+  const int end = start + (axis == Axis::kAcross ? band.width() : band.height());
+  for (QWidget* other : ControlsOf(surface)) {
+    const QRect place = other->geometry();
+    if (axis == Axis::kAcross) {
+      const int left = StretchedCoordinate(place.left(), start, end, extra);
+      const int right = StretchedCoordinate(place.left() + place.width(), start, end, extra);
+      other->setGeometry(left, place.top(), right - left, place.height());
+    } else {
+      const int top = StretchedCoordinate(place.top(), start, end, extra);
+      const int bottom = StretchedCoordinate(place.top() + place.height(), start, end, extra);
+      other->setGeometry(place.left(), top, place.width(), bottom - top);
+    }
+  }
+  GrowSurface(surface, axis == Axis::kAcross ? QSize(extra, 0) : QSize(0, extra));
+  return extra;
+}
+
+// A static that shows text (not an icon).
+bool ShowsText(const QLabel* label) {
+  return label->pixmap().isNull() && !label->text().isEmpty();
+}
+
+QString ShownText(const QLabel* label) {
+  return label->buddy() ? WithoutMnemonic(label->text()) : label->text();
+}
+
+// The width the label needs: its longest line for a one-line static, its
+// longest word for a static that wraps.
+int NeededLabelWidth(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const bool oneLine = label->height() < 2 * metrics.height();
+  int needed = 0;
+  for (const QString& line : ShownText(label).split(u'\n')) {
+    if (oneLine) {
+      needed = std::max(needed, metrics.horizontalAdvance(line));
+      continue;
+    }
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+      needed = std::max(needed, metrics.horizontalAdvance(word));
+  }
+  return needed + kTextSlack;
+}
+
+// How much taller the label must be to show every line its text wraps
+// into; 0 while the text takes one line, which the template's height holds.
+int LabelShortfallDown(const QLabel* label) {
+  const int needed = label->heightForWidth(label->width());
+  if (needed < 2 * QFontMetrics(label->font()).height()) return 0;
+  return needed - label->height();
+}
+
+void FitLabel(QLabel* label) {
+  if (!ShowsText(label)) return;
+  const int across = NeededLabelWidth(label) - label->contentsRect().width();
+  if (across > 0) StretchBand(label, Axis::kAcross, across);
+  const int down = LabelShortfallDown(label);
+  if (down > 0) StretchBand(label, Axis::kDown, down);
+}
+
+// The list box of a control: a list, or the list of a simple combo box.
+QListWidget* ListOf(QWidget* control) {
+  if (auto* list = qobject_cast<QListWidget*>(control)) return list;
+  if (auto* combo = qobject_cast<SimpleComboBox*>(control)) return combo->list();
+  return nullptr;
+}
+
+void NoteEntries(QListWidget* list, int first, int last) {
+  int widest = list->property(kWidestEntryProperty).toInt();
+  for (int row = std::max(0, first); row <= last && row < list->count(); ++row)
+    widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+  list->setProperty(kWidestEntryProperty, widest);
+}
+
+int WidestEntry(QListWidget* list) {
+  if (!list->property(kWidestEntryProperty).isValid()) NoteEntries(list, 0, list->count() - 1);
+  return list->property(kWidestEntryProperty).toInt();
+}
+
+// The width of the list's frame and of the vertical scroll bar it shows
+// once it holds more entries than its height.
+int ListChromeWidth(const QListWidget* list) {
+  int chrome = 2 * list->frameWidth() + 2 * list->spacing();
+  if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+    chrome += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    if (list->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, list))
+      chrome += list->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, list);
+  }
+  return chrome;
+}
+
+void FitList(QWidget* control, QListWidget* list) {
+  const int widest = WidestEntry(list);
+  if (widest == 0) return;
+  const int across = widest + ListChromeWidth(list) - list->width();
+  if (across <= 0) return;
+  if (StretchBand(control, Axis::kAcross, across) < across) {
+    // As wide as the screen allows: the rest of an entry is a scroll away.
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+}
+
+class TextFitWatcher : public QObject {
+ public:
+  explicit TextFitWatcher(QWidget* surface) : QObject(surface), surface_(surface) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == surface_ &&
+        (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
+      FitTexts(surface_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* surface_;
+};
+
+void WatchList(QObject* watcher, QWidget* control, QListWidget* list) {
+  QAbstractItemModel* model = list->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, watcher,
+                   [control, list](const QModelIndex&, int first, int last) {
+                     NoteEntries(list, first, last);
+                     FitControlText(control);
+                   });
+  QObject::connect(model, &QAbstractItemModel::dataChanged, watcher,
+                   [control, list](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                     NoteEntries(list, topLeft.row(), bottomRight.row());
+                     FitControlText(control);
+                   });
+}
+
+}  // namespace
+
+int StretchedCoordinate(int x, int start, int end, int extra) {
+  if (x <= start) return x;
+  if (x >= end) return x + extra;
+  const double scale = static_cast<double>(end - start + extra) / (end - start);
+  return start + static_cast<int>(std::lround((x - start) * scale));
+}
+
+void KeepTextsFitting(QWidget* surface) {
+  auto* watcher = new TextFitWatcher(surface);
+  surface->installEventFilter(watcher);
+  for (QWidget* control : ControlsOf(surface)) {
+    if (QListWidget* list = ListOf(control)) WatchList(watcher, control, list);
+  }
+}
+
+void FitControlText(QWidget* control) {
+  if (!IsControl(control) || !control->parentWidget()) return;
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    FitLabel(label);
+  } else if (QListWidget* list = ListOf(control)) {
+    FitList(control, list);
+  }
+}
+
+void FitTexts(QWidget* surface) {
+  for (QWidget* control : ControlsOf(surface)) FitControlText(control);
+}
+
+}  // namespace vernmark
