@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
+#include "base/app_context.h"
 #include "base/trace.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"
@@ -17,6 +17,7 @@
 #include "platform/qt_menu_builder.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
+#include "reports/qt_report_commands.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
 #include "tournament/qt_tournament_dialogs.h"
@@ -211,13 +212,13 @@ void MainWindow::RunCommand(int id) {
       RunPasswordDialog(this);
       break;
     case kPlayerListItem:
-      CheckPlayerListCommand();
+      if (CheckPlayerListCommand()) RunPlayerListReport(this);
       break;
     case kScoresReportItem:
-      CheckScoresReportCommand();
+      if (CheckScoresReportCommand()) RunTournamentScoresReport(this);
       break;
     case kIndividualItem:
-      CheckIndividualReportCommand();
+      if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
       break;
     case kBackupItem:
     case kRestoreItem:
