@@ -1,5 +1,6 @@
 #include "reports/report_preview.h"
 
+#include "base/messages.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "reports/preview_geometry.h"
@@ -31,9 +32,15 @@ void ReportPreview::Build() {
 
   bool built = report_.ReadOptions() == kOk;
   if (built) {
-    MakeTempFileName(state.workFileName);
-    built = FileOpen(state.workFileName, state.workFile, kOpenReadWrite) == kOk;
+    // Without a name known to be free, no file of the TEMP directory may be
+    // taken: it could be a working file, which Close would then delete.
+    if (MakeTempFileName(state.workFileName) != kOk) {
+      state.workFileName.clear();
+      ShowSystemError("Cannot create new file.");
+      built = false;
+    }
   }
+  if (built) built = FileOpen(state.workFileName, state.workFile, kOpenReadWrite) == kOk;
   if (built) built = report_.Build(state.workFile) == kOk;
   RecordCount lineCount = 0;
   if (built) built = FileRecs(state.workFile, parameters.recordSize, lineCount) == kOk;
@@ -83,7 +90,8 @@ bool ReportPreview::LayOut() {
 
 void ReportPreview::Paint(ReportDevice& device, const DeviceRect& update) {
   const PreviewState& state = report_.state();
-  if (!state.viewBuilt) return;
+  // A preview whose build failed was never laid out: it shows nothing.
+  if (!state.viewBuilt || state.metrics.lineHeight == 0) return;
   const int xOffset = -(state.hScrollPos * state.metrics.charWidth);
   if (report_.PaintHeadings(device, state.headerArea, xOffset, state.headerTextY) != 0) return;
   LinePass pass;
