@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 
@@ -61,6 +62,8 @@ struct Drawing {
 
 Drawing Paint(QDialog& dialog) {
   Drawing drawing;
+  // A window paints only once it is on screen.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   auto* canvas = dialog.findChild<PreviewCanvas*>();
   if (!canvas) {
     ADD_FAILURE() << "the preview has no canvas";
@@ -82,6 +85,16 @@ Drawing Paint(QDialog& dialog) {
 }
 
 using Texts = std::vector<std::string>;
+
+// The first text of the line area and its x, after a fresh paint.
+std::string FirstLine(QDialog& dialog) {
+  const Drawing drawing = Paint(dialog);
+  return drawing.lines.empty() ? std::string() : drawing.lines.front();
+}
+int FirstX(QDialog& dialog) {
+  const Drawing drawing = Paint(dialog);
+  return drawing.lineX.empty() ? -9999 : drawing.lineX.front();
+}
 
 class ReportDialogs : public ReportTest {
  protected:
@@ -185,21 +198,22 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     auto* horizontal = ControlAs<QScrollBar>(&preview, 1074);
     ASSERT_TRUE(vertical && horizontal);
     const Drawing top = Paint(preview);
+    ASSERT_FALSE(top.lines.empty());
     ASSERT_EQ(top.lines.front(), "Adams");
     EXPECT_GT(vertical->maximum(), 5);
 
     vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(vertical->value(), 1);
-    EXPECT_EQ(Paint(preview).lines.front(), "Baker");
+    EXPECT_EQ(FirstLine(preview), "Baker");
 
     // Dragging the vertical thumb moves the lines at once; its release
     // changes nothing.
     vertical->setSliderDown(true);
     vertical->setSliderPosition(4);
-    EXPECT_EQ(Paint(preview).lines.front(), "Player 11");
+    EXPECT_EQ(FirstLine(preview), "Player 11");
     vertical->setSliderDown(false);
     EXPECT_EQ(vertical->value(), 4);
-    EXPECT_EQ(Paint(preview).lines.front(), "Player 11");
+    EXPECT_EQ(FirstLine(preview), "Player 11");
 
     vertical->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(vertical->value(), 0);
@@ -209,13 +223,12 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     const int x = top.lineX.front();
     horizontal->setSliderDown(true);
     horizontal->setSliderPosition(1);
-    EXPECT_EQ(Paint(preview).lineX.front(), x);
+    EXPECT_EQ(FirstX(preview), x);
     horizontal->setSliderDown(false);
-    const Drawing moved = Paint(preview);
-    EXPECT_LT(moved.lineX.front(), x);
+    EXPECT_LT(FirstX(preview), x);
     EXPECT_EQ(horizontal->value(), 1);
     horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(Paint(preview).lineX.front(), x);
+    EXPECT_EQ(FirstX(preview), x);
     Click(preview, kCommandCancel);
   });
   ScoreReport report;
