@@ -119,19 +119,19 @@ class ReportTest : public CoreTest {
     std::uint16_t flightId = 0;
     std::uint16_t reportSelected = 0;
   };
-  RecordNumber AddPlayer(const PlayerSpec& spec) {
+  RecordNumber AddPlayer(const PlayerSpec& wanted) {
     TournamentRecord record;
     record.setKind(kPlayerKind);
     const PlayerRecord player(record);
     player.setId(++lastPlayerId_);
-    player.setLastName(spec.last);
-    player.setFirstName(spec.first);
-    player.setGender(spec.gender);
-    player.setScores(spec.scores);
-    player.setHandicap(spec.handicap);
-    player.setGroupId(spec.groupId);
-    player.setFlightId(spec.flightId);
-    player.setReportSelected(spec.reportSelected);
+    player.setLastName(wanted.last);
+    player.setFirstName(wanted.first);
+    player.setGender(wanted.gender);
+    player.setScores(wanted.scores);
+    player.setHandicap(wanted.handicap);
+    player.setGroupId(wanted.groupId);
+    player.setFlightId(wanted.flightId);
+    player.setReportSelected(wanted.reportSelected);
     return Append(record);
   }
   // A card whose gross score is the total: 4s from hole 1 on, the rest on
