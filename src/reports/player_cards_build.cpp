@@ -1,7 +1,11 @@
 #include "reports/player_cards_build.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/app_context.h"
 #include "records/record_file.h"
@@ -25,10 +29,22 @@ bool IsChosenPlayer(const TournamentRecord& record) {
   return record.kind() == kPlayerKind && ConstPlayerRecord(record).reportSelected() != 0;
 }
 
-std::string Holes(const HoleArray& scores, std::size_t from, std::size_t to) {
-  std::string text;
-  for (std::size_t hole = from; hole < to; ++hole) {
-    text += std::to_string(scores[hole]) + "   ";
+// A card's text from its format; at most the 149 characters a line holds.
+std::string CardText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string CardText(const char* format, ...) {
+  std::array<char, PlayerCardLine::kTextSize> text{};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  return text.data();
+}
+
+// A nine's scores after its label, each followed by three blanks.
+std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
+  std::string text = label;
+  for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
+    text += CardText("%u   ", static_cast<unsigned>(scores[hole]));
   }
   return text;
 }
@@ -103,14 +119,15 @@ class CardsBuilder {
 
  private:
   Status Card(ConstPlayerRecord player) {
-    if (writer_.Text("NAME: " + PlayerDisplayName(player)) != kOk) return kFailed;
+    if (writer_.Text(CardText("NAME: %s", PlayerDisplayName(player).c_str())) != kOk)
+      return kFailed;
     if (player.groupId() != 0 && GroupLines(player.groupId()) != kOk) return kFailed;
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (writer_.Text("FRONT NINE: " + Holes(scores, 0, kFrontNine)) != kOk) return kFailed;
+    if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
-        writer_.Text("BACK NINE:   " + Holes(scores, kFrontNine, kHoleCount)) != kOk)
+        writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
       return kFailed;
     return ScoreLines(player);
   }
@@ -119,14 +136,14 @@ class CardsBuilder {
     if (writer_.Blank() != kOk) return kFailed;
     if (Remembered(kGroupKind, id, group_) != kOk) return kFailed;
     const ConstGroupRecord group(group_);
-    if (writer_.Text("GROUP: " + group.name()) != kOk) return kFailed;
+    if (writer_.Text(CardText("GROUP: %s", group.name().c_str())) != kOk) return kFailed;
     const std::pair<const char*, std::string> details[] = {
-        {"STARTING HOLE: ", group.startingHole()},
-        {"TEE TIME: ", group.teeTime()},
-        {"OTHER INFO: ", group.otherInfo()},
+        {"STARTING HOLE: %s", group.startingHole()},
+        {"TEE TIME: %s", group.teeTime()},
+        {"OTHER INFO: %s", group.otherInfo()},
     };
-    for (const auto& [label, text] : details) {
-      if (!text.empty() && writer_.Text(label + text) != kOk) return kFailed;
+    for (const auto& [format, text] : details) {
+      if (!text.empty() && writer_.Text(CardText(format, text.c_str())) != kOk) return kFailed;
     }
     return kOk;
   }
@@ -135,8 +152,9 @@ class CardsBuilder {
     if (writer_.Blank() != kOk) return kFailed;
     if (Remembered(kFlightKind, id, flight_) != kOk) return kFailed;
     const ConstFlightRecord flight(flight_);
-    if (writer_.Text("FLIGHT: " + flight.name()) != kOk) return kFailed;
-    if (!flight.otherInfo().empty() && writer_.Text("OTHER INFO: " + flight.otherInfo()) != kOk)
+    if (writer_.Text(CardText("FLIGHT: %s", flight.name().c_str())) != kOk) return kFailed;
+    if (!flight.otherInfo().empty() &&
+        writer_.Text(CardText("OTHER INFO: %s", flight.otherInfo().c_str())) != kOk)
       return kFailed;
     return kOk;
   }
@@ -145,12 +163,12 @@ class CardsBuilder {
     const ConstHeaderRecord header(App().header);
     const std::uint16_t gross = GrossScore(player);
     if (header.scoringMethod() == kScratch) {
-      return writer_.Text("SCORE: " + std::to_string(gross));
+      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
     }
     const std::uint16_t handicap = PlayerHandicap(header, player, gross);
-    if (writer_.Text("GROSS SCORE: " + std::to_string(gross)) != kOk) return kFailed;
-    if (writer_.Text("HANDICAP: " + std::to_string(handicap)) != kOk) return kFailed;
-    return writer_.Text("NET SCORE: " + std::to_string(NetScore(gross, handicap)));
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %u", unsigned{handicap})) != kOk) return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
   }
 
   CardWriter writer_;

@@ -1,5 +1,8 @@
 #include "reports/score_report_paint.h"
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "reports/paged_lines.h"
@@ -7,6 +10,17 @@
 
 namespace vernmark {
 namespace {
+
+// A number in the format of its column.
+std::string Number(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Number(const char* format, ...) {
+  std::array<char, 16> text{};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  return text.data();
+}
 
 // Draws a non-empty text left-aligned; false when drawing failed.
 bool Draw(ReportDevice& device, const std::string& text, int x, int y, const DeviceRect& clip) {
@@ -16,7 +30,7 @@ bool Draw(ReportDevice& device, const std::string& text, int x, int y, const Dev
 int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const ScoreColumns& columns,
                   int xOffset, int y, const DeviceRect& area, bool scratch) {
   if (line.rank() != 0 && columns.rankX > 0 &&
-      !Draw(device, std::to_string(line.rank()), columns.rankX + xOffset, y, area))
+      !Draw(device, Number("%i", int{line.rank()}), columns.rankX + xOffset, y, area))
     return 1;
   if (!Draw(device, line.playerName(), columns.nameX + xOffset, y, area)) return 1;
   if (line.genderCode() == 2 && !Draw(device, "F", columns.genderX + xOffset, y, area)) return 1;
@@ -24,11 +38,12 @@ int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const Score
   if (!Draw(device, line.flightName(), columns.flightX + xOffset, y, area)) return 1;
   // The numbers show as the unsigned numbers they are, as on the score
   // entry line and the player's card.
-  if (!Draw(device, std::to_string(line.gross()), columns.grossX + xOffset, y, area)) return 1;
-  if (scratch) return 0;
-  if (!Draw(device, std::to_string(line.handicap()), columns.handicapX + xOffset, y, area))
+  if (!Draw(device, Number("%u", unsigned{line.gross()}), columns.grossX + xOffset, y, area))
     return 1;
-  if (!Draw(device, std::to_string(line.net()), columns.netX + xOffset, y, area)) return 1;
+  if (scratch) return 0;
+  if (!Draw(device, Number("%u", unsigned{line.handicap()}), columns.handicapX + xOffset, y, area))
+    return 1;
+  if (!Draw(device, Number("%u", unsigned{line.net()}), columns.netX + xOffset, y, area)) return 1;
   return 0;
 }
 

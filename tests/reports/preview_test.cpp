@@ -7,8 +7,10 @@
 
 #include "records/system_calls.h"
 #include "report_fixture.h"
+#include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/preview_scrolling.h"
+#include "reports/score_report.h"
 
 namespace vernmark::testing {
 namespace {
@@ -223,42 +225,64 @@ TEST_F(Preview, HelpShowsThePreviewsTopic) {
   EXPECT_EQ(host_.helpRequests()[0].owner, window_.handle());
 }
 
-// Every failing call of the build leaves an empty preview that still
-// closes cleanly and deletes whatever work file it made.
-TEST_F(Preview, AFailureAnywhereInTheBuildLeavesAnEmptyPreviewThatClosesCleanly) {
-  AddGroup(1, "A");
-  AddPlayer({.last = "P01", .groupId = 1});
-  AddPlayer({.last = "P02"});
-  const Bytes working = ReadAllBytes(App().workingFileName);
+// Every failing call of a build, in each of the three reports, leaves an
+// empty preview that still closes cleanly, deletes whatever work file it
+// made and leaves the working file as it was.
+template <typename Report>
+class BuildFaults : public PreviewTest<Report> {};
+using Reports = ::testing::Types<ScoreReport, PlayerListReport, PlayerCardsReport>;
+TYPED_TEST_SUITE(BuildFaults, Reports);
+
+TYPED_TEST(BuildFaults, LeaveAnEmptyPreviewThatClosesCleanly) {
+  this->AddGroup(1, "A");
+  this->AddPlayer({.last = "P01", .scores = this->GrossOf(72), .groupId = 1, .reportSelected = 1});
+  this->AddPlayer({.last = "P02", .reportSelected = 1});
+  // The working file's records with the choice of the cards taken out.
+  auto records = [this] {
+    std::vector<TournamentRecord> all;
+    for (RecordNumber r = 1; r <= 4; ++r) {
+      TournamentRecord record = this->ReadWorking(r);
+      if (record.kind() == kPlayerKind) PlayerRecord(record).setReportSelected(0);
+      all.push_back(record);
+    }
+    return all;
+  };
+  const std::vector<TournamentRecord> working = records();
+  const PreviewState& state = this->report_.state();
   sys::Faults::Reset();
-  OpenAndBuild();
+  this->OpenAndBuild();
   const int buildCalls = sys::Faults::CallCount();
-  ASSERT_EQ(preview_.Close(), 0);
-  host_.AnswerUnscripted(kIdOk);
+  ASSERT_GT(state.lineCount, 0);
+  ASSERT_EQ(this->preview_.Close(), 0);
+  this->host_.AnswerUnscripted(kIdOk);
   for (int call = 1; call <= buildCalls; ++call) {
     SCOPED_TRACE("failing call " + std::to_string(call));
-    host_.clear();
-    preview_.Open();
+    // The choice of the cards is made afresh each time.
+    for (RecordNumber r = 3; r <= 4; ++r) {
+      TournamentRecord player = this->ReadWorking(r);
+      PlayerRecord(player).setReportSelected(1);
+      ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, r), kOk);
+    }
+    this->host_.clear();
+    this->preview_.Open();
     sys::Faults::Reset();
     sys::Faults::FailAtCall(call);
-    preview_.Build();
+    this->preview_.Build();
     sys::Faults::Reset();
-    if (host_.boxes().empty()) {  // a call whose failure the build does not depend on
-      preview_.Close();
-      EXPECT_EQ(TempFiles(), (std::vector<std::string>{"00000000.TMP"}));
-      continue;
+    const bool failed = !this->host_.boxes().empty();
+    if (failed) {
+      EXPECT_EQ(this->host_.boxes()[0].caption, "System Error");
+      EXPECT_EQ(state.lineCount, 0);
+      this->PaintAll();
+      EXPECT_TRUE(this->device_.drawn().empty());
     }
-    EXPECT_TRUE(state().viewBuilt);
-    EXPECT_EQ(state().lineCount, 0);
-    ASSERT_FALSE(host_.boxes().empty());
-    EXPECT_EQ(host_.boxes()[0].caption, "System Error");
-    PaintAll();
-    EXPECT_TRUE(LineTexts().empty());
-    EXPECT_EQ(host_.waitDepth(), 0);
-    preview_.Close();
-    // The work file is gone, and the working file was never touched.
-    EXPECT_EQ(TempFiles(), (std::vector<std::string>{"00000000.TMP"}));
-    EXPECT_EQ(ReadAllBytes(App().workingFileName), working);
+    EXPECT_TRUE(state.viewBuilt);
+    EXPECT_EQ(this->host_.waitDepth(), 0);
+    this->preview_.Close();
+    EXPECT_EQ(this->TempFiles(), (std::vector<std::string>{"00000000.TMP"}));
+    // Nothing but the choice of the cards ever changes in the working file.
+    EXPECT_TRUE(records() == working);
+    EXPECT_EQ(ReadAllBytes(App().workingFileName).size(), 4u * kTournamentRecordSize);
   }
 }
 

@@ -246,6 +246,14 @@ TEST_F(ScorePreview, DrawsEachLineInItsColumnsAndNothingForASeparator) {
                                                       "HANDICAP", "NET"}));
 }
 
+TEST_F(ScorePreview, ShowsTheNumbersUnsignedAsTheScoreEntryLineDoes) {
+  AddPlayer({.last = "Adams", .scores = GrossOf(40000), .handicap = 40001});
+  StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({4, 1}));
+  OpenAndBuild();
+  Paint();
+  EXPECT_EQ(LineTexts(), (std::vector<std::string>{"Adams", "40000", "40001", "0"}));
+}
+
 // The print job's part, as the printing side calls it: the layout on the
 // page area, the headings two lines down, the lines from four lines down.
 class ScorePrinting : public ScorePreview {
