@@ -19,6 +19,7 @@
 #include "platform/qt_menu_builder.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
+#include "reports/qt_report_commands.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
 #include "tournament/qt_tournament_dialogs.h"
@@ -217,13 +218,13 @@ void MainWindow::RunCommand(int id) {
       RunPasswordDialog(this);
       break;
     case kPlayerListItem:
-      CheckPlayerListCommand();
+      if (CheckPlayerListCommand()) RunPlayerListReport(this);
       break;
     case kScoresReportItem:
-      CheckScoresReportCommand();
+      if (CheckScoresReportCommand()) RunTournamentScoresReport(this);
       break;
     case kIndividualItem:
-      CheckIndividualReportCommand();
+      if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
       break;
     case kBackupItem:
       RunBackUpDialog(this);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/app_context.h"
+#include "records/file_pattern.h"
 #include "records/record_file.h"
 
 namespace vernmark {
@@ -25,7 +26,11 @@ Status MakeTempFileName(std::string& destination) {
     std::array<char, 16> digits{};
     std::snprintf(digits.data(), digits.size(), "%8.8u.TMP", k);
     destination = App().tempDirectory + digits.data();
-    if (FileExists(destination) == 0) return kOk;
+    // A TEMP directory that cannot be read shows no name to be free: taking
+    // one could open a file already in use (a working file) as if new.
+    std::vector<std::string> taken;
+    if (!FindMatchingFiles(destination, FindFilter::kFilesAndDirectories, taken)) return kFailed;
+    if (taken.empty()) return kOk;
   }
   return kFailed;
 }

@@ -1,0 +1,29 @@
+#include "reports/paged_lines.h"
+
+#include <utility>
+
+#include "printing/print_page_footer.h"
+
+namespace vernmark {
+
+PagedLines::PagedLines(ReportDevice& device, const LinePass& pass, Headings headings)
+    : device_(device),
+      pass_(pass),
+      headings_(std::move(headings)),
+      y_(pass.area.top + pass.yStart) {}
+
+int PagedLines::BreakIfFull() {
+  const int pageFullMark = pass_.area.bottom - 3 * pass_.lineHeight;
+  if (y_ <= pageFullMark) return 0;
+  if (PrintPageFooter(device_, pass_.area, pass_.lineHeight, page_, true) != 0) return 1;
+  ++page_;
+  if (headings_(0) != 0) return 1;
+  y_ = pass_.area.top + 2 * pass_.lineHeight;
+  return 0;
+}
+
+int PagedLines::Finish() {
+  return PrintPageFooter(device_, pass_.area, pass_.lineHeight, page_, false);
+}
+
+}  // namespace vernmark

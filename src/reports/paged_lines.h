@@ -1,0 +1,40 @@
+// The page breaks of the printed reports with headings (tournament scores,
+// player list): before a line is drawn below the page-full mark (three
+// lines above the page area's bottom), the page gets its footer and ends,
+// the headings go to the top of the next page, and the line follows two
+// lines below them. After the last line, the last footer.
+#pragma once
+
+#include <functional>
+
+#include "reports/line_placement.h"
+#include "reports/report_device.h"
+
+namespace vernmark {
+
+class PagedLines {
+ public:
+  // headings draws the headings at y = area.top + yOffset; 0 or 1.
+  using Headings = std::function<int(int yOffset)>;
+
+  PagedLines(ReportDevice& device, const LinePass& pass, Headings headings);
+
+  // The y of the current line.
+  int y() const { return y_; }
+  // The page-full test for the current line: 0, or 1 when the footer, the
+  // page end or the headings failed.
+  int BreakIfFull();
+  // On to the next line.
+  void Advance() { y_ += pass_.lineHeight; }
+  // The footer of the last page ("Vernmark" alone when there was one page).
+  int Finish();
+
+ private:
+  ReportDevice& device_;
+  const LinePass& pass_;
+  Headings headings_;
+  int y_;
+  unsigned page_ = 1;
+};
+
+}  // namespace vernmark

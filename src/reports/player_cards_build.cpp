@@ -1,0 +1,201 @@
+#include "reports/player_cards_build.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "base/app_context.h"
+#include "records/record_file.h"
+#include "reports/report_lines.h"
+#include "scoring/score_computation.h"
+#include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+constexpr RecordNumber kFirstEntityRecord = 2;
+constexpr std::size_t kFrontNine = 9;
+
+Status ReadWorkingRecord(TournamentRecord& record, RecordNumber r) {
+  return FileRead(App().workingFile, record.data(), kTournamentRecordSize, r);
+}
+
+bool IsChosenPlayer(const TournamentRecord& record) {
+  return record.kind() == kPlayerKind && ConstPlayerRecord(record).reportSelected() != 0;
+}
+
+// A card's text from its format; at most the 149 characters a line holds.
+std::string CardText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string CardText(const char* format, ...) {
+  std::array<char, PlayerCardLine::kTextSize> text{};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  return text.data();
+}
+
+// A nine's scores after its label, each followed by three blanks.
+std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
+  std::string text = label;
+  for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
+    text += CardText("%u   ", static_cast<unsigned>(scores[hole]));
+  }
+  return text;
+}
+
+// The highest hole on which any chosen player has a score; the search ends
+// as soon as it passes the front nine.
+Status LastScoredHole(RecordCount recordCount, std::size_t& last) {
+  last = 0;
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; r <= recordCount && last <= kFrontNine; ++r) {
+    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+    if (!IsChosenPlayer(record)) continue;
+    const HoleArray scores = ConstPlayerRecord(record).scores();
+    for (std::size_t hole = last + 1; hole <= kHoleCount; ++hole) {
+      if (scores[hole - 1] != 0) last = hole;
+    }
+  }
+  return kOk;
+}
+
+class CardWriter {
+ public:
+  CardWriter(FileHandle workFile, std::uint16_t& longestLine)
+      : workFile_(workFile), longestLine_(longestLine) {}
+
+  Status Text(const std::string& text) {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kTextLine);
+    line.setText(text);
+    longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
+    return WriteLine(workFile_, line, next_++);
+  }
+  Status Blank() { return Text(""); }
+  Status Separator() {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kSeparator);
+    return WriteLine(workFile_, line, next_++);
+  }
+
+ private:
+  FileHandle workFile_;
+  std::uint16_t& longestLine_;
+  RecordNumber next_ = 1;
+};
+
+// The group or flight of the card before, looked up again only when the id
+// changes; an id that matches no record gives an empty one.
+Status Remembered(char kind, std::uint16_t id, TournamentRecord& record) {
+  if (record.kind() == kind && ConstFlightRecord(record).id() == id) return kOk;
+  return kind == kGroupKind ? FindGroupById(id, record) : FindFlightById(id, record);
+}
+
+class CardsBuilder {
+ public:
+  CardsBuilder(FileHandle workFile, std::uint16_t& longestLine) : writer_(workFile, longestLine) {}
+
+  Status Run() {
+    RecordCount recordCount = 0;
+    if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
+    if (LastScoredHole(recordCount, lastScoredHole_) != kOk) return kFailed;
+    TournamentRecord record;
+    bool first = true;
+    for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
+      if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+      if (!IsChosenPlayer(record)) continue;
+      if (!first && writer_.Separator() != kOk) return kFailed;
+      first = false;
+      if (Card(ConstPlayerRecord(record)) != kOk) return kFailed;
+    }
+    return kOk;
+  }
+
+ private:
+  Status Card(ConstPlayerRecord player) {
+    if (writer_.Text(CardText("NAME: %s", PlayerDisplayName(player).c_str())) != kOk)
+      return kFailed;
+    if (player.groupId() != 0 && GroupLines(player.groupId()) != kOk) return kFailed;
+    if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
+    if (writer_.Blank() != kOk) return kFailed;
+    const HoleArray scores = player.scores();
+    if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
+    if (lastScoredHole_ > kFrontNine &&
+        writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
+      return kFailed;
+    return ScoreLines(player);
+  }
+
+  Status GroupLines(std::uint16_t id) {
+    if (writer_.Blank() != kOk) return kFailed;
+    if (Remembered(kGroupKind, id, group_) != kOk) return kFailed;
+    const ConstGroupRecord group(group_);
+    if (writer_.Text(CardText("GROUP: %s", group.name().c_str())) != kOk) return kFailed;
+    const std::pair<const char*, std::string> details[] = {
+        {"STARTING HOLE: %s", group.startingHole()},
+        {"TEE TIME: %s", group.teeTime()},
+        {"OTHER INFO: %s", group.otherInfo()},
+    };
+    for (const auto& [format, text] : details) {
+      if (!text.empty() && writer_.Text(CardText(format, text.c_str())) != kOk) return kFailed;
+    }
+    return kOk;
+  }
+
+  Status FlightLines(std::uint16_t id) {
+    if (writer_.Blank() != kOk) return kFailed;
+    if (Remembered(kFlightKind, id, flight_) != kOk) return kFailed;
+    const ConstFlightRecord flight(flight_);
+    if (writer_.Text(CardText("FLIGHT: %s", flight.name().c_str())) != kOk) return kFailed;
+    if (!flight.otherInfo().empty() &&
+        writer_.Text(CardText("OTHER INFO: %s", flight.otherInfo().c_str())) != kOk)
+      return kFailed;
+    return kOk;
+  }
+
+  Status ScoreLines(ConstPlayerRecord player) {
+    const ConstHeaderRecord header(App().header);
+    const std::uint16_t gross = GrossScore(player);
+    if (header.scoringMethod() == kScratch) {
+      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
+    }
+    const std::uint16_t handicap = PlayerHandicap(header, player, gross);
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %u", unsigned{handicap})) != kOk) return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
+  }
+
+  CardWriter writer_;
+  std::size_t lastScoredHole_ = 0;
+  TournamentRecord group_;
+  TournamentRecord flight_;
+};
+
+}  // namespace
+
+Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
+  longestLine = 0;
+  return CardsBuilder(workFile, longestLine).Run();
+}
+
+Status ClearPlayerChoice() {
+  RecordCount recordCount = 0;
+  if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
+    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
+    if (record.kind() != kPlayerKind) continue;
+    PlayerRecord(record).setReportSelected(0);
+    if (FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk)
+      return kFailed;
+  }
+  return kOk;
+}
+
+}  // namespace vernmark

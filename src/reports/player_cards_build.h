@@ -1,0 +1,21 @@
+// The individual players report's lines: one card per chosen player (the
+// players whose reportSelected is 1), with the player's group and flight,
+// the front nine's scores, the back nine's when any chosen player has a
+// score there, and the player's score under the tournament's method.
+#pragma once
+
+#include <cstdint>
+
+#include "records/file_handle.h"
+
+namespace vernmark {
+
+// Writes the cards into the open work file and gives the length of the
+// longest text line. kFailed after the file layer's message.
+Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine);
+
+// Sets every player's reportSelected back to 0 in the working file, so that
+// the choice is not remembered. Stops at the first failure.
+Status ClearPlayerChoice();
+
+}  // namespace vernmark

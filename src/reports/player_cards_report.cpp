@@ -1,0 +1,63 @@
+#include "reports/player_cards_report.h"
+
+#include <algorithm>
+
+#include "reports/player_cards_build.h"
+#include "reports/player_cards_paint.h"
+#include "reports/report_lines.h"
+
+namespace vernmark {
+
+PreviewParameters PlayerCardsReport::parameters() const {
+  PreviewParameters parameters;
+  parameters.caption = "Individual Players";
+  parameters.captionAtOpening = false;
+  parameters.recordSize = PlayerCardLine::kSize;
+  parameters.helpContext = kPlayerCardsHelpContext;
+  parameters.waitCursor = false;
+  return parameters;
+}
+
+Status PlayerCardsReport::Build(FileHandle workFile) {
+  return BuildPlayerCards(workFile, longestLine_);
+}
+
+Status PlayerCardsReport::AfterLineCount() {
+  return ClearPlayerChoice();
+}
+
+int PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+  x0_ = bodyArea.left + 1;
+  return longestLine_ * metrics.charWidth;
+}
+
+int PlayerCardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
+                                     int yOffset) {
+  return DrawReportTitle(device, area, state_.reportWidth, xOffset, yOffset);
+}
+
+int PlayerCardsReport::PaintLines(ReportDevice& device, const LinePass& pass) {
+  return DrawPlayerCards(device, pass, x0_, state_.metrics.charWidth);
+}
+
+int PlayerCardsReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
+  pageMetrics_ = metrics;
+  pageX0_ = pageArea.left + 1;
+  return std::max(pageArea.width(), longestLine_ * metrics.charWidth);
+}
+
+int PlayerCardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
+                                  int reportWidth) {
+  LinePass pass;
+  pass.workFile = state_.workFile;
+  pass.area = pageArea;
+  pass.update = pageArea;
+  pass.yStart = yStart;
+  pass.lineHeight = pageMetrics_.lineHeight;
+  pass.lineCount = state_.lineCount;
+  pass.printing = true;
+  pass.reportWidth = reportWidth;
+  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_.charWidth);
+}
+
+}  // namespace vernmark

@@ -1,0 +1,35 @@
+// The options dialog of the player list (REPORT2DEFDIALOG): alphabetical,
+// by group or by flight, with or without the group's and the flight's
+// details, remembered in misc record 4.
+#pragma once
+
+#include "platform/host.h"
+#include "reports/option_buttons.h"
+
+namespace vernmark {
+
+constexpr int kListAlphabeticallyButton = 1144;
+constexpr int kListByGroupButton = 1145;
+constexpr int kListByFlightButton = 1146;
+constexpr int kGroupDetailCheckBox = 1142;
+constexpr int kFlightDetailCheckBox = 1143;
+constexpr unsigned kPlayerListOptionsHelpContext = 1029;
+
+class PlayerListOptionsDialog {
+ public:
+  PlayerListOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+
+  // Shows the stored options; after a failed read every control stays as
+  // it is.
+  void Open();
+  // True when the options were stored and the dialog ends with 0; false
+  // when a message refused the order or the write failed.
+  bool Ok();
+  void Help();
+
+ private:
+  WindowHandle dialog_;
+  OptionButtons& buttons_;
+};
+
+}  // namespace vernmark

@@ -1,0 +1,93 @@
+#include "reports/player_list_report.h"
+
+#include <algorithm>
+
+#include "base/messages.h"
+#include "reports/player_list_paint.h"
+
+namespace vernmark {
+
+PreviewParameters PlayerListReport::parameters() const {
+  PreviewParameters parameters;
+  parameters.caption = "Player List";
+  parameters.captionAtOpening = true;
+  parameters.recordSize = PlayerListLine::kSize;
+  parameters.helpContext = kPlayerListHelpContext;
+  parameters.waitCursor = true;
+  return parameters;
+}
+
+Status PlayerListReport::ReadOptions() {
+  MiscRecord record;
+  if (ReadMiscRecord(record, kPlayerListOptionsRecord) != kOk) return kFailed;
+  options_ = PlayerListOptionsFrom(record);
+  return kOk;
+}
+
+Status PlayerListReport::Build(FileHandle workFile) {
+  return BuildPlayerList(options_, workFile, build_);
+}
+
+void PlayerListReport::RaiseMinimumWidths() {
+  PlayerListMinimumWidths(options_, build_.widths);
+}
+
+int PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+  positions_ = PlayerListColumns(options_, bodyArea, metrics.charWidth, build_.widths);
+  return positions_.contentWidth();
+}
+
+void PlayerListReport::AfterBuild(WindowHandle preview) {
+  if (build_.unassigned == 0) return;
+  const char* format = nullptr;
+  if (options_.sortOrder == kListByGroup) {
+    format =
+        "WARNING: %u players in this tournament have not been assigned to a group and therefore "
+        "do not appear on this report.";
+  } else if (options_.sortOrder == kListByFlight) {
+    format =
+        "WARNING: %u players in this tournament have not been assigned to a flight and therefore "
+        "do not appear on this report.";
+  }
+  if (format == nullptr) return;
+  ShowMessage(preview, kCaptionPrintPlayerList, kBoxIconInformation, format, build_.unassigned);
+}
+
+int PlayerListReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
+                                    int yOffset) {
+  return DrawPlayerListHeadings(device, area, positions_, xOffset, yOffset);
+}
+
+int PlayerListReport::PaintLines(ReportDevice& device, const LinePass& pass) {
+  return DrawPlayerListLines(device, pass, positions_);
+}
+
+int PlayerListReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
+  pageMetrics_ = metrics;
+  // The widths are raised already unless the build failed; raising them
+  // again changes nothing.
+  PlayerListWidths widths = build_.widths;
+  PlayerListMinimumWidths(options_, widths);
+  pagePositions_ = PlayerListColumns(options_, pageArea, metrics.charWidth, widths);
+  return std::max(pageArea.width(), pagePositions_.contentWidth());
+}
+
+int PlayerListReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {
+  return DrawPlayerListHeadings(device, area, pagePositions_, 0, yOffset);
+}
+
+int PlayerListReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
+                                 int reportWidth) {
+  LinePass pass;
+  pass.workFile = state_.workFile;
+  pass.area = pageArea;
+  pass.update = pageArea;
+  pass.yStart = yStart;
+  pass.lineHeight = pageMetrics_.lineHeight;
+  pass.lineCount = state_.lineCount;
+  pass.printing = true;
+  pass.reportWidth = reportWidth;
+  return DrawPlayerListLines(device, pass, pagePositions_);
+}
+
+}  // namespace vernmark

@@ -1,0 +1,51 @@
+// The player list as the preview and the print job drive it: its options
+// from misc record 4, its lines, its columns on the window and on the page,
+// and the warning about players who belong to no block.
+#pragma once
+
+#include "printing/printable_report.h"
+#include "records/misc_file.h"
+#include "reports/player_list_build.h"
+#include "reports/player_list_layout.h"
+#include "reports/report_preview.h"
+
+namespace vernmark {
+
+constexpr unsigned kPlayerListHelpContext = 1030;
+
+class PlayerListReport : public PreviewReport, public PrintableReport {
+ public:
+  PreviewParameters parameters() const override;
+  Status ReadOptions() override;
+  Status Build(FileHandle workFile) override;
+  void RaiseMinimumWidths() override;
+  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  // "WARNING: 2 players in this tournament have not been assigned to a
+  // group ..." when players were left out of a list by group or flight.
+  void AfterBuild(WindowHandle preview) override;
+  int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
+                    int yOffset) override;
+  int PaintLines(ReportDevice& device, const LinePass& pass) override;
+
+  // Printing: the columns on the page area with the printer's character
+  // width and the widths of the build; W is the wider of the page area and
+  // the content.
+  int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
+  bool HasHeadings() const override { return true; }
+  int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
+  int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
+                 int reportWidth) override;
+
+  const PlayerListOptions& options() const { return options_; }
+  const PlayerListBuild& build() const { return build_; }
+  const PlayerListPositions& positions() const { return positions_; }
+
+ private:
+  PlayerListOptions options_;
+  PlayerListBuild build_;
+  PlayerListPositions positions_;
+  PlayerListPositions pagePositions_;
+  LineMetrics pageMetrics_;
+};
+
+}  // namespace vernmark

@@ -1,0 +1,40 @@
+// A report's drawing surface on a QPainter: the preview window's, in the
+// window's own font, with every text clipped to its rectangle.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <functional>
+#include <string>
+
+#include "reports/report_device.h"
+
+namespace vernmark {
+
+// The line metrics of a font: its average character width, the capital
+// width by its pitch (QFontInfo::fixedPitch), and its line spacing (the
+// height plus the leading).
+LineMetrics LineMetricsOfFont(const QFont& font);
+
+class PainterDevice : public ReportDevice {
+ public:
+  // Sees every text drawn, with its position, alignment and clip (tests
+  // read the preview's lines through it).
+  using Observer = std::function<void(const std::string& text, int x, int y, TextAlign align,
+                                      const DeviceRect& clip)>;
+
+  explicit PainterDevice(QPainter& painter, Observer observer = {});
+
+  bool GetLineMetrics(LineMetrics& metrics) override;
+  int TextWidth(const std::string& text) override;
+  bool DrawText(const std::string& text, int x, int y, TextAlign align,
+                const DeviceRect& clip) override;
+  // A window has no pages to end.
+  bool EndPage() override { return false; }
+
+ private:
+  QPainter& painter_;
+  Observer observer_;
+};
+
+}  // namespace vernmark

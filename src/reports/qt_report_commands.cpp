@@ -1,0 +1,37 @@
+#include "reports/qt_report_commands.h"
+
+#include "reports/player_cards_report.h"
+#include "reports/player_list_report.h"
+#include "reports/qt_report_dialog.h"
+#include "reports/qt_report_options_dialogs.h"
+#include "reports/score_report.h"
+
+namespace vernmark {
+namespace {
+
+constexpr int kCancelled = -1;
+
+// The main window is repainted before the preview opens over it.
+template <typename Report>
+void RunPreviewAfter(int optionsResult, QWidget* mainWindow) {
+  if (optionsResult == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  Report report;
+  RunReportPreview(mainWindow, report, report);
+}
+
+}  // namespace
+
+void RunTournamentScoresReport(QWidget* mainWindow) {
+  RunPreviewAfter<ScoreReport>(RunScoreOptionsDialog(mainWindow), mainWindow);
+}
+
+void RunPlayerListReport(QWidget* mainWindow) {
+  RunPreviewAfter<PlayerListReport>(RunPlayerListOptionsDialog(mainWindow), mainWindow);
+}
+
+void RunIndividualPlayersReport(QWidget* mainWindow) {
+  RunPreviewAfter<PlayerCardsReport>(RunPlayerChoiceDialog(mainWindow), mainWindow);
+}
+
+}  // namespace vernmark

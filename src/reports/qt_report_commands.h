@@ -1,0 +1,14 @@
+// The main window's three Print commands once their checks have passed:
+// the report's options dialog and then, unless it was cancelled, the
+// report's preview, both owned by the main window.
+#pragma once
+
+#include <QWidget>
+
+namespace vernmark {
+
+void RunTournamentScoresReport(QWidget* mainWindow);
+void RunPlayerListReport(QWidget* mainWindow);
+void RunIndividualPlayersReport(QWidget* mainWindow);
+
+}  // namespace vernmark

@@ -1,0 +1,155 @@
+#include "reports/qt_report_options_dialogs.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "platform/qt_dialog_builder.h"
+#include "platform/qt_dialog_run.h"
+#include "platform/qt_host.h"
+#include "platform/qt_key_filter.h"
+#include "platform/qt_windows1252.h"
+#include "reports/player_choice.h"
+#include "reports/player_list_options.h"
+#include "reports/score_report_options.h"
+
+namespace vernmark {
+namespace {
+
+constexpr int kCancelled = -1;
+
+// The dialog's radio buttons and check boxes by id.
+class QtOptionButtons : public OptionButtons {
+ public:
+  explicit QtOptionButtons(const QWidget& dialog) : dialog_(dialog) {}
+
+  bool IsChecked(int id) const override {
+    const auto* button = ControlAs<QAbstractButton>(&dialog_, id);
+    return button != nullptr && button->isChecked();
+  }
+  void CheckRadio(int firstId, int lastId, int checkId) override {
+    CheckRadioButton(&dialog_, firstId, lastId, checkId);
+  }
+  void SetChecked(int id, bool checked) override {
+    if (auto* button = ControlAs<QAbstractButton>(&dialog_, id)) button->setChecked(checked);
+  }
+  void Enable(int id, bool enabled) override {
+    if (QWidget* control = ControlById(&dialog_, id)) control->setEnabled(enabled);
+  }
+
+ private:
+  const QWidget& dialog_;
+};
+
+// List 1131, in which every click toggles an entry.
+class QtChoiceList : public ChoiceListView {
+ public:
+  explicit QtChoiceList(QListWidget* list) : list_(list) {}
+
+  void Clear() override {
+    if (list_) list_->clear();
+  }
+  bool Append(const std::string& entry) override {
+    if (!list_) return false;
+    list_->addItem(FromWindows1252(entry));
+    return true;
+  }
+  int SelectedIndex() const override {
+    if (!list_) return kNoSelection;
+    for (int row = 0; row < list_->count(); ++row) {
+      if (list_->item(row)->isSelected()) return row;
+    }
+    return kNoSelection;
+  }
+  void Select(int index) override {
+    if (list_ && index >= 0 && index < list_->count()) list_->item(index)->setSelected(true);
+  }
+  bool IsSelected(int index) const override {
+    return list_ && index >= 0 && index < list_->count() && list_->item(index)->isSelected();
+  }
+  void SelectAll(bool selected) override {
+    if (!list_) return;
+    if (selected) {
+      list_->selectAll();
+    } else {
+      list_->clearSelection();
+    }
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+}  // namespace
+
+int RunScoreOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("REPORT1DEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  ScoreOptionsDialog options(HandleOf(window), buttons);
+  if (options.Open()) RunWhenShown(window, [&options] { options.SetSecondaryEnabled(); });
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id >= kPrimarySortButton1 && id <= kPrimarySortButton6) {
+      options.PrimaryClicked(id);
+    } else if (id == kCommandOk) {
+      if (options.Ok()) window->done(0);
+    } else if (id == kCommandCancel) {
+      window->done(kCancelled);
+    } else if (id == kHelpButtonId) {
+      options.Help();
+    }
+  });
+  return window->exec();
+}
+
+int RunPlayerListOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("REPORT2DEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  PlayerListOptionsDialog options(HandleOf(window), buttons);
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id == kCommandOk) {
+      if (options.Ok()) window->done(0);
+    } else if (id == kCommandCancel) {
+      window->done(kCancelled);
+    } else if (id == kHelpButtonId) {
+      options.Help();
+    }
+  });
+  return window->exec();
+}
+
+int RunPlayerChoiceDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("REPORT3DEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtChoiceList list(ControlAs<QListWidget>(window, kPlayerChoiceList));
+  PlayerChoiceDialog choice(HandleOf(window), list);
+  RunWhenShown(window, [&choice] { choice.Fill(); });
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &choice](int id) {
+    switch (id) {
+      case kPlayerChoicePrintButton:
+        if (choice.Print()) window->done(0);
+        break;
+      case kSelectAllButton:
+        choice.SelectAll();
+        break;
+      case kUnselectAllButton:
+        choice.UnselectAll();
+        break;
+      case kHelpButtonId:
+        choice.Help();
+        break;
+      case kCommandCancel:
+        window->done(kCancelled);
+        break;
+      default:
+        break;
+    }
+  });
+  return window->exec();
+}
+
+}  // namespace vernmark

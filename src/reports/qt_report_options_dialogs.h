@@ -1,0 +1,15 @@
+// The three reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
+// scores), REPORT2DEFDIALOG (player list) and REPORT3DEFDIALOG (the choice
+// of players for the cards). Each returns 0 when the preview is to follow
+// and -1 when it was cancelled.
+#pragma once
+
+#include <QWidget>
+
+namespace vernmark {
+
+int RunScoreOptionsDialog(QWidget* owner);
+int RunPlayerListOptionsDialog(QWidget* owner);
+int RunPlayerChoiceDialog(QWidget* owner);
+
+}  // namespace vernmark

@@ -1,0 +1,31 @@
+#include "reports/report_lines.h"
+
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+template <std::size_t Size>
+std::uint16_t LineBytes<Size>::word(std::size_t offset) const {
+  return ReadWord(bytes.data() + offset);
+}
+
+template <std::size_t Size>
+void LineBytes<Size>::setWord(std::size_t offset, std::uint16_t value) {
+  WriteWord(bytes.data() + offset, value);
+}
+
+template <std::size_t Size>
+std::string LineBytes<Size>::text(std::size_t offset, std::size_t size) const {
+  return ReadTextField(bytes.data() + offset, size);
+}
+
+template <std::size_t Size>
+void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_view value) {
+  WriteTextField(bytes.data() + offset, size, value);
+}
+
+template struct LineBytes<216>;
+template struct LineBytes<414>;
+template struct LineBytes<152>;
+
+}  // namespace vernmark

@@ -1,0 +1,124 @@
+// The lines of the report work files: one fixed-size record per line, 216
+// bytes for the tournament scores, 414 for the player list and 152 for the
+// individual players. Each line is kept here in plain form as its bytes,
+// with named fields, and read and written through the record file layer.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/file_handle.h"
+#include "records/record_file.h"
+
+namespace vernmark {
+
+// Little-endian words and zero-padded texts inside a line's bytes.
+template <std::size_t Size>
+struct LineBytes {
+  static constexpr std::uint16_t kSize = Size;
+  std::array<std::uint8_t, Size> bytes{};
+
+  std::uint8_t* data() { return bytes.data(); }
+  const std::uint8_t* data() const { return bytes.data(); }
+  bool operator==(const LineBytes&) const = default;
+
+ protected:
+  std::uint16_t word(std::size_t offset) const;
+  void setWord(std::size_t offset, std::uint16_t value);
+  std::string text(std::size_t offset, std::size_t size) const;
+  void setText(std::size_t offset, std::size_t size, std::string_view value);
+};
+
+// A line of the tournament scores: one player, or a separator (all zero
+// bytes, its empty player name marks it) between two blocks.
+struct ScoreReportLine : LineBytes<216> {
+  static constexpr std::size_t kRank = 0;
+  static constexpr std::size_t kPlayerName = 2;
+  static constexpr std::size_t kPlayerNameSize = 105;
+  static constexpr std::size_t kGenderCode = 107;
+  static constexpr std::size_t kGroupName = 108;
+  static constexpr std::size_t kFlightName = 159;
+  static constexpr std::size_t kNameFieldSize = 51;
+  static constexpr std::size_t kGross = 210;
+  static constexpr std::size_t kHandicap = 212;
+  static constexpr std::size_t kNet = 214;
+
+  std::uint16_t rank() const { return word(kRank); }
+  std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
+  std::uint8_t genderCode() const { return bytes[kGenderCode]; }
+  std::string groupName() const { return text(kGroupName, kNameFieldSize); }
+  std::string flightName() const { return text(kFlightName, kNameFieldSize); }
+  std::uint16_t gross() const { return word(kGross); }
+  std::uint16_t handicap() const { return word(kHandicap); }
+  std::uint16_t net() const { return word(kNet); }
+  bool isSeparator() const { return bytes[kPlayerName] == 0; }
+
+  void setRank(std::uint16_t v) { setWord(kRank, v); }
+  void setPlayerName(std::string_view v) { setText(kPlayerName, kPlayerNameSize, v); }
+  void setGenderCode(std::uint8_t v) { bytes[kGenderCode] = v; }
+  void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
+  void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
+  void setGross(std::uint16_t v) { setWord(kGross, v); }
+  void setHandicap(std::uint16_t v) { setWord(kHandicap, v); }
+  void setNet(std::uint16_t v) { setWord(kNet, v); }
+};
+
+// The seven texts of a player list line, in the order of its columns.
+enum PlayerListField : std::size_t {
+  kListPlayerName,
+  kListGroupName,
+  kListStartingHole,
+  kListTeeTime,
+  kListGroupOtherInfo,
+  kListFlightName,
+  kListFlightOtherInfo,
+  kListFieldCount,
+};
+
+// A line of the player list: a player's line in columns (centred 0), or a
+// heading, detail or blank line whose texts are centred across the report
+// (centred 1).
+struct PlayerListLine : LineBytes<414> {
+  static constexpr std::size_t kCentred = 0;
+  static constexpr std::array<std::size_t, kListFieldCount> kOffsets{2,   107, 158, 209,
+                                                                     260, 311, 362};
+  static constexpr std::array<std::size_t, kListFieldCount> kSizes{105, 51, 51, 51, 51, 51, 52};
+
+  bool centred() const { return word(kCentred) == 1; }
+  void setCentred(bool v) { setWord(kCentred, v ? 1 : 0); }
+  std::string field(std::size_t f) const { return text(kOffsets[f], kSizes[f]); }
+  void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
+};
+
+// A line of a player's card: a text line (an empty text is a blank line) or
+// the separator between two players.
+struct PlayerCardLine : LineBytes<152> {
+  static constexpr std::uint16_t kTextLine = 1;
+  static constexpr std::uint16_t kSeparator = 2;
+  static constexpr std::size_t kLineType = 0;
+  static constexpr std::size_t kText = 2;
+  static constexpr std::size_t kTextSize = 150;
+
+  std::uint16_t lineType() const { return word(kLineType); }
+  std::string text() const { return LineBytes::text(kText, kTextSize); }
+  void setLineType(std::uint16_t v) { setWord(kLineType, v); }
+  void setText(std::string_view v) { LineBytes::setText(kText, kTextSize, v); }
+};
+
+// Reads line n of the work file in plain form.
+template <typename Line>
+Status ReadLine(FileHandle workFile, Line& line, RecordNumber n) {
+  return FileRead(workFile, line.data(), Line::kSize, n);
+}
+
+// Writes line n; the caller's line stays in plain form.
+template <typename Line>
+Status WriteLine(FileHandle workFile, const Line& line, RecordNumber n) {
+  Line stored = line;
+  return FileWrite(workFile, stored.data(), Line::kSize, n);
+}
+
+}  // namespace vernmark

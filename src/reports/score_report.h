@@ -1,0 +1,52 @@
+// The tournament scores report as the preview and the print job drive it:
+// its options from misc record 2, its lines, its columns on the window and
+// on the page, its headings and lines.
+#pragma once
+
+#include "printing/printable_report.h"
+#include "records/misc_file.h"
+#include "reports/report_preview.h"
+#include "reports/score_report_build.h"
+#include "reports/score_report_layout.h"
+
+namespace vernmark {
+
+constexpr unsigned kScoreReportHelpContext = 1040;
+
+class ScoreReport : public PreviewReport, public PrintableReport {
+ public:
+  PreviewParameters parameters() const override;
+  Status ReadOptions() override;
+  Status Build(FileHandle workFile) override;
+  void RaiseMinimumWidths() override;
+  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  int HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
+                              int reportWidth) const override;
+  int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
+                    int yOffset) override;
+  int PaintLines(ReportDevice& device, const LinePass& pass) override;
+
+  // Printing: the columns on the page area with the printer's character
+  // width and the widths of the preview; W is the page area's width.
+  int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
+  bool HasHeadings() const override { return true; }
+  int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
+  int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
+                 int reportWidth) override;
+
+  const ScoreReportOptions& orders() const { return orders_; }
+  const ScoreReportWidths& widths() const { return widths_; }
+  const ScoreColumns& columns() const { return columns_; }
+
+ private:
+  ScoreReportOptions orders_;
+  ScoreReportWidths widths_;
+  ScoreColumns columns_;      // in the preview
+  ScoreColumns pageColumns_;  // on the printed page
+  LineMetrics pageMetrics_;
+};
+
+// Whether the current tournament is played as Scratch.
+bool PlayedAsScratch();
+
+}  // namespace vernmark

@@ -1,0 +1,59 @@
+// The tournament scores report's lines: one per player, in blocks by
+// gender, group or flight or in one block, sorted by gross or net score
+// with the players without a score last, and ranked densely within each
+// block.
+#pragma once
+
+#include <cstdint>
+
+#include "records/file_handle.h"
+#include "records/misc_file.h"
+#include "records/record_file.h"
+
+namespace vernmark {
+
+// The primary sort orders (misc record 2).
+enum ScorePrimarySort : std::uint16_t {
+  kSortByGender = 1,
+  kSortByGroup = 2,
+  kSortByFlight = 3,
+  kSortByPlayerName = 4,
+  kSortByGrossScore = 5,
+  kSortByNetScore = 6,
+};
+// The secondary sort orders, within a gender, group or flight.
+enum ScoreSecondarySort : std::uint16_t {
+  kThenByPlayerName = 1,
+  kThenByGrossScore = 2,
+  kThenByNetScore = 3,
+};
+
+// What the build collects for the layout: the longest texts of the three
+// name columns, in characters, and whether the lines carry ranks.
+struct ScoreReportWidths {
+  std::uint16_t nameWidth = 0;
+  std::uint16_t groupWidth = 0;
+  std::uint16_t flightWidth = 0;
+  bool ranked = false;
+};
+
+// The orders the build runs with from a stored record 2: a primary order
+// outside 1 to 6 gives the defaults (net score, then net score); a player
+// name, gross or net primary order brings its own secondary order.
+ScoreReportOptions ScoreBuildOrders(const MiscRecord& record);
+
+// Writes the report's lines from the working file into the open work file,
+// sorts and ranks them. kFailed after the file layer's message.
+Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
+                        ScoreReportWidths& widths);
+
+// The lines of one block: the first run of player lines after line `after`
+// (separators before it are skipped). Both 0 when there is none.
+struct LineBlock {
+  RecordNumber first = 0;
+  RecordNumber last = 0;
+};
+Status FindNextBlock(FileHandle workFile, RecordCount lineCount, RecordNumber after,
+                     LineBlock& block);
+
+}  // namespace vernmark

@@ -1,0 +1,44 @@
+// Where the tournament scores report's columns go: RANK (when ranked),
+// PLAYER, M/F, GROUP and FLIGHT (when any player has one), then GROSS,
+// HANDICAP and NET, or SCORE alone under Scratch. Four characters of gap
+// between columns.
+#pragma once
+
+#include "reports/report_device.h"
+#include "reports/score_report_build.h"
+
+namespace vernmark {
+
+// The x of each column in device units. rankX 0: no RANK column; groupX
+// equal to genderX: no GROUP column; flightX equal to groupX: no FLIGHT
+// column; under Scratch handicapX and netX equal grossX.
+struct ScoreColumns {
+  int rankX = 0;
+  int nameX = 0;
+  int genderX = 0;
+  int groupX = 0;
+  int flightX = 0;
+  int grossX = 0;
+  int handicapX = 0;
+  int netX = 0;
+  bool operator==(const ScoreColumns&) const = default;
+};
+
+// Each column in use at least as wide as its heading: PLAYER always, GROUP
+// and FLIGHT when any line has one (a width of 0 leaves the column out).
+void RaiseScoreMinimumWidths(ScoreReportWidths& widths);
+
+// The columns from left + 1 on.
+ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths& widths,
+                                bool scratch);
+
+// The preview's horizontal range: the characters by which the content
+// (from the first column to three capital widths past NET, or past SCORE
+// under Scratch five) exceeds the line area, plus one; never below 0.
+int ScoreHorizontalScrollMax(const ScoreColumns& columns, const LineMetrics& metrics, int areaWidth,
+                             bool scratch);
+
+// The width of the content on that measure.
+int ScoreContentWidth(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch);
+
+}  // namespace vernmark
