@@ -5,6 +5,7 @@ VERNMARK_PACKAGES=(
   libgtest-dev libgmock-dev
   qt6-base-dev libsodium-dev
   fonts-dejavu-core
+  libcups2-dev cups-daemon cups-client poppler-utils
 )
 
 # Installs the missing packages with apt-get when run as root; otherwise
