@@ -54,8 +54,10 @@ TEST_F(PdfPrintingTest, AReportOfSeveralPagesPrintsItsTitleHeadingsLinesAndNumbe
   }
   EXPECT_EQ(Lines(ReadPdfPage(pdf, facts.pages)).rbegin()[1], "Line 150");
 
-  // While it printed the preview was disabled under the cancel box.
+  // While it printed the preview was disabled under the cancel box, and
+  // stayed open.
   EXPECT_FALSE(report.seen.previewEnabled);
+  EXPECT_TRUE(report.seen.previewStayedOpen);
   EXPECT_TRUE(report.seen.boxShown);
   EXPECT_TRUE(report.seen.boxEnabled);
   EXPECT_TRUE(report.seen.boxOwnedByPreview);
@@ -63,6 +65,7 @@ TEST_F(PdfPrintingTest, AReportOfSeveralPagesPrintsItsTitleHeadingsLinesAndNumbe
   EXPECT_EQ(report.seen.boxText, "Printing \"Spring Open\" ...");
   EXPECT_TRUE(preview_->isEnabled());
   EXPECT_TRUE(CancelBoxGone(preview_));
+  EXPECT_TRUE(preview_->close());  // the job no longer holds it open
   // The work file took the chosen name: nothing else is left beside it.
   EXPECT_EQ(ListNames(dir_.path()),
             (std::vector<std::string>{"DATA", "TEMP", "home", "results.pdf"}));

@@ -159,6 +159,7 @@ struct JobScreen {
   bool boxModeless = false;
   QString boxText;
   bool boxTextShownWhole = false;
+  bool previewStayedOpen = false;  // closing it (its close box) did nothing
 };
 
 // The report's lines begin to print: notes what the screen shows, and
@@ -174,6 +175,7 @@ class WatchingReport : public PagedListReport {
   int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
                  int reportWidth) override {
     seen.previewEnabled = preview_->isEnabled();
+    seen.previewStayedOpen = !preview_->close() && preview_->isVisible();
     QDialog* box = preview_->findChild<QDialog*>("PRINTCANCELDIALOG");
     if (box != nullptr) {
       seen.boxShown = box->isVisible();
