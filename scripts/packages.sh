@@ -6,6 +6,7 @@ VERNMARK_PACKAGES=(
   qt6-base-dev libsodium-dev libcsv-dev
   fonts-dejavu-core
   desktop-file-utils dpkg-dev file
+  libcups2-dev cups-daemon cups-client poppler-utils
 )
 
 # Installs the missing packages with apt-get when run as root; otherwise

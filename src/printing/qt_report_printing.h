@@ -7,7 +7,12 @@ namespace vernmark {
 
 class PrintableReport;
 
-// Prints the report shown in the preview. Shows no message in any case.
+// Prints the report shown in the preview: the printer selection dialog
+// owned by the preview, for "PDF File" the question where to write it,
+// then the job with its cancel box while the preview is disabled. The
+// document name is the main window's title; the PDF file proposed is
+// "<tournament name> - <preview's caption>.pdf". Shows no message in any
+// case.
 void PrintReportFromPreview(QWidget* preview, PrintableReport& report);
 
 }  // namespace vernmark

@@ -1,0 +1,84 @@
+#include "printing/print_job.h"
+
+#include "base/app_context.h"
+#include "printing/print_cancel.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+// The printer as the report draws on it: before every text and every page
+// end the abort procedure handles the waiting events, so that the cancel
+// box answers while the job prints; once the job is cancelled, every call
+// fails and printing stops.
+class AbortCheckingDevice : public ReportDevice {
+ public:
+  AbortCheckingDevice(PrinterDevice& printer, PrintJobPlatform& platform)
+      : printer_(printer), platform_(platform) {}
+
+  bool GetLineMetrics(LineMetrics& metrics) override { return printer_.GetLineMetrics(metrics); }
+  int TextWidth(const std::string& text) override { return printer_.TextWidth(text); }
+  bool DrawText(const std::string& text, int x, int y, TextAlign align,
+                const DeviceRect& clip) override {
+    return PrintAbortProc(platform_) && printer_.DrawText(text, x, y, align, clip);
+  }
+  bool EndPage() override { return PrintAbortProc(platform_) && printer_.EndPage(); }
+
+ private:
+  PrinterDevice& printer_;
+  PrintJobPlatform& platform_;
+};
+
+// Metrics that place nothing (no height, no width) cannot lay out a page.
+bool UsableMetrics(const LineMetrics& metrics) {
+  return metrics.lineHeight > 0 && metrics.charWidth > 0 && metrics.capsWidth > 0;
+}
+
+// The title, the headings and the lines: true when every one was printed.
+bool PrintPages(ReportDevice& device, PrintableReport& report, const DeviceRect& pageArea,
+                int lineHeight, int reportWidth, const std::string& tournamentName) {
+  if (!tournamentName.empty() &&
+      !device.DrawText(tournamentName, reportWidth / 2, pageArea.top, TextAlign::kCentre, pageArea))
+    return false;
+  if (report.HasHeadings() && report.PaintHeadings(device, pageArea, 2 * lineHeight) != 0)
+    return false;
+  return report.PrintLines(device, pageArea, 4 * lineHeight, reportWidth) == 0;
+}
+
+}  // namespace
+
+void PrintReport(PrintJobPlatform& platform, PrintableReport& report) {
+  std::unique_ptr<PrinterDevice> printer = platform.SelectPrinter();
+  if (!printer) return;
+  platform.RepaintPreview();
+
+  LineMetrics metrics;
+  const PageSizes sizes = printer->GetPageSizes();
+  if (!printer->GetLineMetrics(metrics) || !UsableMetrics(metrics)) return;
+  const DeviceRect pageArea = PrintPageArea(sizes, metrics);
+  const int reportWidth = report.LayOutOnPage(pageArea, metrics);
+
+  const std::string tournamentName = ConstHeaderRecord(App().header).tournamentName();
+  PrintJobState& job = PrintJob();
+  platform.EnablePreview(false);
+  job.printCancelled = false;
+  job.cancelBoxOpen = platform.CreateCancelBox(CancelBoxText(tournamentName));
+
+  bool started = printer->StartDoc(platform.DocumentName());
+  if (started) {
+    AbortCheckingDevice device(*printer, platform);
+    if (PrintPages(device, report, pageArea, metrics.lineHeight, reportWidth, tournamentName) &&
+        printer->EndDoc())
+      started = false;
+  }
+
+  if (!job.printCancelled) {
+    platform.EnablePreview(true);
+    if (job.cancelBoxOpen) platform.DestroyCancelBox();
+    job.cancelBoxOpen = false;
+  }
+  platform.EnablePreview(true);
+  if (started) printer->AbandonDoc();
+}
+
+}  // namespace vernmark

@@ -1,0 +1,47 @@
+// The printer selection dialog as plain code: the list of printers with the
+// default one selected, the dialog's results, the printer for its Options
+// button, and the printer that a result chooses.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "printing/printer_list.h"
+
+namespace vernmark {
+
+// The dialog's drop-down list of printers.
+class PrinterListView {
+ public:
+  virtual ~PrinterListView() = default;
+  // Adds a text after the last entry; false when the list refuses it.
+  virtual bool AddEntry(const std::string& text) = 0;
+  // Selects the entry; false when that fails.
+  virtual bool Select(int index) = 0;
+  // The selected entry's index, -1 when none is selected.
+  virtual int SelectedIndex() const = 0;
+};
+
+// The dialog's results besides a printer's number (1 or more).
+inline constexpr int kNoPrinterChosen = 0;
+inline constexpr int kPrinterListFailed = -1;
+
+// Fills the list on opening: entry k - 1 shows printer k, and the default
+// printer's entry is selected (none when no printer's name is the
+// default's). 0, or kPrinterListFailed when the printers cannot be read or
+// the list refuses an entry or the selection; the dialog then ends with it.
+int FillPrinterList(PrinterSource& source, PrinterListView& list);
+
+// OK: the selected entry's printer number, kNoPrinterChosen when nothing
+// is selected.
+int ChosenPrinterNumber(const PrinterListView& list);
+
+// The printer whose own setup the Options button opens: the selected one;
+// none when nothing is selected or the printers cannot be read.
+std::optional<PrinterEntry> PrinterForOptions(PrinterSource& source, int selectedIndex);
+
+// The printer that the dialog's result chooses; none for kNoPrinterChosen,
+// kPrinterListFailed, or a number that names no printer.
+std::optional<PrinterEntry> ChosenPrinter(PrinterSource& source, int dialogResult);
+
+}  // namespace vernmark

@@ -1,0 +1,96 @@
+// The printer list: numbering, the default printer, the entry that ends
+// the list, and the printer that the dialog's result chooses.
+#include "printing/printer_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "printing_fakes.h"
+
+namespace vernmark::testing {
+namespace {
+
+class FakeListView : public PrinterListView {
+ public:
+  std::vector<std::string> entries;
+  int selected = -1;
+  int refuseEntry = 0;  // the n-th entry is refused
+  bool refuseSelect = false;
+
+  bool AddEntry(const std::string& text) override {
+    if (static_cast<int>(entries.size()) + 1 == refuseEntry) return false;
+    entries.push_back(text);
+    return true;
+  }
+  bool Select(int index) override {
+    if (refuseSelect) return false;
+    selected = index;
+    return true;
+  }
+  int SelectedIndex() const override { return selected; }
+};
+
+const PrinterEntry kMatrix{"Matrix", "DRVY", "LPT2:"};
+const PrinterEntry kLaser{"Laser", "DRVX", "LPT1:"};
+
+TEST(PrinterSelection, ListsThePrintersInOrderWithTheDefaultSelected) {
+  ScriptedPrinterSource source("Laser", {kMatrix, kLaser});
+  FakeListView list;
+  EXPECT_EQ(FillPrinterList(source, list), 0);
+  EXPECT_EQ(list.entries, (std::vector<std::string>{" Matrix  (LPT2:)", " Laser  (LPT1:)"}));
+  EXPECT_EQ(list.selected, 1);
+  EXPECT_EQ(ChosenPrinterNumber(list), 2);
+  EXPECT_EQ(ChosenPrinter(source, 2), kLaser);
+  EXPECT_EQ(PrinterForOptions(source, 0), kMatrix);
+}
+
+TEST(PrinterSelection, ADefaultDifferingOnlyInCaseSelectsNothingAndOkChoosesNothing) {
+  ScriptedPrinterSource source("laser", {kMatrix, kLaser});
+  FakeListView list;
+  EXPECT_EQ(FillPrinterList(source, list), 0);
+  EXPECT_EQ(list.entries.size(), 2u);
+  EXPECT_EQ(list.selected, -1);
+  EXPECT_EQ(ChosenPrinterNumber(list), kNoPrinterChosen);
+  EXPECT_EQ(ChosenPrinter(source, kNoPrinterChosen), std::nullopt);
+  EXPECT_EQ(PrinterForOptions(source, -1), std::nullopt);
+}
+
+TEST(PrinterSelection, APrinterWithoutAPortOrDriverHidesItselfAndEveryPrinterAfterIt) {
+  for (const PrinterEntry& broken :
+       {PrinterEntry{"Broken", "DRVZ", ""}, PrinterEntry{"Broken", "", "LPT3:"}}) {
+    ScriptedPrinterSource source("Laser", {kMatrix, broken, kLaser});
+    FakeListView list;
+    EXPECT_EQ(FillPrinterList(source, list), 0);
+    EXPECT_EQ(list.entries, std::vector<std::string>{" Matrix  (LPT2:)"});
+    EXPECT_EQ(list.selected, -1);  // the default lies behind the broken entry
+    EXPECT_EQ(ChosenPrinter(source, 3), std::nullopt);
+  }
+}
+
+TEST(PrinterSelection, EnumPrinterPastTheEndLeavesTheTextsAsTheyWere) {
+  ScriptedPrinterSource source("Laser", {kMatrix});
+  PrinterEntry printer{"kept", "kept", "kept"};
+  int defaultIndex = 0;
+  EXPECT_EQ(EnumPrinter(source, 2, printer, &defaultIndex), 0);
+  EXPECT_EQ(printer, (PrinterEntry{"kept", "kept", "kept"}));
+  EXPECT_EQ(defaultIndex, 0);
+}
+
+TEST(PrinterSelection, UnreadablePrintersOrARefusingListEndTheDialogWithMinusOne) {
+  ScriptedPrinterSource unreadable = ScriptedPrinterSource::Unreadable();
+  FakeListView list;
+  EXPECT_EQ(FillPrinterList(unreadable, list), kPrinterListFailed);
+  EXPECT_EQ(ChosenPrinter(unreadable, 1), std::nullopt);
+  EXPECT_EQ(PrinterForOptions(unreadable, 0), std::nullopt);
+
+  ScriptedPrinterSource source("Laser", {kMatrix, kLaser});
+  FakeListView refusing;
+  refusing.refuseEntry = 2;
+  EXPECT_EQ(FillPrinterList(source, refusing), kPrinterListFailed);
+  FakeListView noSelection;
+  noSelection.refuseSelect = true;
+  EXPECT_EQ(FillPrinterList(source, noSelection), kPrinterListFailed);
+  EXPECT_EQ(ChosenPrinter(source, kPrinterListFailed), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vernmark::testing

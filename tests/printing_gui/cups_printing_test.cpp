@@ -1,0 +1,159 @@
+// Printing through a real CUPS scheduler (private-cups run Matrix Laser):
+// the printer list, a job as it reaches its queue, a cancelled job that
+// never does, and the page setup kept among the user's options.
+#include <cups/cups.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QThread>
+
+#include "printing/cups_queues.h"
+#include "printing/printer_selection.h"
+#include "printing/qt_report_printing.h"
+#include "printing/qt_select_printer_dialog.h"
+#include "printing_gui_fixture.h"
+#include "support/temp_dir.h"
+
+namespace vernmark::testing {
+namespace {
+
+// The scheduler's folder: where its socket lies.
+std::string CupsFolder() {
+  return QFileInfo(qEnvironmentVariable("CUPS_SERVER")).absolutePath().toStdString() + "/";
+}
+std::string JobFolder() {
+  return CupsFolder() + "out/";
+}
+QString QueueEntry(const std::string& queue) {
+  return QString::fromStdString(" " + queue + "  (capture:" + CupsFolder() + "out)");
+}
+
+// The titles of every job the queue was given.
+std::vector<std::string> JobTitles(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  std::vector<std::string> titles;
+  for (int i = 0; i < count; ++i) titles.push_back(jobs[i].title);
+  cupsFreeJobs(count, jobs);
+  return titles;
+}
+
+// The file of the queue's job with that number, once the backend has
+// written it whole.
+std::string WaitForJobFile(int job) {
+  const std::string path = JobFolder() + "job-" + std::to_string(job) + ".prn";
+  QElapsedTimer clock;
+  clock.start();
+  while (!PathIsThere(path) && clock.elapsed() < 20000) QThread::msleep(50);
+  EXPECT_TRUE(PathIsThere(path)) << path;
+  return path;
+}
+
+int LastJobNumber(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  int last = 0;
+  for (int i = 0; i < count; ++i) last = std::max(last, jobs[i].id);
+  cupsFreeJobs(count, jobs);
+  return last;
+}
+
+// The user's home folder is the one private-cups gives: the client library
+// reads it once, at its first call.
+class CupsPrintingTest : public PrintingGuiTest {
+ protected:
+  CupsPrintingTest() : PrintingGuiTest(false) {}
+  void SetUp() override {
+    PrintingGuiTest::SetUp();
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("CUPS_SERVER")) << "run under private-cups";
+  }
+  void TearDown() override {
+    // The job's work file is gone whatever became of the job.
+    for (const std::string& name : ListNames(QDir::tempPath().toStdString() + "/"))
+      EXPECT_FALSE(name.starts_with("vernmark-job-")) << name;
+    PrintingGuiTest::TearDown();
+  }
+};
+
+TEST_F(CupsPrintingTest, TheListShowsBothQueuesThenPdfFileWithTheDefaultSelected) {
+  OnNextModal([](QWidget* dialog) {
+    auto* list = ControlAs<QComboBox>(dialog, 1082);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QueueEntry("Laser"));
+    EXPECT_EQ(list->itemText(1), QueueEntry("Matrix"));
+    EXPECT_EQ(list->itemText(2), " PDF File  (FILE:)");
+    EXPECT_EQ(list->currentIndex(), 1);
+    ControlAs<QAbstractButton>(dialog, 1)->click();
+  });
+  CupsPrinterSource printers;
+  const int chosen = RunSelectPrinterDialog(preview_, printers);
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(ChosenPrinter(printers, chosen)->name, "Matrix");
+}
+
+TEST_F(CupsPrintingTest, APrintedReportReachesItsQueueAsOneJobWithAllItsPages) {
+  const std::vector<std::string> before = JobTitles("Laser");
+  ChoosePrinterOnNextModal(QueueEntry("Laser"));
+  PagedListReport report(150);
+  PrintReportFromPreview(preview_, report);
+
+  const std::vector<std::string> after = JobTitles("Laser");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back(), "Vernmark - Spring Open");
+  const std::string job = WaitForJobFile(LastJobNumber("Laser"));
+  const PdfFacts facts = ReadPdfFacts(job);
+  EXPECT_EQ(facts.title, "Vernmark - Spring Open");
+  ASSERT_GE(facts.pages, 2);
+  const std::string lastPage = ReadPdfPage(job, facts.pages);
+  EXPECT_NE(lastPage.find("Line 150"), std::string::npos);
+  EXPECT_NE(lastPage.find("Vernmark - Page " + std::to_string(facts.pages)), std::string::npos);
+  EXPECT_NE(ReadPdfPage(job, 1).find("Spring Open"), std::string::npos);
+}
+
+TEST_F(CupsPrintingTest, ACancelledJobNeverReachesTheQueue) {
+  const std::vector<std::string> before = JobTitles("Matrix");
+  ChoosePrinterOnNextModal(QueueEntry("Matrix"));
+  WatchingReport report(150, preview_, true);
+  PrintReportFromPreview(preview_, report);
+  EXPECT_TRUE(report.seen.boxShown);
+  EXPECT_TRUE(PrintJob().printCancelled);
+  EXPECT_EQ(JobTitles("Matrix"), before);
+  EXPECT_TRUE(preview_->isEnabled());
+}
+
+TEST_F(CupsPrintingTest, OptionsKeepThePageSetupAmongTheUsersOptionsOfTheQueue) {
+  OnNextModal([](QWidget* dialog) {
+    auto* list = ControlAs<QComboBox>(dialog, 1082);
+    list->setCurrentIndex(list->findText(QueueEntry("Laser")));
+    OnNextModal([](QWidget* setup) {
+      auto* landscape = setup->findChild<QRadioButton*>("landscape");
+      ASSERT_NE(landscape, nullptr);
+      landscape->click();
+      qobject_cast<QDialog*>(setup)->accept();
+    });
+    ControlAs<QAbstractButton>(dialog, 1081)->click();
+    ControlAs<QAbstractButton>(dialog, 2)->click();
+  });
+  CupsPrinterSource printers;
+  EXPECT_EQ(RunSelectPrinterDialog(preview_, printers), 0);
+
+  // Where every program of the desktop finds it: the user's lpoptions.
+  EXPECT_EQ(OptionValue(ReadQueueOptions("Laser"), "orientation-requested"), "4");
+  EXPECT_NE(
+      ReadText(qEnvironmentVariable("HOME").toStdString() + "/.cups/lpoptions").find("Dest Laser"),
+      std::string::npos);
+  EXPECT_EQ(OptionValue(ReadQueueOptions("Matrix"), "orientation-requested"), "");
+
+  // And the next job on that queue prints in landscape.
+  ChoosePrinterOnNextModal(QueueEntry("Laser"));
+  PagedListReport report(3);
+  PrintReportFromPreview(preview_, report);
+  const PdfFacts facts = ReadPdfFacts(WaitForJobFile(LastJobNumber("Laser")));
+  EXPECT_EQ(facts.pageSize, "842 x 595 pts (A4)");
+}
+
+}  // namespace
+}  // namespace vernmark::testing
