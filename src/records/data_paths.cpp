@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "base/app_context.h"
+#include "base/messages.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 
 namespace vernmark {
 
@@ -19,14 +21,39 @@ std::string MakeDataPath(const char* format, ...) {
   return App().dataDirectory + name.data();
 }
 
+namespace {
+
+constexpr unsigned kLastTempNumber = 99999999;
+
+std::string TempFileName(unsigned number) {
+  std::array<char, 16> digits{};
+  std::snprintf(digits.data(), digits.size(), "%8.8u.TMP", number);
+  return App().tempDirectory + digits.data();
+}
+
+}  // namespace
+
 Status MakeTempFileName(std::string& destination) {
-  constexpr unsigned kLastNumber = 99999999;
-  for (unsigned k = 0; k <= kLastNumber; ++k) {
-    std::array<char, 16> digits{};
-    std::snprintf(digits.data(), digits.size(), "%8.8u.TMP", k);
-    destination = App().tempDirectory + digits.data();
+  for (unsigned k = 0; k <= kLastTempNumber; ++k) {
+    destination = TempFileName(k);
     if (FileExists(destination) == 0) return kOk;
   }
+  return kFailed;
+}
+
+Status ReserveTempFileName(std::string& destination) {
+  for (unsigned k = 0; k <= kLastTempNumber; ++k) {
+    destination = TempFileName(k);
+    bool taken = false;
+    const int fd = sys::CreateNewFile(destination, taken);
+    if (fd >= 0) {
+      // The file is there whatever the close says.
+      sys::CloseFile(fd);
+      return kOk;
+    }
+    if (!taken) break;
+  }
+  ShowSystemError("Cannot create new file.");
   return kFailed;
 }
 

@@ -31,7 +31,7 @@ TEST(CommandLine, SwitchesInAnyCaseAndOnlyAsWholeWords) {
 
 TEST(CommandLine, SplitsWordsAndKeepsInnerBlanksOfQuotes) {
   const std::string line = "one \"  two  three\"  four";
-  std::uint16_t position = 0;
+  std::size_t position = 0;
   std::vector<std::string> words;
   for (std::string w = SplitCommandWord(line, position); !w.empty();
        w = SplitCommandWord(line, position)) {
