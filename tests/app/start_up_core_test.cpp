@@ -43,6 +43,14 @@ TEST(CommandLine, SplitsWordsAndKeepsInnerBlanksOfQuotes) {
   position = 0;
   EXPECT_EQ(SplitCommandWord(std::string(150, 'w'), position), std::string(99, 'w'));
 
+  // A word longer than a 16-bit position can count still ends, and the
+  // switch after it is read.
+  const std::string longLine = std::string(70000, 'x') + " /TRACE";
+  position = 0;
+  EXPECT_EQ(SplitCommandWord(longLine, position), std::string(99, 'x'));
+  EXPECT_EQ(position, 70000u);
+  EXPECT_TRUE(ReadCommandLineSwitches(longLine).traceMode);
+
   const char* argv[] = {"vernmark", "/TRACE", "my file"};
   EXPECT_EQ(JoinArguments(3, argv), "/TRACE \"my file\"");
 }
