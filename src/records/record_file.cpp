@@ -620,6 +620,11 @@ int FileExists(const std::string& pattern) {
   return names.empty() ? 0 : 1;
 }
 
+bool FileIsEmpty(const std::string& path) {
+  sys::PathFacts facts;
+  return sys::LookUpPath(path, facts) && facts.isRegularFile && facts.size == 0;
+}
+
 Status FileExistsChecked(const std::string& pattern, int& found) {
   std::vector<std::string> names;
   if (!FindMatchingFiles(pattern, FindFilter::kFilesAndDirectories, names)) {

@@ -69,6 +69,9 @@ Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
                              std::uint16_t recordSize, RecordNumber n);
 // 1 when an ordinary file or directory matches the path or pattern.
 int FileExists(const std::string& pattern);
+// True when the file is there and holds no byte, as after a
+// FileClearContents whose close failed. Never shows a message.
+bool FileIsEmpty(const std::string& path);
 // FileExists for callers that must tell a directory that cannot be
 // searched from one that holds nothing: that is a failure, shown as
 // "Cannot access file.". found is 1 or 0 after kOk.

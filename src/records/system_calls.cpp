@@ -90,6 +90,7 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   facts.exists = true;
   facts.isDirectory = S_ISDIR(info.st_mode);
   facts.isRegularFile = S_ISREG(info.st_mode);
+  facts.size = static_cast<std::int64_t>(info.st_size);
   facts.permissions = info.st_mode & 07777;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
   return true;

@@ -27,6 +27,7 @@ struct PathFacts {
   bool exists = false;
   bool isDirectory = false;
   bool isRegularFile = false;
+  std::int64_t size = 0;
   unsigned permissions = 0;  // the permission bits, as chmod takes them
   bool writable = false;     // this process may write it
 };

@@ -72,10 +72,11 @@ Status ClearAndDisplayTournament() {
   AppContext& app = App();
   Status status = FileClose(app.workingFile);
   if (status == kOk) status = FileClearContents(app.workingFileName);
-  // Once the working file is empty the tournament is a new one, whatever
-  // becomes of the rest: the old header over an empty file would save an
-  // empty tournament over the old one.
-  if (status == kOk) ForgetCurrentTournament();
+  // Once the working file is empty (a close that failed after the clearing
+  // leaves it so too) the tournament is a new one, whatever becomes of the
+  // rest: the old header over an empty file would save an empty tournament
+  // over the old one.
+  if (status == kOk || FileIsEmpty(app.workingFileName)) ForgetCurrentTournament();
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
   status = CountRecords();
