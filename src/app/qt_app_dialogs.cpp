@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QSysInfo>
 
-#include "base/messages.h"
-#include "platform/qt_dialog_run.h"
 #include "app/system_facts.h"
+#include "base/messages.h"
 #include "platform/host.h"
+#include "platform/qt_dialog_run.h"
 
 namespace vernmark {
 namespace {

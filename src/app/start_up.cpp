@@ -1,9 +1,9 @@
 #include "app/start_up.h"
 
-#include "base/app_context.h"
 #include "app/command_line.h"
-#include "base/messages.h"
 #include "app/program_directories.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "base/trace.h"
 #include "records/beside_file.h"
 #include "records/data_paths.h"

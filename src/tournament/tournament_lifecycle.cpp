@@ -164,8 +164,8 @@ Status SaveTournament(std::uint16_t& isNew) {
   status = FileClose(app.workingFile);
   if (status != kOk) return status;
   if (isNew == 1) {
-    status = CopyWorkingFileToNewTournamentFile(app.mainWindow, kCaptionSaveTournament, target,
-                                                name);
+    status =
+        CopyWorkingFileToNewTournamentFile(app.mainWindow, kCaptionSaveTournament, target, name);
   } else {
     status = FileCopyExisting(target, app.workingFileName);
   }

@@ -226,22 +226,22 @@ TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {
   const std::string source = Temp("00000000.TMP");
   const std::string destination = Data("VRNT0001.DAT");
   const Bytes saved(3 * kSize, 0x33);
-  const FaultCase copy = {"FileCopy",
-                          [&] {
-                            WriteRecords(source, 5);
-                            WriteAllBytes(destination, saved);
-                          },
-                          [&] { return FileCopy(destination, source); },
-                          {{"LookUpPath",
-                            {"Cannot read source file.", "Cannot write to destination file."}},
-                           {"OpenFile", {"Cannot open file."}},
-                           {"CreateNewFile", {"Cannot create new file.", "Cannot clear file."}},
-                           {"CloseFile", {"Cannot close file."}},
-                           {"ReadFile", {"Cannot read source file."}},
-                           {"WriteFile", {"Cannot write to destination file."}},
-                           {"SetFileMode", {"Cannot write to destination file."}},
-                           {"SyncFile", {"Cannot write to destination file."}},
-                           {"RenameFile", {"Cannot write to destination file."}}}};
+  const FaultCase copy = {
+      "FileCopy",
+      [&] {
+        WriteRecords(source, 5);
+        WriteAllBytes(destination, saved);
+      },
+      [&] { return FileCopy(destination, source); },
+      {{"LookUpPath", {"Cannot read source file.", "Cannot write to destination file."}},
+       {"OpenFile", {"Cannot open file."}},
+       {"CreateNewFile", {"Cannot create new file.", "Cannot clear file."}},
+       {"CloseFile", {"Cannot close file."}},
+       {"ReadFile", {"Cannot read source file."}},
+       {"WriteFile", {"Cannot write to destination file."}},
+       {"SetFileMode", {"Cannot write to destination file."}},
+       {"SyncFile", {"Cannot write to destination file."}},
+       {"RenameFile", {"Cannot write to destination file."}}}};
   WalkFaults(copy, [&](bool failed) {
     EXPECT_EQ(ReadAllBytes(destination), failed ? saved : ReadAllBytes(source));
     EXPECT_EQ(DataNames(), (std::vector<std::string>{"VRNT0001.DAT"}));

@@ -77,8 +77,8 @@ TEST_F(ReplacingFilesTest, AFailedCopyRemovesOnlyItsOwnFileBeside) {
   sys::Faults::FailAtCall(renameCall);
   EXPECT_EQ(FileCopy(Data("VRNT0001.DAT"), Temp("00000000.TMP")), kFailed);
   EXPECT_EQ(sys::Faults::FailedCall(), "RenameFile");
-  EXPECT_EQ(DataNames(), (std::vector<std::string>{".VRNT0001.DAT.1.00000001.copying",
-                                                   "VRNT0001.DAT"}));
+  EXPECT_EQ(DataNames(),
+            (std::vector<std::string>{".VRNT0001.DAT.1.00000001.copying", "VRNT0001.DAT"}));
   EXPECT_EQ(ReadAllBytes(others), Bytes(318, 9));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), Bytes(318, 2));
 }
@@ -123,7 +123,8 @@ TEST_F(ReplacingFilesTest, AFileThatMayNotBeWrittenIsNotReplaced) {
   host_.AnswerUnscripted(kIdOk);
   EXPECT_TRUE(HoldsWithoutPrivileges(dir_.path(), [&] {
     const bool refused = FileCopy(saved, source) == kFailed;
-    return refused && host_.texts() == std::vector<std::string>{"Cannot write to destination file."} &&
+    return refused &&
+           host_.texts() == std::vector<std::string>{"Cannot write to destination file."} &&
            ReadAllBytes(saved) == Bytes(318, 2) && PermissionsOf(saved) == 0444u &&
            DataNames() == std::vector<std::string>{"VRNT0001.DAT"};
   }));

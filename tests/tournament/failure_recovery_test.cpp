@@ -255,7 +255,8 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
                     {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
     const Bytes before = WorkingBytes();
     // The exchange writes Adams to record 2, then Smith to record 3.
-    const int second = CallNumberOf("WriteFile", [] { SortPlayers(); }, 2);
+    const int second = CallNumberOf(
+        "WriteFile", [] { SortPlayers(); }, 2);
     ASSERT_EQ(FileClose(App().workingFile), kOk);
     WriteAllBytes(App().workingFileName, before);
     host_.Expect("System Error", "Cannot write to file.");

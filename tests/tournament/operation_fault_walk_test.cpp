@@ -182,9 +182,8 @@ class OperationFaultWalkTest : public TournamentTest {
     const bool asBefore = now.tournamentFile == before.tournamentFile && now.keys == before.keys;
     const bool asAfter = now.tournamentFile == after.tournamentFile && now.keys == after.keys;
     const bool newOne = op.mayEndNew && now.tournamentFile.empty() && now.keys.empty();
-    EXPECT_TRUE(asBefore || asAfter || newOne)
-        << "the working file holds " << now.keys.size() << " records for \""
-        << now.tournamentFile << "\"";
+    EXPECT_TRUE(asBefore || asAfter || newOne) << "the working file holds " << now.keys.size()
+                                               << " records for \"" << now.tournamentFile << "\"";
     EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), display_.name);
     if (op.keepsRecordBytes) {
       EXPECT_EQ(SortedContents(ReadAllBytes(App().workingFileName)), contentsBefore);
@@ -225,7 +224,8 @@ class OperationFaultWalkTest : public TournamentTest {
         op.run();
         const std::string failed = sys::Faults::FailedCall();
         sys::Faults::Reset();
-        SCOPED_TRACE("call " + std::to_string(n) + " (" + failed + (cutShort ? ", cut short)" : ")"));
+        SCOPED_TRACE("call " + std::to_string(n) + " (" + failed +
+                     (cutShort ? ", cut short)" : ")"));
         CheckAfterFault(op, before, after, contentsBefore);
         if (failed != "WriteFile") break;  // only a write can be cut short
       }

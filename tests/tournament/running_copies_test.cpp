@@ -115,8 +115,8 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     for (const std::string& name : ListNames(App().dataDirectory)) {
       if (name == "VRNT0000.DAT") {
         const Bytes bytes = ReadAllBytes(saved);
-        ASSERT_TRUE(bytes == older || bytes == newer) << "round " << round << ": a torn file of "
-                                                      << bytes.size() << " bytes";
+        ASSERT_TRUE(bytes == older || bytes == newer)
+            << "round " << round << ": a torn file of " << bytes.size() << " bytes";
       } else if (name == "VRNMISC.DAT") {
         MiscRecord record;
         ASSERT_EQ(ReadMiscRecord(record, kPreviousTournamentRecord), kOk);
