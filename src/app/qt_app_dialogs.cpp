@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QSysInfo>
 
-#include "app/system_facts.h"
 #include "base/messages.h"
-#include "platform/host.h"
 #include "platform/qt_dialog_run.h"
+#include "app/system_facts.h"
+#include "platform/host.h"
 
 namespace vernmark {
 namespace {

@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
-#include "base/app_context.h"
 #include "base/trace.h"
 #include "editing/qt_selection_dialog.h"
 #include "platform/qt_dialog_builder.h"

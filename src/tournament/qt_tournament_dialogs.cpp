@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/app_context.h"
-#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_run.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
 #include "tournament/system_password.h"

@@ -30,7 +30,7 @@ class RecordingDevice : public ReportDevice {
   void FailMetrics() { metricsFail_ = true; }
 
   const std::vector<DrawnText>& drawn() const { return drawn_; }
-  std::vector<std::string> texts() const;  // the texts in drawing order
+  std::vector<std::string> texts() const;             // the texts in drawing order
   std::vector<std::string> textsOnPage(int page) const;
   int pageEnds() const { return pageEnds_; }
   const LineMetrics& metrics() const { return metrics_; }
