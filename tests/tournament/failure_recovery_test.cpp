@@ -124,15 +124,12 @@ TEST_F(FailureRecoveryTest, ANumberAnotherCopyTakesFirstIsNeverOverwritten) {
   WriteTournamentFile(0, "Club Cup");
   WriteWorkingRecord(Player(1, "Smith"), 2);
   Type("Spring Open", kScratch);
+  WriteTournamentFile(1, "Other Cup");
+  const Bytes others = ReadAllBytes(Data("VRNT0001.DAT"));
+  std::filesystem::remove(Data("VRNT0001.DAT"));
   // Just before this copy puts its file in place, another copy saves its
   // own new tournament as VRNT0001.DAT.
   sys::Faults::RunBeforeCall("LinkNewName", [this] { WriteTournamentFile(1, "Other Cup"); });
-  const Bytes others = [this] {
-    WriteTournamentFile(1, "Other Cup");
-    Bytes bytes = ReadAllBytes(Data("VRNT0001.DAT"));
-    std::filesystem::remove(Data("VRNT0001.DAT"));
-    return bytes;
-  }();
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), others);
