@@ -9,6 +9,10 @@ VERNMARK_PACKAGES=(
   libcups2-dev cups-daemon cups-client poppler-utils
 )
 
+# The fuzz targets (libFuzzer) need clang and its runtime libraries; they are
+# built by `scripts/test --sanitize` (and so by CI) and by scripts/fuzz.
+VERNMARK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 # Installs the missing packages with apt-get when run as root; otherwise
 # prints the one command that installs them and stops.
 vernmark_install_packages() {

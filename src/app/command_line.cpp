@@ -4,7 +4,7 @@
 
 namespace vernmark {
 
-std::string SplitCommandWord(std::string_view commandLine, std::uint16_t& position) {
+std::string SplitCommandWord(std::string_view commandLine, std::size_t& position) {
   std::string word;
   bool quoting = false;
   auto append = [&word](char c) {
@@ -30,7 +30,7 @@ std::string SplitCommandWord(std::string_view commandLine, std::uint16_t& positi
 
 CommandLineSwitches ReadCommandLineSwitches(std::string_view commandLine) {
   CommandLineSwitches switches;
-  std::uint16_t position = 0;
+  std::size_t position = 0;
   for (std::string word = SplitCommandWord(commandLine, position); !word.empty();
        word = SplitCommandWord(commandLine, position)) {
     if (strcasecmp(word.c_str(), "/DEBUG") == 0) switches.debugMode = true;

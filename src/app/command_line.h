@@ -14,8 +14,10 @@ constexpr std::size_t kMaxCommandWordLength = 99;
 // empty word means the line is exhausted. A quote switches quoting on or off
 // and is not copied; with quoting on a blank is part of the word unless the
 // word is still empty. Only the blank (32) separates words; a tab does not.
-// A word longer than 99 characters keeps its first 99.
-std::string SplitCommandWord(std::string_view commandLine, std::uint16_t& position);
+// A word longer than 99 characters keeps its first 99. The position reaches
+// the end of a line of any length (a 16-bit one would wrap past 65,535 and
+// never get there).
+std::string SplitCommandWord(std::string_view commandLine, std::size_t& position);
 
 struct CommandLineSwitches {
   bool debugMode = false;

@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The session is ending: closing runs now (with its save question); the
-  // program then ends with the session.
+  // The session is ending: closing runs now (with its save question, when
+  // the session manager lets the program ask); the program then ends with
+  // the session.
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                    [&window, &application](QSessionManager& manager) {
-                     if (!window.PrepareForShutdown()) {
-                       manager.cancel();
+                     const bool mayAsk = manager.allowsInteraction();
+                     if (!window.PrepareForShutdown(mayAsk)) {
+                       // Only the user's answer may stop the session.
+                       if (mayAsk) manager.cancel();
                        return;
                      }
                      QTimer::singleShot(0, &application, &QCoreApplication::quit);

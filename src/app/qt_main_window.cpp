@@ -246,9 +246,9 @@ void MainWindow::RunCommand(int id) {
   }
 }
 
-bool MainWindow::PrepareForShutdown() {
+bool MainWindow::PrepareForShutdown(bool mayAsk) {
   if (closed_) return true;
-  closed_ = CloseProgram();
+  closed_ = mayAsk ? CloseProgram() : CloseProgramWithoutAsking();
   return closed_;
 }
 

@@ -28,7 +28,9 @@ class MainWindow : public QMainWindow, public TournamentDisplay {
   // Runs the command of a button or menu item.
   void RunCommand(int id);
   // The session is ending: the closing work is done now; false refuses.
-  bool PrepareForShutdown();
+  // mayAsk is the session manager's leave to ask the user; without it
+  // nothing is asked and a tournament with unsaved changes stays as it is.
+  bool PrepareForShutdown(bool mayAsk = true);
 
   void SetTitle(const std::string& title) override;
   void SetCountsLine(const std::string& line) override;

@@ -1,10 +1,11 @@
 #include "app/start_up.h"
 
-#include "base/app_context.h"
 #include "app/command_line.h"
-#include "base/messages.h"
 #include "app/program_directories.h"
+#include "base/app_context.h"
+#include "base/messages.h"
 #include "base/trace.h"
+#include "records/beside_file.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
@@ -23,6 +24,12 @@ void PrepareRun(const StartUpRequest& request) {
   AppContext& app = App();
   WaitCursor wait;
   PrepareProgramDirectories(request.moduleDirectory);
+  if (request.instanceCount == 1) {
+    // Alone, this copy knows that every file written beside a destination
+    // is the remains of a copy that was killed while writing it.
+    RemoveLeftOverBesideFiles(app.dataDirectory);
+    RemoveLeftOverBesideFiles(app.tempDirectory);
+  }
   const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
   app.debugMode = switches.debugMode;
   app.traceMode = switches.traceMode;
@@ -42,8 +49,7 @@ void PrepareRun(const StartUpRequest& request) {
 // the copies still running.
 void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   if (request.instanceCount > 1) return;
-  std::string pattern = App().tempDirectory + "*.TMP";
-  if (pattern.size() > 99) pattern.resize(99);
+  const std::string pattern = App().tempDirectory + "*.TMP";
   if (FileExists(pattern) == 0) return;
   if (dialogs.cleanUpTemporaryFiles() != kIdYes) return;
   WaitCursor wait;
@@ -54,12 +60,19 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
 bool OpenFirstTournament() {
   AppContext& app = App();
   WaitCursor wait;
-  MakeTempFileName(app.workingFileName);
+  // Taken in the same step that finds it free: a copy started at the same
+  // moment never shares it.
+  if (ReserveTempFileName(app.workingFileName) != kOk) return false;
   app.tournamentFileName.clear();
   if (GetPreviousTournamentFile() != kOk) return false;
   if (!app.tournamentFileName.empty()) {
     Trace("Loading previous tournament ...");
-    return LoadTournament() == kOk;
+    const std::string remembered = app.tournamentFileName;
+    app.tournamentFileName.clear();
+    if (LoadTournament(remembered) == kOk) return true;
+    // The load has shown its message. Ending here would end every start
+    // and keep every tournament from the user: a new one starts instead.
+    return ClearAndDisplayTournament() == kOk;
   }
   Trace("No previous tournament.  Clearing screen for new tournament ...");
   app.header.clear();
@@ -86,11 +99,25 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   return OpenFirstTournament();
 }
 
-bool CloseProgram() {
-  if (!ExitSaveCheck()) return false;
+namespace {
+
+void FinishClosing() {
   CloseWorkingFileForExit();
   if (App().traceMode) TraceWrite("***** END TRACE FILE *****");
   CurrentHost().Help(App().mainWindow, HelpCommand::kQuit, 0);
+}
+
+}  // namespace
+
+bool CloseProgram() {
+  if (!ExitSaveCheck()) return false;
+  FinishClosing();
+  return true;
+}
+
+bool CloseProgramWithoutAsking() {
+  if (ChangesNotSaved() != 0) return false;
+  FinishClosing();
   return true;
 }
 

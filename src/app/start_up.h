@@ -35,4 +35,10 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs);
 // and the help window closed); false keeps the program running.
 bool CloseProgram();
 
+// The session ends and the session manager gives no leave to ask the user:
+// with nothing unsaved the program closes as CloseProgram does (true);
+// with unsaved changes (or when that cannot be told) nothing is asked,
+// saved or deleted, and the working file stays as after a crash (false).
+bool CloseProgramWithoutAsking();
+
 }  // namespace vernmark

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/app_context.h"
+#include "base/messages.h"
 #include "records/file_pattern.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 
 namespace vernmark {
 
@@ -20,18 +24,43 @@ std::string MakeDataPath(const char* format, ...) {
   return App().dataDirectory + name.data();
 }
 
+namespace {
+
+constexpr unsigned kLastTempNumber = 99999999;
+
+std::string TempFileName(unsigned number) {
+  std::array<char, 16> digits{};
+  std::snprintf(digits.data(), digits.size(), "%8.8u.TMP", number);
+  return App().tempDirectory + digits.data();
+}
+
+}  // namespace
+
 Status MakeTempFileName(std::string& destination) {
-  constexpr unsigned kLastNumber = 99999999;
-  for (unsigned k = 0; k <= kLastNumber; ++k) {
-    std::array<char, 16> digits{};
-    std::snprintf(digits.data(), digits.size(), "%8.8u.TMP", k);
-    destination = App().tempDirectory + digits.data();
+  for (unsigned k = 0; k <= kLastTempNumber; ++k) {
+    destination = TempFileName(k);
     // A TEMP directory that cannot be read shows no name to be free: taking
     // one could open a file already in use (a working file) as if new.
     std::vector<std::string> taken;
     if (!FindMatchingFiles(destination, FindFilter::kFilesAndDirectories, taken)) return kFailed;
     if (taken.empty()) return kOk;
   }
+  return kFailed;
+}
+
+Status ReserveTempFileName(std::string& destination) {
+  for (unsigned k = 0; k <= kLastTempNumber; ++k) {
+    destination = TempFileName(k);
+    bool taken = false;
+    const int fd = sys::CreateNewFile(destination, taken);
+    if (fd >= 0) {
+      // The file is there whatever the close says.
+      sys::CloseFile(fd);
+      return kOk;
+    }
+    if (!taken) break;
+  }
+  ShowSystemError("Cannot create new file.");
   return kFailed;
 }
 

@@ -17,4 +17,10 @@ std::string MakeDataPath(const char* format, ...) __attribute__((format(printf, 
 // not created.
 Status MakeTempFileName(std::string& destination);
 
+// The lowest free name as MakeTempFileName gives it, but created (empty)
+// in the same step that finds it free, so that two copies of the program
+// started at once never take the same working file. kFailed after "Cannot
+// create new file." when no name can be created.
+Status ReserveTempFileName(std::string& destination);
+
 }  // namespace vernmark

@@ -12,21 +12,41 @@ char Fold(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// '?' matches one character or none, '*' any run; case is ignored.
+// '?' matches one character or none, '*' any run; case is ignored. The set
+// of pattern places that the text read so far can have reached is carried
+// through the text once, so the time grows with the text times the pattern
+// and never more, however many stars the pattern holds.
 bool MatchPart(std::string_view pattern, std::string_view text) {
-  if (pattern.empty()) return text.empty();
-  const char head = pattern.front();
-  const std::string_view rest = pattern.substr(1);
-  if (head == '*') {
-    for (std::size_t skip = 0; skip <= text.size(); ++skip) {
-      if (MatchPart(rest, text.substr(skip))) return true;
+  const std::size_t length = pattern.size();
+  std::vector<char> reached(length + 1, 0);
+  std::vector<char> next(length + 1, 0);
+  // '*' and '?' may match nothing: from such a place the next is reached too.
+  auto passWildcards = [&pattern, length](std::vector<char>& places) {
+    for (std::size_t k = 0; k < length; ++k) {
+      if (places[k] && (pattern[k] == '*' || pattern[k] == '?')) places[k + 1] = 1;
     }
-    return false;
+  };
+  reached[0] = 1;
+  passWildcards(reached);
+  for (const char c : text) {
+    std::fill(next.begin(), next.end(), 0);
+    for (std::size_t k = 0; k < length; ++k) {
+      if (!reached[k]) continue;
+      const char p = pattern[k];
+      if (p == '*') {
+        next[k] = 1;
+      } else if (p == '?' || Fold(p) == Fold(c)) {
+        next[k + 1] = 1;
+      }
+    }
+    passWildcards(next);
+    reached.swap(next);
   }
-  if (head == '?') {
-    return MatchPart(rest, text) || (!text.empty() && MatchPart(rest, text.substr(1)));
-  }
-  return !text.empty() && Fold(head) == Fold(text.front()) && MatchPart(rest, text.substr(1));
+  return reached[length] != 0;
+}
+
+bool HasWildcards(std::string_view pattern) {
+  return pattern.find_first_of("?*") != std::string_view::npos;
 }
 
 // Splits a file name at its last dot: "A.B.DAT" gives "A.B" and "DAT".
@@ -72,6 +92,16 @@ bool FindMatchingFiles(std::string_view pattern, FindFilter filter,
   names.clear();
   const PathParts parts = SplitPath(pattern);
   const std::string filePattern = parts.name + parts.extension;
+  if (!HasWildcards(filePattern)) {
+    // A full name is tested exactly as it will be opened.
+    if (filePattern.empty() || filePattern.front() == '.') return true;
+    sys::PathFacts facts;
+    if (!sys::LookUpPath(parts.directory + filePattern, facts)) return false;
+    const bool wanted =
+        facts.isRegularFile || (filter == FindFilter::kFilesAndDirectories && facts.isDirectory);
+    if (wanted) names.push_back(filePattern);
+    return true;
+  }
   std::vector<sys::DirectoryEntry> entries;
   bool missing = false;
   if (!sys::ListDirectory(parts.directory, entries, missing)) return missing;

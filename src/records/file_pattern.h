@@ -32,8 +32,10 @@ enum class FindFilter {
 
 // The names (without directory) of the entries that match the pattern's
 // file part in the pattern's directory, in name order. Hidden entries
-// (names that start with a dot) are never seen. Returns false when the
-// directory exists but cannot be read; a missing directory finds nothing.
+// (names that start with a dot) are never seen. A file part without '?' or
+// '*' is a full name and is looked up exactly, letter case included, as it
+// will be opened. Returns false when the directory exists but cannot be
+// read (or the name cannot be looked up); a missing directory finds nothing.
 bool FindMatchingFiles(std::string_view pattern, FindFilter filter,
                        std::vector<std::string>& names);
 

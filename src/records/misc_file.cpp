@@ -4,6 +4,7 @@
 
 #include "records/data_paths.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -67,9 +68,15 @@ Status ReadMiscRecord(MiscRecord& record, std::int32_t recordNumber) {
 }
 
 Status WriteMiscRecord(MiscRecord& record, std::int32_t recordNumber) {
-  return WithMiscFile(kOpenWrite, [&](FileHandle handle) {
-    return FileWrite(handle, record.data(), kMiscRecordSize, recordNumber);
-  });
+  // Written beside and renamed: a failure never leaves a record (the
+  // password above all) half written.
+  return FileWriteRecordBeside(MakeDataPath("%s", kMiscFileName), record.data(), kMiscRecordSize,
+                               recordNumber);
+}
+
+bool MiscFileIsMissing() {
+  sys::PathFacts facts;
+  return sys::LookUpPath(MakeDataPath("%s", kMiscFileName), facts) && !facts.exists;
 }
 
 ScoreReportOptions ScoreReportOptionsFrom(const MiscRecord& record) {

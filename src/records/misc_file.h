@@ -56,8 +56,14 @@ struct MiscRecord {
 // Reads one record; a missing file or record reads as zeros with success.
 // kFailed when the file cannot be opened or read (the message was shown).
 Status ReadMiscRecord(MiscRecord& record, std::int32_t recordNumber);
-// Writes one record; the buffer is left in stored form.
+// Writes one record; the buffer is left in stored form. The record is
+// written into a copy of the file beside it, which then replaces the file:
+// a failure leaves the misc file as it was.
 Status WriteMiscRecord(MiscRecord& record, std::int32_t recordNumber);
+// True only when it is certain that there is no misc file (so no password
+// and no remembered tournament); a file that cannot be looked up counts as
+// there.
+bool MiscFileIsMissing();
 
 // Record 2: the tournament scores report's sort orders.
 struct ScoreReportOptions {

@@ -8,6 +8,7 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
+#include "records/beside_file.h"
 #include "records/file_pattern.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr std::size_t kCopyBlockSize = 1024;
 constexpr std::size_t kCompareBlockSize = 100;
+// A beside name taken already (by chance, from the same random number)
+// is followed by another; this many are tried.
+constexpr int kBesideNameAttempts = 16;
 
 bool Debugging() {
   return App().debugMode;
@@ -123,11 +127,133 @@ Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordN
   return kOk;
 }
 
-// A name beside the destination for the copy in progress; hidden, so that
-// no pattern of the program sees it.
-std::string CopyInProgressName(const std::string& destination) {
-  const PathParts parts = SplitPath(destination);
-  return parts.directory + "." + parts.name + parts.extension + ".copying";
+// Creates this copy's own file beside the destination, exclusively, and
+// returns its read/write descriptor, or -1.
+int CreateBesideFile(const std::string& destination, std::string& beside) {
+  for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
+    beside = BesideName(destination);
+    bool existed = false;
+    const int fd = sys::CreateNewFile(beside, existed);
+    if (fd >= 0) return fd;
+    if (!existed) break;
+  }
+  beside.clear();
+  return -1;
+}
+
+// FileClearContents of the file beside the destination: created empty and
+// closed again; its box and line name shownPath. beside stays set when the
+// file was created, also after a failure, so that the caller removes it.
+Status CreateBesideShowing(const std::string& destination, const std::string& shownPath,
+                           std::string& beside) {
+  VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
+  VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
+  const int fd = CreateBesideFile(destination, beside);
+  if (fd < 0) {
+    ShowSystemError("Cannot clear file.");
+    return kFailed;
+  }
+  if (sys::CloseFile(fd) != 0) {
+    ShowSystemError("Cannot close file.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+// Copies every byte of one open descriptor into another.
+Status CopyAllBytes(int from, int to) {
+  std::vector<std::uint8_t> block(kCopyBlockSize);
+  for (;;) {
+    const std::int64_t got = sys::ReadFile(from, block.data(), block.size());
+    if (got < 0) {
+      ShowSystemError("Cannot read file.");
+      return kFailed;
+    }
+    if (got == 0) return kOk;
+    if (sys::WriteFile(to, block.data(), static_cast<std::size_t>(got)) < 0) {
+      ShowSystemError("Cannot write to file.");
+      return kFailed;
+    }
+  }
+}
+
+// This copy's own file beside path, holding the bytes of the file at path
+// when there is one, open for writing in handle. beside stays set once the
+// file was created.
+Status CreateBesideCopy(const std::string& path, bool copyContent, std::string& beside,
+                        FileHandle& handle) {
+  const int fd = CreateBesideFile(path, beside);
+  if (fd < 0) {
+    ShowSystemError("Cannot create new file.");
+    return kFailed;
+  }
+  handle = AsHandle(fd);
+  if (handle == kNoFile) {
+    ShowSystemError("Cannot open file.");
+    return kFailed;
+  }
+  if (!copyContent) return kOk;
+  const int from = sys::OpenFile(path, kOpenRead);
+  if (from < 0) {
+    ShowSystemError("Cannot open file.");
+    return kFailed;
+  }
+  Status status = CopyAllBytes(from, handle);
+  if (sys::CloseFile(from) != 0 && status == kOk) {
+    ShowSystemError("Cannot close file.");
+    status = kFailed;
+  }
+  return status;
+}
+
+enum class CopyTarget {
+  kReplace,  // the destination is replaced, or made when it is not there
+  kNewFile,  // the destination must not exist
+};
+
+// Puts the finished file beside into the destination's place. For a new
+// file the name is taken in one step that fails when it exists (taken).
+// besideGone tells whether the beside name no longer exists.
+Status PutInPlace(const std::string& beside, const std::string& destination, CopyTarget target,
+                  bool& taken, bool& besideGone) {
+  if (target == CopyTarget::kReplace) {
+    if (sys::RenameFile(beside, destination) != 0) return kFailed;
+    besideGone = true;
+    return kOk;
+  }
+  bool existed = false;
+  bool notSupported = false;
+  if (sys::LinkNewName(beside, destination, existed, notSupported) == 0) {
+    // The copy has its name. Should its second name stay, it is a left-over
+    // that the next start removes.
+    besideGone = sys::DeleteFile(beside) == 0;
+    return kOk;
+  }
+  taken = existed;
+  if (existed) return kOk;
+  if (!notSupported) return kFailed;
+  // A file system without links: the name is taken exclusively first, and
+  // the copy then renamed over the empty file this copy just made.
+  const int reserved = sys::CreateNewFile(destination, existed);
+  taken = existed;
+  if (reserved < 0) return existed ? kOk : kFailed;
+  sys::CloseFile(reserved);
+  if (sys::RenameFile(beside, destination) != 0) {
+    sys::DeleteFile(destination);
+    return kFailed;
+  }
+  besideGone = true;
+  return kOk;
+}
+
+// The destination's facts for a replacement; kFailed after "Cannot write to
+// destination file." when they cannot be had or it may not be written.
+Status CheckReplaceable(const std::string& destination, sys::PathFacts& facts) {
+  if (!sys::LookUpPath(destination, facts) || (facts.exists && !facts.writable)) {
+    ShowSystemError("Cannot write to destination file.");
+    return kFailed;
+  }
+  return kOk;
 }
 
 // Copies the open source into the open destination, 1024 bytes at a time.
@@ -241,11 +367,14 @@ Status FileClose(FileHandle& handle) {
   VERNMARK_DEBUG_BOX("FileClose()\n\nHandle = %i", handle);
   VERNMARK_TRACE("FileClose()     Handle = %i", handle);
   if (handle == kNoFile) return kOk;
-  if (sys::CloseFile(handle) != 0) {
+  const int fd = handle;
+  // The descriptor is freed whether or not the close succeeds; a variable
+  // left holding it would later reach whatever file reused the number.
+  handle = kNoFile;
+  if (sys::CloseFile(fd) != 0) {
     ShowSystemError("Cannot close file.");
     return kFailed;
   }
-  handle = kNoFile;
   return kOk;
 }
 
@@ -270,7 +399,11 @@ Status FilesDelete(const std::string& pattern) {
   return kOk;
 }
 
-Status FileCopy(const std::string& destination, const std::string& source) {
+namespace {
+
+Status CopyFile(const std::string& destination, const std::string& source, bool sourceMustExist,
+                CopyTarget target, bool& taken) {
+  taken = false;
   VERNMARK_TRACE("FileCopy()    Source File = %s     Destination File = %s", source.c_str(),
                  destination.c_str());
   std::vector<std::string> found;
@@ -280,37 +413,62 @@ Status FileCopy(const std::string& destination, const std::string& source) {
     ShowSystemError("Cannot read source file.");
     return kFailed;
   }
-  if (found.empty()) return kOk;
+  if (found.empty()) {
+    if (!sourceMustExist) return kOk;
+    ShowSystemError("Cannot read source file.");
+    return kFailed;
+  }
+  sys::PathFacts facts;
+  if (target == CopyTarget::kReplace && CheckReplaceable(destination, facts) != kOk) {
+    return kFailed;
+  }
 
-  const std::string copying = CopyInProgressName(destination);
+  std::string beside;
   FileHandle from = kNoFile;
   FileHandle to = kNoFile;
-  bool copyingCreated = false;
   Status status = FileOpen(source, from, kOpenRead);
-  if (status == kOk) {
-    status = ClearShowing(copying, destination);
-    copyingCreated = true;
-  }
-  if (status == kOk) status = OpenShowing(copying, destination, to, kOpenWrite);
+  if (status == kOk) status = CreateBesideShowing(destination, destination, beside);
+  if (status == kOk) status = OpenShowing(beside, destination, to, kOpenWrite);
   if (status == kOk) status = CopyBytes(from, to);
+  if (status == kOk && facts.exists && sys::SetFileMode(to, facts.permissions) != 0) {
+    ShowSystemError("Cannot write to destination file.");
+    status = kFailed;
+  }
   if (status == kOk && sys::SyncFile(to) != 0) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;
   }
   if (FileClose(from) != kOk) status = kFailed;
   if (FileClose(to) != kOk) status = kFailed;
-  if (status == kOk && sys::RenameFile(copying, destination) != 0) {
+  bool besideGone = false;
+  if (status == kOk && PutInPlace(beside, destination, target, taken, besideGone) != kOk) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;
   }
-  if (status == kOk) {
-    // Makes the rename itself durable. Some file systems cannot sync a
+  if (status == kOk && !taken) {
+    // Makes the new name itself durable. Some file systems cannot sync a
     // directory; the copy is complete in place all the same.
     sys::SyncDirectory(SplitPath(destination).directory);
-  } else if (copyingCreated) {
-    sys::DeleteFile(copying);
   }
+  // Only this copy's own file is ever removed.
+  if (!beside.empty() && !besideGone) sys::DeleteFile(beside);
   return status;
+}
+
+}  // namespace
+
+Status FileCopy(const std::string& destination, const std::string& source) {
+  bool taken = false;
+  return CopyFile(destination, source, false, CopyTarget::kReplace, taken);
+}
+
+Status FileCopyExisting(const std::string& destination, const std::string& source) {
+  bool taken = false;
+  return CopyFile(destination, source, true, CopyTarget::kReplace, taken);
+}
+
+Status FileCopyToNewFile(const std::string& destination, const std::string& source, bool& taken) {
+  return CopyFile(destination, source, true, CopyTarget::kNewFile, taken);
 }
 
 Status FilesCompare(FileHandle first, FileHandle second, std::uint16_t& differs) {
@@ -368,23 +526,91 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
       status = kFailed;
     }
   }
+  sys::PathFacts facts;
+  if (status == kOk && !sys::LookUpPath(path, facts)) {
+    ShowSystemError("Cannot access file.");
+    status = kFailed;
+  }
+  // The records that stay go into a file beside, which replaces the file
+  // only once it is complete.
+  std::string beside;
+  FileHandle kept = kNoFile;
+  if (status == kOk) status = CreateBesideShowing(path, path, beside);
+  if (status == kOk) status = OpenShowing(beside, path, kept, kOpenWrite);
   RecordNumber target = 0;
   for (RecordNumber source = 1; status == kOk && source <= count; ++source) {
     if (source == n) continue;
     status = FileRead(handle, block.get(), recordSize, source);
-    if (status == kOk) status = FileWrite(handle, block.get(), recordSize, ++target);
+    if (status == kOk) status = FileWrite(kept, block.get(), recordSize, ++target);
   }
   if (status == kOk) {
     const std::int64_t end = static_cast<std::int64_t>(target) * recordSize;
-    if (sys::SeekFile(handle, end, sys::kFromStart) < 0) {
+    if (sys::SeekFile(kept, end, sys::kFromStart) < 0) {
       ShowSystemError("Cannot move to end of file.");
       status = kFailed;
-    } else if (sys::TruncateFile(handle, end) != 0) {
+    } else if (sys::TruncateFile(kept, end) != 0) {
       ShowSystemError("Cannot truncate file.");
       status = kFailed;
     }
   }
+  if (status == kOk &&
+      (sys::SetFileMode(kept, facts.permissions) != 0 || sys::SyncFile(kept) != 0)) {
+    ShowSystemError("Cannot write to file.");
+    status = kFailed;
+  }
   if (FileClose(handle) != kOk) status = kFailed;
+  if (kept != kNoFile && FileClose(kept) != kOk) status = kFailed;
+  if (status == kOk && sys::RenameFile(beside, path) != 0) {
+    ShowSystemError("Cannot write to file.");
+    status = kFailed;
+  }
+  if (status == kOk) {
+    sys::SyncDirectory(SplitPath(path).directory);
+  } else if (!beside.empty()) {
+    sys::DeleteFile(beside);
+  }
+  return status;
+}
+
+Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
+                             std::uint16_t recordSize, RecordNumber n) {
+  // Without the lock the write still goes on: it is complete on its own.
+  const int lock = sys::LockDirectory(SplitPath(path).directory);
+  Status status = kOk;
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts) || (facts.exists && !facts.writable)) {
+    ShowSystemError("Cannot open file.");
+    status = kFailed;
+  }
+  std::string beside;
+  FileHandle handle = kNoFile;
+  if (status == kOk) status = CreateBesideCopy(path, facts.exists, beside, handle);
+  if (status == kOk) {
+    VERNMARK_DEBUG_BOX("FileOpen()\n\nFilename = %s\nMode = %s\nHandle = %i", path.c_str(),
+                       OpenModeText(kOpenWrite), handle);
+    VERNMARK_TRACE("FileOpen()     Filename = %s     Mode = %s     Handle = %i", path.c_str(),
+                   OpenModeText(kOpenWrite), handle);
+    status = FileWrite(handle, buffer, recordSize, n);
+  }
+  if (status == kOk && facts.exists && sys::SetFileMode(handle, facts.permissions) != 0) {
+    ShowSystemError("Cannot write to file.");
+    status = kFailed;
+  }
+  if (status == kOk && sys::SyncFile(handle) != 0) {
+    ShowSystemError("Cannot write to file.");
+    status = kFailed;
+  }
+  if (handle != kNoFile && FileClose(handle) != kOk) status = kFailed;
+  if (status == kOk && sys::RenameFile(beside, path) != 0) {
+    ShowSystemError("Cannot write to file.");
+    status = kFailed;
+  }
+  if (status == kOk) {
+    sys::SyncDirectory(SplitPath(path).directory);
+  } else if (!beside.empty()) {
+    sys::DeleteFile(beside);
+  }
+  sys::UnlockDirectory(lock);
   return status;
 }
 
@@ -392,6 +618,21 @@ int FileExists(const std::string& pattern) {
   std::vector<std::string> names;
   FindMatchingFiles(pattern, FindFilter::kFilesAndDirectories, names);
   return names.empty() ? 0 : 1;
+}
+
+bool FileIsEmpty(const std::string& path) {
+  sys::PathFacts facts;
+  return sys::LookUpPath(path, facts) && facts.isRegularFile && facts.size == 0;
+}
+
+Status FileExistsChecked(const std::string& pattern, int& found) {
+  std::vector<std::string> names;
+  if (!FindMatchingFiles(pattern, FindFilter::kFilesAndDirectories, names)) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  found = names.empty() ? 0 : 1;
+  return kOk;
 }
 
 }  // namespace vernmark

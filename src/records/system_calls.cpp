@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +15,18 @@ namespace {
 
 int callCount = 0;
 int failAt = 0;
+bool shortWrites = false;
 std::string failedCall;
+std::string actBefore;
+std::function<void()> action;
 
 // Counts the call and tells whether it is the one armed to fail.
 bool InjectedFailure(const char* name) {
+  if (action && actBefore == name) {
+    const std::function<void()> act = std::move(action);
+    action = nullptr;
+    act();
+  }
   ++callCount;
   if (failAt != 0 && callCount == failAt) {
     failedCall = name;
@@ -27,16 +36,38 @@ bool InjectedFailure(const char* name) {
   return false;
 }
 
+std::int64_t WriteAll(int fd, const char* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::write(fd, bytes + done, count - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return -1;
+    done += static_cast<std::size_t>(put);
+  }
+  return static_cast<std::int64_t>(done);
+}
+
 }  // namespace
 
 void Faults::Reset() {
   callCount = 0;
   failAt = 0;
+  shortWrites = false;
   failedCall.clear();
+  actBefore.clear();
+  action = nullptr;
 }
 void Faults::FailAtCall(int callNumber) {
   Reset();
   failAt = callNumber;
+}
+void Faults::ShortWriteAtCall(int callNumber) {
+  FailAtCall(callNumber);
+  shortWrites = true;
+}
+void Faults::RunBeforeCall(const std::string& callName, std::function<void()> act) {
+  actBefore = callName;
+  action = std::move(act);
 }
 int Faults::CallCount() {
   return callCount;
@@ -49,6 +80,20 @@ bool PathExists(const std::string& path) {
   if (InjectedFailure("PathExists")) return false;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+bool LookUpPath(const std::string& path, PathFacts& facts) {
+  facts = PathFacts{};
+  if (InjectedFailure("LookUpPath")) return false;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+  facts.exists = true;
+  facts.isDirectory = S_ISDIR(info.st_mode);
+  facts.isRegularFile = S_ISREG(info.st_mode);
+  facts.size = static_cast<std::int64_t>(info.st_size);
+  facts.permissions = info.st_mode & 07777;
+  facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  return true;
 }
 
 int CreateNewFile(const std::string& path, bool& alreadyExisted) {
@@ -73,7 +118,11 @@ int OpenFile(const std::string& path, int openMode) {
 }
 
 int CloseFile(int fd) {
-  if (InjectedFailure("CloseFile")) return -1;
+  if (InjectedFailure("CloseFile")) {
+    ::close(fd);  // a failed close frees the descriptor all the same
+    errno = EIO;
+    return -1;
+  }
   return ::close(fd);
 }
 
@@ -97,16 +146,13 @@ std::int64_t ReadFile(int fd, void* buffer, std::size_t count) {
 }
 
 std::int64_t WriteFile(int fd, const void* buffer, std::size_t count) {
-  if (InjectedFailure("WriteFile")) return -1;
   const auto* bytes = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::write(fd, bytes + done, count - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return -1;
-    done += static_cast<std::size_t>(put);
+  if (InjectedFailure("WriteFile")) {
+    if (shortWrites) WriteAll(fd, bytes, count / 2);
+    errno = ENOSPC;
+    return -1;
   }
-  return static_cast<std::int64_t>(done);
+  return WriteAll(fd, bytes, count);
 }
 
 int TruncateFile(int fd, std::int64_t length) {
@@ -131,6 +177,39 @@ int SyncDirectory(const std::string& directory) {
 int RenameFile(const std::string& from, const std::string& to) {
   if (InjectedFailure("RenameFile")) return -1;
   return std::rename(from.c_str(), to.c_str());
+}
+
+int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExisted,
+                bool& notSupported) {
+  alreadyExisted = false;
+  notSupported = false;
+  if (InjectedFailure("LinkNewName")) return -1;
+  if (::link(from.c_str(), to.c_str()) == 0) return 0;
+  alreadyExisted = errno == EEXIST;
+  notSupported = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
+  return -1;
+}
+
+int SetFileMode(int fd, unsigned permissions) {
+  if (InjectedFailure("SetFileMode")) return -1;
+  return ::fchmod(fd, static_cast<mode_t>(permissions));
+}
+
+int LockDirectory(const std::string& directory) {
+  if (InjectedFailure("LockDirectory")) return -1;
+  const int fd =
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void UnlockDirectory(int fd) {
+  if (fd >= 0) ::close(fd);
 }
 
 int DeleteFile(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,20 @@ struct DirectoryEntry {
 };
 
 bool PathExists(const std::string& path);
+
+// What a lookup of one path (links followed) tells.
+struct PathFacts {
+  bool exists = false;
+  bool isDirectory = false;
+  bool isRegularFile = false;
+  std::int64_t size = 0;
+  unsigned permissions = 0;  // the permission bits, as chmod takes them
+  bool writable = false;     // this process may write it
+};
+// Looks one path up. False when that cannot be told (a directory on the
+// way cannot be searched, ...); a path that is not there gives true with
+// exists false.
+bool LookUpPath(const std::string& path, PathFacts& facts);
 // Creates a file that does not exist yet; returns its descriptor, or -1.
 // When the file exists already, sets alreadyExisted and returns -1.
 int CreateNewFile(const std::string& path, bool& alreadyExisted);
@@ -35,6 +50,20 @@ int TruncateFile(int fd, std::int64_t length);
 int SyncFile(int fd);
 int SyncDirectory(const std::string& directory);
 int RenameFile(const std::string& from, const std::string& to);
+// Gives the file `from` the second name `to`, which must not exist yet:
+// the one step that creates a complete file under a new name. When `to`
+// exists already, sets alreadyExisted; when the file system has no such
+// links, sets notSupported. Returns 0 or -1.
+int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExisted,
+                bool& notSupported);
+// Sets the permission bits of an open file.
+int SetFileMode(int fd, unsigned permissions);
+// Waits for and takes a lock on a directory that other running copies of
+// the program take in turn; the lock goes when the descriptor is closed.
+// Returns the descriptor, or -1 when no lock could be had.
+int LockDirectory(const std::string& directory);
+// Gives the lock back (a descriptor of -1 is left alone).
+void UnlockDirectory(int fd);
 int DeleteFile(const std::string& path);
 int MakeDirectory(const std::string& path);
 // Lists a directory. Returns false when it cannot be read; missing is then
@@ -45,13 +74,20 @@ bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
 std::unique_ptr<std::uint8_t[]> AllocateZeroed(std::size_t size);
 
 // Fault injection for tests. Calls are counted from the last reset; the call
-// whose number equals the armed number fails as the system would.
+// whose number equals the armed number fails as the system would. A failed
+// close still frees the descriptor, as it does on Linux.
 struct Faults {
   static void Reset();
   static void FailAtCall(int callNumber);
+  // As FailAtCall, except that a write armed so puts half of its bytes in
+  // the file before it fails, as a write cut short by a full disk does.
+  static void ShortWriteAtCall(int callNumber);
   static int CallCount();
   // Name of the call that was made to fail, empty when none did.
   static const std::string& FailedCall();
+  // Runs the action just before the next call of that name (once), as
+  // another running copy of the program might act at that moment.
+  static void RunBeforeCall(const std::string& callName, std::function<void()> action);
 };
 
 }  // namespace vernmark::sys

@@ -32,11 +32,11 @@ void ReportPreview::Build() {
 
   bool built = report_.ReadOptions() == kOk;
   if (built) {
-    // Without a name known to be free, no file of the TEMP directory may be
-    // taken: it could be a working file, which Close would then delete.
-    if (MakeTempFileName(state.workFileName) != kOk) {
+    // The name is reserved by creating the file exclusively, so no file of
+    // the TEMP directory already in use (a working file, another copy's
+    // report) is ever taken; Close would delete it.
+    if (ReserveTempFileName(state.workFileName) != kOk) {
       state.workFileName.clear();
-      ShowSystemError("Cannot create new file.");
       built = false;
     }
   }

@@ -5,6 +5,7 @@
 #include "base/app_context.h"
 #include "records/scrambling.h"
 #include "tournament/name_order.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -18,7 +19,10 @@ FileHandle WorkingFile() {
   return App().workingFile;
 }
 
+// Every operation starts here: a working file that an earlier failure left
+// closed is opened again first.
 Status CountWorkingRecords(RecordCount& count) {
+  if (OpenWorkingFileIfClosed() != kOk) return kFailed;
   return FileRecs(WorkingFile(), kTournamentRecordSize, count);
 }
 
@@ -79,9 +83,23 @@ Status WriteWorkingRecord(TournamentRecord& record, RecordNumber n) {
   return FileWrite(WorkingFile(), record.data(), kTournamentRecordSize, n);
 }
 
+// An exchange that failed part-way: records i and j get their contents of
+// before it back (a write cut short may have left either half written), so
+// that every record is in the file exactly once. a is plain; b is in the
+// stored form its successful write left it in when bWasWritten.
+void UndoExchange(TournamentRecord& a, RecordNumber i, TournamentRecord& b, RecordNumber j,
+                  bool bWasWritten) {
+  if (bWasWritten) {
+    UnscrambleRecord(b.data(), kTournamentRecordSize);
+    WriteWorkingRecord(b, j);
+  }
+  WriteWorkingRecord(a, i);
+}
+
 // An exchange sort in place: each record of the kind at place i is swapped
 // with every later one whose key is smaller. Other kinds never move, and
-// each exchange writes both records before the next comparison.
+// each exchange writes both records before the next comparison; an exchange
+// that fails is undone.
 Status SortKind(char kind, SortKey key) {
   RecordCount count = 0;
   if (CountWorkingRecords(count) != kOk) return kFailed;
@@ -96,7 +114,14 @@ Status SortKind(char kind, SortKey key) {
       if (b.kind() != kind) continue;
       std::string keyB = key(b);
       if (CompareNames(keyB, keyA) >= 0) continue;
-      if (WriteWorkingRecord(b, i) != kOk || WriteWorkingRecord(a, j) != kOk) return kFailed;
+      if (WriteWorkingRecord(b, i) != kOk) {
+        UndoExchange(a, i, b, j, false);
+        return kFailed;
+      }
+      if (WriteWorkingRecord(a, j) != kOk) {
+        UndoExchange(a, i, b, j, true);
+        return kFailed;
+      }
       UnscrambleRecord(a.data(), kTournamentRecordSize);
       UnscrambleRecord(b.data(), kTournamentRecordSize);
       a = b;

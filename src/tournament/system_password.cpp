@@ -11,6 +11,10 @@ namespace vernmark {
 PasswordGate OpenPasswordGate() {
   MiscRecord record;
   if (ReadMiscRecord(record, kPasswordRecord) != kOk) {
+    // With no misc file at all no password was ever set (one that cannot be
+    // made, in a data directory that takes no file, changes nothing). A
+    // file that is there but cannot be read still lets no entry pass.
+    if (MiscFileIsMissing()) return PasswordGate{PasswordGate::State::kOpen, {}};
     return PasswordGate{PasswordGate::State::kUnreadable, {}};
   }
   const std::string stored = record.text();

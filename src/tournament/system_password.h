@@ -22,7 +22,8 @@ struct PasswordGate {
   std::string stored;  // the password field as stored
 };
 
-// Reads misc record 1 (a failure has shown its message).
+// Reads misc record 1 (a failure has shown its message). With no misc file
+// (not even one that could be created) the gate is open.
 PasswordGate OpenPasswordGate();
 
 enum class GateAnswer {

@@ -11,6 +11,7 @@
 #include "tournament/name_order.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -73,22 +74,41 @@ Status TakeCopyName(WindowHandle dialog, const std::string& newName, TournamentR
   return kOk;
 }
 
+// The lowest free tournament number from `first` on, its path in path;
+// kFailed after "Too many tournaments created." when none is free, or after
+// the file layer's message when the data directory cannot be searched (a
+// number then never counts as free).
+Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode, int first,
+                                  std::string& path) {
+  for (int number = first; number <= kMaxTournamentNumber; ++number) {
+    path = TournamentFilePath(number);
+    int exists = 0;
+    if (FileExistsChecked(path, exists) != kOk) return kFailed;
+    if (exists == 0) return kOk;
+  }
+  ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
+  return kFailed;
+}
+
 // Writes the working file under the copy's header into the lowest free
 // tournament file.
 Status WriteCopy(WindowHandle dialog, TournamentRecord copy) {
   WaitCursor wait;
   copy.setKind(kHeaderKind);
   SetTournamentSignature(copy);
+  const std::string name = ConstHeaderRecord(copy).tournamentName();
   std::string path;
-  Status status = FindFreeTournamentFile(dialog, kCaptionCopyTournament, path);
+  Status status = OpenWorkingFileIfClosed();
+  if (status == kOk) status = FindFreeTournamentFile(dialog, kCaptionCopyTournament, path);
   if (status == kOk) {
-    status = CheckForDuplicateTournamentName(dialog, kCaptionCopyTournament, path,
-                                             ConstHeaderRecord(copy).tournamentName());
+    status = CheckForDuplicateTournamentName(dialog, kCaptionCopyTournament, path, name);
   }
   // The working file stays open: it is only read by the copy, and every
   // write to it has already reached the file.
   if (status == kOk) status = WriteHeaderRecord(copy);
-  if (status == kOk) status = FileCopy(path, App().workingFileName);
+  if (status == kOk) {
+    status = CopyWorkingFileToNewTournamentFile(dialog, kCaptionCopyTournament, path, name);
+  }
   return status;
 }
 
@@ -122,12 +142,23 @@ void ShowNoTournamentSelected(WindowHandle dialog, bool listIsEmpty) {
 }
 
 Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std::string& path) {
-  for (int number = 0; number <= kMaxTournamentNumber; ++number) {
-    path = TournamentFilePath(number);
-    if (FileExists(path) == 0) return kOk;
+  return FindFreeTournamentFileFrom(owner, captionCode, 0, path);
+}
+
+Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t captionCode,
+                                          std::string& path, std::string_view name) {
+  for (;;) {
+    bool taken = false;
+    Status status = FileCopyToNewFile(path, App().workingFileName, taken);
+    if (status != kOk || !taken) return status;
+    // Another running copy took this number since it was found free: the
+    // next free one after it, under the same checks.
+    const PathParts parts = SplitPath(path);
+    const int takenNumber = TournamentNumberInName(parts.name + parts.extension);
+    status = FindFreeTournamentFileFrom(owner, captionCode, takenNumber + 1, path);
+    if (status == kOk) status = CheckForDuplicateTournamentName(owner, captionCode, path, name);
+    if (status != kOk) return status;
   }
-  ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
-  return kFailed;
 }
 
 Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,

@@ -38,8 +38,18 @@ std::vector<SavedTournament> ListSavedTournaments();
 void ShowNoTournamentSelected(WindowHandle dialog, bool listIsEmpty);
 
 // The path of the lowest free tournament number; kFailed after "Too many
-// tournaments created." when all 10,000 are taken.
+// tournaments created." when all 10,000 are taken, or after "Cannot access
+// file." when the data directory cannot be searched.
 Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std::string& path);
+
+// Copies the working file into the new tournament file at path (found free
+// by FindFreeTournamentFile and checked for the name). The file is created
+// complete in one step that never replaces an existing file; when another
+// running copy has taken the number meanwhile, the next free number is
+// taken, checked again for the name, and path follows. kFailed after a
+// message; nothing is written then.
+Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t captionCode,
+                                          std::string& path, std::string_view name);
 
 // kFailed after "Duplicate tournament name." when a tournament file other
 // than ownPath holds a proper header with that name in any letter case, or

@@ -12,16 +12,13 @@
 #include "tournament/entity_records.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
 
 void Trace(const char* line) {
   if (App().traceMode) TraceWrite("%s", line);
-}
-
-Status OpenWorkingFile() {
-  return FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
 }
 
 // Another tournament becomes current: the player editor offers no flight
@@ -40,7 +37,8 @@ std::string CurrentTournamentName() {
 // file. Sets differs only when every step succeeded.
 Status CompareWithTournamentFile(std::uint16_t& differs) {
   AppContext& app = App();
-  Status status = WriteHeaderRecord(app.header);
+  Status status = OpenWorkingFileIfClosed();
+  if (status == kOk) status = WriteHeaderRecord(app.header);
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
@@ -49,6 +47,16 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
   if (status == kOk) status = FilesCompare(app.workingFile, saved, differs);
   if (FileClose(saved) != kOk) status = kFailed;
   return status;
+}
+
+// A new, never saved tournament in the header, the name and the form; the
+// working file is the caller's.
+void ForgetCurrentTournament() {
+  AppContext& app = App();
+  app.tournamentFileName.clear();
+  app.header.clear();
+  ShowWindowTitle();
+  CurrentDisplay().SetForm("", kNoMethod);
 }
 
 }  // namespace
@@ -64,12 +72,13 @@ Status ClearAndDisplayTournament() {
   AppContext& app = App();
   Status status = FileClose(app.workingFile);
   if (status == kOk) status = FileClearContents(app.workingFileName);
+  // Once the working file is empty (a close that failed after the clearing
+  // leaves it so too) the tournament is a new one, whatever becomes of the
+  // rest: the old header over an empty file would save an empty tournament
+  // over the old one.
+  if (status == kOk || FileIsEmpty(app.workingFileName)) ForgetCurrentTournament();
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
-  app.tournamentFileName.clear();
-  app.header.clear();
-  ShowWindowTitle();
-  CurrentDisplay().SetForm("", kNoMethod);
   status = CountRecords();
   if (status != kOk) return status;
   ShowCountsLine();
@@ -77,21 +86,34 @@ Status ClearAndDisplayTournament() {
   return kOk;
 }
 
-Status LoadTournament() {
+Status LoadTournament(const std::string& path) {
   WaitCursor wait;
   AppContext& app = App();
   Status status = FileClose(app.workingFile);
-  if (status == kOk) status = FileCopy(app.workingFileName, app.tournamentFileName);
-  if (status == kOk) status = OpenWorkingFile();
-  if (status == kOk) {
-    status = FileRead(app.workingFile, app.header.data(), kTournamentRecordSize, 1);
+  if (status == kOk) status = FileCopyExisting(app.workingFileName, path);
+  if (status != kOk) {
+    // The working file was not replaced: the current tournament stays, with
+    // its name, header and window.
+    OpenWorkingFileIfClosed();
+    return kFailed;
   }
-  if (status != kOk) return status;
+  app.tournamentFileName = path;
+  TournamentRecord header;
+  status = OpenWorkingFile();
+  if (status == kOk) status = FileRead(app.workingFile, header.data(), kTournamentRecordSize, 1);
+  if (status != kOk) {
+    // The working file holds the loaded records, but without their header
+    // they are no tournament to show or save: a new one starts.
+    ForgetCurrentTournament();
+    ClearAndDisplayTournament();
+    return kFailed;
+  }
+  app.header = header;
   ShowWindowTitle();
   status = CountRecords();
+  ShowHeaderInForm();
   if (status != kOk) return status;
   ShowCountsLine();
-  ShowHeaderInForm();
   return kOk;
 }
 
@@ -126,21 +148,27 @@ Status SaveTournament(std::uint16_t& isNew) {
   AppContext& app = App();
   isNew = 0;
   std::string target = app.tournamentFileName;
-  Status status = kOk;
-  if (target.empty()) {
+  const std::string name = CurrentTournamentName();
+  Status status = OpenWorkingFileIfClosed();
+  if (status == kOk && target.empty()) {
     isNew = 1;
     status = FindFreeTournamentFile(app.mainWindow, kCaptionSaveTournament, target);
   }
   if (status == kOk) {
-    status = CheckForDuplicateTournamentName(app.mainWindow, kCaptionSaveTournament, target,
-                                             CurrentTournamentName());
+    status = CheckForDuplicateTournamentName(app.mainWindow, kCaptionSaveTournament, target, name);
   }
   if (status == kOk) status = WriteHeaderRecord(app.header);
   if (status != kOk) return status;
 
+  // A close that fails leaves the file closed: the next operation opens it.
   status = FileClose(app.workingFile);
   if (status != kOk) return status;
-  status = FileCopy(target, app.workingFileName);
+  if (isNew == 1) {
+    status =
+        CopyWorkingFileToNewTournamentFile(app.mainWindow, kCaptionSaveTournament, target, name);
+  } else {
+    status = FileCopyExisting(target, app.workingFileName);
+  }
   if (status == kOk && isNew == 1) app.tournamentFileName = target;
   // Reopened even after a failed copy: left closed, the working file would
   // take no further edit or save, and closing the program would then find
@@ -170,13 +198,21 @@ Status TrackPreviousTournamentFile() {
 
 Status GetPreviousTournamentFile() {
   Trace("GetPreviousTournamentFile()");
+  AppContext& app = App();
+  // With no misc file nothing is remembered (and none may be creatable).
+  if (MiscFileIsMissing()) {
+    app.tournamentFileName.clear();
+    return kOk;
+  }
   MiscRecord record;
   if (ReadMiscRecord(record, kPreviousTournamentRecord) != kOk) return kFailed;
-  AppContext& app = App();
   app.tournamentFileName.clear();
-  const std::string fileName = record.text();
-  if (!fileName.empty()) {
-    app.tournamentFileName = MakeDataPath("%s", fileName.c_str());
+  // Only a tournament file's own name is taken: a pattern or a path there
+  // would name other files (all of them, or one outside the data
+  // directory) to load, save over and delete.
+  const int number = TournamentNumberInName(record.text());
+  if (number >= 0) {
+    app.tournamentFileName = TournamentFilePath(number);
     if (FileExists(app.tournamentFileName) == 0) app.tournamentFileName.clear();
   }
   return kOk;
@@ -210,8 +246,7 @@ void LoadTournamentCommand(const std::function<int()>& chooseTournament) {
   const int number = chooseTournament();
   if (number < 0) return;
   if (!AskToSaveChanges(SaveQuestion::kNamed)) return;
-  App().tournamentFileName = TournamentFilePath(number);
-  LoadTournament();
+  LoadTournament(TournamentFilePath(number));
   ForgetRememberedFlightAndGroup();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "records/file_handle.h"
 #include "tournament/tournament_record.h"
@@ -14,10 +15,15 @@
 namespace vernmark {
 
 // Empties the working file and makes a new, never saved tournament current.
+// Once the working file is empty the tournament is new, even when opening
+// the file again then fails.
 Status ClearAndDisplayTournament();
-// Copies the tournament file named in the context into the working file and
-// makes its header current.
-Status LoadTournament();
+// Copies the tournament file at path into the working file and makes it
+// current: its name, its header and the window. After a failure (and its
+// message) one tournament is current throughout: the one before, when the
+// working file had not been replaced yet; the loaded one, when its header
+// was read; else a new, empty one.
+Status LoadTournament(const std::string& path);
 // Reads the form, checks it, and copies the working file with the header in
 // record 1 to the tournament file; a first save takes the lowest free
 // number (isNew is then 1). The working file is open again afterwards
@@ -37,7 +43,9 @@ Status WriteHeaderRecord(const TournamentRecord& header);
 // Misc record 3: the name of the current tournament file, or empty.
 Status TrackPreviousTournamentFile();
 // Sets the tournament file name from misc record 3; empty when none is
-// remembered or the file no longer exists.
+// remembered, when the record holds anything but a name of the form
+// VRNTnnnn.DAT (letters in any case), when the file no longer exists, or
+// when there is no misc file.
 Status GetPreviousTournamentFile();
 
 enum class SaveQuestion {

@@ -1,6 +1,7 @@
 #include "tournament/tournament_record.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -66,6 +67,27 @@ std::string TournamentFileName(int tournamentNumber) {
   char name[32];
   std::snprintf(name, sizeof name, "%s%4.4d.DAT", kTournamentFilePrefix, tournamentNumber);
   return name;
+}
+
+int TournamentNumberInName(std::string_view fileName) {
+  constexpr std::string_view kPrefix = "VRNT";
+  constexpr std::string_view kExtension = ".DAT";
+  constexpr std::size_t kDigits = 4;
+  if (fileName.size() != kPrefix.size() + kDigits + kExtension.size()) return -1;
+  auto sameLetters = [](std::string_view text, std::string_view capitals) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (std::toupper(static_cast<unsigned char>(text[i])) != capitals[i]) return false;
+    }
+    return true;
+  };
+  if (!sameLetters(fileName.substr(0, kPrefix.size()), kPrefix)) return -1;
+  if (!sameLetters(fileName.substr(kPrefix.size() + kDigits), kExtension)) return -1;
+  int number = 0;
+  for (const char c : fileName.substr(kPrefix.size(), kDigits)) {
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
 }
 
 }  // namespace vernmark

@@ -249,5 +249,8 @@ constexpr const char* kTournamentFilePrefix = "VRNT";
 constexpr int kMaxTournamentNumber = 9999;
 // "VRNT0042.DAT" for 42: the name within the data directory.
 std::string TournamentFileName(int tournamentNumber);
+// The number of a name of the form VRNTnnnn.DAT (four digits, the letters
+// in any case), or -1 for every other name.
+int TournamentNumberInName(std::string_view fileName);
 
 }  // namespace vernmark

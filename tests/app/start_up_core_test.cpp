@@ -35,7 +35,7 @@ TEST(CommandLine, SwitchesInAnyCaseAndOnlyAsWholeWords) {
 
 TEST(CommandLine, SplitsWordsAndKeepsInnerBlanksOfQuotes) {
   const std::string line = "one \"  two  three\"  four";
-  std::uint16_t position = 0;
+  std::size_t position = 0;
   std::vector<std::string> words;
   for (std::string w = SplitCommandWord(line, position); !w.empty();
        w = SplitCommandWord(line, position)) {
@@ -46,6 +46,14 @@ TEST(CommandLine, SplitsWordsAndKeepsInnerBlanksOfQuotes) {
 
   position = 0;
   EXPECT_EQ(SplitCommandWord(std::string(150, 'w'), position), std::string(99, 'w'));
+
+  // A word longer than a 16-bit position can count still ends, and the
+  // switch after it is read.
+  const std::string longLine = std::string(70000, 'x') + " /TRACE";
+  position = 0;
+  EXPECT_EQ(SplitCommandWord(longLine, position), std::string(99, 'x'));
+  EXPECT_EQ(position, 70000u);
+  EXPECT_TRUE(ReadCommandLineSwitches(longLine).traceMode);
 
   const char* argv[] = {"vernmark", "/TRACE", "my file"};
   EXPECT_EQ(JoinArguments(3, argv), "/TRACE \"my file\"");

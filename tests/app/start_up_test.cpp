@@ -2,10 +2,13 @@
 // the dialogs answered by the test.
 #include "app/start_up.h"
 
+#include <filesystem>
+
 #include "records/misc_file.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
 #include "tournament/entity_records.h"
+#include "tournament/system_password.h"
 #include "tournament/tournament_lifecycle.h"
 
 namespace vernmark::testing {
@@ -16,13 +19,21 @@ class StartUpTest : public CoreTest {
   // Runs start-up on the fixture's directory; counts the dialogs shown.
   bool Start(const std::string& commandLine = "", int instanceCount = 1,
              int cleanUpAnswer = kIdNo) {
+    return StartIn(dir_.path(), commandLine, instanceCount, cleanUpAnswer);
+  }
+  bool StartIn(const std::string& moduleDirectory, const std::string& commandLine = "",
+               int instanceCount = 1, int cleanUpAnswer = kIdNo) {
     StartUpRequest request;
-    request.moduleDirectory = dir_.path();
+    request.moduleDirectory = moduleDirectory;
     request.commandLine = commandLine;
     request.instanceCount = instanceCount;
     StartUpDialogs dialogs;
     dialogs.enterPassword = [this] {
       ++passwordGates_;
+      if (dialogs_gate_) {
+        // The gate as the window runs it: shown only when it is not open.
+        return OpenPasswordGate().state == PasswordGate::State::kOpen ? 0 : -1;
+      }
       return passwordAnswer_;
     };
     dialogs.cleanUpTemporaryFiles = [this, cleanUpAnswer] {
@@ -42,7 +53,17 @@ class StartUpTest : public CoreTest {
     host_.AnswerUnscripted(0);
   }
 
+  static TournamentRecord ReadFirstRecordOf(const std::string& path) {
+    TournamentRecord record;
+    FileHandle handle = kNoFile;
+    EXPECT_EQ(FileOpen(path, handle, kOpenRead), kOk);
+    EXPECT_EQ(FileRead(handle, record.data(), kTournamentRecordSize, 1), kOk);
+    EXPECT_EQ(FileClose(handle), kOk);
+    return record;
+  }
+
   FormDisplay display_;
+  bool dialogs_gate_ = false;  // the gate reads misc record 1 itself
   int passwordAnswer_ = 0;
   int passwordGates_ = 0;
   int cleanUpQuestions_ = 0;
@@ -112,6 +133,81 @@ TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
   EXPECT_TRUE(ReadAllBytes(Temp("00000000.TMP")).empty());  // the old file went
   ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, ALongHomeStillFindsTheLeftOverFiles) {
+  const std::string home = dir_.path() + std::string(120, 'h') + "/";
+  std::filesystem::create_directories(home + "TEMP");
+  WriteAllBytes(home + "TEMP/00000000.TMP", Bytes(318, 1));
+  ASSERT_TRUE(StartIn(home, "", 1, kIdYes));
+  EXPECT_EQ(cleanUpQuestions_, 1);
+  EXPECT_TRUE(ReadAllBytes(home + "TEMP/00000000.TMP").empty());  // the old one went
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, ARememberedTournamentThatCannotBeLoadedGivesANewOne) {
+  ASSERT_TRUE(Start());
+  SaveAs("Club Championship");
+  ASSERT_TRUE(CloseProgram());
+  // The file is there, but nothing can be read from it.
+  std::filesystem::remove(Data("VRNT0000.DAT"));
+  std::filesystem::create_directory(Data("VRNT0000.DAT"));
+
+  host_.Expect("System Error", "Cannot read source file.");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
+  EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
+  SaveAs("Spring Open");
+  EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, ADataDirectoryThatHoldsNoFileNeitherLocksNorEndsTheRun) {
+  std::filesystem::remove_all(App().dataDirectory);
+  WriteAllBytes(dir_.path() + "DATA", {});  // a file where DATA should be
+  dialogs_gate_ = true;
+  host_.Expect("System Error", "Cannot create new file.");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(passwordGates_, 1);
+  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_TRUE(PathIsThere(App().workingFileName));
+}
+
+TEST_F(StartUpTest, FilesLeftBesideByAKilledCopyGoWhenNoOtherCopyRuns) {
+  const std::string leftInData = Data(".VRNT0000.DAT.4711.0badcafe.copying");
+  const std::string leftInTemp = Temp(".00000000.TMP.4711.0badcafe.copying");
+  WriteAllBytes(leftInData, Bytes(318, 1));
+  WriteAllBytes(leftInTemp, Bytes(318, 1));
+  ASSERT_TRUE(Start("", 2));  // another copy runs: they may be its own
+  EXPECT_TRUE(PathIsThere(leftInData));
+  EXPECT_TRUE(PathIsThere(leftInTemp));
+  ASSERT_TRUE(CloseProgram());
+  ASSERT_TRUE(Start("", 1));
+  EXPECT_FALSE(PathIsThere(leftInData));
+  EXPECT_FALSE(PathIsThere(leftInTemp));
+  EXPECT_EQ(cleanUpQuestions_, 0);  // they are no working files to ask about
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, WithoutLeaveToAskTheSessionEndNeitherAsksNorDiscards) {
+  ASSERT_TRUE(Start());
+  SaveAs("Club Championship");
+  // Nothing unsaved: the program closes as usual.
+  ASSERT_TRUE(CloseProgramWithoutAsking());
+  EXPECT_FALSE(PathIsThere(Temp("00000000.TMP")));
+
+  ASSERT_TRUE(Start());
+  display_.name = "Club Championship II";
+  EXPECT_FALSE(CloseProgramWithoutAsking());
+  EXPECT_TRUE(host_.boxes().empty());
+  EXPECT_TRUE(PathIsThere(App().workingFileName));
+  MiscRecord remembered;
+  ASSERT_EQ(ReadMiscRecord(remembered, kPreviousTournamentRecord), kOk);
+  EXPECT_EQ(remembered.text(), "VRNT0000.DAT");
+  EXPECT_EQ(ConstHeaderRecord(ReadFirstRecordOf(Data("VRNT0000.DAT"))).tournamentName(),
+            "Club Championship");
 }
 
 TEST_F(StartUpTest, ACancelledPasswordGateEndsTheRunBeforeAnyFile) {

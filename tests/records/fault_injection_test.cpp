@@ -1,10 +1,12 @@
 // Walks every system call of each record file operation and makes it fail
-// in turn: the operation must show the message for that call, report the
-// failure, and (for a copy) leave the destination exactly as it was.
+// in turn (and every write once more cut short): the operation must show the
+// message for that call, report the failure, and leave the file it replaces
+// exactly as it was.
 #include <functional>
 #include <map>
 #include <set>
 
+#include "records/beside_file.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
 #include "support/core_fixture.h"
@@ -17,15 +19,16 @@ constexpr std::uint16_t kSize = 318;
 using MessagesByCall = std::map<std::string, std::set<std::string>>;
 
 // Calls whose failure the layer absorbs on purpose: a failed existence test
-// falls back on exclusive creation, and a directory that cannot be synced
-// still holds the finished copy.
-const std::set<std::string> kAbsorbedCalls = {"PathExists", "SyncDirectory"};
+// falls back on exclusive creation, a directory that cannot be synced still
+// holds the finished copy, and a write beside goes on without the lock.
+const std::set<std::string> kAbsorbedCalls = {"PathExists", "SyncDirectory", "LockDirectory"};
 
 struct FaultCase {
   const char* operation;
   std::function<void()> prepare;
   std::function<Status()> run;
   MessagesByCall messages;
+  std::set<std::string> alsoAbsorbed = {};
 };
 
 class FaultInjectionTest : public CoreTest {
@@ -41,7 +44,7 @@ class FaultInjectionTest : public CoreTest {
   }
 
   // Runs the case once without a fault to count its calls, then once per
-  // call with that call failing.
+  // call with that call failing, and once more for each write cut short.
   void WalkFaults(const FaultCase& c, const std::function<void(bool failed)>& check = {}) {
     c.prepare();
     sys::Faults::Reset();
@@ -49,34 +52,55 @@ class FaultInjectionTest : public CoreTest {
     const int calls = sys::Faults::CallCount();
     ASSERT_GT(calls, 0);
     for (int n = 1; n <= calls; ++n) {
-      c.prepare();
-      host_.clear();
-      host_.AnswerUnscripted(kIdOk);
-      sys::Faults::FailAtCall(n);
-      const Status status = c.run();
-      const std::string failed = sys::Faults::FailedCall();
-      sys::Faults::Reset();
-      SCOPED_TRACE(std::string(c.operation) + ", call " + std::to_string(n) + " (" + failed + ")");
-      ASSERT_FALSE(failed.empty());
-      if (kAbsorbedCalls.count(failed) != 0) {
-        EXPECT_EQ(status, kOk);
-        EXPECT_TRUE(host_.boxes().empty());
-        if (check) check(false);
-        continue;
-      }
-      EXPECT_EQ(status, kFailed);
-      ASSERT_EQ(host_.boxes().size(), 1u);
-      const RecordedBox& box = host_.boxes().front();
-      EXPECT_TRUE(box.caption == "System Error" || box.caption == "System Memory Error");
-      EXPECT_EQ(box.owner, nullptr);
-      EXPECT_EQ(box.style, kBoxIconStop);
-      ASSERT_TRUE(c.messages.count(failed)) << "no message listed for " << failed;
-      EXPECT_TRUE(c.messages.at(failed).count(box.text)) << box.text;
-      if (check) check(true);
+      const bool wasWrite = RunFaulted(c, n, false, check);
+      if (wasWrite) RunFaulted(c, n, true, check);
     }
     host_.AnswerUnscripted(0);
     host_.clear();
   }
+
+  // One run with call n failing; true when that call was a write.
+  bool RunFaulted(const FaultCase& c, int n, bool shortWrite,
+                  const std::function<void(bool failed)>& check) {
+    c.prepare();
+    host_.clear();
+    host_.AnswerUnscripted(kIdOk);
+    if (shortWrite) {
+      sys::Faults::ShortWriteAtCall(n);
+    } else {
+      sys::Faults::FailAtCall(n);
+    }
+    const Status status = c.run();
+    const std::string failed = sys::Faults::FailedCall();
+    sys::Faults::Reset();
+    SCOPED_TRACE(std::string(c.operation) + ", call " + std::to_string(n) + " (" + failed +
+                 (shortWrite ? ", cut short)" : ")"));
+    EXPECT_FALSE(failed.empty());
+    {
+      if (kAbsorbedCalls.count(failed) != 0 || c.alsoAbsorbed.count(failed) != 0) {
+        EXPECT_EQ(status, kOk);
+        EXPECT_TRUE(host_.boxes().empty());
+        if (check) check(false);
+        return false;
+      }
+      EXPECT_EQ(status, kFailed);
+      EXPECT_EQ(host_.boxes().size(), 1u);
+      if (host_.boxes().empty()) return false;
+      const RecordedBox& box = host_.boxes().front();
+      EXPECT_TRUE(box.caption == "System Error" || box.caption == "System Memory Error");
+      EXPECT_EQ(box.owner, nullptr);
+      EXPECT_EQ(box.style, kBoxIconStop);
+      EXPECT_TRUE(c.messages.count(failed)) << "no message listed for " << failed;
+      if (c.messages.count(failed)) {
+        EXPECT_TRUE(c.messages.at(failed).count(box.text)) << box.text;
+      }
+      if (check) check(true);
+    }
+    return failed == "WriteFile";
+  }
+
+  // The names in DATA, the hidden ones included.
+  std::vector<std::string> DataNames() const { return ListNames(App().dataDirectory); }
 
   FileHandle first_ = kNoFile;
   FileHandle second_ = kNoFile;
@@ -149,23 +173,40 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
          return FilesCompare(first_, second_, differs);
        },
        {{"SeekFile", {"Cannot access file."}}, {"ReadFile", {"Cannot read file."}}}},
-      {"FileDeleteRecord",
-       [&] {
-         FileClose(first_);
-         WriteRecords(path, 3);
-       },
-       [&] { return FileDeleteRecord(path, kSize, 2); },
-       {{"OpenFile", {"Cannot open file."}},
-        {"SeekFile", {"Cannot access file.", "Cannot move to end of file."}},
-        {"ReadFile", {"Cannot read file."}},
-        {"WriteFile", {"Cannot write to file."}},
-        {"AllocateZeroed", {"Cannot allocate memory."}},
-        {"TruncateFile", {"Cannot truncate file."}},
-        {"CloseFile", {"Cannot close file."}}}},
   };
   for (const FaultCase& c : cases) WalkFaults(c);
   FileClose(first_);
   FileClose(second_);
+}
+
+TEST_F(FaultInjectionTest, ARecordDeletionCompletesOrLeavesTheFileAsItWas) {
+  const std::string path = Temp("00000000.TMP");
+  const FaultCase deletion = {"FileDeleteRecord",
+                              [&] { WriteRecords(path, 3); },
+                              [&] { return FileDeleteRecord(path, kSize, 2); },
+                              {{"OpenFile", {"Cannot open file."}},
+                               {"SeekFile", {"Cannot access file.", "Cannot move to end of file."}},
+                               {"ReadFile", {"Cannot read file."}},
+                               {"WriteFile", {"Cannot write to file."}},
+                               {"AllocateZeroed", {"Cannot allocate memory."}},
+                               {"LookUpPath", {"Cannot access file."}},
+                               {"CreateNewFile", {"Cannot clear file."}},
+                               {"TruncateFile", {"Cannot truncate file."}},
+                               {"SetFileMode", {"Cannot write to file."}},
+                               {"SyncFile", {"Cannot write to file."}},
+                               {"RenameFile", {"Cannot write to file."}},
+                               {"CloseFile", {"Cannot close file."}}}};
+  auto recordsOf = [](std::initializer_list<int> fills) {
+    Bytes bytes;
+    for (int n : fills) bytes.insert(bytes.end(), kSize, static_cast<std::uint8_t>(n));
+    return bytes;
+  };
+  const Bytes before = recordsOf({1, 2, 3});
+  const Bytes after = recordsOf({1, 3});
+  WalkFaults(deletion, [&](bool failed) {
+    EXPECT_EQ(ReadAllBytes(path), failed ? before : after);
+    EXPECT_EQ(ListNames(App().tempDirectory), (std::vector<std::string>{"00000000.TMP"}));
+  });
 }
 
 TEST_F(FaultInjectionTest, AFailedFinalWriteGivesTheBufferBackPlain) {
@@ -185,24 +226,61 @@ TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {
   const std::string source = Temp("00000000.TMP");
   const std::string destination = Data("VRNT0001.DAT");
   const Bytes saved(3 * kSize, 0x33);
-  const FaultCase copy = {"FileCopy",
+  const FaultCase copy = {
+      "FileCopy",
+      [&] {
+        WriteRecords(source, 5);
+        WriteAllBytes(destination, saved);
+      },
+      [&] { return FileCopy(destination, source); },
+      {{"LookUpPath", {"Cannot read source file.", "Cannot write to destination file."}},
+       {"OpenFile", {"Cannot open file."}},
+       {"CreateNewFile", {"Cannot create new file.", "Cannot clear file."}},
+       {"CloseFile", {"Cannot close file."}},
+       {"ReadFile", {"Cannot read source file."}},
+       {"WriteFile", {"Cannot write to destination file."}},
+       {"SetFileMode", {"Cannot write to destination file."}},
+       {"SyncFile", {"Cannot write to destination file."}},
+       {"RenameFile", {"Cannot write to destination file."}}}};
+  WalkFaults(copy, [&](bool failed) {
+    EXPECT_EQ(ReadAllBytes(destination), failed ? saved : ReadAllBytes(source));
+    EXPECT_EQ(DataNames(), (std::vector<std::string>{"VRNT0001.DAT"}));
+  });
+}
+
+TEST_F(FaultInjectionTest, AFailedCopyToANewFileLeavesNoFile) {
+  const std::string source = Temp("00000000.TMP");
+  const std::string destination = Data("VRNT0001.DAT");
+  bool taken = false;
+  const FaultCase copy = {"FileCopyToNewFile",
                           [&] {
-                            WriteRecords(source, 5);
-                            WriteAllBytes(destination, saved);
+                            WriteRecords(source, 4);
+                            std::filesystem::remove(destination);
                           },
-                          [&] { return FileCopy(destination, source); },
-                          {{"ListDirectory", {"Cannot read source file."}},
+                          [&] { return FileCopyToNewFile(destination, source, taken); },
+                          {{"LookUpPath", {"Cannot read source file."}},
                            {"OpenFile", {"Cannot open file."}},
-                           {"CreateNewFile", {"Cannot create new file."}},
-                           {"CreateOrTruncateFile", {"Cannot clear file."}},
+                           {"CreateNewFile", {"Cannot create new file.", "Cannot clear file."}},
                            {"CloseFile", {"Cannot close file."}},
                            {"ReadFile", {"Cannot read source file."}},
                            {"WriteFile", {"Cannot write to destination file."}},
                            {"SyncFile", {"Cannot write to destination file."}},
-                           {"RenameFile", {"Cannot write to destination file."}}}};
+                           {"LinkNewName", {"Cannot write to destination file."}}},
+                          // the copy has its name; the second one is a left-over
+                          {"DeleteFile"}};
   WalkFaults(copy, [&](bool failed) {
-    EXPECT_EQ(ReadAllBytes(destination), failed ? saved : ReadAllBytes(source));
-    EXPECT_EQ(ListNames(App().dataDirectory), (std::vector<std::string>{"VRNT0001.DAT"}));
+    EXPECT_FALSE(taken);
+    if (failed) {
+      EXPECT_TRUE(DataNames().empty());
+      return;
+    }
+    EXPECT_EQ(ReadAllBytes(destination), ReadAllBytes(source));
+    for (const std::string& name : DataNames()) {
+      if (name != "VRNT0001.DAT") {
+        EXPECT_TRUE(IsBesideName(name)) << name;
+      }
+    }
+    for (const std::string& name : DataNames()) std::filesystem::remove(Data(name));
   });
 }
 
@@ -217,20 +295,50 @@ TEST_F(FaultInjectionTest, MiscRecordAccessReportsFailure) {
         {"SeekFile", {"Cannot access file."}},
         {"ReadFile", {"Cannot read file."}},
         {"CloseFile", {"Cannot close file.", "Cannot close file."}}}},
-      {"WriteMiscRecord",
-       [] {},
-       [&] {
-         record = PreviousTournamentRecord("VRNT0007.DAT");
-         return WriteMiscRecord(record, kPreviousTournamentRecord);
-       },
-       {{"OpenFile", {"Cannot open file."}},
-        {"SeekFile", {"Cannot access file."}},
-        {"WriteFile", {"Cannot write to file."}},
-        {"AllocateZeroed", {"Cannot allocate memory."}},
-        {"CloseFile", {"Cannot close file."}}}},
   };
   WriteAllBytes(Data("VRNMISC.DAT"), Bytes(4 * 128, 0x5A));
   for (const FaultCase& c : cases) WalkFaults(c);
+}
+
+TEST_F(FaultInjectionTest, AFailedMiscWriteLeavesTheMiscFileAsItWas) {
+  MiscRecord record;
+  const std::string misc = Data("VRNMISC.DAT");
+  const Bytes before(2 * 128, 0x77);
+  const MessagesByCall messages = {{"LookUpPath", {"Cannot open file."}},
+                                   {"CreateNewFile", {"Cannot create new file."}},
+                                   {"OpenFile", {"Cannot open file."}},
+                                   {"ReadFile", {"Cannot read file."}},
+                                   {"SeekFile", {"Cannot access file."}},
+                                   {"WriteFile", {"Cannot write to file."}},
+                                   {"AllocateZeroed", {"Cannot allocate memory."}},
+                                   {"SetFileMode", {"Cannot write to file."}},
+                                   {"SyncFile", {"Cannot write to file."}},
+                                   {"CloseFile", {"Cannot close file."}},
+                                   {"RenameFile", {"Cannot write to file."}}};
+  for (const bool fileThere : {true, false}) {
+    SCOPED_TRACE(fileThere ? "over a misc file" : "with no misc file");
+    const FaultCase write = {"WriteMiscRecord",
+                             [&] {
+                               std::filesystem::remove(misc);
+                               if (fileThere) WriteAllBytes(misc, before);
+                             },
+                             [&] {
+                               record = PreviousTournamentRecord("VRNT0007.DAT");
+                               return WriteMiscRecord(record, kPreviousTournamentRecord);
+                             },
+                             messages};
+    WalkFaults(write, [&](bool failed) {
+      if (failed) {
+        EXPECT_EQ(PathIsThere(misc), fileThere);
+        if (fileThere) {
+          EXPECT_EQ(ReadAllBytes(misc), before);
+        }
+      } else {
+        EXPECT_EQ(ReadAllBytes(misc).size(), 3u * 128);
+      }
+      for (const std::string& name : DataNames()) EXPECT_FALSE(IsBesideName(name)) << name;
+    });
+  }
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ TEST_F(SystemPasswordTest, AStoredFormIsNeverMistakenForAnEntry) {
   EXPECT_FALSE(IsSafePasswordForm(PasswordEntryText("$a$x")));
 }
 
+TEST_F(SystemPasswordTest, WithNoMiscFileThatCanBeMadeTheGateIsStillOpen) {
+  host_.Expect("System Error", "Cannot create new file.");
+  sys::Faults::FailAtCall(2);  // the existence test, then the creation
+  const PasswordGate gate = OpenPasswordGate();
+  EXPECT_EQ(sys::Faults::FailedCall(), "CreateNewFile");
+  sys::Faults::Reset();
+  EXPECT_EQ(gate.state, PasswordGate::State::kOpen);
+  EXPECT_EQ(CheckGateEntry(&gate_, gate, ""), GateAnswer::kPass);
+}
+
 TEST_F(SystemPasswordTest, WhenTheRecordCannotBeReadNoEntryPasses) {
   WriteAllBytes(Data("VRNMISC.DAT"), {});
   host_.Expect("System Error", "Cannot open file.");

@@ -73,8 +73,7 @@ TEST_F(CatalogueTest, OnlyAnotherProperHeaderWithTheNameInAnyLetterCaseIsADuplic
 TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament) {
   for (int n : {0, 2, 3}) WriteTournamentFile(n, "Tournament " + std::to_string(n));
   WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
-  App().tournamentFileName = Data("VRNT0001.DAT");
-  ASSERT_EQ(LoadTournament(), kOk);
+  ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
   WriteWorkingRecord(Player(2, "Jones"), 3);  // not saved, but copied
   const TournamentRecord header = App().header;
   const Bytes saved = ReadAllBytes(Data("VRNT0001.DAT"));
@@ -104,8 +103,7 @@ TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament
 
 TEST_F(CatalogueTest, ARefusedCopyWritesNothing) {
   WriteTournamentFile(0, "Spring Open");
-  App().tournamentFileName = Data("VRNT0000.DAT");
-  ASSERT_EQ(LoadTournament(), kOk);
+  ASSERT_EQ(LoadTournament(Data("VRNT0000.DAT")), kOk);
   struct Case {
     std::string newName;
     const char* message;

@@ -17,10 +17,7 @@ class LifecycleTest : public TournamentTest {
  protected:
   // Makes the tournament file of that number current, as the Load command
   // does.
-  void Load(int number) {
-    App().tournamentFileName = Data(TournamentFileName(number));
-    ASSERT_EQ(LoadTournament(), kOk);
-  }
+  void Load(int number) { ASSERT_EQ(LoadTournament(Data(TournamentFileName(number))), kOk); }
   Bytes WorkingBytes() const { return ReadAllBytes(App().workingFileName); }
 };
 

@@ -1,0 +1,62 @@
+// A tournament file of any bytes, loaded as the Load command loads it, and
+// then used as the program uses a loaded tournament: counted, listed kind by
+// kind, looked up by id and ordinal, scored, sorted, compared with its file
+// and saved again.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/app_context.h"
+#include "fuzz_support.h"
+#include "scoring/score_computation.h"
+#include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_lifecycle.h"
+
+namespace {
+
+using namespace vernmark;
+
+void UseRecordsOfKind(char kind, std::int32_t count) {
+  for (std::int32_t ordinal = 1; ordinal <= count + 1 && ordinal <= 64; ++ordinal) {
+    RecordNumber recordNumber = 0;
+    if (FindNthRecord(kind, static_cast<std::uint16_t>(ordinal), recordNumber) != kOk) return;
+    const TournamentRecord record = EditBuffer();
+    std::uint16_t id = 0;
+    std::uint16_t back = 0;
+    IdOfNth(kind, static_cast<std::uint16_t>(ordinal), id);
+    OrdinalOfId(kind, id, back);
+    if (kind != kPlayerKind) continue;
+    const ConstPlayerRecord player(record);
+    TournamentRecord found;
+    FindFlightById(player.flightId(), found);
+    FindGroupById(player.groupId(), found);
+    PlayerDisplayName(player);
+    ComputePlayerResult(ConstHeaderRecord(App().header), player);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::PrepareRun();
+  const std::string path = fuzz::DataPath("VRNT0000.DAT");
+  fuzz::WriteBytes(path, data, size);
+  if (LoadTournament(path) == kOk && CountRecords() == kOk) {
+    const RecordCounts counts = Counts();
+    UseRecordsOfKind(kFlightKind, counts.flights);
+    UseRecordsOfKind(kGroupKind, counts.groups);
+    UseRecordsOfKind(kPlayerKind, counts.players);
+    std::uint16_t id = 0;
+    NextFreeId(kPlayerKind, id);
+    SortFlights();
+    SortGroups();
+    SortPlayers();
+    ChangesNotSaved();
+    std::uint16_t isNew = 0;
+    SaveTournament(isNew);
+  }
+  ListSavedTournaments();
+  fuzz::FinishRun();
+  return 0;
+}

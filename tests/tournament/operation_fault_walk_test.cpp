@@ -1,0 +1,300 @@
+// Every operation that writes a file, walked with each of its system calls
+// failing in turn (and each write once more cut short). Afterwards every
+// saved file is as it was before or as the operation makes it, no file of
+// the operation is left beside; the working file holds the records of the
+// tournament that the name, the header and the window show, each exactly
+// once; a success message is shown only for a complete result; and the
+// user's next save succeeds and stores what the working file holds.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "editing/entity_edit.h"
+#include "records/beside_file.h"
+#include "records/misc_file.h"
+#include "records/scrambling.h"
+#include "tournament/entity_records.h"
+#include "tournament/system_password.h"
+#include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_lifecycle.h"
+#include "tournament_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+using Files = std::map<std::string, Bytes>;  // name in DATA -> content
+using Key = std::pair<char, std::uint16_t>;  // kind and id of an entity record
+using RecordBytes = std::array<std::uint8_t, kTournamentRecordSize>;
+
+// The plain entity records of a file of tournament records (record 1 left
+// out), in record order.
+std::vector<TournamentRecord> EntityRecords(const Bytes& bytes) {
+  std::vector<TournamentRecord> records;
+  for (std::size_t at = kTournamentRecordSize; at + kTournamentRecordSize <= bytes.size();
+       at += kTournamentRecordSize) {
+    TournamentRecord record;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kTournamentRecordSize,
+                record.bytes.begin());
+    UnscrambleRecord(record.data(), kTournamentRecordSize);
+    if (record.kind() != kBlankKind) records.push_back(record);
+  }
+  return records;
+}
+
+std::vector<Key> Keys(const Bytes& bytes) {
+  std::vector<Key> keys;
+  for (const TournamentRecord& record : EntityRecords(bytes)) {
+    keys.emplace_back(record.kind(), ConstFlightRecord(record).id());
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+std::vector<RecordBytes> SortedContents(const Bytes& bytes) {
+  std::vector<RecordBytes> contents;
+  for (const TournamentRecord& record : EntityRecords(bytes)) contents.push_back(record.bytes);
+  std::sort(contents.begin(), contents.end());
+  return contents;
+}
+
+// Stands for the editors: OK with a changed name.
+class RenamingEditors : public EditorRunner {
+ public:
+  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t) override {
+    if (editor == EditorDialog::kEditPlayerDialog) {
+      PlayerRecord(EditBuffer()).setLastName("Zimmer");
+    } else {
+      FlightRecord(EditBuffer()).setName("Middle");  // a group's name lies at the same place
+    }
+    return kEditorOk;
+  }
+};
+
+struct Operation {
+  const char* name;
+  std::function<void()> prepare;
+  std::function<void()> run;
+  bool mayEndNew = false;         // a failure may leave a new, empty tournament
+  bool keepsRecordBytes = false;  // a sort: every record keeps its bytes
+};
+
+// What counts about the state after a run.
+struct Outcome {
+  Files saved;
+  std::string tournamentFile;
+  std::vector<Key> keys;
+};
+
+class OperationFaultWalkTest : public TournamentTest {
+ protected:
+  static TournamentRecord Entity(char kind, std::uint16_t id, const std::string& name) {
+    TournamentRecord record;
+    record.setKind(kind);
+    SetTournamentSignature(record);
+    if (kind == kPlayerKind) {
+      PlayerRecord(record).setId(id);
+      PlayerRecord(record).setLastName(name);
+    } else {
+      FlightRecord(record).setId(id);
+      FlightRecord(record).setName(name);
+    }
+    return record;
+  }
+
+  // DATA: Club Cup (0) and Spring Open (2), a misc file remembering Spring
+  // Open. Spring Open is current, with an unsaved handicap in the working
+  // file (or, for a new tournament, its records under no name).
+  void PrepareState(bool newTournament, bool playersUnsorted = false) {
+    FileClose(App().workingFile);
+    for (const std::string& name : ListNames(App().dataDirectory)) {
+      std::filesystem::remove(Data(name));
+    }
+    WriteTournamentFile(0, "Club Cup", {Player(1, "Jones")});
+    std::vector<TournamentRecord> spring = {
+        Entity(kFlightKind, 1, "Alpha"), Entity(kPlayerKind, 1, "Brown"),
+        Entity(kGroupKind, 1, "Early"),  Entity(kFlightKind, 2, "Omega"),
+        Entity(kPlayerKind, 2, "Smith"), Entity(kGroupKind, 2, "Late"),
+        Entity(kPlayerKind, 3, "Young")};
+    if (playersUnsorted) {
+      spring[1] = Entity(kPlayerKind, 1, "Young");
+      spring[6] = Entity(kPlayerKind, 3, "Brown");
+    }
+    WriteTournamentFile(2, "Spring Open", spring);
+    MiscRecord remembered = PreviousTournamentRecord("VRNT0002.DAT");
+    WriteMiscRecord(remembered, kPreviousTournamentRecord);
+
+    spring[4] = Player(2, "Smith", 25);  // the unsaved edit
+    spring.insert(spring.begin(), newTournament ? TournamentRecord{} : Header("Spring Open"));
+    WriteRecordFile(App().workingFileName, spring);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    App().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
+    App().header = newTournament ? TournamentRecord{} : Header("Spring Open");
+    display_.name = newTournament ? "Autumn Open" : "Spring Open";
+    display_.method = kHandicap;
+    display_.title.clear();
+  }
+
+  Files SavedFiles() const {
+    Files files;
+    for (const std::string& name : ListNames(App().dataDirectory)) {
+      files[name] = ReadAllBytes(Data(name));
+    }
+    return files;
+  }
+  Outcome Observe() const {
+    return {SavedFiles(), App().tournamentFileName, Keys(ReadAllBytes(App().workingFileName))};
+  }
+
+  static std::optional<Bytes> FileIn(const Files& files, const std::string& name) {
+    const auto found = files.find(name);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  }
+
+  void CheckAfterFault(const Operation& op, const Outcome& before, const Outcome& after,
+                       const std::vector<RecordBytes>& contentsBefore) {
+    const Outcome now = Observe();
+    // Every saved file as before or as the operation makes it.
+    std::set<std::string> names;
+    for (const Files* files : {&before.saved, &after.saved, &now.saved}) {
+      for (const auto& [name, bytes] : *files) names.insert(name);
+    }
+    for (const std::string& name : names) {
+      const std::optional<Bytes> current = FileIn(now.saved, name);
+      EXPECT_TRUE(current == FileIn(before.saved, name) || current == FileIn(after.saved, name))
+          << name << (current ? " changed" : " lost");
+      EXPECT_FALSE(IsBesideName(name)) << name;
+    }
+    for (const std::string& name : ListNames(App().tempDirectory)) {
+      EXPECT_FALSE(IsBesideName(name)) << name;
+    }
+    // A success message only for the whole result.
+    for (const std::string& text : host_.texts()) {
+      if (text.find("has been saved") != std::string::npos ||
+          text.find("has been created") != std::string::npos) {
+        EXPECT_EQ(now.saved, after.saved) << text;
+      }
+    }
+    // One tournament in name, header, window and working file, each record
+    // of it once.
+    const bool asBefore = now.tournamentFile == before.tournamentFile && now.keys == before.keys;
+    const bool asAfter = now.tournamentFile == after.tournamentFile && now.keys == after.keys;
+    const bool newOne = op.mayEndNew && now.tournamentFile.empty() && now.keys.empty();
+    EXPECT_TRUE(asBefore || asAfter || newOne) << "the working file holds " << now.keys.size()
+                                               << " records for \"" << now.tournamentFile << "\"";
+    EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), display_.name);
+    if (op.keepsRecordBytes) {
+      EXPECT_EQ(SortedContents(ReadAllBytes(App().workingFileName)), contentsBefore);
+    }
+
+    // The user's next save stores the tournament as the working file holds it.
+    if (display_.name.empty()) Type("After The Fault", kScratch);
+    host_.clear();
+    std::uint16_t isNew = 0;
+    ASSERT_EQ(SaveTournament(isNew), kOk) << (host_.boxes().empty() ? "" : host_.texts()[0]);
+    const Bytes working = ReadAllBytes(App().workingFileName);
+    EXPECT_EQ(ReadAllBytes(App().tournamentFileName), working);
+    EXPECT_EQ(Keys(working), now.keys);
+  }
+
+  void Walk(const Operation& op) {
+    SCOPED_TRACE(op.name);
+    host_.AnswerUnscripted(kIdYes);
+    op.prepare();
+    const Outcome before = Observe();
+    const auto contentsBefore = SortedContents(ReadAllBytes(App().workingFileName));
+    sys::Faults::Reset();
+    op.run();
+    const int calls = sys::Faults::CallCount();
+    const Outcome after = Observe();
+    for (const std::string& text : host_.texts()) {
+      EXPECT_EQ(text.find("Cannot"), std::string::npos) << "without a fault: " << text;
+    }
+    for (int n = 1; n <= calls; ++n) {
+      for (const bool cutShort : {false, true}) {
+        op.prepare();
+        host_.clear();
+        if (cutShort) {
+          sys::Faults::ShortWriteAtCall(n);
+        } else {
+          sys::Faults::FailAtCall(n);
+        }
+        op.run();
+        const std::string failed = sys::Faults::FailedCall();
+        sys::Faults::Reset();
+        SCOPED_TRACE("call " + std::to_string(n) + " (" + failed +
+                     (cutShort ? ", cut short)" : ")"));
+        CheckAfterFault(op, before, after, contentsBefore);
+        if (failed != "WriteFile") break;  // only a write can be cut short
+      }
+    }
+    host_.AnswerUnscripted(0);
+    host_.clear();
+  }
+
+  RenamingEditors editors_;
+};
+
+TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
+  const Operation operations[] = {
+      {"first save", [this] { PrepareState(true); }, [] { SaveTournamentCommand(); }},
+      {"later save", [this] { PrepareState(false); }, [] { SaveTournamentCommand(); }},
+      {"load after saving the changes", [this] { PrepareState(false); },
+       [] { LoadTournamentCommand([] { return 0; }); }, true},
+      {"copy", [this] { PrepareState(false); },
+       [this] { CopyTournament(&mainWindow_, App().header, "Copy Cup"); }},
+      {"delete tournament", [this] { PrepareState(false); }, [] { DeleteTournamentCommand(); },
+       true},
+      {"create after saving the changes", [this] { PrepareState(false); },
+       [] { CreateTournamentCommand(); }, true},
+  };
+  for (const Operation& op : operations) Walk(op);
+}
+
+TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
+  // As the chooser runs them: an edit that was written is followed by the
+  // sort of its kind; a deletion removes the record found.
+  auto editAndSort = [this](Status (*edit)(WindowHandle, EditorRunner&, std::uint16_t),
+                            Status (*sort)(), std::uint16_t ordinal) {
+    if (edit(&mainWindow_, editors_, ordinal) == kOk) sort();
+  };
+  auto remove = [](char kind, std::uint16_t ordinal) {
+    RecordNumber recordNumber = 0;
+    if (FindNthRecord(kind, ordinal, recordNumber) == kOk && recordNumber != 0) {
+      DeleteEntityRecord(recordNumber);
+    }
+  };
+  const auto prepare = [this] { PrepareState(false); };
+  const Operation operations[] = {
+      {"create a flight", prepare, [=] { editAndSort(EditFlight, SortFlights, 0); }},
+      {"edit a flight", prepare, [=] { editAndSort(EditFlight, SortFlights, 2); }},
+      {"delete a flight", prepare, [=] { remove(kFlightKind, 1); }},
+      {"create a group", prepare, [=] { editAndSort(EditGroup, SortGroups, 0); }},
+      {"edit a group", prepare, [=] { editAndSort(EditGroup, SortGroups, 1); }},
+      {"delete a group", prepare, [=] { remove(kGroupKind, 2); }},
+      {"create a player", prepare, [=] { editAndSort(EditPlayer, SortPlayers, 0); }},
+      {"edit a player", prepare, [=] { editAndSort(EditPlayer, SortPlayers, 1); }},
+      {"delete a player", prepare, [=] { remove(kPlayerKind, 2); }},
+  };
+  for (const Operation& op : operations) Walk(op);
+}
+
+TEST_F(OperationFaultWalkTest, TheSortsAndTheMiscWrites) {
+  const Operation operations[] = {
+      {"sort players", [this] { PrepareState(false, true); }, [] { SortPlayers(); }, false, true},
+      {"remember the tournament", [this] { PrepareState(false); },
+       [] { TrackPreviousTournamentFile(); }},
+      {"remove the password", [this] { PrepareState(false); }, [] { SaveSystemPassword(""); }},
+      {"report options", [this] { PrepareState(false); },
+       [] {
+         MiscRecord record = ScoreReportOptionsRecord({5, 2});
+         WriteMiscRecord(record, kScoreReportOptionsRecord);
+       }},
+  };
+  for (const Operation& op : operations) Walk(op);
+}
+
+}  // namespace
+}  // namespace vernmark::testing

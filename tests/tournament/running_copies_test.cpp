@@ -1,0 +1,220 @@
+// Saving in processes of their own: a copy of the program killed at random
+// moments while it saves, and two copies saving at once while a third
+// reads. Only complete files are ever seen, every save that says it
+// succeeded did, and no tournament is lost.
+//
+// VERNMARK_CRASH_ROUNDS and VERNMARK_COPY_ROUNDS make the runs longer
+// (scripts/crash-test).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "base/messages.h"
+#include "records/beside_file.h"
+#include "records/misc_file.h"
+#include "tournament/tournament_lifecycle.h"
+#include "tournament_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+int RoundsFrom(const char* variable, int usual) {
+  const char* value = std::getenv(variable);
+  const int rounds = value != nullptr ? std::atoi(value) : 0;
+  return rounds > 0 ? rounds : usual;
+}
+
+// The host of a child process: any box but a success message ends the
+// child with a code the parent recognises.
+class ChildHost : public Host {
+ public:
+  static constexpr int kFailedExit = 42;
+  int MessageBox(WindowHandle, const std::string& text, const std::string&, unsigned) override {
+    if (text.find("has been saved") == std::string::npos) ::_exit(kFailedExit);
+    return kIdOk;
+  }
+  CursorToken BeginWaitCursor() override { return 0; }
+  void EndWaitCursor(CursorToken) override {}
+  void Help(WindowHandle, HelpCommand, unsigned) override {}
+};
+
+class RunningCopiesTest : public TournamentTest {
+ protected:
+  // The tournament file a save of this name and these players writes.
+  static Bytes SavedForm(const std::string& name, std::uint16_t handicap) {
+    TempDir scratch;
+    const std::string path = scratch.path() + "F.DAT";
+    TournamentRecord header = Header(name);
+    WriteRecordFile(path, {header, Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    return ReadAllBytes(path);
+  }
+
+  // Makes this process a copy of the program of its own: its own working
+  // file holding the two players, its own form.
+  void BecomeCopy(int copy, const std::string& name, std::uint16_t handicap,
+                  const std::string& tournamentFile) {
+    static ChildHost host;
+    InstallHost(&host);
+    ::close(App().workingFile);
+    App().workingFile = kNoFile;
+    App().workingFileName = Temp("0000000" + std::to_string(copy) + ".TMP");
+    WriteRecordFile(App().workingFileName,
+                    {Header(name), Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
+    App().tournamentFileName = tournamentFile;
+    App().header = Header(name);
+    Type(name, kHandicap);
+  }
+
+  void SaveOrExit() {
+    std::uint16_t isNew = 0;
+    if (SaveTournament(isNew) != kOk) ::_exit(ChildHost::kFailedExit);
+  }
+
+  void ClearDirectory(const std::string& directory) {
+    for (const std::string& name : ListNames(directory)) std::filesystem::remove(directory + name);
+  }
+};
+
+TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+  const int rounds = RoundsFrom("VERNMARK_CRASH_ROUNDS", 300);
+  const Bytes older = SavedForm("Spring Open", 10);
+  const Bytes newer = SavedForm("Spring Open", 11);
+  const std::string saved = Data("VRNT0000.DAT");
+  std::mt19937 random(std::random_device{}());
+  int killedWhileSaving = 0;
+  for (int round = 0; round < rounds; ++round) {
+    ClearDirectory(App().dataDirectory);
+    ClearDirectory(App().tempDirectory);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // A first save, then later saves that change the handicaps each time,
+      // remembering the tournament in the misc file as closing does.
+      BecomeCopy(1, "Spring Open", 10, "");
+      for (std::uint16_t handicap = 10;; handicap = handicap == 10 ? 11 : 10) {
+        WriteWorkingRecord(Player(1, "Smith", handicap), 2);
+        WriteWorkingRecord(Player(2, "Jones", handicap), 3);
+        SaveOrExit();
+        if (TrackPreviousTournamentFile() != kOk) ::_exit(ChildHost::kFailedExit);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy stopped by itself, code " << WEXITSTATUS(status);
+
+    // No file but a complete one, or none at all before the first save.
+    for (const std::string& name : ListNames(App().dataDirectory)) {
+      if (name == "VRNT0000.DAT") {
+        const Bytes bytes = ReadAllBytes(saved);
+        ASSERT_TRUE(bytes == older || bytes == newer)
+            << "round " << round << ": a torn file of " << bytes.size() << " bytes";
+      } else if (name == "VRNMISC.DAT") {
+        MiscRecord record;
+        ASSERT_EQ(ReadMiscRecord(record, kPreviousTournamentRecord), kOk);
+        ASSERT_EQ(record.text(), "VRNT0000.DAT");
+        ASSERT_EQ(ReadAllBytes(Data(name)).size(), 3u * 128);
+      } else {
+        ASSERT_TRUE(IsBesideName(name)) << name;
+        ++killedWhileSaving;
+      }
+    }
+    // The next start (alone) removes what the killed copy left beside.
+    RemoveLeftOverBesideFiles(App().dataDirectory);
+    for (const std::string& name : ListNames(App().dataDirectory)) {
+      ASSERT_FALSE(IsBesideName(name)) << name;
+    }
+  }
+  RecordProperty("killedWhileSaving", killedWhileSaving);
+}
+
+TEST_F(RunningCopiesTest, TwoCopiesSavingTheSameTournamentLeaveOneCompleteFile) {
+  const int saves = RoundsFrom("VERNMARK_COPY_ROUNDS", 150);
+  const Bytes initial = SavedForm("Spring Open", 1);
+  const Bytes first = SavedForm("Spring Open", 2);
+  const Bytes second = SavedForm("Spring Open", 3);
+  const std::string saved = Data("VRNT0000.DAT");
+  WriteAllBytes(saved, initial);
+  pid_t copies[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    copies[copy] = ::fork();
+    ASSERT_GE(copies[copy], 0);
+    if (copies[copy] == 0) {
+      BecomeCopy(copy + 1, "Spring Open", static_cast<std::uint16_t>(copy + 2), saved);
+      for (int n = 0; n < saves; ++n) SaveOrExit();
+      ::_exit(0);
+    }
+  }
+  // The reader: every look at the file finds one complete version.
+  int running = 2;
+  int reads = 0;
+  while (running > 0) {
+    const Bytes bytes = ReadAllBytes(saved);
+    ASSERT_TRUE(bytes == initial || bytes == first || bytes == second)
+        << "a torn file of " << bytes.size() << " bytes";
+    ++reads;
+    for (pid_t& copy : copies) {
+      int status = 0;
+      if (copy != 0 && ::waitpid(copy, &status, WNOHANG) == copy) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        copy = 0;
+        --running;
+      }
+    }
+  }
+  const Bytes last = ReadAllBytes(saved);
+  EXPECT_TRUE(last == first || last == second);
+  EXPECT_EQ(ListNames(App().dataDirectory), std::vector<std::string>{"VRNT0000.DAT"});
+  RecordProperty("reads", reads);
+}
+
+TEST_F(RunningCopiesTest, TwoFirstSavesAtOnceKeepBothTournaments) {
+  const int rounds = RoundsFrom("VERNMARK_COPY_ROUNDS", 40);
+  const Bytes east = SavedForm("East Open", 4);
+  const Bytes west = SavedForm("West Open", 5);
+  for (int round = 0; round < rounds; ++round) {
+    ClearDirectory(App().dataDirectory);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+      copies[copy] = ::fork();
+      ASSERT_GE(copies[copy], 0);
+      if (copies[copy] == 0) {
+        BecomeCopy(copy + 1, copy == 0 ? "East Open" : "West Open",
+                   static_cast<std::uint16_t>(copy + 4), "");
+        char start = 0;
+        ::close(go[1]);
+        if (::read(go[0], &start, 1) != 1) ::_exit(1);
+        SaveOrExit();
+        ::_exit(0);
+      }
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "go", 2), 2);  // both copies start now
+    ::close(go[1]);
+    for (pid_t copy : copies) {
+      int status = 0;
+      ::waitpid(copy, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    ASSERT_EQ(ListNames(App().dataDirectory),
+              (std::vector<std::string>{"VRNT0000.DAT", "VRNT0001.DAT"}))
+        << "round " << round;
+    const Bytes zero = ReadAllBytes(Data("VRNT0000.DAT"));
+    const Bytes one = ReadAllBytes(Data("VRNT0001.DAT"));
+    ASSERT_TRUE((zero == east && one == west) || (zero == west && one == east))
+        << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace vernmark::testing
