@@ -39,13 +39,23 @@ Status CopyFound(const std::string& destination, const std::string& source,
   return kOk;
 }
 
+// The misc file under any letter case: a full name is looked up exactly, so
+// the drive's listing is searched for it instead.
+bool FindMiscFile(const std::string& source, std::vector<std::string>& names) {
+  std::vector<std::string> all;
+  if (!FindDataFiles(source, "*.*", all)) return false;
+  for (const std::string& name : all)
+    if (InCapitals(name) == kMiscFileName) names.push_back(name);
+  return true;
+}
+
 }  // namespace
 
 Status CopyDataFiles(const std::string& destination, const std::string& source,
                      std::uint16_t& count) {
   count = 0;
   std::vector<std::string> misc;
-  if (!FindDataFiles(source, kMiscFileName, misc)) return kFailed;
+  if (!FindMiscFile(source, misc)) return kFailed;
   if (misc.size() > 1) misc.resize(1);  // one misc file, also where letter case tells two apart
   if (CopyFound(destination, source, misc, count) != kOk) return kFailed;
 
