@@ -55,7 +55,7 @@ void ReleaseSlot(int fd, const std::string& path) {
 
 }  // namespace
 
-InstanceSlot::InstanceSlot(const std::string& moduleDirectory) {
+InstanceSlot::InstanceSlot(const std::string& moduleDirectory) : directory_(moduleDirectory) {
   int held = 0;
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
     const std::string path = SlotPath(moduleDirectory, slot);
@@ -72,6 +72,21 @@ InstanceSlot::InstanceSlot(const std::string& moduleDirectory) {
     }
   }
   count_ = held + 1;
+}
+
+int InstanceSlot::RunningNow() const {
+  int held = 0;
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
+    const std::string path = SlotPath(directory_, slot);
+    if (path == path_) {
+      ++held;  // our own
+      continue;
+    }
+    const SlotLock lock = LockSlot(path, false);
+    if (lock.held) ++held;
+    if (lock.fd >= 0) ::close(lock.fd);  // free: a crashed copy's file, left for the next start
+  }
+  return held;
 }
 
 InstanceSlot::~InstanceSlot() {

@@ -20,9 +20,13 @@ class InstanceSlot {
   InstanceSlot& operator=(const InstanceSlot&) = delete;
 
   int instanceCount() const { return count_; }
+  // The copies running on the directory now, this one included: a copy
+  // started after this one counts too.
+  int RunningNow() const;
 
  private:
   int fd_ = -1;
+  std::string directory_;
   std::string path_;
   int count_ = 1;
 };

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   request.moduleDirectory = moduleDirectory;
   request.commandLine = JoinArguments(argc, argv);
   request.instanceCount = slot.instanceCount();
+  request.runningCopies = [&slot] { return slot.RunningNow(); };
   request.mainWindow = HandleOf(&window);
   StartUpDialogs dialogs;
   dialogs.enterPassword = [&window] { return RunEnterPasswordDialog(&window); };

@@ -52,6 +52,9 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
   const std::string pattern = App().tempDirectory + "*.TMP";
   if (FileExists(pattern) == 0) return;
   if (dialogs.cleanUpTemporaryFiles() != kIdYes) return;
+  // A copy that started while the question was open has its working file
+  // in TEMP by now: deleting the files would take it from under that copy.
+  if (request.runningCopies && request.runningCopies() > 1) return;
   WaitCursor wait;
   FilesDelete(pattern);
 }

@@ -14,6 +14,9 @@ struct StartUpRequest {
   std::string moduleDirectory;  // see ModuleDirectoryFor
   std::string commandLine;      // the program's arguments as one line
   int instanceCount = 1;        // running copies, this one included
+  // The copies running now, this one included; asked again after the
+  // clean-up question, since a copy may have started while it was open.
+  std::function<int()> runningCopies;
   WindowHandle mainWindow = nullptr;
 };
 

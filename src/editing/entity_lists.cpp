@@ -6,6 +6,7 @@
 #include "records/record_file.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -18,6 +19,7 @@ std::string EntryText(const TournamentRecord& record) {
 }
 
 Status FillEntityList(char kind, ListView& list, std::int32_t& itemCount) {
+  if (OpenWorkingFileIfClosed() != kOk) return kFailed;
   const FileHandle file = App().workingFile;
   RecordCount recordCount = 0;
   if (FileRecs(file, kTournamentRecordSize, recordCount) != kOk) return kFailed;

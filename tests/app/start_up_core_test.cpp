@@ -119,6 +119,12 @@ TEST_F(CoreTest, EachRunningCopyCountsOnceAndRemovesItsSlotWhenItEnds) {
   EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second copy's went with it
   InstanceSlot third(dir_.path());
   EXPECT_EQ(third.instanceCount(), 2);
+  EXPECT_EQ(first->RunningNow(), 2);  // a copy started later counts too
+  {
+    InstanceSlot later(dir_.path());
+    EXPECT_EQ(first->RunningNow(), 3);
+  }
+  EXPECT_EQ(first->RunningNow(), 2);
   first.reset();
   InstanceSlot fourth(dir_.path());
   EXPECT_EQ(fourth.instanceCount(), 2);  // the first slot is free again

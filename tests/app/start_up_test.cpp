@@ -27,6 +27,7 @@ class StartUpTest : public CoreTest {
     request.moduleDirectory = moduleDirectory;
     request.commandLine = commandLine;
     request.instanceCount = instanceCount;
+    request.runningCopies = [this] { return runningCopies_; };
     StartUpDialogs dialogs;
     dialogs.enterPassword = [this] {
       ++passwordGates_;
@@ -67,6 +68,7 @@ class StartUpTest : public CoreTest {
   int passwordAnswer_ = 0;
   int passwordGates_ = 0;
   int cleanUpQuestions_ = 0;
+  int runningCopies_ = 1;
 };
 
 TEST_F(StartUpTest, ANewRunHasAnEmptyWorkingFileThatClosingDeletes) {
@@ -132,6 +134,16 @@ TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
   EXPECT_EQ(cleanUpQuestions_, 1);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
   EXPECT_TRUE(ReadAllBytes(Temp("00000000.TMP")).empty());  // the old file went
+  ASSERT_TRUE(CloseProgram());
+}
+
+TEST_F(StartUpTest, ACopyStartedWhileTheCleanUpQuestionIsOpenKeepsItsWorkingFile) {
+  WriteAllBytes(Temp("00000000.TMP"), Bytes(318, 1));
+  runningCopies_ = 2;  // by the time Yes is pressed, another copy runs
+  ASSERT_TRUE(Start("", 1, kIdYes));
+  EXPECT_EQ(cleanUpQuestions_, 1);
+  EXPECT_EQ(ReadAllBytes(Temp("00000000.TMP")), Bytes(318, 1));
+  EXPECT_EQ(App().workingFileName, Temp("00000001.TMP"));
   ASSERT_TRUE(CloseProgram());
 }
 

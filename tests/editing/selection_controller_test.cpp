@@ -86,6 +86,14 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
   EXPECT_EQ(host_.waitDepth(), 0);
 }
 
+TEST_F(SelectionControllerTest, AWorkingFileLeftClosedByAFailureIsOpenedForTheList) {
+  AppendNamed(kFlightKind, 1, "Red");
+  ASSERT_EQ(FileClose(App().workingFile), kOk);  // as after a reopening that failed
+  Open(kSelectFlights);
+  EXPECT_EQ(list_.entries, (Entries{"Red"}));
+  EXPECT_TRUE(host_.boxes().empty());
+}
+
 TEST_F(SelectionControllerTest, NewFlightsAreListedAndStoredInNameOrderAfterEachStep) {
   SelectionController& flights = Open(kSelectFlights);
   editors_.Then(EditorDialog::kEditFlightDialog, TypeFlight("Red"));
