@@ -6,12 +6,12 @@
 
 namespace vernmark {
 
-CommandHost::CommandHost() {
+CommandHost::CommandHost() : previous_(&CurrentHost()) {
   InstallHost(this);
 }
 
 CommandHost::~CommandHost() {
-  InstallHost(nullptr);
+  InstallHost(previous_);
 }
 
 int CommandHost::MessageBox(WindowHandle, const std::string& text, const std::string&,

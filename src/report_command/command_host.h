@@ -29,6 +29,7 @@ class CommandHost : public Host {
   std::vector<std::string> TakeMessages();
 
  private:
+  Host* previous_;
   std::vector<std::string> messages_;
 };
 

@@ -22,6 +22,8 @@ namespace vernmark {
 namespace {
 
 constexpr const char* kProgramName = "vernmark-report";
+// The end of the line of a usage error.
+constexpr const char* kSeeHelp = " (see vernmark-report --help)\n";
 
 // The reports with their options given by the command line rather than
 // read from the misc file by the preview.
@@ -140,7 +142,7 @@ int RunReportCommand(const std::vector<std::string>& arguments,
     return out ? kExitSuccess : kExitDataError;
   }
   if (parsed.outcome == ParsedArguments::Outcome::kUsageError) {
-    err << kProgramName << ": " << parsed.error << " (see " << kProgramName << " --help)\n";
+    err << kProgramName << ": " << parsed.error << kSeeHelp;
     return kExitUsageError;
   }
   CommandHost host;
@@ -148,7 +150,8 @@ int RunReportCommand(const std::vector<std::string>& arguments,
     Produce(parsed.request, environment, host, out, err);
     return kExitSuccess;
   } catch (const CommandFailure& failure) {
-    err << kProgramName << ": " << failure.what() << '\n';
+    err << kProgramName << ": " << failure.what()
+        << (failure.exitStatus() == kExitUsageError ? kSeeHelp : "\n");
     return failure.exitStatus();
   } catch (const std::exception& failure) {
     err << kProgramName << ": " << failure.what() << '\n';

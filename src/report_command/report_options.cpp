@@ -1,5 +1,7 @@
 #include "report_command/report_options.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -20,11 +22,13 @@ namespace {
 constexpr RecordNumber kFirstEntityRecord = 2;
 
 // The stored record as the options dialog reads it. A misc file that does
-// not exist reads as zeros, and is not created as opening it would.
+// not exist reads as zeros, and is not created as opening it would. (The
+// exact name is tested: the record layer opens no other.)
 MiscRecord StoredOptions(std::int32_t recordNumber, CommandHost& host) {
   MiscRecord record;
   const std::string path = MakeDataPath("%s", kMiscFileName);
-  if (FileExists(path) == 0) return record;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return record;
   if (ReadMiscRecord(record, recordNumber) != kOk) {
     FailWithData("cannot read the stored report options in " + path + ": " +
                  OneLine(host.TakeMessages()));

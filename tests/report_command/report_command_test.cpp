@@ -11,12 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "records/data_paths.h"
+#include "report_command/report_command.h"
 #include "reports/player_list_build.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
@@ -311,10 +314,10 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
        "--group-detail is an option of the players report" + help},
       {{"Spring Open", "scores", "--sort", "gross", "--then", "net"},
        2,
-       "--then needs --sort gender, group or flight (the sort is by gross)\n"},
+       "--then needs --sort gender, group or flight (the sort is by gross)" + help},
       {{"Spring Open", "scores", "--then", "name"},
        2,
-       "--then needs --sort gender, group or flight (the sort is by net)\n"},
+       "--then needs --sort gender, group or flight (the sort is by net)" + help},
       {{"Autumn Open", "scores"},
        1,
        "no saved tournament is named \"Autumn Open\" in " + Home() + "DATA/\n"},
@@ -399,13 +402,21 @@ TEST_F(ReportCommandTest, WritesTheOutputFileWhole) {
 // working file) and errors, DATA is byte for byte as it was, no misc file
 // was created, no trace written, and its TEMP is gone.
 TEST_F(ReportCommandTest, WritesNothingButItsOutput) {
-  const auto before = Snapshot(Home());
+  auto runAll = [&] {
+    Command({"Spring Open", "scores"});
+    Command({"Spring Open", "players", "--format", "csv"});
+    Command({"Spring Open", "cards", "--player", "Ng, Lee"});
+    Command({"Spring Open", "cards", "--player", "Nobody"});
+    Command({"Empty", "players"});
+  };
   ASSERT_FALSE(PathIsThere(Data(kMiscFileName)));
-  Command({"Spring Open", "scores"});
-  Command({"Spring Open", "players", "--format", "csv"});
-  Command({"Spring Open", "cards", "--player", "Ng, Lee"});
-  Command({"Spring Open", "cards", "--player", "Nobody"});
-  Command({"Empty", "players"});
+  auto before = Snapshot(Home());
+  runAll();
+  EXPECT_EQ(Snapshot(Home()), before);
+
+  StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({kListByFlight, true, true}));
+  before = Snapshot(Home());
+  runAll();
   EXPECT_EQ(Snapshot(Home()), before);
   EXPECT_TRUE(ListNames(TempRoot()).empty());
 }
@@ -425,6 +436,51 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
                              "--no-flight-detail", "--player", "scores", "players", "cards"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
+}
+
+// Every call of the record layer made to fail in turn, in each report: the
+// command either writes the very output it writes without the failure (a
+// failure it can pass over, such as closing a file at the end) or stops
+// with one line and no output; DATA stays as it was and the private
+// directory goes in every case.
+TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* expected;
+  } cases[] = {
+      {{"Spring Open", "scores"}, "scores.txt"},
+      {{"Spring Open", "players", "--format", "csv"}, "players.csv"},
+      {{"Spring Open", "cards", "--player", "Ames, Bo", "--player", "Zorn, Al"}, "cards-two.txt"},
+  };
+  ::setenv("TMPDIR", TempRoot().c_str(), 1);
+  const auto before = Snapshot(Home() + "DATA");
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"--home", Home()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    for (int call = 1;; ++call) {
+      SCOPED_TRACE(std::string(c.expected) + " failing at call " + std::to_string(call));
+      sys::Faults::Reset();
+      sys::Faults::FailAtCall(call);
+      std::ostringstream out;
+      std::ostringstream err;
+      const int status = RunReportCommand(arguments, {}, out, err);
+      const bool failed = !sys::Faults::FailedCall().empty();
+      sys::Faults::Reset();
+      const std::string line = err.str();
+      if (status == 0) {
+        EXPECT_EQ(out.str(), Expected(c.expected));
+      } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+      }
+      EXPECT_TRUE(ListNames(TempRoot()).empty());
+      EXPECT_EQ(Snapshot(Home() + "DATA"), before);
+      if (!failed) break;
+    }
+  }
+  ::unsetenv("TMPDIR");
 }
 
 // A scores report of 150 players on paper: every page has its numbered
