@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/program_directories.h"
+#include "base/app_context.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"
@@ -52,6 +53,22 @@ std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment
   }
   const char* variable = environment.homeVariable ? environment.homeVariable->c_str() : nullptr;
   return ChooseModuleDirectory(environment.programPath, variable);
+}
+
+// The output never takes the place of saved data: no file of DATA, and
+// not the tournament file the report is made from.
+void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
+  if (output.empty()) return;
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::path directory = fs::path(output).parent_path();
+  if (directory.empty()) directory = ".";
+  if (fs::equivalent(directory, App().dataDirectory, ignored)) {
+    FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");
+  }
+  if (fs::equivalent(output, tournamentFile, ignored)) {
+    FailWithUsage("-o " + output + " is the tournament file itself");
+  }
 }
 
 void ToStandardOutput(const std::string& bytes, std::ostream& out) {
@@ -107,7 +124,9 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
 void Produce(const ReportRequest& request, const CommandEnvironment& environment, CommandHost& host,
              std::ostream& out, std::ostream& err) {
   const ReportSession session(HomeDirectory(request, environment));
-  LoadTournamentForReport(FindTournamentFile(request.tournament, host), host);
+  const std::string tournamentFile = FindTournamentFile(request.tournament, host);
+  CheckOutputPath(request.outputPath, tournamentFile);
+  LoadTournamentForReport(tournamentFile, host);
   CheckReportCanRun(request.report);
   switch (request.report) {
     case ReportKind::kScores: {

@@ -366,6 +366,23 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
     EXPECT_EQ(name.find("result"), std::string::npos) << name;
   }
 
+  // The output never replaces saved data.
+  const auto data = Snapshot(Home() + "DATA");
+  const std::string tournamentFile = TournamentFilePath(7);
+  for (const std::string& output : {Data("scores.txt"), Data("VRNT0003.DAT"), tournamentFile}) {
+    SCOPED_TRACE(output);
+    const CommandRun run = Command({tournamentFile, "scores", "-o", output});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, prefix + "-o " + output +
+                           " is in the DATA directory, which this command never writes" + help);
+  }
+  const std::string copy = Out("copy.DAT");
+  std::filesystem::copy_file(tournamentFile, copy);
+  EXPECT_EQ(Command({copy, "scores", "-o", copy}).err,
+            prefix + "-o " + copy + " is the tournament file itself" + help);
+  EXPECT_EQ(Snapshot(Home() + "DATA"), data);
+  EXPECT_EQ(FileText(copy), FileText(tournamentFile));
+
   const CommandRun noHome = Command({"--home", Out("nowhere"), "Spring Open", "scores"}, false);
   EXPECT_EQ(noHome.status, 1);
   EXPECT_EQ(noHome.err, prefix + "no directory " + Out("nowhere") + " (--home)\n");
