@@ -1,7 +1,6 @@
 #include "report_command/report_command.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <exception>
 #include <filesystem>
