@@ -54,18 +54,30 @@ std::string UserDataDirectory(const std::string& userHome) {
   return WithSeparator(userHome) + ".local/share/vernmark/";
 }
 
-std::string ModuleDirectoryFor(const std::string& programPath, const char* home,
-                               const std::string& userHome) {
+std::string ChooseModuleDirectory(const std::string& programPath, const char* home,
+                                  const std::string& userHome) {
   if (IsDirectory(home)) return WithSeparator(home);
   const std::size_t slash = programPath.rfind('/');
   const std::string programDirectory =
       slash == std::string::npos ? std::string("./") : programPath.substr(0, slash + 1);
   if (IsWritableBuildTree(programDirectory) || userHome.empty()) return programDirectory;
-  const std::string directory = UserDataDirectory(userHome);
-  // A directory that cannot be made shows up at once: DATA and TEMP cannot
-  // be created in it, and start-up says so.
-  std::error_code ignored;
-  std::filesystem::create_directories(directory, ignored);
+  return UserDataDirectory(userHome);
+}
+
+std::string ChooseModuleDirectory(const std::string& programPath, const char* home) {
+  return ChooseModuleDirectory(programPath, home, UserHome());
+}
+
+std::string ModuleDirectoryFor(const std::string& programPath, const char* home,
+                               const std::string& userHome) {
+  const std::string directory = ChooseModuleDirectory(programPath, home, userHome);
+  // Only the user's data directory can be missing here. One that cannot be
+  // made shows up at once: DATA and TEMP cannot be created in it, and
+  // start-up says so.
+  if (directory == UserDataDirectory(userHome)) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+  }
   return directory;
 }
 

@@ -18,9 +18,18 @@ constexpr const char* kHomeVariable = "VERNMARK_HOME";
 // home directory: userHome + "/.local/share/vernmark/".
 std::string UserDataDirectory(const std::string& userHome);
 
-// The module directory, ending in a separator. home is VERNMARK_HOME's
-// value (nullptr when unset), userHome the user's home directory. The
-// user's data directory is created when it is chosen and missing.
+// The module directory, ending in a separator, chosen without creating
+// anything (for a command that only reads the program's files). home is
+// VERNMARK_HOME's value (nullptr when unset), userHome the user's home
+// directory.
+std::string ChooseModuleDirectory(const std::string& programPath, const char* home,
+                                  const std::string& userHome);
+// The same with the user's home directory taken from HOME, or from the
+// password database when HOME is unset.
+std::string ChooseModuleDirectory(const std::string& programPath, const char* home);
+
+// The module directory as ChooseModuleDirectory gives it; the user's data
+// directory is created when it is chosen and missing.
 std::string ModuleDirectoryFor(const std::string& programPath, const char* home,
                                const std::string& userHome);
 // The same with the user's home directory taken from HOME, or from the

@@ -37,6 +37,9 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
                  int reportWidth) override;
 
   const PlayerListOptions& options() const { return options_; }
+  // The options of the next build, for a report whose options do not come
+  // from misc record 4 (the vernmark-report command gives them).
+  void SetOptions(const PlayerListOptions& options) { options_ = options; }
   const PlayerListBuild& build() const { return build_; }
   const PlayerListPositions& positions() const { return positions_; }
 

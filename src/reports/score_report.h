@@ -35,6 +35,9 @@ class ScoreReport : public PreviewReport, public PrintableReport {
                  int reportWidth) override;
 
   const ScoreReportOptions& orders() const { return orders_; }
+  // The orders of the next build, for a report whose orders do not come
+  // from misc record 2 (the vernmark-report command gives them).
+  void SetOrders(const ScoreReportOptions& orders) { orders_ = orders; }
   const ScoreReportWidths& widths() const { return widths_; }
   const ScoreColumns& columns() const { return columns_; }
 

@@ -65,6 +65,10 @@ TEST_F(CoreTest, ModuleDirectoryIsTheHomeVariablesTheBuildTreesOrTheUsersDataDir
   const std::string userData = user + "/.local/share/vernmark/";
   EXPECT_EQ(UserDataDirectory(user), userData);
 
+  // The choice alone (for vernmark-report, which only reads) makes nothing.
+  EXPECT_EQ(ChooseModuleDirectory(installed, nullptr, user), userData);
+  EXPECT_FALSE(std::filesystem::exists(user));
+
   // An installed program keeps its files in the user's data directory,
   // made when it is missing, whether VERNMARK_HOME is unset, empty or names
   // nothing.

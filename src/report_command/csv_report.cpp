@@ -1,0 +1,279 @@
+#include "report_command/csv_report.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "report_command/command_failure.h"
+#include "report_command/csv_writer.h"
+#include "reports/report_lines.h"
+
+namespace vernmark {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+template <typename Line>
+std::vector<Line> ReadAllLines(const PreviewState& state, CommandHost& host) {
+  std::vector<Line> lines(static_cast<std::size_t>(state.lineCount));
+  for (RecordNumber n = 1; n <= state.lineCount; ++n) {
+    if (ReadLine(state.workFile, lines[static_cast<std::size_t>(n - 1)], n) != kOk) {
+      FailWithData("cannot read the report's lines: " + OneLine(host.TakeMessages()));
+    }
+  }
+  return lines;
+}
+
+std::string Number(unsigned value) {
+  return std::to_string(value);
+}
+
+// The scores report's columns, in the report's order.
+enum class ScoreColumn { kRank, kPlayer, kGender, kGroup, kFlight, kGross, kHandicap, kNet };
+
+std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch) {
+  std::vector<ScoreColumn> shown;
+  if (x.rankX > 0) shown.push_back(ScoreColumn::kRank);
+  shown.push_back(ScoreColumn::kPlayer);
+  shown.push_back(ScoreColumn::kGender);
+  if (x.groupX > x.genderX) shown.push_back(ScoreColumn::kGroup);
+  if (x.flightX > x.groupX) shown.push_back(ScoreColumn::kFlight);
+  shown.push_back(ScoreColumn::kGross);
+  if (!scratch) {
+    shown.push_back(ScoreColumn::kHandicap);
+    shown.push_back(ScoreColumn::kNet);
+  }
+  return shown;
+}
+
+std::string ScoreHeading(ScoreColumn column, bool scratch) {
+  switch (column) {
+    case ScoreColumn::kRank:
+      return "RANK";
+    case ScoreColumn::kPlayer:
+      return "PLAYER";
+    case ScoreColumn::kGender:
+      return "M/F";
+    case ScoreColumn::kGroup:
+      return "GROUP";
+    case ScoreColumn::kFlight:
+      return "FLIGHT";
+    case ScoreColumn::kGross:
+      return scratch ? "SCORE" : "GROSS";
+    case ScoreColumn::kHandicap:
+      return "HANDICAP";
+    case ScoreColumn::kNet:
+      return "NET";
+  }
+  return {};
+}
+
+std::string GenderMark(std::uint8_t code) {
+  return code == 1 ? "M" : code == 2 ? "F" : "";
+}
+
+std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
+  switch (column) {
+    case ScoreColumn::kRank:
+      return line.rank() != 0 ? Number(line.rank()) : "";
+    case ScoreColumn::kPlayer:
+      return line.playerName();
+    case ScoreColumn::kGender:
+      return GenderMark(line.genderCode());
+    case ScoreColumn::kGroup:
+      return line.groupName();
+    case ScoreColumn::kFlight:
+      return line.flightName();
+    case ScoreColumn::kGross:
+      return Number(line.gross());
+    case ScoreColumn::kHandicap:
+      return Number(line.handicap());
+    case ScoreColumn::kNet:
+      return Number(line.net());
+  }
+  return {};
+}
+
+// The player list's seven fields as CSV columns; the report's two OTHER
+// INFO headings are told apart.
+constexpr std::array<const char*, kListFieldCount> kListHeadings{
+    "PLAYER",           "GROUP",  "STARTING HOLE",    "TEE TIME",
+    "GROUP OTHER INFO", "FLIGHT", "FLIGHT OTHER INFO"};
+
+using ListRow = std::array<std::string, kListFieldCount>;
+
+// The player rows with the block's heading and details over their empty
+// fields; an empty optional between two blocks with players.
+std::vector<std::optional<ListRow>> ListRows(const std::vector<PlayerListLine>& lines) {
+  std::vector<std::optional<ListRow>> rows;
+  ListRow block{};
+  bool inHeading = false;
+  bool separate = false;
+  for (const PlayerListLine& line : lines) {
+    if (line.centred()) {
+      bool blank = true;
+      for (std::size_t f = 0; f < kListFieldCount; ++f) blank = blank && line.field(f).empty();
+      if (blank) continue;
+      if (!inHeading) {
+        block = ListRow{};
+        inHeading = true;
+        separate = !rows.empty();
+      }
+      for (std::size_t f = 0; f < kListFieldCount; ++f) {
+        if (!line.field(f).empty()) block[f] = line.field(f);
+      }
+      continue;
+    }
+    inHeading = false;
+    if (separate) rows.emplace_back();
+    separate = false;
+    ListRow row;
+    for (std::size_t f = 0; f < kListFieldCount; ++f) {
+      row[f] = line.field(f).empty() ? block[f] : line.field(f);
+    }
+    rows.emplace_back(row);
+  }
+  return rows;
+}
+
+// The card's labels, each naming the column its line fills.
+struct CardLabel {
+  std::string_view prefix;
+  const char* column;  // nullptr: the nine holes' scores
+};
+constexpr std::array<CardLabel, 12> kCardLabels{{
+    {"NAME: ", "NAME"},
+    {"GROUP: ", "GROUP"},
+    {"STARTING HOLE: ", "STARTING HOLE"},
+    {"TEE TIME: ", "TEE TIME"},
+    {"OTHER INFO: ", "OTHER INFO"},
+    {"FLIGHT: ", "FLIGHT"},
+    {"FRONT NINE: ", nullptr},
+    {"BACK NINE: ", nullptr},
+    {"SCORE: ", "SCORE"},
+    {"GROSS SCORE: ", "GROSS SCORE"},
+    {"HANDICAP: ", "HANDICAP"},
+    {"NET SCORE: ", "NET SCORE"},
+}};
+
+std::vector<std::string> CardColumnOrder() {
+  std::vector<std::string> order{"NAME",
+                                 "GROUP",
+                                 "STARTING HOLE",
+                                 "TEE TIME",
+                                 "GROUP OTHER INFO",
+                                 "FLIGHT",
+                                 "FLIGHT OTHER INFO"};
+  for (int hole = 1; hole <= 18; ++hole) order.push_back("HOLE " + std::to_string(hole));
+  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE"}) {
+    order.push_back(column);
+  }
+  return order;
+}
+
+using Card = std::map<std::string, std::string>;
+
+void TakeCardLine(const std::string& text, Card& card, bool& inFlight) {
+  for (const CardLabel& label : kCardLabels) {
+    if (text.compare(0, label.prefix.size(), label.prefix) != 0) continue;
+    const std::string value = text.substr(label.prefix.size());
+    if (label.column == nullptr) {
+      const int first = label.prefix == "FRONT NINE: " ? 1 : 10;
+      std::istringstream scores(value);
+      std::string score;
+      for (int hole = first; hole < first + 9 && scores >> score; ++hole) {
+        card["HOLE " + std::to_string(hole)] = score;
+      }
+      return;
+    }
+    std::string column = label.column;
+    if (column == "GROUP") inFlight = false;
+    if (column == "FLIGHT") inFlight = true;
+    if (column == "OTHER INFO") column = inFlight ? "FLIGHT OTHER INFO" : "GROUP OTHER INFO";
+    card[column] = value;
+    return;
+  }
+}
+
+std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
+  std::vector<Card> cards(lines.empty() ? 0 : 1);
+  bool inFlight = false;
+  for (const PlayerCardLine& line : lines) {
+    if (line.lineType() == PlayerCardLine::kSeparator) {
+      cards.emplace_back();
+      inFlight = false;
+      continue;
+    }
+    TakeCardLine(line.text(), cards.back(), inFlight);
+  }
+  return cards;
+}
+
+}  // namespace
+
+std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
+  const bool scratch = PlayedAsScratch();
+  const std::vector<ScoreColumn> shown = ScoreColumnsShown(report.columns(), scratch);
+  CsvWriter csv;
+  Cells row;
+  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch));
+  csv.Row(row);
+  for (const ScoreReportLine& line : ReadAllLines<ScoreReportLine>(report.state(), host)) {
+    row.clear();
+    for (const ScoreColumn column : shown) {
+      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line));
+    }
+    csv.Row(row);
+  }
+  return csv.bytes();
+}
+
+std::string PlayerListCsv(const PlayerListReport& report, CommandHost& host) {
+  const std::vector<std::optional<ListRow>> rows =
+      ListRows(ReadAllLines<PlayerListLine>(report.state(), host));
+  // The report's columns (a column absent from the layout has the x of
+  // the one before it), and those the blocks fill.
+  const auto& x = report.positions().x;
+  std::vector<std::size_t> shown;
+  for (std::size_t f = 0; f < kListFieldCount; ++f) {
+    bool filled = f == kListPlayerName || x[f] > x[f - 1];
+    for (const std::optional<ListRow>& row : rows) filled = filled || (row && !(*row)[f].empty());
+    if (filled) shown.push_back(f);
+  }
+  CsvWriter csv;
+  Cells cells;
+  for (const std::size_t f : shown) cells.push_back(kListHeadings[f]);
+  csv.Row(cells);
+  for (const std::optional<ListRow>& row : rows) {
+    cells.clear();
+    for (const std::size_t f : shown) cells.push_back(row ? (*row)[f] : std::string());
+    csv.Row(cells);
+  }
+  return csv.bytes();
+}
+
+std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host) {
+  const std::vector<Card> cards = Cards(ReadAllLines<PlayerCardLine>(report.state(), host));
+  std::vector<std::string> shown;
+  for (const std::string& column : CardColumnOrder()) {
+    bool present = column == "NAME";
+    for (const Card& card : cards) present = present || card.count(column) != 0;
+    if (present) shown.push_back(column);
+  }
+  CsvWriter csv;
+  csv.Row(shown);
+  for (const Card& card : cards) {
+    Cells cells;
+    for (const std::string& column : shown) {
+      const auto found = card.find(column);
+      cells.push_back(found != card.end() ? found->second : std::string());
+    }
+    csv.Row(cells);
+  }
+  return csv.bytes();
+}
+
+}  // namespace vernmark

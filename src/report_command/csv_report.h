@@ -1,0 +1,33 @@
+// The three reports as CSV tables, read from the lines of their built work
+// files (the same lines the text and the preview show):
+// - scores: RANK, PLAYER, M/F, GROUP, FLIGHT, GROSS, HANDICAP, NET, the
+//   columns the report leaves out left out (SCORE alone in place of the
+//   last three under Scratch); M/F holds M or F; a separator line between
+//   two blocks is a row of empty cells.
+// - players: PLAYER, GROUP, STARTING HOLE, TEE TIME, GROUP OTHER INFO,
+//   FLIGHT, FLIGHT OTHER INFO, the columns the report shows plus, in a
+//   list by group or flight, the block's group or flight and its details
+//   from its heading lines on every player's row; a row of empty cells
+//   between two blocks with players. Heading, detail and blank lines are
+//   no rows of their own.
+// - cards: a row per card with NAME, GROUP, STARTING HOLE, TEE TIME, GROUP
+//   OTHER INFO, FLIGHT, FLIGHT OTHER INFO, HOLE 1 to HOLE 9 (HOLE 10 to
+//   HOLE 18 when the cards show the back nine), then SCORE or GROSS SCORE,
+//   HANDICAP and NET SCORE; a column that no card shows is left out.
+#pragma once
+
+#include <string>
+
+#include "report_command/command_host.h"
+#include "reports/player_cards_report.h"
+#include "reports/player_list_report.h"
+#include "reports/score_report.h"
+
+namespace vernmark {
+
+// Each fails with a data error when a line cannot be read.
+std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host);
+std::string PlayerListCsv(const PlayerListReport& report, CommandHost& host);
+std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host);
+
+}  // namespace vernmark

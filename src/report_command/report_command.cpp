@@ -1,0 +1,199 @@
+#include "report_command/report_command.h"
+
+#include <sys/stat.h>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "app/program_directories.h"
+#include "base/app_context.h"
+#include "report_command/command_failure.h"
+#include "report_command/command_host.h"
+#include "report_command/csv_report.h"
+#include "report_command/output_file.h"
+#include "report_command/report_options.h"
+#include "report_command/report_pdf.h"
+#include "report_command/report_run.h"
+#include "report_command/report_session.h"
+#include "report_command/tournament_source.h"
+
+namespace vernmark {
+namespace {
+
+constexpr const char* kProgramName = "vernmark-report";
+// The end of the line of a usage error.
+constexpr const char* kSeeHelp = " (see vernmark-report --help)\n";
+
+// The reports with their options given by the command line rather than
+// read from the misc file by the preview.
+class GivenScoreReport : public ScoreReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenPlayerListReport : public PlayerListReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
+std::string WithSeparator(std::string directory) {
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return directory;
+}
+
+std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment& environment) {
+  if (request.home) {
+    struct stat info {};
+    if (::stat(request.home->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      FailWithData("no directory " + *request.home + " (--home)");
+    }
+    return WithSeparator(*request.home);
+  }
+  const char* variable = environment.homeVariable ? environment.homeVariable->c_str() : nullptr;
+  return ChooseModuleDirectory(environment.programPath, variable);
+}
+
+// The output never takes the place of saved data: no file of DATA, and
+// not the tournament file the report is made from.
+void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
+  if (output.empty()) return;
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::path directory = fs::path(output).parent_path();
+  if (directory.empty()) directory = ".";
+  if (fs::equivalent(directory, App().dataDirectory, ignored)) {
+    FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");
+  }
+  if (fs::equivalent(output, tournamentFile, ignored)) {
+    FailWithUsage("-o " + output + " is the tournament file itself");
+  }
+}
+
+void ToStandardOutput(const std::string& bytes, std::ostream& out) {
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) FailWithData("cannot write to standard output");
+}
+
+void Emit(const ReportRequest& request, const std::string& bytes, std::ostream& out) {
+  if (request.outputPath.empty()) {
+    ToStandardOutput(bytes, out);
+    return;
+  }
+  WriteWholeFile(request.outputPath, [&](const std::string& part) { WriteBytes(part, bytes); });
+}
+
+void EmitPdf(const ReportRequest& request, PrintableReport& report, const ReportSession& session,
+             std::ostream& out) {
+  auto print = [&](const std::string& path) {
+    std::string failure;
+    if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
+  };
+  if (!request.outputPath.empty()) {
+    WriteWholeFile(request.outputPath, print);
+    return;
+  }
+  const std::string path = session.privateDirectory() + "report.pdf";
+  print(path);
+  ToStandardOutput(ReadBytes(path), out);
+}
+
+template <typename Report, typename Csv>
+void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
+             const ReportSession& session, CommandHost& host, std::ostream& out,
+             std::ostream& err) {
+  ReportRun run(report, host);
+  for (const std::string& warning : run.Build()) {
+    err << kProgramName << ": " << OneLine({warning}) << '\n';
+  }
+  switch (request.format) {
+    case OutputFormat::kText:
+      Emit(request, run.Text(), out);
+      break;
+    case OutputFormat::kCsv:
+      Emit(request, csv(report, host), out);
+      break;
+    case OutputFormat::kPdf:
+      EmitPdf(request, report, session, out);
+      break;
+  }
+}
+
+void Produce(const ReportRequest& request, const CommandEnvironment& environment, CommandHost& host,
+             std::ostream& out, std::ostream& err) {
+  const ReportSession session(HomeDirectory(request, environment));
+  const std::string tournamentFile = FindTournamentFile(request.tournament, host);
+  CheckOutputPath(request.outputPath, tournamentFile);
+  LoadTournamentForReport(tournamentFile, host);
+  CheckReportCanRun(request.report);
+  switch (request.report) {
+    case ReportKind::kScores: {
+      GivenScoreReport report;
+      report.SetOrders(ScoreOptionsFor(request, host));
+      Deliver(report, ScoreReportCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kPlayers: {
+      GivenPlayerListReport report;
+      report.SetOptions(PlayerListOptionsFor(request, host));
+      Deliver(report, PlayerListCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kCards: {
+      ChoosePlayers(request, host);
+      PlayerCardsReport report;
+      Deliver(report, PlayerCardsCsv, request, session, host, out, err);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& arguments,
+                     const CommandEnvironment& environment, std::ostream& out, std::ostream& err) {
+  const ParsedArguments parsed = ParseReportArguments(arguments);
+  if (parsed.outcome == ParsedArguments::Outcome::kHelp) {
+    out << ReportCommandHelp();
+    out.flush();
+    return out ? kExitSuccess : kExitDataError;
+  }
+  if (parsed.outcome == ParsedArguments::Outcome::kUsageError) {
+    err << kProgramName << ": " << parsed.error << kSeeHelp;
+    return kExitUsageError;
+  }
+  CommandHost host;
+  try {
+    Produce(parsed.request, environment, host, out, err);
+    return kExitSuccess;
+  } catch (const CommandFailure& failure) {
+    err << kProgramName << ": " << failure.what()
+        << (failure.exitStatus() == kExitUsageError ? kSeeHelp : "\n");
+    return failure.exitStatus();
+  } catch (const std::exception& failure) {
+    err << kProgramName << ": " << failure.what() << '\n';
+    return kExitDataError;
+  }
+}
+
+std::string RunningProgramPath(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return path.string();
+  return argv0 != nullptr ? argv0 : "";
+}
+
+DeferredTermination::DeferredTermination() {
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t deferred;
+  sigemptyset(&deferred);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&deferred, signal);
+  sigprocmask(SIG_BLOCK, &deferred, &previous_);
+}
+
+DeferredTermination::~DeferredTermination() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+}  // namespace vernmark

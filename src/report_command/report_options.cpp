@@ -1,0 +1,151 @@
+#include "report_command/report_options.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "base/app_context.h"
+#include "platform/windows1252.h"
+#include "records/data_paths.h"
+#include "records/record_file.h"
+#include "report_command/command_failure.h"
+#include "reports/player_list_build.h"
+#include "reports/score_report_build.h"
+#include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+namespace {
+
+constexpr RecordNumber kFirstEntityRecord = 2;
+
+// The stored record as the options dialog reads it. A misc file that does
+// not exist reads as zeros, and is not created as opening it would. (The
+// exact name is tested: the record layer opens no other.)
+MiscRecord StoredOptions(std::int32_t recordNumber, CommandHost& host) {
+  MiscRecord record;
+  const std::string path = MakeDataPath("%s", kMiscFileName);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return record;
+  if (ReadMiscRecord(record, recordNumber) != kOk) {
+    FailWithData("cannot read the stored report options in " + path + ": " +
+                 OneLine(host.TakeMessages()));
+  }
+  return record;
+}
+
+bool BringsItsOwnSecondary(std::uint16_t primary) {
+  return primary >= kSortByPlayerName && primary <= kSortByNetScore;
+}
+
+const char* ScoreSortWord(std::uint16_t primary) {
+  static const char* const kWords[] = {"", "gender", "group", "flight", "name", "gross", "net"};
+  return primary <= kSortByNetScore ? kWords[primary] : "";
+}
+
+std::string TournamentName() {
+  return Windows1252ToUtf8(ConstHeaderRecord(App().header).tournamentName());
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The two ways a player is named: "Last, First" and "First Last".
+bool NamedAs(ConstPlayerRecord player, const std::string& name) {
+  const std::string first = player.firstName();
+  const std::string last = player.lastName();
+  const std::string inOrder = first.empty() || last.empty() ? first + last : first + " " + last;
+  return CompareNames(PlayerDisplayName(player), name) == 0 || CompareNames(inOrder, name) == 0;
+}
+
+}  // namespace
+
+void CheckReportCanRun(ReportKind report) {
+  if (report == ReportKind::kScores &&
+      ConstHeaderRecord(App().header).scoringMethod() == kNoMethod) {
+    FailWithData("Scoring Method must be selected.");
+  }
+  if (Counts().players == 0) FailWithData("Players must be defined.");
+}
+
+ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {
+  ScoreReportOptions options;
+  const bool needStored = !request.primarySort ||
+                          (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
+  if (needStored) {
+    options = ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host));
+  }
+  if (request.primarySort) options.primarySort = *request.primarySort;
+  if (BringsItsOwnSecondary(options.primarySort)) {
+    const auto own = static_cast<std::uint16_t>(options.primarySort - 3);
+    if (request.secondarySort && *request.secondarySort != own) {
+      FailWithUsage(std::string("--then needs --sort gender, group or flight (the sort is by ") +
+                    ScoreSortWord(options.primarySort) + ")");
+    }
+    options.secondarySort = own;
+  } else if (request.secondarySort) {
+    options.secondarySort = *request.secondarySort;
+  }
+  if (options.primarySort == kSortByGroup && Counts().groups == 0) {
+    FailWithData("No groups have been defined.  Select a different Primary Sort Order.");
+  }
+  if (options.primarySort == kSortByFlight && Counts().flights == 0) {
+    FailWithData("No flights have been defined.  Select a different Primary Sort Order.");
+  }
+  return options;
+}
+
+PlayerListOptions PlayerListOptionsFor(const ReportRequest& request, CommandHost& host) {
+  PlayerListOptions options;
+  if (!request.primarySort || !request.groupDetail || !request.flightDetail) {
+    options = PlayerListOptionsFrom(StoredOptions(kPlayerListOptionsRecord, host));
+  }
+  if (request.primarySort) options.sortOrder = *request.primarySort;
+  if (request.groupDetail) options.includeGroupDetail = *request.groupDetail;
+  if (request.flightDetail) options.includeFlightDetail = *request.flightDetail;
+  if (options.sortOrder == kListByGroup && Counts().groups == 0) {
+    FailWithData("No groups have been defined. Selected a different Sort Order.");
+  }
+  if (options.sortOrder == kListByFlight && Counts().flights == 0) {
+    FailWithData("No flights have been defined. Selected a different Sort Order.");
+  }
+  return options;
+}
+
+void ChoosePlayers(const ReportRequest& request, CommandHost& host) {
+  // The names as record texts; one the code page cannot hold matches no one.
+  std::vector<std::string> names;
+  for (const std::string& given : request.players) {
+    const Windows1252Text name = Utf8ToWindows1252(Trimmed(given));
+    names.push_back(name.complete() ? name.bytes : std::string());
+  }
+  std::vector<bool> matched(names.size(), false);
+  RecordCount recordCount = 0;
+  Status status = FileRecs(App().workingFile, kTournamentRecordSize, recordCount);
+  TournamentRecord record;
+  for (RecordNumber r = kFirstEntityRecord; status == kOk && r <= recordCount; ++r) {
+    status = FileRead(App().workingFile, record.data(), kTournamentRecordSize, r);
+    if (status != kOk || record.kind() != kPlayerKind) continue;
+    bool chosen = names.empty();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      if (names[k].empty() || !NamedAs(ConstPlayerRecord(record), names[k])) continue;
+      matched[k] = true;
+      chosen = true;
+    }
+    PlayerRecord(record).setReportSelected(chosen ? 1 : 0);
+    status = FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r);
+  }
+  if (status != kOk) FailWithData("cannot choose the players: " + OneLine(host.TakeMessages()));
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (!matched[k]) {
+      FailWithData("no player is named \"" + request.players[k] + "\" in " + TournamentName());
+    }
+  }
+}
+
+}  // namespace vernmark

@@ -1,0 +1,34 @@
+// What vernmark-report builds with: the command line's options over the
+// stored ones (misc record 2 or 4, as the options dialog shows them), and
+// the refusals the main window and the options dialogs make, as errors.
+#pragma once
+
+#include "records/misc_file.h"
+#include "report_command/command_host.h"
+#include "report_command/report_request.h"
+
+namespace vernmark {
+
+// The main window's refusals before a report: "Scoring Method must be
+// selected." (scores only) and "Players must be defined.".
+void CheckReportCanRun(ReportKind report);
+
+// The scores report's orders: the stored ones as the options dialog opens
+// with them (net and net when none are stored), --sort as a click on a
+// primary button (name, gross and net bring their own secondary order),
+// then --then. Refuses --then beside a name, gross or net order (usage),
+// and a group or flight order without groups or flights (data).
+ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host);
+
+// The player list's options: the stored ones with --sort and the detail
+// switches over them. Refuses a group or flight order without groups or
+// flights.
+PlayerListOptions PlayerListOptionsFor(const ReportRequest& request, CommandHost& host);
+
+// Marks the players whose cards are wanted (reportSelected 1, every other
+// player 0) in the working file: the players named by --player, or every
+// player. A name matches a player's "Last, First" or "First Last" with A
+// to Z in any case; a name that matches no player fails with a data error.
+void ChoosePlayers(const ReportRequest& request, CommandHost& host);
+
+}  // namespace vernmark

@@ -1,0 +1,18 @@
+// The report printed onto a PDF file: the pages, titles, headings and
+// footers of printing it from the preview, onto the file at path. The
+// report has been built (its work file is open and its lines counted).
+// This is the one place where vernmark-report needs the print path; the
+// build links the implementation it has: report_pdf_unavailable.cpp until
+// the print job can print onto a PDF file.
+#pragma once
+
+#include <string>
+
+namespace vernmark {
+
+class PrintableReport;
+
+// True when the PDF was written; false with one line in failure when not.
+bool WriteReportPdf(PrintableReport& report, const std::string& path, std::string& failure);
+
+}  // namespace vernmark

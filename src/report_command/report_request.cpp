@@ -1,0 +1,290 @@
+#include "report_command/report_request.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "records/misc_file.h"
+#include "reports/player_list_build.h"
+#include "reports/score_report_build.h"
+
+namespace vernmark {
+namespace {
+
+struct Word {
+  std::string_view text;
+  std::uint16_t value;
+};
+
+constexpr std::array<Word, 6> kScoreSorts{{
+    {"gender", kSortByGender},
+    {"group", kSortByGroup},
+    {"flight", kSortByFlight},
+    {"name", kSortByPlayerName},
+    {"gross", kSortByGrossScore},
+    {"net", kSortByNetScore},
+}};
+constexpr std::array<Word, 3> kSecondarySorts{{
+    {"name", kThenByPlayerName},
+    {"gross", kThenByGrossScore},
+    {"net", kThenByNetScore},
+}};
+constexpr std::array<Word, 3> kListSorts{{
+    {"name", kListAlphabetically},
+    {"group", kListByGroup},
+    {"flight", kListByFlight},
+}};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+template <std::size_t N>
+std::optional<std::uint16_t> Lookup(const std::array<Word, N>& words, std::string_view text) {
+  const std::string lower = Lower(text);
+  for (const Word& word : words) {
+    if (word.text == lower) return word.value;
+  }
+  return std::nullopt;
+}
+
+// What the parser collects before it knows the report.
+struct Collected {
+  std::vector<std::string> words;
+  std::optional<std::string> sort;
+  std::optional<std::string> then;
+  std::optional<std::string> format;
+  std::optional<bool> groupDetail;
+  std::optional<bool> flightDetail;
+  std::optional<std::string> output;
+  std::optional<std::string> home;
+  std::vector<std::string> players;
+};
+
+class UsageError {
+ public:
+  explicit UsageError(std::string line) : line(std::move(line)) {}
+  std::string line;
+};
+
+// The options that take a value, and where it goes.
+std::optional<std::string>* ValueSlot(Collected& c, std::string_view name) {
+  if (name == "--home") return &c.home;
+  if (name == "--format") return &c.format;
+  if (name == "--output" || name == "-o") return &c.output;
+  if (name == "--sort") return &c.sort;
+  if (name == "--then") return &c.then;
+  return nullptr;
+}
+
+bool SetFlag(Collected& c, std::string_view name) {
+  if (name == "--group-detail")
+    c.groupDetail = true;
+  else if (name == "--no-group-detail")
+    c.groupDetail = false;
+  else if (name == "--flight-detail")
+    c.flightDetail = true;
+  else if (name == "--no-flight-detail")
+    c.flightDetail = false;
+  else
+    return false;
+  return true;
+}
+
+Collected Collect(const std::vector<std::string>& arguments) {
+  Collected c;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      c.words.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = argument;
+    std::optional<std::string> value;
+    if (const std::size_t equals = argument.find('=');
+        argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    const bool isPlayer = name == "--player";
+    std::optional<std::string>* slot = ValueSlot(c, name);
+    if (slot == nullptr && !isPlayer) {
+      if (!value && SetFlag(c, name)) continue;
+      if (value && SetFlag(c, name)) throw UsageError(name + " takes no value");
+      throw UsageError("unknown option " + name);
+    }
+    if (!value) {
+      if (i + 1 >= arguments.size()) throw UsageError(name + " needs a value");
+      value = arguments[++i];
+    }
+    if (value->empty()) throw UsageError(name + " needs a value");
+    if (isPlayer) {
+      c.players.push_back(*value);
+    } else {
+      *slot = value;
+    }
+  }
+  return c;
+}
+
+ReportKind ReportOf(const std::string& word) {
+  const std::string lower = Lower(word);
+  if (lower == "scores") return ReportKind::kScores;
+  if (lower == "players") return ReportKind::kPlayers;
+  if (lower == "cards") return ReportKind::kCards;
+  throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
+}
+
+OutputFormat FormatOf(const std::string& word) {
+  const std::string lower = Lower(word);
+  if (lower == "text") return OutputFormat::kText;
+  if (lower == "csv") return OutputFormat::kCsv;
+  if (lower == "pdf") return OutputFormat::kPdf;
+  throw UsageError("unknown format \"" + word + "\": give text, csv or pdf");
+}
+
+template <std::size_t N>
+std::uint16_t OrderOf(const std::array<Word, N>& words, const std::string& option,
+                      const std::string& word) {
+  if (const std::optional<std::uint16_t> value = Lookup(words, word)) return *value;
+  std::string choices;
+  for (std::size_t k = 0; k < N; ++k) {
+    choices += k == 0 ? "" : k + 1 == N ? " or " : ", ";
+    choices += words[k].text;
+  }
+  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " + choices);
+}
+
+void RefuseFor(bool present, const std::string& option, const char* reports) {
+  if (present) throw UsageError(option + " is an option of the " + reports);
+}
+
+ReportRequest RequestFrom(const Collected& c) {
+  if (c.words.empty()) throw UsageError("name a tournament and a report");
+  if (c.words.size() == 1)
+    throw UsageError("name a report after the tournament: scores, players or cards");
+  if (c.words.size() > 2) throw UsageError("unexpected argument \"" + c.words[2] + "\"");
+  ReportRequest request;
+  request.tournament = c.words[0];
+  if (request.tournament.empty()) throw UsageError("the tournament's name is empty");
+  request.report = ReportOf(c.words[1]);
+  if (c.format) request.format = FormatOf(*c.format);
+  if (c.output && *c.output != "-") request.outputPath = *c.output;
+  request.home = c.home;
+
+  const bool scores = request.report == ReportKind::kScores;
+  const bool players = request.report == ReportKind::kPlayers;
+  const bool cards = request.report == ReportKind::kCards;
+  RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
+  if (!players && c.groupDetail) {
+    RefuseFor(true, *c.groupDetail ? "--group-detail" : "--no-group-detail", "players report");
+  }
+  if (!players && c.flightDetail) {
+    RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
+  }
+  RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
+  RefuseFor(cards && c.sort.has_value(), "--sort", "scores and players reports");
+
+  if (scores) {
+    if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
+    if (c.then) request.secondarySort = OrderOf(kSecondarySorts, "--then", *c.then);
+  }
+  if (players && c.sort) request.primarySort = OrderOf(kListSorts, "--sort", *c.sort);
+  request.groupDetail = c.groupDetail;
+  request.flightDetail = c.flightDetail;
+  request.players = c.players;
+  return request;
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return false;
+    if (argument == "--help" || argument == "-h") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ParsedArguments ParseReportArguments(const std::vector<std::string>& arguments) {
+  ParsedArguments parsed;
+  if (AsksForHelp(arguments)) {
+    parsed.outcome = ParsedArguments::Outcome::kHelp;
+    return parsed;
+  }
+  try {
+    parsed.request = RequestFrom(Collect(arguments));
+  } catch (const UsageError& error) {
+    parsed.outcome = ParsedArguments::Outcome::kUsageError;
+    parsed.error = error.line;
+  }
+  return parsed;
+}
+
+std::string ReportCommandHelp() {
+  return R"(Usage: vernmark-report [--home DIR] TOURNAMENT REPORT [options]
+                       [--format text|csv|pdf] [-o FILE]
+
+Writes one report of a saved tournament without a window: the very lines
+the report's preview shows, as text, as CSV for a spreadsheet, or as PDF.
+It only reads: the tournament, the misc file and everything else in DATA
+stay as they are.
+
+TOURNAMENT   a saved tournament's name as the Load Tournament list shows it
+             (the letters A to Z in any case), or the path of its
+             VRNTnnnn.DAT file (an argument holding a '/', or ending in
+             .DAT and naming a file, is a path)
+REPORT       scores    the tournament scores
+             players   the player list
+             cards     the individual player cards
+
+Options of scores (without them, the orders last chosen in the program's
+Print Tournament Scores dialog, else net and net):
+  --sort ORDER        primary sort order: gender, group, flight, name, gross
+                      or net; name, gross and net bring their own secondary
+                      order
+  --then ORDER        secondary sort order within each gender, group or
+                      flight: name, gross or net
+
+Options of players (without them, the options last chosen in the program's
+Print Player List dialog, else alphabetical without details):
+  --sort ORDER        name, group or flight
+  --group-detail      with each group's starting hole, tee time and other
+                      information (--no-group-detail: without)
+  --flight-detail     with each flight's other information
+                      (--no-flight-detail: without)
+
+Options of cards:
+  --player NAME       one player's card, named "Last, First" or "First Last"
+                      (the letters A to Z in any case); repeat the option for
+                      more players. Without it, every player's card. The
+                      cards follow the tournament's order of players.
+
+Output:
+  --format FORMAT     text (the default): the report's columns laid out one
+                      character each, headings first, in UTF-8
+                      csv: a header row and a row per line (RFC 4180, UTF-8)
+                      pdf: the pages the program prints
+  -o, --output FILE   write FILE (written whole beside it, then renamed over
+                      it); without it, or with "-", standard output
+  --home DIR          the directory that holds DATA; without it
+                      $VERNMARK_HOME, else the program's own directory (see
+                      README)
+  -h, --help          this text
+
+Exit status: 0 done (a warning may be on standard error), 1 the tournament
+cannot be reported on as asked, 2 a wrong command line. Every error is one
+line on standard error, and no output file is written.
+)";
+}
+
+}  // namespace vernmark

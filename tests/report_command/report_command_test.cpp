@@ -1,0 +1,540 @@
+// vernmark-report as a user runs it: the real program started with its
+// arguments, a home directory of saved tournaments and a TEMP of its own.
+// Its text and CSV are compared with the files in expected/; its CSV is
+// read back with libcsv; each error gives its exit status, one line and no
+// output file; and nothing but the output is ever written.
+#include <gtest/gtest.h>
+
+#include <csv.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "records/data_paths.h"
+#include "report_command/report_command.h"
+#include "reports/player_list_build.h"
+#include "reports/report_fixture.h"
+#include "reports/score_report_build.h"
+#include "tournament/tournament_catalogue.h"
+
+extern char** environ;
+
+namespace vernmark::testing {
+namespace {
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every file under a directory with its bytes, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::string& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    files[entry.path().string()] = entry.is_regular_file() ? FileText(entry.path()) : "<dir>";
+  }
+  return files;
+}
+
+// The cells of a CSV text as libcsv reads them.
+using Table = std::vector<std::vector<std::string>>;
+Table ReadCsv(const std::string& text) {
+  Table table(1);
+  csv_parser parser;
+  EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
+  auto cell = [](void* data, std::size_t size, void* rows) {
+    static_cast<Table*>(rows)->back().emplace_back(static_cast<const char*>(data), size);
+  };
+  auto rowEnd = [](int, void* rows) { static_cast<Table*>(rows)->emplace_back(); };
+  EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), cell, rowEnd, &table), text.size());
+  EXPECT_EQ(csv_fini(&parser, cell, rowEnd, &table), 0);
+  csv_free(&parser);
+  table.pop_back();
+  return table;
+}
+
+// A home of saved tournaments:
+// - VRNT0003.DAT "Spring Open" under Handicap: two groups, two flights and
+//   four players, one of them "Müller, Jo "JJ"" in the group "Blue, early",
+//   one without a score, a group or a flight;
+// - VRNT0007.DAT "Club Cup" under Scratch with two players, no groups or
+//   flights;
+// - VRNT0010.DAT and VRNT0011.DAT both named "Twin" (in other letter case);
+// - VRNT0012.DAT "No Method" with a player and no scoring method;
+// - VRNT0013.DAT "Empty" with no players.
+class ReportCommandTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    SpringOpen();
+    SaveAs(3);
+    Tournament("Club Cup", kScratch);
+    AddPlayer({.last = "Brook", .first = "Ann", .gender = kFemale, .scores = GrossOf(78)});
+    AddPlayer({.last = "Cole", .first = "Ben", .scores = GrossOf(74)});
+    SaveAs(7);
+    Tournament("Twin", kHandicap);
+    AddPlayer({.last = "One"});
+    SaveAs(10);
+    Tournament("TWIN", kHandicap);
+    AddPlayer({.last = "Two"});
+    SaveAs(11);
+    Tournament("No Method", 0);
+    AddPlayer({.last = "Solo"});
+    SaveAs(12);
+    Tournament("Empty", kHandicap);
+    SaveAs(13);
+    std::filesystem::create_directories(TempRoot());
+  }
+
+  void SpringOpen() {
+    SetHeader("Spring Open", kHandicap);
+    AddGroup(1, "Blue, early", "1", "8:00", "Cart");
+    AddGroup(2, "Red", "10", "8:10");
+    AddFlight(1, "A", "Low");
+    AddFlight(2, "B");
+    AddPlayer({.last = "Ames",
+               .first = "Bo",
+               .scores = GrossOf(72),
+               .handicap = 4,
+               .groupId = 1,
+               .flightId = 1});
+    // "Müller, Jo "JJ"" in Windows-1252.
+    AddPlayer({.last = "M\xFCller",
+               .first = "Jo \"JJ\"",
+               .gender = kFemale,
+               .scores = GrossOf(80),
+               .handicap = 10,
+               .groupId = 1,
+               .flightId = 2});
+    AddPlayer({.last = "Ng",
+               .first = "Lee",
+               .scores = GrossOf(75),
+               .handicap = 5,
+               .groupId = 2,
+               .flightId = 1});
+    AddPlayer({.last = "Zorn", .first = "Al"});
+  }
+
+  // The working file becomes an empty tournament of that name.
+  void Tournament(const std::string& name, std::uint16_t method) {
+    AppContext& app = App();
+    ASSERT_EQ(FileClose(app.workingFile), kOk);
+    ASSERT_EQ(FileClearContents(app.workingFileName), kOk);
+    ASSERT_EQ(FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite), kOk);
+    lastPlayerId_ = 0;
+    SetHeader(name, method);
+  }
+
+  void SaveAs(int number) {
+    AppContext& app = App();
+    ASSERT_EQ(FileClose(app.workingFile), kOk);
+    ASSERT_EQ(FileCopy(TournamentFilePath(number), app.workingFileName), kOk);
+    ASSERT_EQ(FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite), kOk);
+  }
+
+  std::string Home() const { return dir_.path(); }
+  std::string TempRoot() const { return dir_.path() + "tmp"; }
+  std::string Out(const std::string& name) const { return dir_.path() + name; }
+
+  // Runs the program with --home first, TMPDIR the test's own, and neither
+  // a display nor VERNMARK_HOME unless given.
+  CommandRun Command(std::vector<std::string> arguments, bool withHome = true,
+                     const std::string& homeVariable = "") {
+    if (withHome) arguments.insert(arguments.begin(), {"--home", Home()});
+    std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
+                                         "LANG=C.UTF-8"};
+    if (!homeVariable.empty()) environment.push_back("VERNMARK_HOME=" + homeVariable);
+    const std::string outPath = dir_.path() + ".stdout";
+    const std::string errPath = dir_.path() + ".stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      std::vector<char*> argv{const_cast<char*>(VERNMARK_REPORT_PROGRAM)};
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      for (std::string& variable : environment) envp.push_back(variable.data());
+      envp.push_back(nullptr);
+      ::execve(VERNMARK_REPORT_PROGRAM, argv.data(), envp.data());
+      ::_exit(127);
+    }
+    int waited = 0;
+    EXPECT_EQ(::waitpid(child, &waited, 0), child);
+    CommandRun run;
+    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+    run.out = FileText(outPath);
+    run.err = FileText(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+  }
+
+  static std::string Expected(const std::string& name) {
+    return FileText(std::string(VERNMARK_REPORT_EXPECTED) + name);
+  }
+};
+
+// Each report in each of the two formats, with its options, against the
+// file beside this test.
+TEST_F(ReportCommandTest, WritesEachReportAsTheExpectedTextAndCsv) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* expected;
+    bool warns = false;  // of the one player in no group
+  } cases[] = {
+      {{"Spring Open", "scores"}, "scores.txt"},
+      {{"Spring Open", "scores", "--format", "csv"}, "scores.csv"},
+      {{"spring open", "scores", "--sort", "group", "--then", "gross", "--format=csv"},
+       "scores-by-group.csv"},
+      {{"Spring Open", "scores", "--sort", "gender", "--then", "net"}, "scores-by-gender.txt"},
+      {{"Club Cup", "scores", "--format", "csv"}, "scores-scratch.csv"},
+      {{"Spring Open", "players"}, "players.txt"},
+      {{"Spring Open", "players", "--format", "csv"}, "players.csv"},
+      {{"Spring Open", "players", "--sort", "group", "--group-detail", "--flight-detail"},
+       "players-by-group.txt",
+       true},
+      {{"Spring Open", "players", "--sort", "group", "--group-detail", "--flight-detail",
+        "--format", "csv"},
+       "players-by-group.csv",
+       true},
+      {{"Spring Open", "cards"}, "cards.txt"},
+      {{"Spring Open", "cards", "--format", "csv"}, "cards.csv"},
+      {{"Spring Open", "cards", "--player", "bo ames", "--player", "Zorn, Al"}, "cards-two.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const CommandRun run = Command(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.empty(), !c.warns) << run.err;
+    EXPECT_EQ(run.out, Expected(c.expected));
+  }
+}
+
+// The player with a comma, quotes and a letter beyond ASCII, and the group
+// with a comma, come back from the CSV as they are, in UTF-8.
+TEST_F(ReportCommandTest, CsvReadsBackAsTheSameCells) {
+  const Table scores = ReadCsv(Command({"Spring Open", "scores", "--format", "csv"}).out);
+  ASSERT_EQ(scores.size(), 5u);
+  EXPECT_EQ(scores[0], (std::vector<std::string>{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT",
+                                                 "GROSS", "HANDICAP", "NET"}));
+  EXPECT_EQ(scores[2], (std::vector<std::string>{"2", "M\u00FCller, Jo \"JJ\"", "F", "Blue, early",
+                                                 "B", "80", "10", "70"}));
+  const Table players = ReadCsv(Command({"Spring Open", "players", "--format", "csv"}).out);
+  const Table cards = ReadCsv(Command({"Spring Open", "cards", "--format", "csv"}).out);
+  for (const Table* table : {&scores, &players, &cards}) {
+    for (const auto& row : *table) EXPECT_EQ(row.size(), table->front().size());
+  }
+  EXPECT_EQ(players[2][0], "M\u00FCller, Jo \"JJ\"");
+  EXPECT_EQ(cards[2][0], "M\u00FCller, Jo \"JJ\"");
+}
+
+// Without --sort and --then the orders are those misc record 2 holds as
+// the options dialog shows them: a gross primary order brings its own
+// secondary order whatever the record says.
+TEST_F(ReportCommandTest, StoredOptionsAreTheDefaults) {
+  ScoreReportOptions stored{kSortByGender, kThenByGrossScore};
+  StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord(stored));
+  EXPECT_EQ(Command({"Spring Open", "scores"}).out,
+            Command({"Spring Open", "scores", "--sort", "gender", "--then", "gross"}).out);
+  // --sort gender keeps the stored secondary order.
+  EXPECT_EQ(Command({"Spring Open", "scores", "--sort", "gender"}).out,
+            Command({"Spring Open", "scores", "--sort", "gender", "--then", "gross"}).out);
+
+  MiscRecord record;
+  record.setSignature();
+  record.setSortWord(kSortByGrossScore);
+  record.setSecondarySort(kThenByPlayerName);
+  StoreMisc(kScoreReportOptionsRecord, record);
+  EXPECT_EQ(Command({"Spring Open", "scores"}).out,
+            Command({"Spring Open", "scores", "--sort", "gross"}).out);
+
+  PlayerListOptions list{kListByFlight, false, true};
+  StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(list));
+  EXPECT_EQ(Command({"Spring Open", "players"}).out,
+            Command({"Spring Open", "players", "--sort", "flight", "--flight-detail"}).out);
+  EXPECT_EQ(Command({"Spring Open", "players", "--no-flight-detail"}).out,
+            Command({"Spring Open", "players", "--sort", "flight", "--no-flight-detail",
+                     "--no-group-detail"})
+                .out);
+}
+
+// Every error: its status, its one line, and no output file.
+TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
+  WriteAllBytes(Out("junk.DAT"), Bytes(318, 0x41));
+  const std::string prefix = "vernmark-report: ";
+  const std::string help = " (see vernmark-report --help)\n";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string line;
+  } cases[] = {
+      {{}, 2, "name a tournament and a report" + help},
+      {{"Spring Open"}, 2, "name a report after the tournament: scores, players or cards" + help},
+      {{"Spring Open", "totals"},
+       2,
+       "unknown report \"totals\": give scores, players or cards" + help},
+      {{"Spring Open", "scores", "--colour"}, 2, "unknown option --colour" + help},
+      {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
+      {{"Spring Open", "scores", "--sort", "age"},
+       2,
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross or net" + help},
+      {{"Spring Open", "players", "--sort", "gross"},
+       2,
+       "unknown order \"gross\" for --sort: give name, group or flight" + help},
+      {{"Spring Open", "scores", "--format", "html"},
+       2,
+       "unknown format \"html\": give text, csv or pdf" + help},
+      {{"Spring Open", "players", "--then", "net"},
+       2,
+       "--then is an option of the scores report" + help},
+      {{"Spring Open", "scores", "--player", "Ng"},
+       2,
+       "--player is an option of the cards report" + help},
+      {{"Spring Open", "scores", "--group-detail"},
+       2,
+       "--group-detail is an option of the players report" + help},
+      {{"Spring Open", "scores", "--sort", "gross", "--then", "net"},
+       2,
+       "--then needs --sort gender, group or flight (the sort is by gross)" + help},
+      {{"Spring Open", "scores", "--then", "name"},
+       2,
+       "--then needs --sort gender, group or flight (the sort is by net)" + help},
+      {{"Autumn Open", "scores"},
+       1,
+       "no saved tournament is named \"Autumn Open\" in " + Home() + "DATA/\n"},
+      {{"twin", "scores"},
+       1,
+       "2 saved tournaments are named \"twin\" (VRNT0010.DAT, VRNT0011.DAT): give the path of "
+       "one of them\n"},
+      {{Home() + "DATA/VRNT0099.DAT", "scores"},
+       1,
+       "no tournament file " + Home() + "DATA/VRNT0099.DAT\n"},
+      {{Out("junk.DAT"), "scores"}, 1, Out("junk.DAT") + " is not a tournament file\n"},
+      // A file that the system refuses to read even for root.
+      {{"/proc/self/mem", "scores"}, 1, "cannot copy /proc/self/mem: Input/output error\n"},
+      {{"No Method", "scores"}, 1, "Scoring Method must be selected.\n"},
+      {{"Empty", "players"}, 1, "Players must be defined.\n"},
+      {{"Empty", "cards"}, 1, "Players must be defined.\n"},
+      {{"Club Cup", "scores", "--sort", "group"},
+       1,
+       "No groups have been defined.  Select a different Primary Sort Order.\n"},
+      {{"Club Cup", "scores", "--sort", "flight"},
+       1,
+       "No flights have been defined.  Select a different Primary Sort Order.\n"},
+      {{"Club Cup", "players", "--sort", "group"},
+       1,
+       "No groups have been defined. Selected a different Sort Order.\n"},
+      {{"Spring Open", "cards", "--player", "Ames, Bo", "--player", "Lee Nguyen"},
+       1,
+       "no player is named \"Lee Nguyen\" in Spring Open\n"},
+      {{"Spring Open", "scores", "--format", "pdf"},
+       1,
+       "PDF output is not available in this build\n"},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    SCOPED_TRACE(line);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-o", Out("result")});
+    const CommandRun run = Command(arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, prefix + line);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(PathIsThere(Out("result")));
+  }
+  // Nothing half-written beside the output either.
+  for (const std::string& name : ListNames(dir_.path())) {
+    EXPECT_EQ(name.find("result"), std::string::npos) << name;
+  }
+
+  // The output never replaces saved data.
+  const auto data = Snapshot(Home() + "DATA");
+  const std::string tournamentFile = TournamentFilePath(7);
+  for (const std::string& output : {Data("scores.txt"), Data("VRNT0003.DAT"), tournamentFile}) {
+    SCOPED_TRACE(output);
+    const CommandRun run = Command({tournamentFile, "scores", "-o", output});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, prefix + "-o " + output +
+                           " is in the DATA directory, which this command never writes" + help);
+  }
+  const std::string copy = Out("copy.DAT");
+  std::filesystem::copy_file(tournamentFile, copy);
+  EXPECT_EQ(Command({copy, "scores", "-o", copy}).err,
+            prefix + "-o " + copy + " is the tournament file itself" + help);
+  EXPECT_EQ(Snapshot(Home() + "DATA"), data);
+  EXPECT_EQ(FileText(copy), FileText(tournamentFile));
+
+  const CommandRun noHome = Command({"--home", Out("nowhere"), "Spring Open", "scores"}, false);
+  EXPECT_EQ(noHome.status, 1);
+  EXPECT_EQ(noHome.err, prefix + "no directory " + Out("nowhere") + " (--home)\n");
+  const CommandRun unwritable = Command({"Spring Open", "scores", "-o", Out("missing/result.txt")});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err,
+            prefix + "cannot write " + Out("missing/result.txt") + ": No such file or directory\n");
+}
+
+// A list by group leaves the players without a group out and says so, as
+// the preview does, and still writes the report.
+TEST_F(ReportCommandTest, PlayersLeftOutAreAWarning) {
+  const CommandRun run = Command({"Spring Open", "players", "--sort", "group"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "vernmark-report: WARNING: 1 players in this tournament have not been assigned to a "
+            "group and therefore do not appear on this report.\n");
+  EXPECT_NE(run.out.find("Ames, Bo"), std::string::npos);
+  EXPECT_EQ(run.out.find("Zorn"), std::string::npos);
+}
+
+// -o writes the same bytes as standard output, replacing a file there.
+TEST_F(ReportCommandTest, WritesTheOutputFileWhole) {
+  WriteAllBytes(Out("scores.csv"), Bytes(5000, 'x'));
+  const CommandRun run =
+      Command({"Spring Open", "scores", "--format", "csv", "-o", Out("scores.csv")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(FileText(Out("scores.csv")), Expected("scores.csv"));
+  EXPECT_EQ(Command({"Spring Open", "scores", "--output=-"}).out, Expected("scores.txt"));
+}
+
+// The command only reads: after reports, cards (which mark players in the
+// working file) and errors, DATA is byte for byte as it was, no misc file
+// was created, no trace written, and its TEMP is gone.
+TEST_F(ReportCommandTest, WritesNothingButItsOutput) {
+  auto runAll = [&] {
+    Command({"Spring Open", "scores"});
+    Command({"Spring Open", "players", "--format", "csv"});
+    Command({"Spring Open", "cards", "--player", "Ng, Lee"});
+    Command({"Spring Open", "cards", "--player", "Nobody"});
+    Command({"Empty", "players"});
+  };
+  ASSERT_FALSE(PathIsThere(Data(kMiscFileName)));
+  auto before = Snapshot(Home());
+  runAll();
+  EXPECT_EQ(Snapshot(Home()), before);
+
+  StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({kListByFlight, true, true}));
+  before = Snapshot(Home());
+  runAll();
+  EXPECT_EQ(Snapshot(Home()), before);
+  EXPECT_TRUE(ListNames(TempRoot()).empty());
+}
+
+// Without --home the directory is VERNMARK_HOME's, as for the program.
+TEST_F(ReportCommandTest, HomeComesFromTheVariable) {
+  const CommandRun run = Command({"Spring Open", "scores"}, false, Home());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Expected("scores.txt"));
+}
+
+TEST_F(ReportCommandTest, HelpListsEveryOption) {
+  const CommandRun run = Command({"--help"}, false);
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--home", "--format", "-o, --output", "--sort", "--then",
+                             "--group-detail", "--no-group-detail", "--flight-detail",
+                             "--no-flight-detail", "--player", "scores", "players", "cards"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+// Every call of the record layer made to fail in turn, in each report: the
+// command either writes the very output it writes without the failure (a
+// failure it can pass over, such as closing a file at the end) or stops
+// with one line and no output; DATA stays as it was and the private
+// directory goes in every case.
+TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* expected;
+  } cases[] = {
+      {{"Spring Open", "scores"}, "scores.txt"},
+      {{"Spring Open", "players", "--format", "csv"}, "players.csv"},
+      {{"Spring Open", "cards", "--player", "Ames, Bo", "--player", "Zorn, Al"}, "cards-two.txt"},
+  };
+  ::setenv("TMPDIR", TempRoot().c_str(), 1);
+  const auto before = Snapshot(Home() + "DATA");
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"--home", Home()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    for (int call = 1;; ++call) {
+      SCOPED_TRACE(std::string(c.expected) + " failing at call " + std::to_string(call));
+      sys::Faults::Reset();
+      sys::Faults::FailAtCall(call);
+      std::ostringstream out;
+      std::ostringstream err;
+      const int status = RunReportCommand(arguments, {}, out, err);
+      const bool failed = !sys::Faults::FailedCall().empty();
+      sys::Faults::Reset();
+      const std::string line = err.str();
+      if (status == 0) {
+        EXPECT_EQ(out.str(), Expected(c.expected));
+      } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+      }
+      EXPECT_TRUE(ListNames(TempRoot()).empty());
+      EXPECT_EQ(Snapshot(Home() + "DATA"), before);
+      if (!failed) break;
+    }
+  }
+  ::unsetenv("TMPDIR");
+}
+
+// A scores report of 150 players on paper: every page has its numbered
+// footer. Runs once the build prints onto PDF files.
+TEST_F(ReportCommandTest, PdfOfALongReportHasItsPagesAndFooters) {
+  Tournament("Long Day", kHandicap);
+  for (int k = 0; k < 150; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Player%03d", k);
+    AddPlayer({.last = name, .scores = GrossOf(70 + k % 20), .handicap = 3});
+  }
+  SaveAs(20);
+  const CommandRun run = Command({"Long Day", "scores", "--format", "pdf", "-o", Out("long.pdf")});
+  if (run.err == "vernmark-report: PDF output is not available in this build\n") {
+    GTEST_SKIP() << "PDF output is not available in this build";
+  }
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CommandRun info = [&] {
+    CommandRun r;
+    const std::string command = "pdfinfo '" + Out("long.pdf") + "' > '" + Out("info") + "'";
+    r.status = std::system(command.c_str());
+    r.out = FileText(Out("info"));
+    return r;
+  }();
+  ASSERT_EQ(info.status, 0);
+  const std::size_t at = info.out.find("Pages:");
+  ASSERT_NE(at, std::string::npos);
+  const int pages = std::stoi(info.out.substr(at + 6));
+  EXPECT_GT(pages, 1);
+  const std::string textCommand = "pdftotext '" + Out("long.pdf") + "' '" + Out("long.txt") + "'";
+  ASSERT_EQ(std::system(textCommand.c_str()), 0);
+  const std::string text = FileText(Out("long.txt"));
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_NE(text.find("Vernmark - Page " + std::to_string(page)), std::string::npos) << page;
+  }
+  EXPECT_EQ(text.find("Vernmark - Page " + std::to_string(pages + 1)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vernmark::testing
