@@ -59,8 +59,9 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     std::function<void(QDialog&)> choose;
     int okId;
     int pages;
-    Texts first;  // the columns of the first line under the headings on page 1
-    Texts last;   // and of the last line above the footer on the last page
+    Texts headings;  // under the title on page 1 (the cards have none)
+    Texts first;     // the columns of the first line below them
+    Texts last;      // and of the last line above the footer on the last page
   };
   const Case cases[] = {
       {"scores.pdf",
@@ -68,6 +69,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        {},
        kCommandOk,
        1,
+       Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"},
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
        Texts{"4", "Young, Yvonne", "F", "Red", "Gold", "90", "12", "78"}},
       {"players.pdf",
@@ -75,10 +77,11 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        {},
        kCommandOk,
        1,
+       Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
        Texts{"Young, Yvonne", "Red", "Gold"}},
       {"cards.pdf", RunIndividualPlayersReport, chooseAdamsClarkYoung, kPreviewPrintButton, 3,
-       Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
+       Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -96,14 +99,13 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     }
     const Texts firstPage = ReadPdfLines(pdf, 1);
     const Texts lastPage = ReadPdfLines(pdf, facts.pages);
-    // Under the title, the headings (the cards have none: the card begins).
-    const std::size_t firstLine = c.okId == kPreviewPrintButton ? 1 : 2;
+    std::size_t firstLine = 1;
+    if (!c.headings.empty()) {
+      EXPECT_EQ(Words(firstPage[firstLine++]), c.headings);
+    }
     EXPECT_EQ(Columns(firstPage[firstLine]), c.first);
     EXPECT_EQ(Columns(lastPage.rbegin()[1]), c.last);
   }
-  EXPECT_EQ(Words(ReadPdfLines(Path("scores.pdf"), 1)[1]),
-            (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"}));
-  EXPECT_EQ(Words(ReadPdfLines(Path("players.pdf"), 1)[1]), (Texts{"PLAYER", "GROUP", "FLIGHT"}));
   EXPECT_EQ(ReadPdfLines(Path("cards.pdf"), 2)[1], "NAME: Clark, Cy");
   // Only the work file of the tournament is left in TEMP: each preview
   // deleted its report work file.
