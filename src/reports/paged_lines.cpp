@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "printing/page_layout.h"
 #include "printing/print_page_footer.h"
 
 namespace vernmark {
@@ -13,8 +14,7 @@ PagedLines::PagedLines(ReportDevice& device, const LinePass& pass, Headings head
       y_(pass.area.top + pass.yStart) {}
 
 int PagedLines::BreakIfFull() {
-  const int pageFullMark = pass_.area.bottom - 3 * pass_.lineHeight;
-  if (y_ <= pageFullMark) return 0;
+  if (y_ <= PageFullMark(pass_.area, pass_.lineHeight)) return 0;
   if (PrintPageFooter(device_, pass_.area, pass_.lineHeight, page_, true) != 0) return 1;
   ++page_;
   if (headings_(0) != 0) return 1;

@@ -1,6 +1,7 @@
 // Printing through a real CUPS scheduler (private-cups run Matrix Laser):
-// the printer list, a job as it reaches its queue, a cancelled job that
-// never does, and the page setup kept among the user's options.
+// the printer list, a job as it reaches its queue, a results report
+// printed from its preview, a cancelled job that never does, and the page
+// setup kept among the user's options.
 #include <cups/cups.h>
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QThread>
 
+#include "printed_report_fixture.h"
 #include "printing/cups_queues.h"
 #include "printing/printer_selection.h"
 #include "printing/qt_report_printing.h"
@@ -60,6 +62,12 @@ int LastJobNumber(const std::string& queue) {
   return last;
 }
 
+// The job's work file is gone whatever became of the job.
+void ExpectNoJobWorkFile() {
+  for (const std::string& name : ListNames(QDir::tempPath().toStdString() + "/"))
+    EXPECT_FALSE(name.starts_with("vernmark-job-")) << name;
+}
+
 // The user's home folder is the one private-cups gives: the client library
 // reads it once, at its first call.
 class CupsPrintingTest : public PrintingGuiTest {
@@ -70,9 +78,7 @@ class CupsPrintingTest : public PrintingGuiTest {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("CUPS_SERVER")) << "run under private-cups";
   }
   void TearDown() override {
-    // The job's work file is gone whatever became of the job.
-    for (const std::string& name : ListNames(QDir::tempPath().toStdString() + "/"))
-      EXPECT_FALSE(name.starts_with("vernmark-job-")) << name;
+    ExpectNoJobWorkFile();
     PrintingGuiTest::TearDown();
   }
 };
@@ -111,6 +117,39 @@ TEST_F(CupsPrintingTest, APrintedReportReachesItsQueueAsOneJobWithAllItsPages) {
   EXPECT_NE(lastPage.find("Line 150"), std::string::npos);
   EXPECT_NE(lastPage.find("Vernmark - Page " + std::to_string(facts.pages)), std::string::npos);
   EXPECT_NE(ReadPdfPage(job, 1).find("Spring Open"), std::string::npos);
+}
+
+// A results report printed from its preview, as the main window's Print
+// command opens it, in the home folder that private-cups gives.
+class CupsReportTest : public PrintedReportTest {
+ protected:
+  CupsReportTest() : PrintedReportTest(false) {}
+  void TearDown() override {
+    ExpectNoJobWorkFile();
+    PrintedReportTest::TearDown();
+  }
+};
+
+TEST_F(CupsReportTest, AResultsReportReachesTheQueueAsOneJobWithThePagesItsPageAreaGives) {
+  AddRankedField(150);
+  const std::vector<std::string> before = JobTitles("Laser");
+  PrintFromCommand(RunTournamentScoresReport, {}, kCommandOk, QueueEntry("Laser"));
+
+  const std::vector<std::string> after = JobTitles("Laser");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back(), "Vernmark - Spring Cup");
+  const int pages = PagesFor(150, PageOfPrinter({"Laser", kCupsDriver, ""}));
+  ASSERT_GE(pages, 2);
+  const std::string job = WaitForJobFile(LastJobNumber("Laser"));
+  ASSERT_EQ(ReadPdfFacts(job).pages, pages);
+  const std::vector<std::string> first = ReadPdfLines(job, 1);
+  ASSERT_GE(first.size(), 3u);
+  EXPECT_EQ(first.front(), "Spring Cup");
+  EXPECT_EQ(Columns(first[2]).at(1), "Player 001");
+  const std::vector<std::string> last = ReadPdfLines(job, pages);
+  ASSERT_GE(last.size(), 3u);
+  EXPECT_EQ(Columns(last.rbegin()[1]).at(1), "Player 150");
+  EXPECT_EQ(last.back(), "Vernmark - Page " + std::to_string(pages));
 }
 
 TEST_F(CupsPrintingTest, ACancelledJobNeverReachesTheQueue) {

@@ -1,7 +1,8 @@
 // The surroundings of a print from a report preview: a main window whose
 // title names the document, a preview dialog owned by it, a home folder of
-// the test's own (with its Documents folder), and readers of the PDF that
-// a job wrote (poppler's pdfinfo and pdftotext).
+// the test's own (with its Documents folder), the answers to the printer
+// selection and save dialogs, the page a job lays out, and readers of the
+// PDF that a job wrote (poppler's pdfinfo and pdftotext).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +14,20 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/app_context.h"
 #include "platform/modal_helper.h"
+#include "printing/page_layout.h"
 #include "printing/print_cancel.h"
 #include "printing/printing_fakes.h"
+#include "printing/qt_printer_device.h"
 #include "printing/qt_printer_setup.h"
 #include "support/core_fixture.h"
 #include "tournament/tournament_record.h"
@@ -65,6 +71,130 @@ inline std::string ReadPdfPage(const std::string& path, int page) {
                  {"-layout", "-f", number, "-l", number, QString::fromStdString(path), "-"});
 }
 
+// The lines of a page's text that hold something, without their blanks
+// at either end.
+inline std::vector<std::string> ReadPdfLines(const std::string& path, int page) {
+  std::vector<std::string> lines;
+  for (const QString& line : QString::fromStdString(ReadPdfPage(path, page)).split(u'\n')) {
+    if (!line.trimmed().isEmpty()) lines.push_back(line.trimmed().toStdString());
+  }
+  return lines;
+}
+
+// The columns of a printed line as pdftotext lays them out: the texts
+// between runs of two or more blanks.
+inline std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> columns;
+  for (const QString& column :
+       QString::fromStdString(line).split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+    if (!column.trimmed().isEmpty()) columns.push_back(column.trimmed().toStdString());
+  }
+  return columns;
+}
+
+// The words of a printed line: headings are one word each, but their
+// columns may lie closer together than two blanks of pdftotext.
+inline std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  for (const QString& word : QString::fromStdString(line).split(u' ', Qt::SkipEmptyParts))
+    words.push_back(word.toStdString());
+  return words;
+}
+
+// The page that a job on the printer lays out: its page area and the line
+// height of the printer's font, read from a device opened as a job opens
+// it (and closed again without printing).
+struct JobPage {
+  DeviceRect area;
+  int lineHeight = 0;
+};
+inline JobPage PageOfPrinter(const PrinterEntry& printer, const std::string& pdfFile = {}) {
+  JobPage page;
+  std::unique_ptr<PrinterDevice> device =
+      OpenPrinterDevice(printer, QString::fromStdString(pdfFile));
+  LineMetrics metrics;
+  if (!device || !device->GetLineMetrics(metrics)) {
+    ADD_FAILURE() << "the printer " << printer.name << " cannot be opened";
+    return page;
+  }
+  page.area = PrintPageArea(device->GetPageSizes(), metrics);
+  page.lineHeight = metrics.lineHeight;
+  return page;
+}
+
+// The pages that a report of this many lines fills when every line counts
+// towards the page: (H - 7L) / L + 1 lines on page 1, (H - 5L) / L + 1 on
+// every later page.
+inline int PagesFor(int lines, const JobPage& page) {
+  const int h = page.area.height();
+  const int l = page.lineHeight;
+  const int first = (h - 7 * l) / l + 1;
+  const int later = (h - 5 * l) / l + 1;
+  return lines <= first ? 1 : 1 + (lines - first + later - 1) / later;
+}
+
+// On the next printer selection dialog: chooses the entry with the text
+// and presses OK; then runs next on the modal dialog that follows.
+inline void ChoosePrinterOnNextModal(const QString& entry,
+                                     std::function<void(QWidget*)> next = {}) {
+  OnNextModal([entry, next](QWidget* dialog) {
+    auto* list = ControlAs<QComboBox>(dialog, 1082);
+    ASSERT_NE(list, nullptr);
+    const int index = list->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    list->setCurrentIndex(index);
+    if (next) OnNextModal(next);
+    ControlAs<QAbstractButton>(dialog, 1)->click();
+  });
+}
+
+// Answers the save dialog with the path (confirming the replacement of
+// a file that is there); an empty path cancels it.
+inline std::function<void(QWidget*)> SaveAs(const std::string& path, QString* proposed = nullptr) {
+  return [path, proposed](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    if (proposed) {
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      *proposed = dialog->directory().filePath(name->text());
+    }
+    if (path.empty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(QString::fromStdString(path));
+    if (QFile::exists(QString::fromStdString(path))) AnswerNextMessageBox(kIdYes);
+    static_cast<QDialog*>(dialog)->accept();
+  };
+}
+
+// The entry of "PDF File" in the printer list.
+inline const QString kPdfFileEntry = QStringLiteral(" PDF File  (FILE:)");
+
+// A home folder of the test's own, with its Documents folder, for as long
+// as it lives: the save dialog proposes that folder.
+class OwnHome {
+ public:
+  explicit OwnHome(std::string path) : path_(std::move(path)), saved_(qgetenv("HOME")) {
+    std::filesystem::create_directories(path_ + "/Documents");
+    qputenv("HOME", QByteArray::fromStdString(path_));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(path_ + "/.config"));
+  }
+  ~OwnHome() {
+    qputenv("HOME", saved_);
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  OwnHome(const OwnHome&) = delete;
+  OwnHome& operator=(const OwnHome&) = delete;
+  const std::string& path() const { return path_; }
+  std::string Documents() const { return path_ + "/Documents/"; }
+
+ private:
+  std::string path_;
+  QByteArray saved_;
+};
+
 class PrintingGuiTest : public CoreTest {
  protected:
   // With ownHome, the test's home folder (for the documents folder) is a
@@ -74,11 +204,8 @@ class PrintingGuiTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     if (ownHome_) {
-      home_ = dir_.path() + "home";
-      std::filesystem::create_directories(home_ + "/Documents");
-      savedHome_ = qgetenv("HOME");
-      qputenv("HOME", QByteArray::fromStdString(home_));
-      qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_ + "/.config"));
+      ownHomeFolder_.emplace(dir_.path() + "home");
+      home_ = ownHomeFolder_->path();
     }
     HeaderRecord(App().header).setTournamentName("Spring Open");
     mainWindow_.setWindowTitle("Vernmark - Spring Open");
@@ -92,58 +219,18 @@ class PrintingGuiTest : public CoreTest {
   }
   void TearDown() override {
     ResetPdfFilePageLayout();
-    if (ownHome_) {
-      qputenv("HOME", savedHome_);
-      qunsetenv("XDG_CONFIG_HOME");
-    }
+    ownHomeFolder_.reset();
     CoreTest::TearDown();
   }
 
   std::string Documents() const { return home_ + "/Documents/"; }
   std::string Path(const std::string& name) const { return dir_.path() + name; }
 
-  // On the next printer selection dialog: chooses the entry with the text
-  // and presses OK; then runs next on the modal dialog that follows.
-  static void ChoosePrinterOnNextModal(const QString& entry,
-                                       std::function<void(QWidget*)> next = {}) {
-    OnNextModal([entry, next](QWidget* dialog) {
-      auto* list = ControlAs<QComboBox>(dialog, 1082);
-      ASSERT_NE(list, nullptr);
-      const int index = list->findText(entry);
-      ASSERT_GE(index, 0) << entry.toStdString();
-      list->setCurrentIndex(index);
-      if (next) OnNextModal(next);
-      ControlAs<QAbstractButton>(dialog, 1)->click();
-    });
-  }
-
-  // Answers the save dialog with the path (confirming the replacement of
-  // a file that is there); an empty path cancels it.
-  static std::function<void(QWidget*)> SaveAs(const std::string& path,
-                                              QString* proposed = nullptr) {
-    return [path, proposed](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      if (proposed) {
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        *proposed = dialog->directory().filePath(name->text());
-      }
-      if (path.empty()) {
-        dialog->reject();
-        return;
-      }
-      dialog->selectFile(QString::fromStdString(path));
-      if (QFile::exists(QString::fromStdString(path))) AnswerNextMessageBox(kIdYes);
-      static_cast<QDialog*>(dialog)->accept();
-    };
-  }
-
   bool ownHome_;
+  std::optional<OwnHome> ownHomeFolder_;
   QWidget mainWindow_;
   QDialog* preview_ = nullptr;  // owned by the main window
   std::string home_;
-  QByteArray savedHome_;
 };
 
 }  // namespace vernmark::testing
