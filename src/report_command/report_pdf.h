@@ -1,9 +1,9 @@
 // The report printed onto a PDF file: the pages, titles, headings and
 // footers of printing it from the preview, onto the file at path. The
 // report has been built (its work file is open and its lines counted).
-// This is the one place where vernmark-report needs the print path; the
-// build links the implementation it has: report_pdf_unavailable.cpp until
-// the print job can print onto a PDF file.
+// This is the one place where vernmark-report needs the print path: with
+// the window built it is qt_report_pdf.cpp, without it
+// report_pdf_unavailable.cpp, which refuses.
 #pragma once
 
 #include <string>

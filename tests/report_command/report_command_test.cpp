@@ -346,9 +346,11 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "cards", "--player", "Ames, Bo", "--player", "Lee Nguyen"},
        1,
        "no player is named \"Lee Nguyen\" in Spring Open\n"},
+#ifndef VERNMARK_REPORT_PDF
       {{"Spring Open", "scores", "--format", "pdf"},
        1,
        "PDF output is not available in this build\n"},
+#endif
   };
   for (const auto& c : cases) {
     std::string line = c.line;
@@ -500,9 +502,13 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   ::unsetenv("TMPDIR");
 }
 
-// A scores report of 150 players on paper: every page has its numbered
-// footer. Runs once the build prints onto PDF files.
+// A scores report of 150 players on paper, as printing to "PDF File" gives
+// it: the tournament name above the first page's headings, the headings at
+// the top of every page, and every page's numbered footer.
 TEST_F(ReportCommandTest, PdfOfALongReportHasItsPagesAndFooters) {
+#ifndef VERNMARK_REPORT_PDF
+  GTEST_SKIP() << "this build has no PDF output";
+#endif
   Tournament("Long Day", kHandicap);
   for (int k = 0; k < 150; ++k) {
     char name[16];
@@ -511,10 +517,8 @@ TEST_F(ReportCommandTest, PdfOfALongReportHasItsPagesAndFooters) {
   }
   SaveAs(20);
   const CommandRun run = Command({"Long Day", "scores", "--format", "pdf", "-o", Out("long.pdf")});
-  if (run.err == "vernmark-report: PDF output is not available in this build\n") {
-    GTEST_SKIP() << "PDF output is not available in this build";
-  }
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
   const CommandRun info = [&] {
     CommandRun r;
     const std::string command = "pdfinfo '" + Out("long.pdf") + "' > '" + Out("info") + "'";
@@ -530,6 +534,13 @@ TEST_F(ReportCommandTest, PdfOfALongReportHasItsPagesAndFooters) {
   const std::string textCommand = "pdftotext '" + Out("long.pdf") + "' '" + Out("long.txt") + "'";
   ASSERT_EQ(std::system(textCommand.c_str()), 0);
   const std::string text = FileText(Out("long.txt"));
+  EXPECT_EQ(text.rfind("Long Day"), text.find("Long Day"));
+  EXPECT_LT(text.find("Long Day"), text.find("RANK"));
+  std::size_t headings = 0;
+  for (std::size_t at = text.find("HANDICAP"); at != std::string::npos;
+       at = text.find("HANDICAP", at + 1))
+    ++headings;
+  EXPECT_EQ(headings, static_cast<std::size_t>(pages));
   for (int page = 1; page <= pages; ++page) {
     EXPECT_NE(text.find("Vernmark - Page " + std::to_string(page)), std::string::npos) << page;
   }
