@@ -4,6 +4,20 @@
 
 namespace vernmark {
 
+LinePass PrintingPass(FileHandle workFile, RecordCount lineCount, const DeviceRect& pageArea,
+                      int yStart, int lineHeight, int reportWidth) {
+  LinePass pass;
+  pass.workFile = workFile;
+  pass.area = pageArea;
+  pass.update = pageArea;
+  pass.yStart = yStart;
+  pass.lineHeight = lineHeight;
+  pass.lineCount = lineCount;
+  pass.printing = true;
+  pass.reportWidth = reportWidth;
+  return pass;
+}
+
 int LineY(const LinePass& pass, RecordNumber line) {
   return pass.area.top - pass.firstLine * pass.lineHeight + pass.yStart +
          (line - 1) * pass.lineHeight;

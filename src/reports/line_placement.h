@@ -26,6 +26,11 @@ struct LinePass {
   int reportWidth = 0;  // W: centred texts go to xOffset + W / 2
 };
 
+// The pass of a print job over every line of the open work file: the page
+// area as area and update rectangle, first line 0, printing on.
+LinePass PrintingPass(FileHandle workFile, RecordCount lineCount, const DeviceRect& pageArea,
+                      int yStart, int lineHeight, int reportWidth);
+
 // The y of line i (1 to lineCount).
 int LineY(const LinePass& pass, RecordNumber line);
 

@@ -72,15 +72,8 @@ int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int
 
 int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
                             int reportWidth) {
-  LinePass pass;
-  pass.workFile = state_.workFile;
-  pass.area = pageArea;
-  pass.update = pageArea;
-  pass.yStart = yStart;
-  pass.lineHeight = pageMetrics_.lineHeight;
-  pass.lineCount = state_.lineCount;
-  pass.printing = true;
-  pass.reportWidth = reportWidth;
+  const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
+                                     pageMetrics_.lineHeight, reportWidth);
   return PaintScoreLines(device, pass, pageColumns_, PlayedAsScratch());
 }
 
