@@ -236,11 +236,18 @@ bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
   while (const dirent* entry = ::readdir(dir)) {
     DirectoryEntry found;
     found.name = entry->d_name;
-    struct stat info {};
-    const std::string full = where + "/" + found.name;
-    if (::stat(full.c_str(), &info) == 0) {
-      found.isDirectory = S_ISDIR(info.st_mode);
-      found.isRegularFile = S_ISREG(info.st_mode);
+    if (entry->d_type == DT_REG || entry->d_type == DT_DIR) {
+      found.isDirectory = entry->d_type == DT_DIR;
+      found.isRegularFile = entry->d_type == DT_REG;
+    } else {
+      // A link is taken for what it leads to; a file system that does not
+      // tell the type in the listing is asked for it.
+      struct stat info {};
+      const std::string full = where + "/" + found.name;
+      if (::stat(full.c_str(), &info) == 0) {
+        found.isDirectory = S_ISDIR(info.st_mode);
+        found.isRegularFile = S_ISREG(info.st_mode);
+      }
     }
     entries.push_back(std::move(found));
   }

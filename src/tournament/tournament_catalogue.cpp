@@ -1,5 +1,6 @@
 #include "tournament/tournament_catalogue.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/app_context.h"
@@ -44,6 +45,9 @@ std::optional<int> TournamentNumberOf(const std::string& fileName) {
 // Record 1 of a tournament file, read in plain form; the file is closed
 // again in every case.
 Status ReadFirstRecord(const std::string& path, TournamentRecord& record) {
+  if (QuickFormsAllowed()) {
+    return FileReadOneRecord(path, record.data(), kTournamentRecordSize, 1);
+  }
   FileHandle handle = kNoFile;
   if (FileOpen(path, handle, kOpenRead) != kOk) return kFailed;
   Status status = FileRead(handle, record.data(), kTournamentRecordSize, 1);
@@ -76,15 +80,25 @@ Status TakeCopyName(WindowHandle dialog, const std::string& newName, TournamentR
 
 // The lowest free tournament number from `first` on, its path in path;
 // kFailed after "Too many tournaments created." when none is free, or after
-// the file layer's message when the data directory cannot be searched (a
-// number then never counts as free).
+// "Cannot access file." when the data directory cannot be searched (a
+// number then never counts as free). A number is free when nothing of its
+// file's exact name is there, file or directory, as FileExists tells; one
+// listing of the directory tells it for every number at once.
 Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode, int first,
                                   std::string& path) {
-  for (int number = first; number <= kMaxTournamentNumber; ++number) {
+  std::vector<std::string> names;
+  if (!ListDirectoryNames(App().dataDirectory, FindFilter::kFilesAndDirectories, names)) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  std::vector<bool> taken(kMaxTournamentNumber + 1);
+  for (const std::string& name : names) {
+    if (const std::optional<int> number = TournamentNumberOf(name)) taken[*number] = true;
+  }
+  for (int number = std::max(first, 0); number <= kMaxTournamentNumber; ++number) {
+    if (taken[number]) continue;
     path = TournamentFilePath(number);
-    int exists = 0;
-    if (FileExistsChecked(path, exists) != kOk) return kFailed;
-    if (exists == 0) return kOk;
+    return kOk;
   }
   ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
   return kFailed;
