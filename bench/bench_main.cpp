@@ -19,9 +19,9 @@ bool enterTenThousand = false;
 
 std::vector<Goal> Goals() {
   std::vector<Goal> goals;
-  for (const char* change : {"player add", "player edit", "player delete", "flight add",
-                             "flight edit", "flight delete", "group add", "group edit",
-                             "group delete"}) {
+  for (const char* change :
+       {"player add", "player edit", "player delete", "flight add", "flight edit", "flight delete",
+        "group add", "group edit", "group delete"}) {
     goals.push_back({change, 200, 5});
     goals.push_back({change, 2000, 50});
   }
@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
   RegisterReportBenchmarks();
   RegisterCatalogueBenchmarks();
 
-  std::printf("vernmark-bench: medians of 5 runs (entering a whole field: one run); load average "
-              "at start %s\n",
-              LoadAverage().c_str());
+  std::printf(
+      "vernmark-bench: medians of 5 runs (entering a whole field: one run); load average "
+      "at start %s\n",
+      LoadAverage().c_str());
   std::fflush(stdout);
   TableReporter table(Goals());
   benchmark::RunSpecifiedBenchmarks(&table);

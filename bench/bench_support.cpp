@@ -23,19 +23,19 @@ namespace vernmark::bench {
 namespace {
 
 const char* const kLastNames[] = {
-    "Smith",   "Jones",  "Taylor",  "Brown",   "Williams", "Wilson", "Johnson", "Davies",
-    "Robinson", "Wright", "Thompson", "Evans",  "Walker",   "White",  "Roberts", "Green",
-    "Hall",    "Wood",   "Jackson", "Clarke",  "Patel",    "Khan",   "Lewis",   "James",
-    "Phillips", "Mason", "Mitchell", "Rose",    "Davis",    "Rodriguez", "Cox",  "Alexander",
-    "Morgan",  "Moore",  "Martin",  "Price",   "Bell",     "Young",  "Allen",   "King",
-    "Scott",   "Turner", "Hill",    "Cooper",  "Ward",     "Morris", "Harris",  "Carter",
-    "Baker",   "Murphy", "Gray",    "O'Brien", "McDonald", "Kelly",  "Hughes",  "Edwards",
-    "Collins", "Stewart", "Murray", "Watson",  "Reid",     "Fraser", "Ross",    "Henderson",
+    "Smith",    "Jones",   "Taylor",   "Brown",   "Williams", "Wilson",    "Johnson", "Davies",
+    "Robinson", "Wright",  "Thompson", "Evans",   "Walker",   "White",     "Roberts", "Green",
+    "Hall",     "Wood",    "Jackson",  "Clarke",  "Patel",    "Khan",      "Lewis",   "James",
+    "Phillips", "Mason",   "Mitchell", "Rose",    "Davis",    "Rodriguez", "Cox",     "Alexander",
+    "Morgan",   "Moore",   "Martin",   "Price",   "Bell",     "Young",     "Allen",   "King",
+    "Scott",    "Turner",  "Hill",     "Cooper",  "Ward",     "Morris",    "Harris",  "Carter",
+    "Baker",    "Murphy",  "Gray",     "O'Brien", "McDonald", "Kelly",     "Hughes",  "Edwards",
+    "Collins",  "Stewart", "Murray",   "Watson",  "Reid",     "Fraser",    "Ross",    "Henderson",
 };
 const char* const kFirstNames[] = {
-    "James", "John",  "Robert", "Michael", "William", "David",  "Richard", "Joseph",
-    "Mary",  "Susan", "Linda",  "Barbara", "Elizabeth", "Jennifer", "Maria", "Sarah",
-    "Tom",   "Anne",  "Peter",  "Paul",    "Mark",    "Helen",  "Karen",   "Alan",
+    "James", "John",  "Robert", "Michael", "William",   "David",    "Richard", "Joseph",
+    "Mary",  "Susan", "Linda",  "Barbara", "Elizabeth", "Jennifer", "Maria",   "Sarah",
+    "Tom",   "Anne",  "Peter",  "Paul",    "Mark",      "Helen",    "Karen",   "Alan",
 };
 
 TournamentRecord Header() {
@@ -143,8 +143,8 @@ bool BenchPreviewWindow::ReadLineMetrics(LineMetrics& metrics) {
 
 ProgramDirectory::ProgramDirectory() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                        "/vernmark-bench-XXXXXX";
+  std::string pattern =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vernmark-bench-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
   path_ = pattern + "/";
   std::filesystem::create_directories(path_ + "DATA");
@@ -218,7 +218,8 @@ Bytes StoredBytes(const std::vector<TournamentRecord>& records) {
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 

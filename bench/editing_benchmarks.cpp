@@ -28,8 +28,9 @@ void ChooserChange(benchmark::State& state, SelectionMode mode, Change change) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
   const std::int32_t listed = mode == kSelectPlayers ? players : FlightsFor(players);
-  const std::int32_t expected =
-      listed + (change == Change::kAdd ? 1 : change == Change::kDelete ? -1 : 0);
+  const std::int32_t expected = listed + (change == Change::kAdd      ? 1
+                                          : change == Change::kDelete ? -1
+                                                                      : 0);
   BenchList list;
   TypingEditors editors;
   IterationTimer timer;
@@ -164,11 +165,9 @@ void GroupDelete(benchmark::State& state) {
 
 void RegisterEditingBenchmarks() {
   const std::pair<const char*, void (*)(benchmark::State&)> changes[] = {
-      {"player add", PlayerAdd},       {"player edit", PlayerEdit},
-      {"player delete", PlayerDelete}, {"flight add", FlightAdd},
-      {"flight edit", FlightEdit},     {"flight delete", FlightDelete},
-      {"group add", GroupAdd},         {"group edit", GroupEdit},
-      {"group delete", GroupDelete},
+      {"player add", PlayerAdd}, {"player edit", PlayerEdit}, {"player delete", PlayerDelete},
+      {"flight add", FlightAdd}, {"flight edit", FlightEdit}, {"flight delete", FlightDelete},
+      {"group add", GroupAdd},   {"group edit", GroupEdit},   {"group delete", GroupDelete},
   };
   for (const auto& [name, function] : changes) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);

@@ -61,9 +61,9 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     } else {
       figure.milliseconds = Milliseconds(run);
     }
-    std::fprintf(stderr, "  %-34s %6lld  %s\n", operation.c_str(), static_cast<long long>(n),
-                 figure.error.empty() ? Duration(figure.milliseconds).c_str()
-                                      : figure.error.c_str());
+    std::fprintf(
+        stderr, "  %-34s %6lld  %s\n", operation.c_str(), static_cast<long long>(n),
+        figure.error.empty() ? Duration(figure.milliseconds).c_str() : figure.error.c_str());
   }
 }
 

@@ -57,7 +57,7 @@ class FieldRecords {
  private:
   bool inMemory_ = false;
   RecordCount count_ = 0;
-  std::vector<TournamentRecord> records_;            // record 1 first
+  std::vector<TournamentRecord> records_;                     // record 1 first
   std::unordered_map<std::uint32_t, std::size_t> firstById_;  // kind and id -> index
 };
 

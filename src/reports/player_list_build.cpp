@@ -15,7 +15,8 @@ namespace {
 // written at the next line number.
 class ListLineWriter {
  public:
-  ListLineWriter(FileHandle workFile, PlayerListWidths& widths) : sink_(workFile), widths_(widths) {}
+  ListLineWriter(FileHandle workFile, PlayerListWidths& widths)
+      : sink_(workFile), widths_(widths) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 

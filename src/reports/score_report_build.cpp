@@ -277,8 +277,8 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                                orders.secondarySort == kThenByNetScore);
   if (sink.inMemory()) {
     std::vector<ScoreReportLine>& lines = sink.lines();
-    const std::vector<LineBlock> blocks = sorts ? BlocksInMemory(orders, lines)
-                                                : std::vector<LineBlock>{};
+    const std::vector<LineBlock> blocks =
+        sorts ? BlocksInMemory(orders, lines) : std::vector<LineBlock>{};
     for (const LineBlock& block : blocks) SortBlockInMemory(lines, block, key);
     if (ranks) {
       for (const LineBlock& block : blocks) RankBlockInMemory(lines, block, key);

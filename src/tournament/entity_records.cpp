@@ -41,8 +41,7 @@ Status ScanEntityRecords(TournamentRecord& record, Visit visit) {
   if (QuickFormsAllowed()) {
     std::vector<TournamentRecord> records;
     if (ReadWorkingRecords(records) != kOk) return kFailed;
-    for (RecordNumber r = kFirstEntityRecord; r <= static_cast<RecordNumber>(records.size());
-         ++r) {
+    for (RecordNumber r = kFirstEntityRecord; r <= static_cast<RecordNumber>(records.size()); ++r) {
       record = records[static_cast<std::size_t>(r - 1)];
       if (visit(r)) break;
     }

@@ -58,8 +58,7 @@ Status ReadWorkingRecords(std::vector<TournamentRecord>& records) {
   if (FileReadAll(App().workingFile, kTournamentRecordSize, plain, count) != kOk) return kFailed;
   records.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < records.size(); ++i) {
-    std::memcpy(records[i].data(), plain.data() + i * kTournamentRecordSize,
-                kTournamentRecordSize);
+    std::memcpy(records[i].data(), plain.data() + i * kTournamentRecordSize, kTournamentRecordSize);
   }
   return kOk;
 }
