@@ -440,16 +440,12 @@ Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t 
   return kOk;
 }
 
-Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
-                         RecordNumber n) {
-  const FileHandle handle = AsHandle(sys::OpenFile(path, kOpenRead));
-  if (handle == kNoFile) {
-    FileHandle opened = kNoFile;
-    if (FileOpen(path, opened, kOpenRead) != kOk) return kFailed;
-    Status status = FileRead(opened, buffer, recordSize, n);
-    if (FileClose(opened) != kOk) status = kFailed;
-    return status;
-  }
+namespace {
+
+// Record n of a file opened for reading with a plain open: zero bytes past
+// its end, as FileRead gives them. The file is closed in every case.
+Status ReadOneRecordAndClose(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize,
+                             RecordNumber n) {
   Status status = kOk;
   if (n > 1 && sys::SeekFile(handle, RecordOffset(n, recordSize), sys::kFromStart) < 0) {
     ShowSystemError("Cannot access file.");
@@ -461,7 +457,6 @@ Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uin
       ShowSystemError("Cannot read file.");
       status = kFailed;
     } else if (got < recordSize) {
-      // Past the last whole record: zero bytes, as FileRead gives them.
       std::memset(buffer, 0, recordSize);
     } else {
       UnscrambleRecord(buffer, recordSize);
@@ -472,6 +467,38 @@ Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uin
     status = kFailed;
   }
   return status;
+}
+
+}  // namespace
+
+Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
+                         RecordNumber n) {
+  const FileHandle handle = AsHandle(sys::OpenFile(path, kOpenRead));
+  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+  FileHandle opened = kNoFile;
+  if (FileOpen(path, opened, kOpenRead) != kOk) return kFailed;
+  Status status = FileRead(opened, buffer, recordSize, n);
+  if (FileClose(opened) != kOk) status = kFailed;
+  return status;
+}
+
+DirectoryRecordReader::DirectoryRecordReader(std::string directory)
+    : directory_(std::move(directory)) {}
+
+DirectoryRecordReader::~DirectoryRecordReader() {
+  if (directoryFd_ >= 0) sys::CloseFile(directoryFd_);
+}
+
+Status DirectoryRecordReader::ReadOneRecord(const std::string& name, std::uint8_t* buffer,
+                                            std::uint16_t recordSize, RecordNumber n) {
+  if (!triedDirectory_) {
+    triedDirectory_ = true;
+    directoryFd_ = sys::OpenDirectory(directory_);
+  }
+  const FileHandle handle =
+      directoryFd_ < 0 ? kNoFile : AsHandle(sys::OpenFileIn(directoryFd_, name, kOpenRead));
+  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+  return FileReadOneRecord(directory_ + name, buffer, recordSize, n);
 }
 
 Status FileClose(FileHandle& handle) {

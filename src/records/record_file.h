@@ -61,6 +61,26 @@ Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t 
 // messages. Shows no debug box and writes no trace line of its own.
 Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
                          RecordNumber n);
+// FileReadOneRecord for many files of one directory: the directory is
+// opened once, at the first read, and each file looked up from there. A directory or file that
+// cannot be opened so takes FileReadOneRecord with the full path.
+class DirectoryRecordReader {
+ public:
+  // directory ends in a separator (or is empty for the current one).
+  explicit DirectoryRecordReader(std::string directory);
+  ~DirectoryRecordReader();
+  DirectoryRecordReader(const DirectoryRecordReader&) = delete;
+  DirectoryRecordReader& operator=(const DirectoryRecordReader&) = delete;
+
+  Status ReadOneRecord(const std::string& name, std::uint8_t* buffer, std::uint16_t recordSize,
+                       RecordNumber n);
+
+ private:
+  std::string directory_;
+  bool triedDirectory_ = false;
+  int directoryFd_ = -1;
+};
+
 // Closes the file and sets the variable to kNoFile; kNoFile is left alone.
 // A close that fails has freed the descriptor all the same (as on Linux),
 // so the variable is kNoFile afterwards in every case.

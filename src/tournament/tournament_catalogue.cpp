@@ -29,25 +29,34 @@ std::vector<std::string> FindTournamentFiles() {
 }
 
 // The number of a file named exactly as a tournament file of that number
-// is; nothing for any other name the pattern lets through.
-std::optional<int> TournamentNumberOf(const std::string& fileName) {
-  if (fileName.size() < kPrefixLength + kDigitCount) return std::nullopt;
+// is ("VRNT", four digits, ".DAT", in capitals); nothing for any other name
+// the pattern lets through.
+std::optional<int> TournamentNumberOf(std::string_view fileName) {
+  constexpr std::string_view kExtension = ".DAT";
+  const std::string_view prefix = kTournamentFilePrefix;
+  if (fileName.size() != kPrefixLength + kDigitCount + kExtension.size() ||
+      fileName.substr(0, kPrefixLength) != prefix ||
+      fileName.substr(kPrefixLength + kDigitCount) != kExtension) {
+    return std::nullopt;
+  }
   int number = 0;
   for (std::size_t i = kPrefixLength; i < kPrefixLength + kDigitCount; ++i) {
     const char c = fileName[i];
     if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
-  if (TournamentFileName(number) != fileName) return std::nullopt;
   return number;
 }
 
 // Record 1 of a tournament file, read in plain form; the file is closed
-// again in every case.
-Status ReadFirstRecord(const std::string& path, TournamentRecord& record) {
+// again in every case. The quick form opens it from the data directory,
+// opened once for all of them.
+Status ReadFirstRecord(DirectoryRecordReader& data, const std::string& fileName,
+                       TournamentRecord& record) {
   if (QuickFormsAllowed()) {
-    return FileReadOneRecord(path, record.data(), kTournamentRecordSize, 1);
+    return data.ReadOneRecord(fileName, record.data(), kTournamentRecordSize, 1);
   }
+  const std::string path = MakeDataPath("%s", fileName.c_str());
   FileHandle handle = kNoFile;
   if (FileOpen(path, handle, kOpenRead) != kOk) return kFailed;
   Status status = FileRead(handle, record.data(), kTournamentRecordSize, 1);
@@ -135,11 +144,12 @@ std::string TournamentFilePath(int tournamentNumber) {
 std::vector<SavedTournament> ListSavedTournaments() {
   std::vector<SavedTournament> list;
   bool first = true;
+  DirectoryRecordReader data(App().dataDirectory);
   for (const std::string& fileName : FindTournamentFiles()) {
     const std::optional<int> number = TournamentNumberOf(fileName);
     if (!number) continue;
     TournamentRecord record;
-    if (ReadFirstRecord(MakeDataPath("%s", fileName.c_str()), record) != kOk) {
+    if (ReadFirstRecord(data, fileName, record) != kOk) {
       if (first) return {};
       continue;
     }
@@ -178,11 +188,12 @@ Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t capt
 Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,
                                        const std::string& ownPath, std::string_view name) {
   if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
+  DirectoryRecordReader data(App().dataDirectory);
   for (const std::string& fileName : FindTournamentFiles()) {
     const std::string path = MakeDataPath("%s", fileName.c_str());
     if (path == ownPath) continue;
     TournamentRecord record;
-    if (ReadFirstRecord(path, record) != kOk) return kFailed;
+    if (ReadFirstRecord(data, fileName, record) != kOk) return kFailed;
     if (HoldsTournamentNamed(record, name)) {
       ShowMessage(owner, captionCode, kBoxIconStop, "Duplicate tournament name.");
       return kFailed;
