@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
   RegisterCatalogueBenchmarks();
 
   std::printf(
-      "vernmark-bench: medians of 5 runs (entering a whole field: one run); load average "
-      "at start %s\n",
+      "vernmark-bench: medians of 5 runs (the tournament commands: 9; entering a whole field: "
+      "one run); load average at start %s\n",
       LoadAverage().c_str());
   std::fflush(stdout);
   TableReporter table(Goals());

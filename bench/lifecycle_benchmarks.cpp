@@ -132,10 +132,12 @@ void RegisterCatalogueBenchmarks() {
       {"load list, n tournaments", LoadList},
       {"start-up with n players", StartUpWithField},
   };
+  // These depend most on the system's file operations, whose times vary
+  // most from one run to the next: their median is taken of more runs.
   for (const auto& [name, function] : commands) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int64_t n : kSizes) benchmark->Arg(n);
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(9);
   }
 }
 
