@@ -16,10 +16,6 @@ namespace vernmark::bench {
 // The sizes every operation is measured at.
 inline constexpr std::int64_t kSizes[] = {200, 2000, 10000};
 
-// The sizes at which a whole field is entered one player at a time: 200
-// and 2,000, and 10,000 when the run asks for it (--enter-10000).
-std::vector<std::int64_t> EnteringSizes();
-
 // Each file registers its benchmarks, in the order the table lists them.
 void RegisterEditingBenchmarks();
 void RegisterReportBenchmarks();

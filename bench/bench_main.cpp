@@ -1,11 +1,9 @@
 // vernmark-bench: the speed of every step of a large field, measured on the
 // core as the dialogs drive it, in a program directory of its own. Takes
-// Google Benchmark's options (--benchmark_filter=...) and --enter-10000,
-// which also enters a field of 10,000 players one by one (it takes
-// minutes). Prints one table; see docs/performance.md.
+// Google Benchmark's options (--benchmark_filter=... runs some of them).
+// Prints one table; see docs/performance.md.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -14,8 +12,6 @@
 
 namespace vernmark::bench {
 namespace {
-
-bool enterTenThousand = false;
 
 std::vector<Goal> Goals() {
   std::vector<Goal> goals;
@@ -48,26 +44,12 @@ std::string LoadAverage() {
 
 }  // namespace
 
-std::vector<std::int64_t> EnteringSizes() {
-  if (enterTenThousand) return {200, 2000, 10000};
-  return {200, 2000};
-}
-
 }  // namespace vernmark::bench
 
 int main(int argc, char** argv) {
   using namespace vernmark::bench;
-  std::vector<char*> arguments;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--enter-10000") == 0) {
-      enterTenThousand = true;
-    } else {
-      arguments.push_back(argv[i]);
-    }
-  }
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
   ProgramDirectory directory;
   RegisterFloorBenchmarks();
@@ -83,8 +65,5 @@ int main(int argc, char** argv) {
   TableReporter table(Goals());
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
-  if (!enterTenThousand) {
-    std::printf("enter all players at n = 10000: skipped (run with --enter-10000)\n");
-  }
   return table.allGoalsMet() ? 0 : 1;
 }

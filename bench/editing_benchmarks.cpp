@@ -174,10 +174,10 @@ void RegisterEditingBenchmarks() {
     for (const std::int64_t n : kSizes) benchmark->Arg(n);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
   }
-  // Entering a whole field takes long; it runs once at each size it is
-  // measured at.
+  // Entering a whole field takes long (10,000 players over a minute); it
+  // runs once at each size.
   auto* entering = benchmark::RegisterBenchmark("enter all players", EnterAllPlayers);
-  for (const std::int64_t n : EnteringSizes()) entering->Arg(n);
+  for (const std::int64_t n : kSizes) entering->Arg(n);
   entering->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
   auto* importing = benchmark::RegisterBenchmark("import n CSV rows", ImportRows);
