@@ -42,19 +42,19 @@ class ReportQuickFormsTest : public ReportTest {
     }
     const int players = static_cast<int>(random() % 41);
     for (int i = 0; i < players; ++i) {
-      PlayerSpec spec;
-      spec.last = kNames[random() % std::size(kNames)];
-      spec.first = kNames[random() % std::size(kNames)];
-      spec.gender = random() % 3 == 0 ? kFemale : kMale;
+      PlayerSpec wanted;
+      wanted.last = kNames[random() % std::size(kNames)];
+      wanted.first = kNames[random() % std::size(kNames)];
+      wanted.gender = random() % 3 == 0 ? kFemale : kMale;
       // Few distinct totals, so that equal keys are common; some without
       // any score.
-      if (random() % 5 != 0) spec.scores = GrossOf(70 + random() % 6);
-      if (random() % 7 == 0) spec.scores[17] = 0;
-      spec.handicap = static_cast<std::uint16_t>(random() % 4 * 3);
-      spec.groupId = static_cast<std::uint16_t>(random() % (groups + 2));  // one that is gone
-      spec.flightId = static_cast<std::uint16_t>(random() % (flights + 2));
-      spec.reportSelected = random() % 2;
-      AddPlayer(spec);
+      if (random() % 5 != 0) wanted.scores = GrossOf(70 + random() % 6);
+      if (random() % 7 == 0) wanted.scores[17] = 0;
+      wanted.handicap = static_cast<std::uint16_t>(random() % 4 * 3);
+      wanted.groupId = static_cast<std::uint16_t>(random() % (groups + 2));  // one that is gone
+      wanted.flightId = static_cast<std::uint16_t>(random() % (flights + 2));
+      wanted.reportSelected = random() % 2;
+      AddPlayer(wanted);
     }
   }
 
