@@ -2,7 +2,7 @@
 # Sourced by scripts/test, scripts/run and scripts/package.
 VERNMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libsodium-dev libcsv-dev
   fonts-dejavu-core
   desktop-file-utils dpkg-dev file

@@ -1,6 +1,7 @@
 #include "editing/entity_lists.h"
 
 #include <string>
+#include <vector>
 
 #include "base/app_context.h"
 #include "records/record_file.h"
@@ -18,7 +19,23 @@ std::string EntryText(const TournamentRecord& record) {
   return ConstFlightRecord(record).name();  // a group's name lies at the same place
 }
 
+// The quick form: the file read at once, the list filled from memory.
+Status FillEntityListFromMemory(char kind, ListView& list, std::int32_t& itemCount) {
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return kFailed;
+  list.Clear();
+  std::int32_t count = 0;
+  for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) {
+    if (records[i].kind() != kind) continue;
+    if (!list.Append(EntryText(records[i]))) return kFailed;
+    ++count;
+  }
+  itemCount = count;
+  return kOk;
+}
+
 Status FillEntityList(char kind, ListView& list, std::int32_t& itemCount) {
+  if (QuickFormsAllowed()) return FillEntityListFromMemory(kind, list, itemCount);
   if (OpenWorkingFileIfClosed() != kOk) return kFailed;
   const FileHandle file = App().workingFile;
   RecordCount recordCount = 0;

@@ -13,6 +13,7 @@
 #include "records/scrambling.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -155,10 +156,34 @@ Status SortKinds(const PlayerImportPlan& plan) {
   return kOk;
 }
 
+void TakeIntoSnapshot(const TournamentRecord& record, FieldSnapshot& snapshot) {
+  switch (record.kind()) {
+    case kGroupKind:
+      snapshot.groups.push_back({ConstGroupRecord(record).name(), EntityId(record)});
+      break;
+    case kFlightKind:
+      snapshot.flights.push_back({ConstFlightRecord(record).name(), EntityId(record)});
+      break;
+    case kPlayerKind:
+      snapshot.playerIds.push_back(EntityId(record));
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 Status ReadFieldSnapshot(FieldSnapshot& snapshot) {
   snapshot = FieldSnapshot{};
+  if (QuickFormsAllowed()) {
+    std::vector<TournamentRecord> records;
+    if (ReadWorkingRecords(records) != kOk) return kFailed;
+    for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) {
+      TakeIntoSnapshot(records[i], snapshot);
+    }
+    return kOk;
+  }
   RecordCount count = 0;
   if (FileRecs(App().workingFile, kTournamentRecordSize, count) != kOk) return kFailed;
   TournamentRecord record;
@@ -166,19 +191,7 @@ Status ReadFieldSnapshot(FieldSnapshot& snapshot) {
     if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) {
       return kFailed;
     }
-    switch (record.kind()) {
-      case kGroupKind:
-        snapshot.groups.push_back({ConstGroupRecord(record).name(), EntityId(record)});
-        break;
-      case kFlightKind:
-        snapshot.flights.push_back({ConstFlightRecord(record).name(), EntityId(record)});
-        break;
-      case kPlayerKind:
-        snapshot.playerIds.push_back(EntityId(record));
-        break;
-      default:
-        break;
-    }
+    TakeIntoSnapshot(record, snapshot);
   }
   return kOk;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "records/system_calls.h"
 
@@ -16,7 +17,7 @@ char Fold(char c) {
 // of pattern places that the text read so far can have reached is carried
 // through the text once, so the time grows with the text times the pattern
 // and never more, however many stars the pattern holds.
-bool MatchPart(std::string_view pattern, std::string_view text) {
+bool MatchPartByPlaces(std::string_view pattern, std::string_view text) {
   const std::size_t length = pattern.size();
   std::vector<char> reached(length + 1, 0);
   std::vector<char> next(length + 1, 0);
@@ -43,6 +44,42 @@ bool MatchPart(std::string_view pattern, std::string_view text) {
     reached.swap(next);
   }
   return reached[length] != 0;
+}
+
+// The same with the places as the bits of one number (bit k: place k), for
+// the patterns of file names, which are short: the listing of a directory
+// of many thousand files matches each of them.
+constexpr std::size_t kPlacesInBits = 63;
+
+bool MatchPart(std::string_view pattern, std::string_view text) {
+  const std::size_t length = pattern.size();
+  if (length > kPlacesInBits) return MatchPartByPlaces(pattern, text);
+  std::uint64_t stars = 0;
+  std::uint64_t wildcards = 0;
+  for (std::size_t k = 0; k < length; ++k) {
+    if (pattern[k] == '*') stars |= std::uint64_t{1} << k;
+    if (pattern[k] == '*' || pattern[k] == '?') wildcards |= std::uint64_t{1} << k;
+  }
+  auto passWildcards = [wildcards](std::uint64_t places) {
+    for (;;) {
+      const std::uint64_t more = places | ((places & wildcards) << 1);
+      if (more == places) return places;
+      places = more;
+    }
+  };
+  std::uint64_t reached = passWildcards(1);
+  for (const char c : text) {
+    std::uint64_t matching = wildcards & ~stars;  // '?' takes any character
+    const char folded = Fold(c);
+    for (std::size_t k = 0; k < length; ++k) {
+      if ((reached >> k & 1) && !(wildcards >> k & 1) && Fold(pattern[k]) == folded) {
+        matching |= std::uint64_t{1} << k;
+      }
+    }
+    reached = passWildcards((reached & stars) | ((reached & matching) << 1));
+    if (reached == 0) return false;
+  }
+  return (reached >> length & 1) != 0;
 }
 
 bool HasWildcards(std::string_view pattern) {
@@ -102,16 +139,28 @@ bool FindMatchingFiles(std::string_view pattern, FindFilter filter,
     if (wanted) names.push_back(filePattern);
     return true;
   }
+  if (!ListDirectoryNames(parts.directory, filter, names)) return false;
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [&filePattern](const std::string& name) {
+                               return !MatchesFilePattern(filePattern, name);
+                             }),
+              names.end());
+  std::sort(names.begin(), names.end());
+  return true;
+}
+
+bool ListDirectoryNames(const std::string& directory, FindFilter filter,
+                        std::vector<std::string>& names) {
+  names.clear();
   std::vector<sys::DirectoryEntry> entries;
   bool missing = false;
-  if (!sys::ListDirectory(parts.directory, entries, missing)) return missing;
-  for (const sys::DirectoryEntry& entry : entries) {
+  if (!sys::ListDirectory(directory, entries, missing)) return missing;
+  for (sys::DirectoryEntry& entry : entries) {
     if (entry.name.empty() || entry.name.front() == '.') continue;
     const bool wanted =
         entry.isRegularFile || (filter == FindFilter::kFilesAndDirectories && entry.isDirectory);
-    if (wanted && MatchesFilePattern(filePattern, entry.name)) names.push_back(entry.name);
+    if (wanted) names.push_back(std::move(entry.name));
   }
-  std::sort(names.begin(), names.end());
   return true;
 }
 

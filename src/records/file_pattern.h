@@ -39,4 +39,11 @@ enum class FindFilter {
 bool FindMatchingFiles(std::string_view pattern, FindFilter filter,
                        std::vector<std::string>& names);
 
+// The names of the entries of a directory (ending in a separator, or empty
+// for the current one) that FindMatchingFiles looks among: not hidden, of
+// the kinds the filter takes, in the order the system lists them. False
+// when the directory exists but cannot be read; a missing one has none.
+bool ListDirectoryNames(const std::string& directory, FindFilter filter,
+                        std::vector<std::string>& names);
+
 }  // namespace vernmark

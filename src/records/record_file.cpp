@@ -22,6 +22,8 @@ constexpr std::size_t kCompareBlockSize = 100;
 // is followed by another; this many are tried.
 constexpr int kBesideNameAttempts = 16;
 
+bool quickFormsEnabled = true;
+
 bool Debugging() {
   return App().debugMode;
 }
@@ -277,7 +279,34 @@ std::int64_t FileLength(FileHandle handle) {
   return sys::SeekFile(handle, 0, sys::kFromEnd);
 }
 
+// Every record of the open file but record n (all of them when there is
+// none such) written into the open file `kept` from record 1 on, which
+// gives target the number of records written: the quick form of moving them
+// one by one with FileRead and FileWrite.
+Status CopyAllRecordsBut(FileHandle handle, FileHandle kept, std::uint16_t recordSize,
+                         RecordNumber n, RecordNumber& target) {
+  std::vector<std::uint8_t> plain;
+  RecordCount count = 0;
+  if (FileReadAll(handle, recordSize, plain, count) != kOk) return kFailed;
+  if (n >= 1 && n <= count) {
+    const auto at = plain.begin() + RecordOffset(n, recordSize);
+    plain.erase(at, at + recordSize);
+    --count;
+  }
+  if (count > 0 && FileWriteRun(kept, plain.data(), recordSize, 1, count) != kOk) return kFailed;
+  target = count;
+  return kOk;
+}
+
 }  // namespace
+
+bool QuickFormsAllowed() {
+  return quickFormsEnabled && !Debugging() && !Tracing();
+}
+
+void SetQuickFormsEnabled(bool enabled) {
+  quickFormsEnabled = enabled;
+}
 
 const char* OpenModeText(int mode) {
   switch (mode) {
@@ -361,6 +390,115 @@ Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSi
     return kFailed;
   }
   return kOk;
+}
+
+Status FileReadAll(FileHandle handle, std::uint16_t recordSize, std::vector<std::uint8_t>& plain,
+                   RecordCount& count) {
+  const std::int64_t length = FileLength(handle);
+  if (length < 0 || recordSize == 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  count = static_cast<RecordCount>(
+      std::min<std::int64_t>(length / recordSize, std::numeric_limits<RecordCount>::max()));
+  plain.assign(static_cast<std::size_t>(count) * recordSize, 0);
+  if (sys::SeekFile(handle, 0, sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  // Records cut short by another program meanwhile read as zeros.
+  if (sys::ReadFile(handle, plain.data(), plain.size()) < 0) {
+    ShowSystemError("Cannot read file.");
+    return kFailed;
+  }
+  UnscrambleRecord(plain.data(), plain.size());
+  return kOk;
+}
+
+Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t recordSize,
+                    RecordNumber first, RecordCount count) {
+  const std::int64_t length = FileLength(handle);
+  if (length < 0 || recordSize == 0 || first < 1) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  const auto records = static_cast<RecordCount>(
+      std::min<std::int64_t>(length / recordSize, std::numeric_limits<RecordCount>::max()));
+  if (first - 1 > records && FillGap(handle, recordSize, records + 1, first - 1) != kOk) {
+    return kFailed;
+  }
+  std::vector<std::uint8_t> stored(plain, plain + static_cast<std::size_t>(count) * recordSize);
+  ScrambleRecord(stored.data(), stored.size());
+  if (sys::SeekFile(handle, RecordOffset(first, recordSize), sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  if (sys::WriteFile(handle, stored.data(), stored.size()) < 0) {
+    ShowSystemError("Cannot write to file.");
+    return kFailed;
+  }
+  return kOk;
+}
+
+namespace {
+
+// Record n of a file opened for reading with a plain open: zero bytes past
+// its end, as FileRead gives them. The file is closed in every case.
+Status ReadOneRecordAndClose(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize,
+                             RecordNumber n) {
+  Status status = kOk;
+  if (n > 1 && sys::SeekFile(handle, RecordOffset(n, recordSize), sys::kFromStart) < 0) {
+    ShowSystemError("Cannot access file.");
+    status = kFailed;
+  }
+  if (status == kOk) {
+    const std::int64_t got = n < 1 ? 0 : sys::ReadFile(handle, buffer, recordSize);
+    if (got < 0) {
+      ShowSystemError("Cannot read file.");
+      status = kFailed;
+    } else if (got < recordSize) {
+      std::memset(buffer, 0, recordSize);
+    } else {
+      UnscrambleRecord(buffer, recordSize);
+    }
+  }
+  if (sys::CloseFile(handle) != 0 && status == kOk) {
+    ShowSystemError("Cannot close file.");
+    status = kFailed;
+  }
+  return status;
+}
+
+}  // namespace
+
+Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
+                         RecordNumber n) {
+  const FileHandle handle = AsHandle(sys::OpenFile(path, kOpenRead));
+  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+  FileHandle opened = kNoFile;
+  if (FileOpen(path, opened, kOpenRead) != kOk) return kFailed;
+  Status status = FileRead(opened, buffer, recordSize, n);
+  if (FileClose(opened) != kOk) status = kFailed;
+  return status;
+}
+
+DirectoryRecordReader::DirectoryRecordReader(std::string directory)
+    : directory_(std::move(directory)) {}
+
+DirectoryRecordReader::~DirectoryRecordReader() {
+  if (directoryFd_ >= 0) sys::CloseFile(directoryFd_);
+}
+
+Status DirectoryRecordReader::ReadOneRecord(const std::string& name, std::uint8_t* buffer,
+                                            std::uint16_t recordSize, RecordNumber n) {
+  if (!triedDirectory_) {
+    triedDirectory_ = true;
+    directoryFd_ = sys::OpenDirectory(directory_);
+  }
+  const FileHandle handle =
+      directoryFd_ < 0 ? kNoFile : AsHandle(sys::OpenFileIn(directoryFd_, name, kOpenRead));
+  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+  return FileReadOneRecord(directory_ + name, buffer, recordSize, n);
 }
 
 Status FileClose(FileHandle& handle) {
@@ -538,10 +676,14 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
   if (status == kOk) status = CreateBesideShowing(path, path, beside);
   if (status == kOk) status = OpenShowing(beside, path, kept, kOpenWrite);
   RecordNumber target = 0;
-  for (RecordNumber source = 1; status == kOk && source <= count; ++source) {
-    if (source == n) continue;
-    status = FileRead(handle, block.get(), recordSize, source);
-    if (status == kOk) status = FileWrite(kept, block.get(), recordSize, ++target);
+  if (status == kOk && QuickFormsAllowed()) {
+    status = CopyAllRecordsBut(handle, kept, recordSize, n, target);
+  } else {
+    for (RecordNumber source = 1; status == kOk && source <= count; ++source) {
+      if (source == n) continue;
+      status = FileRead(handle, block.get(), recordSize, source);
+      if (status == kOk) status = FileWrite(kept, block.get(), recordSize, ++target);
+    }
   }
   if (status == kOk) {
     const std::int64_t end = static_cast<std::int64_t>(target) * recordSize;

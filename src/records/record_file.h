@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/file_handle.h"
 
@@ -18,6 +19,17 @@ using RecordCount = std::int32_t;
 // The text shown for an open mode: "READ", "WRITE", "READ/WRITE" or "".
 const char* OpenModeText(int mode);
 
+// Whether callers may take the quick forms of their record-by-record work:
+// reading a whole file at once, sorting and looking records up in memory,
+// writing runs of neighbouring records at once. A quick form leaves the
+// same files and shows the same failure messages as the record-by-record
+// form, but none of the debug boxes and trace lines of the single reads and
+// writes, so it is taken only while debug mode and trace mode are both off.
+bool QuickFormsAllowed();
+// Turns the quick forms off (false) or lets the modes decide again (true):
+// for tests that compare the two forms, and the benchmark.
+void SetQuickFormsEnabled(bool enabled);
+
 // Opens a file, first creating it empty when it does not exist.
 Status FileOpen(const std::string& path, FileHandle& handle, int mode);
 // Stores the number of whole records; leaves the position at the end.
@@ -28,6 +40,47 @@ Status FileRead(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSiz
 // buffer is left in stored form after a successful write; when the final
 // write fails it is given back in plain form.
 Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize, RecordNumber n);
+// The quick form of FileRecs and FileRead of records 1 to count: every
+// whole record of the open file, in plain form, read in one go. Fails as
+// those would, with "Cannot access file." or "Cannot read file.". Shows no
+// debug box and writes no trace line.
+Status FileReadAll(FileHandle handle, std::uint16_t recordSize, std::vector<std::uint8_t>& plain,
+                   RecordCount& count);
+// The quick form of FileWrite of records first, first + 1, ... in turn:
+// count plain records lying back to back in `plain`, written in one go
+// after the gap before first (if any) has been filled with blank records.
+// Fails as FileWrite does; the run may then be written in part. Shows no
+// debug box and writes no trace line.
+Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t recordSize,
+                    RecordNumber first, RecordCount count);
+// The quick form of FileOpen (path, READ), FileRead of record n and
+// FileClose: one record of a file that is not open, in plain form (zero
+// bytes past its end), read with one open, one read and one close. A file
+// that cannot be opened so (a missing one among them) takes the three
+// operations instead, which create a missing file empty and show their
+// messages. Shows no debug box and writes no trace line of its own.
+Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
+                         RecordNumber n);
+// FileReadOneRecord for many files of one directory: the directory is
+// opened once, at the first read, and each file looked up from there. A directory or file that
+// cannot be opened so takes FileReadOneRecord with the full path.
+class DirectoryRecordReader {
+ public:
+  // directory ends in a separator (or is empty for the current one).
+  explicit DirectoryRecordReader(std::string directory);
+  ~DirectoryRecordReader();
+  DirectoryRecordReader(const DirectoryRecordReader&) = delete;
+  DirectoryRecordReader& operator=(const DirectoryRecordReader&) = delete;
+
+  Status ReadOneRecord(const std::string& name, std::uint8_t* buffer, std::uint16_t recordSize,
+                       RecordNumber n);
+
+ private:
+  std::string directory_;
+  bool triedDirectory_ = false;
+  int directoryFd_ = -1;
+};
+
 // Closes the file and sets the variable to kNoFile; kNoFile is left alone.
 // A close that fails has freed the descriptor all the same (as on Linux),
 // so the variable is kNoFile afterwards in every case.

@@ -47,6 +47,13 @@ std::int64_t WriteAll(int fd, const char* bytes, std::size_t count) {
   return static_cast<std::int64_t>(done);
 }
 
+// The access flags of an open mode: 0 read, 1 write, 2 read and write.
+int OpenFlags(int openMode) {
+  if (openMode == 1) return O_WRONLY;
+  if (openMode == 2) return O_RDWR;
+  return O_RDONLY;
+}
+
 }  // namespace
 
 void Faults::Reset() {
@@ -111,10 +118,17 @@ int CreateOrTruncateFile(const std::string& path) {
 
 int OpenFile(const std::string& path, int openMode) {
   if (InjectedFailure("OpenFile")) return -1;
-  int flags = O_RDONLY;
-  if (openMode == 1) flags = O_WRONLY;
-  if (openMode == 2) flags = O_RDWR;
-  return ::open(path.c_str(), flags | O_CLOEXEC);
+  return ::open(path.c_str(), OpenFlags(openMode) | O_CLOEXEC);
+}
+
+int OpenDirectory(const std::string& directory) {
+  if (InjectedFailure("OpenDirectory")) return -1;
+  return ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int OpenFileIn(int directoryFd, const std::string& name, int openMode) {
+  if (InjectedFailure("OpenFileIn")) return -1;
+  return ::openat(directoryFd, name.c_str(), OpenFlags(openMode) | O_CLOEXEC);
 }
 
 int CloseFile(int fd) {
@@ -236,11 +250,18 @@ bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& en
   while (const dirent* entry = ::readdir(dir)) {
     DirectoryEntry found;
     found.name = entry->d_name;
-    struct stat info {};
-    const std::string full = where + "/" + found.name;
-    if (::stat(full.c_str(), &info) == 0) {
-      found.isDirectory = S_ISDIR(info.st_mode);
-      found.isRegularFile = S_ISREG(info.st_mode);
+    if (entry->d_type == DT_REG || entry->d_type == DT_DIR) {
+      found.isDirectory = entry->d_type == DT_DIR;
+      found.isRegularFile = entry->d_type == DT_REG;
+    } else {
+      // A link is taken for what it leads to; a file system that does not
+      // tell the type in the listing is asked for it.
+      struct stat info {};
+      const std::string full = where + "/" + found.name;
+      if (::stat(full.c_str(), &info) == 0) {
+        found.isDirectory = S_ISDIR(info.st_mode);
+        found.isRegularFile = S_ISREG(info.st_mode);
+      }
     }
     entries.push_back(std::move(found));
   }

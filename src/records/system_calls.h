@@ -41,6 +41,11 @@ int CreateNewFile(const std::string& path, bool& alreadyExisted);
 // Creates the file or cuts it to length 0; returns a read/write descriptor.
 int CreateOrTruncateFile(const std::string& path);
 int OpenFile(const std::string& path, int openMode);
+// Opens a directory for OpenFileIn; returns its descriptor, or -1.
+int OpenDirectory(const std::string& directory);
+// OpenFile for a name in a directory opened with OpenDirectory, looked up
+// from there.
+int OpenFileIn(int directoryFd, const std::string& name, int openMode);
 int CloseFile(int fd);
 std::int64_t SeekFile(int fd, std::int64_t offset, SeekOrigin origin);
 std::int64_t ReadFile(int fd, void* buffer, std::size_t count);

@@ -9,11 +9,12 @@
 
 #include "base/app_context.h"
 #include "records/record_file.h"
+#include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "scoring/score_computation.h"
-#include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
+#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -51,50 +52,50 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
 
 // The highest hole on which any chosen player has a score; the search ends
 // as soon as it passes the front nine.
-Status LastScoredHole(RecordCount recordCount, std::size_t& last) {
+Status LastScoredHole(const FieldRecords& field, std::size_t& last) {
   last = 0;
-  TournamentRecord record;
-  for (RecordNumber r = kFirstEntityRecord; r <= recordCount && last <= kFrontNine; ++r) {
-    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-    if (!IsChosenPlayer(record)) continue;
+  return field.Scan([&](const TournamentRecord& record) {
+    if (!IsChosenPlayer(record)) return ScanStep::kNext;
     const HoleArray scores = ConstPlayerRecord(record).scores();
     for (std::size_t hole = last + 1; hole <= kHoleCount; ++hole) {
       if (scores[hole - 1] != 0) last = hole;
     }
-  }
-  return kOk;
+    return last <= kFrontNine ? ScanStep::kNext : ScanStep::kStop;
+  });
 }
 
 class CardWriter {
  public:
   CardWriter(FileHandle workFile, std::uint16_t& longestLine)
-      : workFile_(workFile), longestLine_(longestLine) {}
+      : sink_(workFile), longestLine_(longestLine) {}
 
   Status Text(const std::string& text) {
     PlayerCardLine line;
     line.setLineType(PlayerCardLine::kTextLine);
     line.setText(text);
     longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
-    return WriteLine(workFile_, line, next_++);
+    return sink_.Put(line);
   }
   Status Blank() { return Text(""); }
   Status Separator() {
     PlayerCardLine line;
     line.setLineType(PlayerCardLine::kSeparator);
-    return WriteLine(workFile_, line, next_++);
+    return sink_.Put(line);
   }
+  // Writes what the quick form keeps in memory.
+  Status Finish() { return sink_.Finish(); }
 
  private:
-  FileHandle workFile_;
+  LineSink<PlayerCardLine> sink_;
   std::uint16_t& longestLine_;
-  RecordNumber next_ = 1;
 };
 
 // The group or flight of the card before, looked up again only when the id
 // changes; an id that matches no record gives an empty one.
-Status Remembered(char kind, std::uint16_t id, TournamentRecord& record) {
+Status Remembered(const FieldRecords& field, char kind, std::uint16_t id,
+                  TournamentRecord& record) {
   if (record.kind() == kind && ConstFlightRecord(record).id() == id) return kOk;
-  return kind == kGroupKind ? FindGroupById(id, record) : FindFlightById(id, record);
+  return field.FindById(kind, id, record);
 }
 
 class CardsBuilder {
@@ -102,19 +103,17 @@ class CardsBuilder {
   CardsBuilder(FileHandle workFile, std::uint16_t& longestLine) : writer_(workFile, longestLine) {}
 
   Status Run() {
-    RecordCount recordCount = 0;
-    if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
-    if (LastScoredHole(recordCount, lastScoredHole_) != kOk) return kFailed;
-    TournamentRecord record;
+    if (field_.Open() != kOk) return kFailed;
+    if (LastScoredHole(field_, lastScoredHole_) != kOk) return kFailed;
     bool first = true;
-    for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
-      if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-      if (!IsChosenPlayer(record)) continue;
-      if (!first && writer_.Separator() != kOk) return kFailed;
+    const Status cards = field_.Scan([&](const TournamentRecord& record) {
+      if (!IsChosenPlayer(record)) return ScanStep::kNext;
+      if (!first && writer_.Separator() != kOk) return ScanStep::kFail;
       first = false;
-      if (Card(ConstPlayerRecord(record)) != kOk) return kFailed;
-    }
-    return kOk;
+      return Card(ConstPlayerRecord(record)) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
+    if (cards != kOk) return kFailed;
+    return writer_.Finish();
   }
 
  private:
@@ -134,7 +133,7 @@ class CardsBuilder {
 
   Status GroupLines(std::uint16_t id) {
     if (writer_.Blank() != kOk) return kFailed;
-    if (Remembered(kGroupKind, id, group_) != kOk) return kFailed;
+    if (Remembered(field_, kGroupKind, id, group_) != kOk) return kFailed;
     const ConstGroupRecord group(group_);
     if (writer_.Text(CardText("GROUP: %s", group.name().c_str())) != kOk) return kFailed;
     const std::pair<const char*, std::string> details[] = {
@@ -150,7 +149,7 @@ class CardsBuilder {
 
   Status FlightLines(std::uint16_t id) {
     if (writer_.Blank() != kOk) return kFailed;
-    if (Remembered(kFlightKind, id, flight_) != kOk) return kFailed;
+    if (Remembered(field_, kFlightKind, id, flight_) != kOk) return kFailed;
     const ConstFlightRecord flight(flight_);
     if (writer_.Text(CardText("FLIGHT: %s", flight.name().c_str())) != kOk) return kFailed;
     if (!flight.otherInfo().empty() &&
@@ -172,6 +171,7 @@ class CardsBuilder {
   }
 
   CardWriter writer_;
+  FieldRecords field_;
   std::size_t lastScoredHole_ = 0;
   TournamentRecord group_;
   TournamentRecord flight_;
@@ -185,6 +185,15 @@ Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
 }
 
 Status ClearPlayerChoice() {
+  if (QuickFormsAllowed()) {
+    std::vector<TournamentRecord> records;
+    if (ReadWorkingRecords(records) != kOk) return kFailed;
+    std::vector<TournamentRecord> cleared = records;
+    for (std::size_t i = kFirstEntityRecord - 1; i < cleared.size(); ++i) {
+      if (cleared[i].kind() == kPlayerKind) PlayerRecord(cleared[i]).setReportSelected(0);
+    }
+    return WriteChangedRecords(records, cleared);
+  }
   RecordCount recordCount = 0;
   if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
   TournamentRecord record;

@@ -10,8 +10,8 @@
 
 namespace vernmark {
 
-// Writes the cards into the open work file and gives the length of the
-// longest text line. kFailed after the file layer's message.
+// Writes the cards into the open, empty work file and gives the length of
+// the longest text line. kFailed after the file layer's message.
 Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine);
 
 // Sets every player's reportSelected back to 0 in the working file, so that

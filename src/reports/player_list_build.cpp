@@ -4,36 +4,31 @@
 #include <string>
 #include <utility>
 
-#include "base/app_context.h"
-#include "tournament/entity_records.h"
+#include "reports/field_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 namespace {
 
-constexpr RecordNumber kFirstEntityRecord = 2;
-
-Status ReadWorkingRecord(TournamentRecord& record, RecordNumber r) {
-  return FileRead(App().workingFile, record.data(), kTournamentRecordSize, r);
-}
-
 // Every line goes through here: the widths grow to its texts, and it is
 // written at the next line number.
 class ListLineWriter {
  public:
   ListLineWriter(FileHandle workFile, PlayerListWidths& widths)
-      : workFile_(workFile), widths_(widths) {}
+      : sink_(workFile), widths_(widths) {}
 
-  bool anyWritten() const { return next_ > 1; }
+  bool anyWritten() const { return sink_.written() > 0; }
 
   Status Write(const PlayerListLine& line) {
     for (std::size_t f = 0; f < kListFieldCount; ++f) {
       widths_[f] =
           std::max<std::uint16_t>(widths_[f], static_cast<std::uint16_t>(line.field(f).size()));
     }
-    return WriteLine(workFile_, line, next_++);
+    return sink_.Put(line);
   }
+  // Writes what the quick form keeps in memory.
+  Status Finish() { return sink_.Finish(); }
   Status Centred(std::size_t field, const std::string& text) {
     PlayerListLine line;
     line.setCentred(true);
@@ -43,27 +38,25 @@ class ListLineWriter {
   Status Blank() { return Centred(kListPlayerName, ""); }
 
  private:
-  FileHandle workFile_;
+  LineSink<PlayerListLine> sink_;
   PlayerListWidths& widths_;
-  RecordNumber next_ = 1;
 };
 
 // The group or flight of the player before, looked up again only when the
 // id changes. An id that matches no record gives an empty one.
 class RememberedRecord {
  public:
-  explicit RememberedRecord(char kind) : kind_(kind) {}
+  RememberedRecord(const FieldRecords& field, char kind) : field_(field), kind_(kind) {}
   Status Find(std::uint16_t id, TournamentRecord*& found) {
     if (ConstFlightRecord(record_).id() != id || record_.kind() != kind_) {
-      const Status status =
-          kind_ == kGroupKind ? FindGroupById(id, record_) : FindFlightById(id, record_);
-      if (status != kOk) return kFailed;
+      if (field_.FindById(kind_, id, record_) != kOk) return kFailed;
     }
     found = &record_;
     return kOk;
   }
 
  private:
+  const FieldRecords& field_;
   char kind_;
   TournamentRecord record_;
 };
@@ -74,34 +67,34 @@ class PlayerListBuilder {
       : options_(options), build_(build), writer_(workFile, build.widths) {}
 
   Status Run() {
-    if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount_) != kOk) return kFailed;
-    if (options_.sortOrder == kListAlphabetically) return PlayerPass(0);
-    if (CountUnassigned() != kOk) return kFailed;
-    const char kind = options_.sortOrder == kListByGroup ? kGroupKind : kFlightKind;
-    TournamentRecord block;
-    for (RecordNumber k = kFirstEntityRecord; k <= recordCount_; ++k) {
-      if (ReadWorkingRecord(block, k) != kOk) return kFailed;
-      if (block.kind() != kind) continue;
-      const Status heading =
-          kind == kGroupKind ? GroupHeading(ConstGroupRecord(block)) : FlightHeading(block);
-      if (heading != kOk) return kFailed;
-      if (PlayerPass(ConstFlightRecord(block).id()) != kOk) return kFailed;
-    }
-    return kOk;
+    if (field_.Open() != kOk) return kFailed;
+    if (Lines() != kOk) return kFailed;
+    return writer_.Finish();
   }
 
  private:
+  Status Lines() {
+    if (options_.sortOrder == kListAlphabetically) return PlayerPass(0);
+    if (CountUnassigned() != kOk) return kFailed;
+    const char kind = options_.sortOrder == kListByGroup ? kGroupKind : kFlightKind;
+    return field_.Scan([&](const TournamentRecord& block) {
+      if (block.kind() != kind) return ScanStep::kNext;
+      const Status heading =
+          kind == kGroupKind ? GroupHeading(ConstGroupRecord(block)) : FlightHeading(block);
+      if (heading != kOk) return ScanStep::kFail;
+      return PlayerPass(ConstFlightRecord(block).id()) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
+  }
+
   Status CountUnassigned() {
-    TournamentRecord record;
-    for (RecordNumber r = kFirstEntityRecord; r <= recordCount_; ++r) {
-      if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-      if (record.kind() != kPlayerKind) continue;
+    return field_.Scan([&](const TournamentRecord& record) {
+      if (record.kind() != kPlayerKind) return ScanStep::kNext;
       const ConstPlayerRecord player(record);
       const std::uint16_t id =
           options_.sortOrder == kListByGroup ? player.groupId() : player.flightId();
       if (id == 0) ++build_.unassigned;
-    }
-    return kOk;
+      return ScanStep::kNext;
+    });
   }
 
   Status GroupHeading(ConstGroupRecord group) {
@@ -142,15 +135,12 @@ class PlayerListBuilder {
   }
 
   Status PlayerPass(std::uint16_t blockId) {
-    TournamentRecord record;
-    for (RecordNumber r = kFirstEntityRecord; r <= recordCount_; ++r) {
-      if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-      if (record.kind() != kPlayerKind) continue;
+    return field_.Scan([&](const TournamentRecord& record) {
+      if (record.kind() != kPlayerKind) return ScanStep::kNext;
       const ConstPlayerRecord player(record);
-      if (!Belongs(player, blockId)) continue;
-      if (PlayerLine(player) != kOk) return kFailed;
-    }
-    return kOk;
+      if (!Belongs(player, blockId)) return ScanStep::kNext;
+      return PlayerLine(player) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
   }
 
   Status PlayerLine(ConstPlayerRecord player) {
@@ -180,9 +170,9 @@ class PlayerListBuilder {
   const PlayerListOptions& options_;
   PlayerListBuild& build_;
   ListLineWriter writer_;
-  RecordCount recordCount_ = 0;
-  RememberedRecord group_{kGroupKind};
-  RememberedRecord flight_{kFlightKind};
+  FieldRecords field_;
+  RememberedRecord group_{field_, kGroupKind};
+  RememberedRecord flight_{field_, kFlightKind};
 };
 
 }  // namespace

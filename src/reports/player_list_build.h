@@ -29,8 +29,8 @@ struct PlayerListBuild {
   unsigned unassigned = 0;
 };
 
-// Writes the lines from the working file into the open work file. kFailed
-// after the file layer's message.
+// Writes the lines from the working file into the open, empty work file.
+// kFailed after the file layer's message.
 Status BuildPlayerList(const PlayerListOptions& options, FileHandle workFile,
                        PlayerListBuild& build);
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/file_handle.h"
 #include "records/record_file.h"
@@ -120,5 +121,45 @@ Status WriteLine(FileHandle workFile, const Line& line, RecordNumber n) {
   Line stored = line;
   return FileWrite(workFile, stored.data(), Line::kSize, n);
 }
+
+// Where a build puts its lines, numbered from 1: each written to the work
+// file as it comes, or, in the quick form (see QuickFormsAllowed), kept in
+// memory, where the build may still sort and rank them, and written at once
+// by Finish.
+template <typename Line>
+class LineSink {
+ public:
+  explicit LineSink(FileHandle workFile) : workFile_(workFile), inMemory_(QuickFormsAllowed()) {}
+
+  Status Put(const Line& line) {
+    ++written_;
+    if (inMemory_) {
+      lines_.push_back(line);
+      return kOk;
+    }
+    return WriteLine(workFile_, line, written_);
+  }
+  RecordNumber written() const { return written_; }
+
+  bool inMemory() const { return inMemory_; }
+  // The lines in memory (the quick form only).
+  std::vector<Line>& lines() { return lines_; }
+
+  // Writes the lines in memory into the work file; nothing to do otherwise.
+  Status Finish() {
+    if (!inMemory_ || lines_.empty()) return kOk;
+    std::vector<std::uint8_t> plain;
+    plain.reserve(lines_.size() * Line::kSize);
+    for (const Line& line : lines_) plain.insert(plain.end(), line.bytes.begin(), line.bytes.end());
+    return FileWriteRun(workFile_, plain.data(), Line::kSize, 1,
+                        static_cast<RecordCount>(lines_.size()));
+  }
+
+ private:
+  FileHandle workFile_;
+  bool inMemory_;
+  RecordNumber written_ = 0;
+  std::vector<Line> lines_;
+};
 
 }  // namespace vernmark

@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "scoring/score_computation.h"
-#include "tournament/entity_records.h"
+#include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 namespace {
-
-constexpr RecordNumber kFirstEntityRecord = 2;
 
 bool SortsOnItsOwn(std::uint16_t primary) {
   return primary >= kSortByPlayerName && primary <= kSortByNetScore;
@@ -45,29 +44,23 @@ bool Beats(std::uint16_t challenger, std::uint16_t holder) {
   return challenger != 0 && (holder == 0 || challenger < holder);
 }
 
-std::string NameOfGroup(std::uint16_t id, Status& status) {
+std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
   if (id == 0) return {};
   TournamentRecord record;
-  status = FindGroupById(id, record);
-  return ConstGroupRecord(record).name();
-}
-
-std::string NameOfFlight(std::uint16_t id, Status& status) {
-  if (id == 0) return {};
-  TournamentRecord record;
-  status = FindFlightById(id, record);
-  return ConstFlightRecord(record).name();
+  status = field.FindById(kind, id, record);
+  return ConstFlightRecord(record).name();  // a group's name lies at the same place
 }
 
 // Phase 1: the lines, block by block, in the working file's order.
 class ScoreLineWriter {
  public:
-  ScoreLineWriter(FileHandle workFile, ScoreReportWidths& widths)
-      : workFile_(workFile), widths_(widths) {}
+  ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
+                  ScoreReportWidths& widths)
+      : field_(field), sink_(sink), widths_(widths) {}
 
-  bool anyWritten() const { return next_ > 1; }
+  bool anyWritten() const { return sink_.written() > 0; }
 
-  Status Separator() { return WriteLine(workFile_, ScoreReportLine{}, next_++); }
+  Status Separator() { return sink_.Put(ScoreReportLine{}); }
 
   Status Player(ConstPlayerRecord player) {
     ScoreReportLine line;
@@ -78,11 +71,11 @@ class ScoreLineWriter {
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
     Status status = kOk;
-    line.setGroupName(NameOfGroup(player.groupId(), status));
+    line.setGroupName(NameOf(field_, kGroupKind, player.groupId(), status));
     if (status != kOk) return kFailed;
-    line.setFlightName(NameOfFlight(player.flightId(), status));
+    line.setFlightName(NameOf(field_, kFlightKind, player.flightId(), status));
     if (status != kOk) return kFailed;
-    if (WriteLine(workFile_, line, next_++) != kOk) return kFailed;
+    if (sink_.Put(line) != kOk) return kFailed;
     Raise(widths_.nameWidth, line.playerName());
     Raise(widths_.groupWidth, line.groupName());
     Raise(widths_.flightWidth, line.flightName());
@@ -94,9 +87,9 @@ class ScoreLineWriter {
     width = std::max<std::uint16_t>(width, static_cast<std::uint16_t>(text.size()));
   }
 
-  FileHandle workFile_;
+  const FieldRecords& field_;
+  LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
-  RecordNumber next_ = 1;
 };
 
 // Which players a block takes.
@@ -118,47 +111,94 @@ struct BlockRule {
   }
 };
 
-Status WriteBlock(const BlockRule& rule, bool separated, RecordCount recordCount,
+Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separated,
                   ScoreLineWriter& writer) {
   if (separated && writer.anyWritten() && writer.Separator() != kOk) return kFailed;
-  TournamentRecord record;
-  for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
-    if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) return kFailed;
-    if (record.kind() != kPlayerKind) continue;
+  return field.Scan([&](const TournamentRecord& record) {
+    if (record.kind() != kPlayerKind) return ScanStep::kNext;
     const ConstPlayerRecord player(record);
-    if (rule.Takes(player) && writer.Player(player) != kOk) return kFailed;
-  }
-  return kOk;
+    if (rule.Takes(player) && writer.Player(player) != kOk) return ScanStep::kFail;
+    return ScanStep::kNext;
+  });
 }
 
-Status WriteLines(const ScoreReportOptions& orders, FileHandle workFile,
+Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
-  RecordCount recordCount = 0;
-  if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
-  ScoreLineWriter writer(workFile, widths);
+  FieldRecords field;
+  if (field.Open() != kOk) return kFailed;
+  ScoreLineWriter writer(field, sink, widths);
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
-      if (WriteBlock({BlockRule::kGender, gender}, true, recordCount, writer) != kOk)
-        return kFailed;
+      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer) != kOk) return kFailed;
     }
     return kOk;
   }
   if (primary == kSortByGroup || primary == kSortByFlight) {
     const char kind = primary == kSortByGroup ? kGroupKind : kFlightKind;
     const BlockRule::Kind by = primary == kSortByGroup ? BlockRule::kGroup : BlockRule::kFlight;
-    TournamentRecord record;
-    for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
-      if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk)
-        return kFailed;
-      if (record.kind() != kind) continue;
+    return field.Scan([&](const TournamentRecord& record) {
+      if (record.kind() != kind) return ScanStep::kNext;
       // Groups and flights keep their id at the same place.
       const std::uint16_t id = ConstFlightRecord(record).id();
-      if (WriteBlock({by, id}, true, recordCount, writer) != kOk) return kFailed;
-    }
-    return kOk;
+      return WriteBlock(field, {by, id}, true, writer) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
   }
-  return WriteBlock({}, false, recordCount, writer);
+  return WriteBlock(field, {}, false, writer);
+}
+
+// Phases 2 and 3 in memory, the quick form: the blocks found, sorted and
+// ranked on the lines before they are written.
+std::vector<LineBlock> BlocksInMemory(const ScoreReportOptions& orders,
+                                      const std::vector<ScoreReportLine>& lines) {
+  std::vector<LineBlock> blocks;
+  const auto count = static_cast<RecordNumber>(lines.size());
+  if (!SortsInBlocks(orders.primarySort)) {
+    if (count > 0) blocks.push_back({1, count});
+    return blocks;
+  }
+  LineBlock block;
+  for (RecordNumber r = 1; r <= count; ++r) {
+    if (lines[static_cast<std::size_t>(r - 1)].isSeparator()) {
+      if (block.first != 0) blocks.push_back(block);
+      block = LineBlock{};
+      continue;
+    }
+    if (block.first == 0) block.first = r;
+    block.last = r;
+  }
+  if (block.first != 0) blocks.push_back(block);
+  return blocks;
+}
+
+// Beats as a number: a line without a score (key 0) after every scored one.
+std::uint32_t SortValue(std::uint16_t key) {
+  return key == 0 ? 0x10000u : key;
+}
+
+void SortBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key) {
+  const auto first = static_cast<std::size_t>(block.first - 1);
+  const auto end = static_cast<std::size_t>(block.last);
+  std::vector<std::uint32_t> values;
+  for (std::size_t i = first; i < end; ++i) values.push_back(SortValue(KeyOf(lines[i], key)));
+  const std::vector<std::size_t> order = ExchangeSortOrder(std::move(values));
+  const std::vector<ScoreReportLine> before(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                            lines.begin() + static_cast<std::ptrdiff_t>(end));
+  for (std::size_t k = 0; k < order.size(); ++k) lines[first + k] = before[order[k]];
+}
+
+void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key) {
+  std::uint16_t rank = 0;
+  std::optional<std::uint16_t> previous;
+  for (RecordNumber i = block.first; i <= block.last; ++i) {
+    ScoreReportLine& line = lines[static_cast<std::size_t>(i - 1)];
+    const std::uint16_t value = KeyOf(line, key);
+    if (!previous || value != *previous) {
+      ++rank;
+      previous = value;
+    }
+    line.setRank(rank);
+  }
 }
 
 // The blocks that phases 2 and 3 work on.
@@ -229,11 +269,26 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  if (WriteLines(orders, workFile, widths) != kOk) return kFailed;
-  if (orders.primarySort == kSortByPlayerName) return kOk;  // the file's name order
-
+  LineSink<ScoreReportLine> sink(workFile);
+  if (WriteLines(orders, sink, widths) != kOk) return kFailed;
   const SortKey key = KeyFor(orders);
-  if (key == SortKey::kNone) return kOk;
+  const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
+  const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
+                               orders.secondarySort == kThenByNetScore);
+  if (sink.inMemory()) {
+    std::vector<ScoreReportLine>& lines = sink.lines();
+    const std::vector<LineBlock> blocks =
+        sorts ? BlocksInMemory(orders, lines) : std::vector<LineBlock>{};
+    for (const LineBlock& block : blocks) SortBlockInMemory(lines, block, key);
+    if (ranks) {
+      for (const LineBlock& block : blocks) RankBlockInMemory(lines, block, key);
+    }
+    if (sink.Finish() != kOk) return kFailed;
+    widths.ranked = ranks;
+    return kOk;
+  }
+  if (!sorts) return kOk;  // by name: the file's name order
+
   RecordCount lineCount = 0;
   if (FileRecs(workFile, ScoreReportLine::kSize, lineCount) != kOk) return kFailed;
   std::vector<LineBlock> blocks;
@@ -241,8 +296,6 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   for (const LineBlock& block : blocks) {
     if (SortBlock(workFile, block, key) != kOk) return kFailed;
   }
-  const bool ranks =
-      orders.secondarySort == kThenByGrossScore || orders.secondarySort == kThenByNetScore;
   if (!ranks) return kOk;
   for (const LineBlock& block : blocks) {
     if (RankBlock(workFile, block, key) != kOk) return kFailed;

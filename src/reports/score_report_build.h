@@ -42,8 +42,8 @@ struct ScoreReportWidths {
 // name, gross or net primary order brings its own secondary order.
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record);
 
-// Writes the report's lines from the working file into the open work file,
-// sorts and ranks them. kFailed after the file layer's message.
+// Writes the report's lines from the working file into the open, empty work
+// file, sorts and ranks them. kFailed after the file layer's message.
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths);
 

@@ -1,9 +1,11 @@
 #include "tournament/entity_records.h"
 
 #include <string>
+#include <vector>
 
 #include "base/app_context.h"
 #include "records/scrambling.h"
+#include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/working_file.h"
 
@@ -11,6 +13,7 @@ namespace vernmark {
 namespace {
 
 constexpr RecordNumber kFirstEntityRecord = 2;  // record 1 is the header
+constexpr std::uint32_t kLargestId = 0xFFFF;
 
 RecordCounts recordCounts;
 TournamentRecord editBuffer;
@@ -31,9 +34,19 @@ Status ReadWorkingRecord(TournamentRecord& record, RecordNumber n) {
 }
 
 // Reads the entity records one by one into `record` and calls
-// visit(recordNumber), which returns true to stop the scan.
+// visit(recordNumber), which returns true to stop the scan. The quick form
+// reads the file at once and copies each record from memory.
 template <typename Visit>
 Status ScanEntityRecords(TournamentRecord& record, Visit visit) {
+  if (QuickFormsAllowed()) {
+    std::vector<TournamentRecord> records;
+    if (ReadWorkingRecords(records) != kOk) return kFailed;
+    for (RecordNumber r = kFirstEntityRecord; r <= static_cast<RecordNumber>(records.size()); ++r) {
+      record = records[static_cast<std::size_t>(r - 1)];
+      if (visit(r)) break;
+    }
+    return kOk;
+  }
   RecordCount count = 0;
   if (CountWorkingRecords(count) != kOk) return kFailed;
   for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
@@ -96,11 +109,33 @@ void UndoExchange(TournamentRecord& a, RecordNumber i, TournamentRecord& b, Reco
   WriteWorkingRecord(a, i);
 }
 
+// The quick form of SortKind: the records are read at once, the exchanges
+// worked out on their keys in memory (exchange_sort.h), and only the
+// records whose place changed written. A write that fails is undone, so the
+// file keeps every record once, in its order of before.
+Status SortKindInMemory(char kind, SortKey key) {
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return kFailed;
+  std::vector<std::size_t> places;  // indexes of the kind's records
+  std::vector<std::string> keys;
+  for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) {
+    if (records[i].kind() != kind) continue;
+    places.push_back(i);
+    keys.push_back(key(records[i]));
+  }
+  const std::vector<std::size_t> order = ExchangeSortOrder(KeyRanks(
+      keys, [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; }));
+  std::vector<TournamentRecord> sorted = records;
+  for (std::size_t k = 0; k < places.size(); ++k) sorted[places[k]] = records[places[order[k]]];
+  return WriteChangedRecords(records, sorted);
+}
+
 // An exchange sort in place: each record of the kind at place i is swapped
 // with every later one whose key is smaller. Other kinds never move, and
 // each exchange writes both records before the next comparison; an exchange
 // that fails is undone.
 Status SortKind(char kind, SortKey key) {
+  if (QuickFormsAllowed()) return SortKindInMemory(kind, key);
   RecordCount count = 0;
   if (CountWorkingRecords(count) != kOk) return kFailed;
   TournamentRecord a;
@@ -131,6 +166,23 @@ Status SortKind(char kind, SortKey key) {
   return kOk;
 }
 
+// Adds the record to the count of its kind; other kinds count nowhere.
+void Tally(const TournamentRecord& record) {
+  switch (record.kind()) {
+    case kPlayerKind:
+      ++recordCounts.players;
+      break;
+    case kFlightKind:
+      ++recordCounts.flights;
+      break;
+    case kGroupKind:
+      ++recordCounts.groups;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 RecordCounts& Counts() {
@@ -142,25 +194,20 @@ TournamentRecord& EditBuffer() {
 }
 
 Status CountRecords() {
+  if (QuickFormsAllowed()) {
+    std::vector<TournamentRecord> records;
+    if (ReadWorkingRecords(records) != kOk) return kFailed;
+    recordCounts = RecordCounts{};
+    for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) Tally(records[i]);
+    return kOk;
+  }
   RecordCount count = 0;
   if (CountWorkingRecords(count) != kOk) return kFailed;
   recordCounts = RecordCounts{};
   TournamentRecord record;
   for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
     if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-    switch (record.kind()) {
-      case kPlayerKind:
-        ++recordCounts.players;
-        break;
-      case kFlightKind:
-        ++recordCounts.flights;
-        break;
-      case kGroupKind:
-        ++recordCounts.groups;
-        break;
-      default:
-        break;
-    }
+    Tally(record);
   }
   return kOk;
 }
@@ -189,6 +236,22 @@ Status NewRecordSlot(RecordNumber& recordNumber) {
 }
 
 Status NextFreeId(char kind, std::uint16_t& id) {
+  if (QuickFormsAllowed()) {
+    // One pass for the ids in use; the smallest free one is what the scan
+    // that starts again after every match finds.
+    std::vector<TournamentRecord> records;
+    if (ReadWorkingRecords(records) != kOk) return kFailed;
+    std::vector<bool> used(kLargestId + 1);
+    for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) {
+      if (records[i].kind() == kind) used[EntityId(records[i])] = true;
+    }
+    for (std::uint32_t free = 1; free <= kLargestId; ++free) {
+      if (used[free]) continue;
+      id = static_cast<std::uint16_t>(free);
+      return kOk;
+    }
+    // Every id is taken: the scan below decides what that gives.
+  }
   RecordCount count = 0;
   if (CountWorkingRecords(count) != kOk) return kFailed;
   id = 1;

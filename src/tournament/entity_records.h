@@ -1,6 +1,9 @@
 // The flights, players and groups of the current tournament, worked on
 // directly in the open working file: counting, finding by ordinal or id,
-// new ids and places, sorting by name and deleting. Nothing is cached.
+// new ids and places, sorting by name and deleting. Nothing is cached:
+// record by record in debug and trace mode, and otherwise (the quick forms,
+// see QuickFormsAllowed) with the file read at once for each operation and
+// the sorts worked out in memory, which leaves the same file.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "tournament/tournament_catalogue.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/app_context.h"
@@ -28,22 +29,34 @@ std::vector<std::string> FindTournamentFiles() {
 }
 
 // The number of a file named exactly as a tournament file of that number
-// is; nothing for any other name the pattern lets through.
-std::optional<int> TournamentNumberOf(const std::string& fileName) {
-  if (fileName.size() < kPrefixLength + kDigitCount) return std::nullopt;
+// is ("VRNT", four digits, ".DAT", in capitals); nothing for any other name
+// the pattern lets through.
+std::optional<int> TournamentNumberOf(std::string_view fileName) {
+  constexpr std::string_view kExtension = ".DAT";
+  const std::string_view prefix = kTournamentFilePrefix;
+  if (fileName.size() != kPrefixLength + kDigitCount + kExtension.size() ||
+      fileName.substr(0, kPrefixLength) != prefix ||
+      fileName.substr(kPrefixLength + kDigitCount) != kExtension) {
+    return std::nullopt;
+  }
   int number = 0;
   for (std::size_t i = kPrefixLength; i < kPrefixLength + kDigitCount; ++i) {
     const char c = fileName[i];
     if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
-  if (TournamentFileName(number) != fileName) return std::nullopt;
   return number;
 }
 
 // Record 1 of a tournament file, read in plain form; the file is closed
-// again in every case.
-Status ReadFirstRecord(const std::string& path, TournamentRecord& record) {
+// again in every case. The quick form opens it from the data directory,
+// opened once for all of them.
+Status ReadFirstRecord(DirectoryRecordReader& data, const std::string& fileName,
+                       TournamentRecord& record) {
+  if (QuickFormsAllowed()) {
+    return data.ReadOneRecord(fileName, record.data(), kTournamentRecordSize, 1);
+  }
+  const std::string path = MakeDataPath("%s", fileName.c_str());
   FileHandle handle = kNoFile;
   if (FileOpen(path, handle, kOpenRead) != kOk) return kFailed;
   Status status = FileRead(handle, record.data(), kTournamentRecordSize, 1);
@@ -76,15 +89,25 @@ Status TakeCopyName(WindowHandle dialog, const std::string& newName, TournamentR
 
 // The lowest free tournament number from `first` on, its path in path;
 // kFailed after "Too many tournaments created." when none is free, or after
-// the file layer's message when the data directory cannot be searched (a
-// number then never counts as free).
+// "Cannot access file." when the data directory cannot be searched (a
+// number then never counts as free). A number is free when nothing of its
+// file's exact name is there, file or directory, as FileExists tells; one
+// listing of the directory tells it for every number at once.
 Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode, int first,
                                   std::string& path) {
-  for (int number = first; number <= kMaxTournamentNumber; ++number) {
+  std::vector<std::string> names;
+  if (!ListDirectoryNames(App().dataDirectory, FindFilter::kFilesAndDirectories, names)) {
+    ShowSystemError("Cannot access file.");
+    return kFailed;
+  }
+  std::vector<bool> taken(kMaxTournamentNumber + 1);
+  for (const std::string& name : names) {
+    if (const std::optional<int> number = TournamentNumberOf(name)) taken[*number] = true;
+  }
+  for (int number = std::max(first, 0); number <= kMaxTournamentNumber; ++number) {
+    if (taken[number]) continue;
     path = TournamentFilePath(number);
-    int exists = 0;
-    if (FileExistsChecked(path, exists) != kOk) return kFailed;
-    if (exists == 0) return kOk;
+    return kOk;
   }
   ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
   return kFailed;
@@ -121,11 +144,12 @@ std::string TournamentFilePath(int tournamentNumber) {
 std::vector<SavedTournament> ListSavedTournaments() {
   std::vector<SavedTournament> list;
   bool first = true;
+  DirectoryRecordReader data(App().dataDirectory);
   for (const std::string& fileName : FindTournamentFiles()) {
     const std::optional<int> number = TournamentNumberOf(fileName);
     if (!number) continue;
     TournamentRecord record;
-    if (ReadFirstRecord(MakeDataPath("%s", fileName.c_str()), record) != kOk) {
+    if (ReadFirstRecord(data, fileName, record) != kOk) {
       if (first) return {};
       continue;
     }
@@ -164,11 +188,12 @@ Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t capt
 Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,
                                        const std::string& ownPath, std::string_view name) {
   if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
+  DirectoryRecordReader data(App().dataDirectory);
   for (const std::string& fileName : FindTournamentFiles()) {
     const std::string path = MakeDataPath("%s", fileName.c_str());
     if (path == ownPath) continue;
     TournamentRecord record;
-    if (ReadFirstRecord(path, record) != kOk) return kFailed;
+    if (ReadFirstRecord(data, fileName, record) != kOk) return kFailed;
     if (HoldsTournamentNamed(record, name)) {
       ShowMessage(owner, captionCode, kBoxIconStop, "Duplicate tournament name.");
       return kFailed;

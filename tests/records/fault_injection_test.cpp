@@ -173,6 +173,34 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
          return FilesCompare(first_, second_, differs);
        },
        {{"SeekFile", {"Cannot access file."}}, {"ReadFile", {"Cannot read file."}}}},
+      {"FileReadAll",
+       [&] { reopen(kOpenRead); },
+       [&] {
+         std::vector<std::uint8_t> plain;
+         RecordCount count = 0;
+         return FileReadAll(first_, kSize, plain, count);
+       },
+       {{"SeekFile", {"Cannot access file."}}, {"ReadFile", {"Cannot read file."}}}},
+      {"FileWriteRun past a gap",
+       [&] { reopen(kOpenReadWrite); },
+       [&] {
+         const std::vector<std::uint8_t> plain(2 * kSize, 9);
+         return FileWriteRun(first_, plain.data(), kSize, 6, 2);
+       },
+       {{"SeekFile", {"Cannot access file."}},
+        {"WriteFile", {"Cannot write to file."}},
+        {"AllocateZeroed", {"Cannot allocate memory."}}}},
+      // An open that fails is tried again through FileOpen.
+      {"FileReadOneRecord",
+       [&] {
+         FileClose(first_);
+         WriteRecords(path, 3);
+       },
+       [&] { return FileReadOneRecord(path, buffer_.data(), kSize, 2); },
+       {{"SeekFile", {"Cannot access file."}},
+        {"ReadFile", {"Cannot read file."}},
+        {"CloseFile", {"Cannot close file."}}},
+       {"OpenFile"}},
   };
   for (const FaultCase& c : cases) WalkFaults(c);
   FileClose(first_);
@@ -203,10 +231,15 @@ TEST_F(FaultInjectionTest, ARecordDeletionCompletesOrLeavesTheFileAsItWas) {
   };
   const Bytes before = recordsOf({1, 2, 3});
   const Bytes after = recordsOf({1, 3});
-  WalkFaults(deletion, [&](bool failed) {
-    EXPECT_EQ(ReadAllBytes(path), failed ? before : after);
-    EXPECT_EQ(ListNames(App().tempDirectory), (std::vector<std::string>{"00000000.TMP"}));
-  });
+  // Record by record, and in the quick form that moves them all at once.
+  for (const bool quick : {false, true}) {
+    SCOPED_TRACE(quick ? "quick" : "record by record");
+    SetQuickFormsEnabled(quick);
+    WalkFaults(deletion, [&](bool failed) {
+      EXPECT_EQ(ReadAllBytes(path), failed ? before : after);
+      EXPECT_EQ(ListNames(App().tempDirectory), (std::vector<std::string>{"00000000.TMP"}));
+    });
+  }
 }
 
 TEST_F(FaultInjectionTest, AFailedFinalWriteGivesTheBufferBackPlain) {

@@ -207,5 +207,56 @@ TEST_F(RecordFileTest, ExistsSeesFilesAndDirectoriesButNotHiddenOnes) {
   EXPECT_EQ(FileExists(App().moduleDirectory + "NOWHERE/X.DAT"), 0);
 }
 
+// The quick forms are taken only with both diagnostic modes off, and give
+// what the record-by-record operations give.
+TEST_F(RecordFileTest, QuickFormsOnlyWithoutDebugAndTrace) {
+  EXPECT_TRUE(QuickFormsAllowed());
+  App().traceMode = true;
+  EXPECT_FALSE(QuickFormsAllowed());
+  App().traceMode = false;
+  App().debugMode = true;
+  EXPECT_FALSE(QuickFormsAllowed());
+  App().debugMode = false;
+  SetQuickFormsEnabled(false);
+  EXPECT_FALSE(QuickFormsAllowed());
+}
+
+TEST_F(RecordFileTest, QuickReadsAndWritesGiveTheRecordByRecordResult) {
+  // A whole file read at once: the whole records only, in plain form.
+  const std::string path = MakeLetterFile("F.DAT", 3);
+  Bytes bytes = ReadAllBytes(path);
+  bytes.resize(bytes.size() + 100, 7);  // the start of an incomplete record
+  WriteAllBytes(path, bytes);
+  FileHandle handle = kNoFile;
+  ASSERT_EQ(FileOpen(path, handle, kOpenReadWrite), kOk);
+  std::vector<std::uint8_t> plain;
+  RecordCount count = 0;
+  ASSERT_EQ(FileReadAll(handle, kSize, plain, count), kOk);
+  EXPECT_EQ(count, 3);
+  ASSERT_EQ(plain.size(), 3u * kSize);
+  EXPECT_EQ(plain[0], 'A');
+  EXPECT_EQ(plain[3 * kSize - 1], 'C');
+
+  // A run written past the end: the gap filled with blank records first,
+  // as FileWrite of each record in turn does.
+  const std::vector<std::uint8_t> run(2 * kSize, 'X');
+  ASSERT_EQ(FileWriteRun(handle, run.data(), kSize, 6, 2), kOk);
+  ASSERT_EQ(FileClose(handle), kOk);
+  EXPECT_EQ(RecordLetters(path), "ABC..XX");
+
+  // One record of a closed file; past the end zeros; a missing file is
+  // created empty, as FileOpen creates it.
+  std::array<std::uint8_t, kSize> record{};
+  ASSERT_EQ(FileReadOneRecord(path, record.data(), kSize, 2), kOk);
+  EXPECT_EQ(record[kSize - 1], 'B');
+  ASSERT_EQ(FileReadOneRecord(path, record.data(), kSize, 9), kOk);
+  EXPECT_EQ(record, (std::array<std::uint8_t, kSize>{}));
+  record.fill(1);
+  ASSERT_EQ(FileReadOneRecord(Temp("NEW.DAT"), record.data(), kSize, 1), kOk);
+  EXPECT_EQ(record, (std::array<std::uint8_t, kSize>{}));
+  EXPECT_TRUE(PathIsThere(Temp("NEW.DAT")));
+  EXPECT_TRUE(host_.boxes().empty());
+}
+
 }  // namespace
 }  // namespace vernmark::testing

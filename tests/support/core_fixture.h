@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/app_context.h"
+#include "records/record_file.h"
 #include "records/system_calls.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
@@ -20,6 +21,7 @@ class CoreTest : public ::testing::Test {
   void SetUp() override {
     ResetAppContext();
     sys::Faults::Reset();
+    SetQuickFormsEnabled(true);
     AppContext& app = App();
     app.moduleDirectory = dir_.path();
     app.dataDirectory = dir_.path() + "DATA/";
@@ -30,6 +32,7 @@ class CoreTest : public ::testing::Test {
   }
   void TearDown() override {
     sys::Faults::Reset();
+    SetQuickFormsEnabled(true);
     if (App().workingFile != kNoFile) ::close(App().workingFile);
     ResetAppContext();
   }

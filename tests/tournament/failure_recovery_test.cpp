@@ -96,14 +96,15 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   WriteWorkingRecord(Player(1, "Smith"), 2);
   Type("Spring Open", kScratch);
-  // The first look at VRNT0000.DAT fails: that is no free number.
+  // The listing of DATA that tells the free numbers fails: no number is
+  // free then.
   std::uint16_t isNew = 0;
-  const int lookUp = CallNumberOf("LookUpPath", [] {
+  const int lookUp = CallNumberOf("ListDirectory", [] {
     std::string path;
     FindFreeTournamentFile(nullptr, kCaptionSaveTournament, path);
   });
   ASSERT_EQ(lookUp, 1);
-  const int inSave = CallNumberOf("LookUpPath", [&] {
+  const int inSave = CallNumberOf("ListDirectory", [&] {
     host_.AnswerUnscripted(kIdOk);
     SaveTournament(isNew);
     host_.AnswerUnscripted(0);
@@ -168,7 +169,7 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
       {"the copy's rename", "RenameFile", 1, "Cannot write to destination file.", "Spring Open",
        Data("VRNT0000.DAT"), false, false},
       {"the header's read", "ReadFile", 3, "Cannot read file.", "", "", false, true},
-      {"the count", "ReadFile", 5, "Cannot read file.", "Club Cup", Data("VRNT0005.DAT"), true,
+      {"the count", "ReadFile", 4, "Cannot read file.", "Club Cup", Data("VRNT0005.DAT"), true,
        false},
   };
   for (const Step& step : steps) {
@@ -245,26 +246,33 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
 }
 
 TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
-  for (const bool cutShort : {false, true}) {
-    SCOPED_TRACE(cutShort ? "the second write cut short" : "the second write failing");
-    ASSERT_EQ(FileClose(App().workingFile), kOk);
-    WriteRecordFile(App().workingFileName,
-                    {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
-    const Bytes before = WorkingBytes();
-    // The exchange writes Adams to record 2, then Smith to record 3.
-    const int second = CallNumberOf(
-        "WriteFile", [] { SortPlayers(); }, 2);
-    ASSERT_EQ(FileClose(App().workingFile), kOk);
-    WriteAllBytes(App().workingFileName, before);
-    host_.Expect("System Error", "Cannot write to file.");
-    if (cutShort) {
-      sys::Faults::ShortWriteAtCall(second);
-    } else {
-      sys::Faults::FailAtCall(second);
+  // Record by record the exchange writes Adams to record 2, then Smith to
+  // record 3, and the second write fails; the quick form writes the two as
+  // one run, and that write fails.
+  for (const bool quick : {false, true}) {
+    for (const bool cutShort : {false, true}) {
+      SCOPED_TRACE(std::string(quick ? "quick: " : "record by record: ") +
+                   (cutShort ? "the write cut short" : "the write failing"));
+      SetQuickFormsEnabled(quick);
+      ASSERT_EQ(FileClose(App().workingFile), kOk);
+      WriteRecordFile(App().workingFileName,
+                      {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
+      const Bytes before = WorkingBytes();
+      const int failing = CallNumberOf(
+          "WriteFile", [] { SortPlayers(); }, quick ? 1 : 2);
+      ASSERT_GT(failing, 0);
+      ASSERT_EQ(FileClose(App().workingFile), kOk);
+      WriteAllBytes(App().workingFileName, before);
+      host_.Expect("System Error", "Cannot write to file.");
+      if (cutShort) {
+        sys::Faults::ShortWriteAtCall(failing);
+      } else {
+        sys::Faults::FailAtCall(failing);
+      }
+      EXPECT_EQ(SortPlayers(), kFailed);  // opens the working file again first
+      sys::Faults::Reset();
+      EXPECT_EQ(WorkingBytes(), before);
     }
-    EXPECT_EQ(SortPlayers(), kFailed);  // opens the working file again first
-    sys::Faults::Reset();
-    EXPECT_EQ(WorkingBytes(), before);
   }
 }
 

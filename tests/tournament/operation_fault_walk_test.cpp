@@ -1,10 +1,11 @@
 // Every operation that writes a file, walked with each of its system calls
-// failing in turn (and each write once more cut short). Afterwards every
-// saved file is as it was before or as the operation makes it, no file of
-// the operation is left beside; the working file holds the records of the
-// tournament that the name, the header and the window show, each exactly
-// once; a success message is shown only for a complete result; and the
-// user's next save succeeds and stores what the working file holds.
+// failing in turn (and each write once more cut short), in the quick forms
+// and record by record. Afterwards every saved file is as it was before or
+// as the operation makes it, no file of the operation is left beside; the
+// working file holds the records of the tournament that the name, the
+// header and the window show, each exactly once; a success message is shown
+// only for a complete result; and the user's next save succeeds and stores
+// what the working file holds.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -199,7 +200,17 @@ class OperationFaultWalkTest : public TournamentTest {
     EXPECT_EQ(Keys(working), now.keys);
   }
 
+  // Each operation is walked in the quick forms and record by record.
   void Walk(const Operation& op) {
+    for (const bool quick : {true, false}) {
+      SCOPED_TRACE(quick ? "quick" : "record by record");
+      SetQuickFormsEnabled(quick);
+      WalkOneForm(op);
+    }
+    SetQuickFormsEnabled(true);
+  }
+
+  void WalkOneForm(const Operation& op) {
     SCOPED_TRACE(op.name);
     host_.AnswerUnscripted(kIdYes);
     op.prepare();

@@ -1,5 +1,7 @@
 #include "tournament/tournament_catalogue.h"
 
+#include <filesystem>
+
 #include "base/messages.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
@@ -140,6 +142,61 @@ TEST_F(CatalogueTest, CopyOpensItsDialogOnlyWithAScoringMethodChosen) {
   Type("", kCallawayRules);  // the name is not needed
   CopyTournamentCommand(runDialog);
   EXPECT_EQ(dialogRuns, 1);
+}
+
+// The free number comes from one listing of DATA and is the number for
+// which FileExists finds nothing of that exact name: a directory of that
+// name takes it, other letter case, a hidden file and a broken link do not.
+TEST_F(CatalogueTest, TheFreeNumberIsTheFirstOneWhoseNameFindsNothing) {
+  auto firstAbsent = [] {
+    for (int number = 0;; ++number) {
+      if (FileExists(TournamentFilePath(number)) == 0) return TournamentFilePath(number);
+    }
+  };
+  WriteTournamentFile(0, "Club Cup");
+  std::filesystem::create_directory(Data("VRNT0001.DAT"));
+  WriteAllBytes(Data("vrnt0002.dat"), {});
+  WriteAllBytes(Data(".VRNT0002.DAT"), {});
+  std::filesystem::create_symlink(Data("gone"), Data("VRNT0002.DAT"));
+  std::string path;
+  ASSERT_EQ(FindFreeTournamentFile(&dialog_, kCaptionSaveTournament, path), kOk);
+  EXPECT_EQ(path, Data("VRNT0002.DAT"));
+  EXPECT_EQ(path, firstAbsent());
+
+  std::filesystem::remove(Data("VRNT0002.DAT"));
+  std::filesystem::create_symlink(Data("VRNT0000.DAT"), Data("VRNT0002.DAT"));
+  ASSERT_EQ(FindFreeTournamentFile(&dialog_, kCaptionSaveTournament, path), kOk);
+  EXPECT_EQ(path, Data("VRNT0003.DAT"));
+  EXPECT_EQ(path, firstAbsent());
+}
+
+// In trace mode the catalogue reads each saved tournament record by record:
+// the lines of a first save, a copy and the Load list are the same with the
+// quick forms allowed and off.
+TEST_F(CatalogueTest, TraceModeShowsEveryFileTheCatalogueReads) {
+  for (int number : {0, 1, 3}) WriteTournamentFile(number, "Cup " + std::to_string(number));
+  WriteWorkingRecord(Player(1, "Smith"), 2);
+  std::string traces[2];
+  for (const bool allowed : {true, false}) {
+    std::filesystem::remove(App().traceFile);
+    App().traceMode = true;
+    SetQuickFormsEnabled(allowed);
+    Type("Spring Open", kScratch);
+    App().tournamentFileName.clear();
+    host_.AnswerUnscripted(kIdOk);
+    SaveTournamentCommand();
+    CopyTournament(&dialog_, App().header, "Spring Copy");
+    const Listed listed = ListedTournaments();
+    host_.AnswerUnscripted(0);
+    App().traceMode = false;
+    SetQuickFormsEnabled(true);
+    EXPECT_EQ(listed.size(), 5u);
+    traces[allowed] = ReadText(App().traceFile);
+    std::filesystem::remove(Data("VRNT0002.DAT"));
+    std::filesystem::remove(Data("VRNT0004.DAT"));
+  }
+  EXPECT_EQ(traces[1], traces[0]);
+  EXPECT_NE(traces[0].find("CheckForDuplicateTournamentName()"), std::string::npos);
 }
 
 }  // namespace

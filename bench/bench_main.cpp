@@ -1,0 +1,69 @@
+// vernmark-bench: the speed of every step of a large field, measured on the
+// core as the dialogs drive it, in a program directory of its own. Takes
+// Google Benchmark's options (--benchmark_filter=... runs some of them).
+// Prints one table; see docs/performance.md.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "bench_fields.h"
+#include "table_reporter.h"
+
+namespace vernmark::bench {
+namespace {
+
+std::vector<Goal> Goals() {
+  std::vector<Goal> goals;
+  for (const char* change :
+       {"player add", "player edit", "player delete", "flight add", "flight edit", "flight delete",
+        "group add", "group edit", "group delete"}) {
+    goals.push_back({change, 200, 5});
+    goals.push_back({change, 2000, 50});
+  }
+  goals.push_back({"enter all players", 2000, 60000});
+  goals.push_back({"import n CSV rows", 2000, 2000});
+  for (const char* report :
+       {"report scores by net", "report scores by group, gross", "report player list by name",
+        "report player list by group", "report cards of all players"}) {
+    goals.push_back({report, 2000, 100});
+  }
+  goals.push_back({"first save, n tournaments", 10000, 100});
+  goals.push_back({"copy, n tournaments", 10000, 100});
+  goals.push_back({"load list, n tournaments", 10000, 1000});
+  goals.push_back({"start-up with n players", 2000, 300});
+  return goals;
+}
+
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+}  // namespace
+
+}  // namespace vernmark::bench
+
+int main(int argc, char** argv) {
+  using namespace vernmark::bench;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+  ProgramDirectory directory;
+  RegisterFloorBenchmarks();
+  RegisterEditingBenchmarks();
+  RegisterReportBenchmarks();
+  RegisterCatalogueBenchmarks();
+
+  std::printf(
+      "vernmark-bench: medians of 5 runs (the tournament commands: 9; entering a whole field: "
+      "one run); load average at start %s\n",
+      LoadAverage().c_str());
+  std::fflush(stdout);
+  TableReporter table(Goals());
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  return table.allGoalsMet() ? 0 : 1;
+}

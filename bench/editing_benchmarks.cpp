@@ -1,0 +1,188 @@
+// The chooser's OK paths on a field of n players: adding, editing and
+// deleting a player, a flight and a group, each the whole way the dialog
+// takes it (the editor with its lists, the record, its id, the sort, the
+// list refilled), and entering every player of a field one by one.
+#include <cstdio>
+#include <random>
+
+#include "base/app_context.h"
+#include "bench_fields.h"
+#include "editing/player_import.h"
+#include "editing/selection_controller.h"
+#include "tournament/entity_records.h"
+
+namespace vernmark::bench {
+namespace {
+
+enum class Change { kAdd, kEdit, kDelete };
+
+// The name typed into the editor: one that sorts among the first entries,
+// so that the sort moves most of the kind.
+void TypeName(SelectionMode mode, TypingEditors& editors) {
+  editors.firstName = "Alex";
+  editors.lastName = "Baird";
+  editors.name = mode == kSelectFlights ? "Flight 00001a" : "Group 00001a";
+}
+
+void ChooserChange(benchmark::State& state, SelectionMode mode, Change change) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const Bytes& field = FieldBytes(players);
+  const std::int32_t listed = mode == kSelectPlayers ? players : FlightsFor(players);
+  const std::int32_t expected = listed + (change == Change::kAdd      ? 1
+                                          : change == Change::kDelete ? -1
+                                                                      : 0);
+  BenchList list;
+  TypingEditors editors;
+  IterationTimer timer;
+  for (auto _ : state) {
+    ResetWorkingFile(field);
+    App().rememberedFlight = 0;
+    App().rememberedGroup = 0;
+    SelectionController chooser(mode, &list, list, editors);
+    chooser.Open();
+    list.Select(static_cast<int>(listed * 2 / 3));
+    TypeName(mode, editors);
+    Host().clear();
+    timer.Start();
+    switch (change) {
+      case Change::kAdd:
+        chooser.New();
+        break;
+      case Change::kEdit:
+        chooser.Edit();
+        break;
+      case Change::kDelete:
+        chooser.Delete();
+        break;
+    }
+    timer.Stop(state);
+    if (!CheckRun(state, static_cast<std::int32_t>(list.entries.size()) == expected,
+                  "the list does not show the change")) {
+      break;
+    }
+  }
+}
+
+void EnterAllPlayers(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const std::int32_t flights = FlightsFor(players);
+  const Bytes empty = StoredBytes(MakeEmptyField(flights, flights));
+  const std::vector<std::string>& names = FieldNames(players);
+  std::vector<std::string> entered(names.begin(), names.end());
+  std::shuffle(entered.begin(), entered.end(), std::mt19937(7));
+  BenchList list;
+  TypingEditors editors;
+  IterationTimer timer;
+  for (auto _ : state) {
+    ResetWorkingFile(empty);
+    SelectionController chooser(kSelectPlayers, &list, list, editors);
+    chooser.Open();
+    Host().clear();
+    timer.Start();
+    for (const std::string& name : entered) {
+      const std::size_t comma = name.find(", ");
+      editors.lastName = name.substr(0, comma);
+      editors.firstName = comma == std::string::npos ? "" : name.substr(comma + 2);
+      chooser.New();
+    }
+    timer.Stop(state);
+    if (!CheckRun(state, static_cast<std::int32_t>(list.entries.size()) == players,
+                  "not every player was entered")) {
+      break;
+    }
+  }
+}
+
+// A member list of n rows (the names of the field of n players, its groups
+// and flights) imported into a tournament that has none of them yet.
+void ImportRows(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const std::int32_t flights = FlightsFor(players);
+  std::string csv = "First Name,Last Name,Gender,Handicap,Group,Flight\n";
+  std::mt19937 random(11);
+  for (const std::string& name : FieldNames(players)) {
+    const std::size_t comma = name.find(", ");
+    const std::string last = name.substr(0, comma);
+    const std::string first = comma == std::string::npos ? "" : name.substr(comma + 2);
+    char row[160];
+    std::snprintf(row, sizeof row, "%s,%s,%s,%u,Group %05u,Flight %05u\n", first.c_str(),
+                  last.c_str(), random() % 4 == 0 ? "F" : "M", static_cast<unsigned>(random() % 37),
+                  static_cast<unsigned>(1 + random() % flights),
+                  static_cast<unsigned>(1 + random() % flights));
+    csv += row;
+  }
+  const std::string path = App().moduleDirectory + "members.csv";
+  WriteBytes(path, Bytes(csv.begin(), csv.end()));
+  const Bytes empty = StoredBytes(MakeEmptyField(0, 0));
+  int dialog = 0;
+  IterationTimer timer;
+  for (auto _ : state) {
+    ResetWorkingFile(empty);
+    Host().clear();
+    timer.Start();
+    PlayerImportPlan plan;
+    bool wrote = false;
+    const bool imported = PreparePlayerImport(&dialog, path, plan) == kOk &&
+                          ApplyPlayerImport(&dialog, plan, wrote) == kOk;
+    timer.Stop(state);
+    if (!CheckRun(state, imported && static_cast<std::int32_t>(plan.steps.size()) == players,
+                  "not every row was imported")) {
+      break;
+    }
+  }
+  RemoveFile(path);
+}
+
+void PlayerAdd(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kAdd);
+}
+void PlayerEdit(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kEdit);
+}
+void PlayerDelete(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kDelete);
+}
+void FlightAdd(benchmark::State& state) {
+  ChooserChange(state, kSelectFlights, Change::kAdd);
+}
+void FlightEdit(benchmark::State& state) {
+  ChooserChange(state, kSelectFlights, Change::kEdit);
+}
+void FlightDelete(benchmark::State& state) {
+  ChooserChange(state, kSelectFlights, Change::kDelete);
+}
+void GroupAdd(benchmark::State& state) {
+  ChooserChange(state, kSelectGroups, Change::kAdd);
+}
+void GroupEdit(benchmark::State& state) {
+  ChooserChange(state, kSelectGroups, Change::kEdit);
+}
+void GroupDelete(benchmark::State& state) {
+  ChooserChange(state, kSelectGroups, Change::kDelete);
+}
+
+}  // namespace
+
+void RegisterEditingBenchmarks() {
+  const std::pair<const char*, void (*)(benchmark::State&)> changes[] = {
+      {"player add", PlayerAdd}, {"player edit", PlayerEdit}, {"player delete", PlayerDelete},
+      {"flight add", FlightAdd}, {"flight edit", FlightEdit}, {"flight delete", FlightDelete},
+      {"group add", GroupAdd},   {"group edit", GroupEdit},   {"group delete", GroupDelete},
+  };
+  for (const auto& [name, function] : changes) {
+    auto* benchmark = benchmark::RegisterBenchmark(name, function);
+    for (const std::int64_t n : kSizes) benchmark->Arg(n);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+  }
+  // Entering a whole field takes long (10,000 players over a minute); it
+  // runs once at each size.
+  auto* entering = benchmark::RegisterBenchmark("enter all players", EnterAllPlayers);
+  for (const std::int64_t n : kSizes) entering->Arg(n);
+  entering->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+  auto* importing = benchmark::RegisterBenchmark("import n CSV rows", ImportRows);
+  for (const std::int64_t n : kSizes) importing->Arg(n);
+  importing->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+}
+
+}  // namespace vernmark::bench

@@ -1,0 +1,171 @@
+// The quick forms of the report builds change nothing: random fields (equal
+// scores, players without scores, groups and flights that are gone or
+// empty, every scoring method) built record by record and in the quick
+// forms under every order give the same work files byte for byte, the same
+// widths and, after the individual players report, the same working file.
+#include <filesystem>
+#include <random>
+
+#include "report_fixture.h"
+#include "reports/player_cards_build.h"
+#include "reports/player_list_build.h"
+#include "reports/score_report_build.h"
+
+namespace vernmark::testing {
+namespace {
+
+const char* const kNames[] = {"Smith", "smith", "Adams", "Brown", "Zed", "\xC4ngel", ""};
+
+class ReportQuickFormsTest : public ReportTest {
+ protected:
+  // A field of a few groups and flights and up to 40 players, each kind in
+  // record order as drawn (the builds take the file's order as it is).
+  void DrawField(std::mt19937& random) {
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    lastPlayerId_ = 0;
+    const std::uint16_t methods[] = {kScratch, kHandicap, kPeoriaRules, kCallawayRules};
+    SetHeader("Spring Cup", methods[random() % std::size(methods)]);
+    HeaderRecord(App().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
+    HeaderRecord(App().header)
+        .setPar(Holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}));
+    const int groups = static_cast<int>(random() % 4);
+    const int flights = static_cast<int>(random() % 4);
+    for (int id = 1; id <= groups; ++id) {
+      AddGroup(static_cast<std::uint16_t>(id), kNames[random() % std::size(kNames)], "1",
+               random() % 2 ? "8:10" : "", random() % 3 ? "" : "shotgun");
+    }
+    for (int id = 1; id <= flights; ++id) {
+      AddFlight(static_cast<std::uint16_t>(id), kNames[random() % std::size(kNames)],
+                random() % 2 ? "" : "blue tees");
+    }
+    const int players = static_cast<int>(random() % 41);
+    for (int i = 0; i < players; ++i) {
+      PlayerSpec wanted;
+      wanted.last = kNames[random() % std::size(kNames)];
+      wanted.first = kNames[random() % std::size(kNames)];
+      wanted.gender = random() % 3 == 0 ? kFemale : kMale;
+      // Few distinct totals, so that equal keys are common; some without
+      // any score.
+      if (random() % 5 != 0) wanted.scores = GrossOf(70 + random() % 6);
+      if (random() % 7 == 0) wanted.scores[17] = 0;
+      wanted.handicap = static_cast<std::uint16_t>(random() % 4 * 3);
+      wanted.groupId = static_cast<std::uint16_t>(random() % (groups + 2));  // one that is gone
+      wanted.flightId = static_cast<std::uint16_t>(random() % (flights + 2));
+      wanted.reportSelected = random() % 2;
+      AddPlayer(wanted);
+    }
+  }
+
+  // Runs the build in one form into a new work file; the work file's bytes
+  // and what the build collected, as text.
+  template <typename Build>
+  std::pair<Bytes, std::string> BuildIn(bool quick, Build build) {
+    const std::string path = Temp("report.TMP");
+    FileHandle workFile = kNoFile;
+    EXPECT_EQ(FileOpen(path, workFile, kOpenReadWrite), kOk);
+    SetQuickFormsEnabled(quick);
+    const std::string collected = build(workFile);
+    SetQuickFormsEnabled(true);
+    EXPECT_EQ(FileClose(workFile), kOk);
+    const Bytes lines = ReadAllBytes(path);
+    std::filesystem::remove(path);
+    return {lines, collected};
+  }
+
+  template <typename Build>
+  void ExpectSameInBothForms(const std::string& what, Build build) {
+    SCOPED_TRACE(what);
+    const auto slow = BuildIn(false, build);
+    const auto quick = BuildIn(true, build);
+    EXPECT_EQ(quick.first, slow.first);
+    EXPECT_EQ(quick.second, slow.second);
+  }
+};
+
+TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DrawField(random);
+    for (std::uint16_t primary = 1; primary <= 6; ++primary) {
+      for (std::uint16_t secondary = 1; secondary <= 3; ++secondary) {
+        const ScoreReportOptions orders{primary, secondary};
+        ExpectSameInBothForms(
+            "scores " + std::to_string(primary) + "/" + std::to_string(secondary),
+            [&](FileHandle workFile) {
+              ScoreReportWidths widths;
+              const Status status = BuildScoreReport(orders, workFile, widths);
+              return std::to_string(status) + " " + std::to_string(widths.nameWidth) + " " +
+                     std::to_string(widths.groupWidth) + " " + std::to_string(widths.flightWidth) +
+                     " " + std::to_string(widths.ranked);
+            });
+      }
+    }
+    for (std::uint16_t order = 1; order <= 3; ++order) {
+      for (const bool details : {false, true}) {
+        const PlayerListOptions options{order, details, !details};
+        ExpectSameInBothForms("list " + std::to_string(order), [&](FileHandle workFile) {
+          PlayerListBuild build;
+          std::string collected = std::to_string(BuildPlayerList(options, workFile, build));
+          for (const std::uint16_t width : build.widths) collected += " " + std::to_string(width);
+          return collected + " " + std::to_string(build.unassigned);
+        });
+      }
+    }
+    // The cards, and the choice cleared afterwards in the working file.
+    const Bytes chosen = ReadAllBytes(App().workingFileName);
+    Bytes clearedBy[2];
+    for (const bool quick : {false, true}) {
+      ASSERT_EQ(FileClose(App().workingFile), kOk);
+      WriteAllBytes(App().workingFileName, chosen);
+      ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+      ExpectSameInBothForms("cards", [&](FileHandle workFile) {
+        std::uint16_t longest = 0;
+        return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
+      });
+      SetQuickFormsEnabled(quick);
+      EXPECT_EQ(ClearPlayerChoice(), kOk);
+      SetQuickFormsEnabled(true);
+      clearedBy[quick] = ReadAllBytes(App().workingFileName);
+    }
+    EXPECT_EQ(clearedBy[1], clearedBy[0]);
+  }
+}
+
+// In trace mode the builds read and write record by record whatever the
+// quick forms would do: the trace is the same with them allowed and off.
+TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
+  std::mt19937 random(9);
+  DrawField(random);
+  const Bytes field = ReadAllBytes(App().workingFileName);
+  std::string traces[2];
+  for (const bool allowed : {true, false}) {
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    WriteAllBytes(App().workingFileName, field);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    std::filesystem::remove(App().traceFile);
+    App().traceMode = true;
+    SetQuickFormsEnabled(allowed);
+    FileHandle workFile = kNoFile;
+    ASSERT_EQ(FileOpen(Temp("report.TMP"), workFile, kOpenReadWrite), kOk);
+    ScoreReportWidths widths;
+    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, workFile, widths), kOk);
+    PlayerListBuild build;
+    EXPECT_EQ(BuildPlayerList({kListByFlight, true, true}, workFile, build), kOk);
+    std::uint16_t longest = 0;
+    EXPECT_EQ(BuildPlayerCards(workFile, longest), kOk);
+    EXPECT_EQ(ClearPlayerChoice(), kOk);
+    ASSERT_EQ(FileClose(workFile), kOk);
+    std::filesystem::remove(Temp("report.TMP"));
+    App().traceMode = false;
+    SetQuickFormsEnabled(true);
+    traces[allowed] = ReadText(App().traceFile);
+  }
+  EXPECT_EQ(traces[1], traces[0]);
+  EXPECT_NE(traces[0].find("FileWrite()"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vernmark::testing
