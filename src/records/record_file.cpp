@@ -162,18 +162,28 @@ Status CreateBesideShowing(const std::string& destination, const std::string& sh
   return kOk;
 }
 
-// Copies every byte of one open descriptor into another.
-Status CopyAllBytes(int from, int to) {
+// The messages of a failed copy loop: its read, and its write.
+struct CopyMessages {
+  const char* readFailed;
+  const char* writeFailed;
+};
+constexpr CopyMessages kCopyWithinFile{"Cannot read file.", "Cannot write to file."};
+constexpr CopyMessages kCopyToDestination{"Cannot read source file.",
+                                          "Cannot write to destination file."};
+
+// Copies every byte of one open descriptor into another, 1024 bytes at a
+// time; a failure shows its message.
+Status CopyAllBytes(int from, int to, const CopyMessages& messages) {
   std::vector<std::uint8_t> block(kCopyBlockSize);
   for (;;) {
     const std::int64_t got = sys::ReadFile(from, block.data(), block.size());
     if (got < 0) {
-      ShowSystemError("Cannot read file.");
+      ShowSystemError(messages.readFailed);
       return kFailed;
     }
     if (got == 0) return kOk;
     if (sys::WriteFile(to, block.data(), static_cast<std::size_t>(got)) < 0) {
-      ShowSystemError("Cannot write to file.");
+      ShowSystemError(messages.writeFailed);
       return kFailed;
     }
   }
@@ -200,7 +210,7 @@ Status CreateBesideCopy(const std::string& path, bool copyContent, std::string& 
     ShowSystemError("Cannot open file.");
     return kFailed;
   }
-  Status status = CopyAllBytes(from, handle);
+  Status status = CopyAllBytes(from, handle, kCopyWithinFile);
   if (sys::CloseFile(from) != 0 && status == kOk) {
     ShowSystemError("Cannot close file.");
     status = kFailed;
@@ -256,23 +266,6 @@ Status CheckReplaceable(const std::string& destination, sys::PathFacts& facts) {
     return kFailed;
   }
   return kOk;
-}
-
-// Copies the open source into the open destination, 1024 bytes at a time.
-Status CopyBytes(FileHandle source, FileHandle destination) {
-  std::vector<std::uint8_t> block(kCopyBlockSize);
-  for (;;) {
-    const std::int64_t got = sys::ReadFile(source, block.data(), block.size());
-    if (got < 0) {
-      ShowSystemError("Cannot read source file.");
-      return kFailed;
-    }
-    if (got == 0) return kOk;
-    if (sys::WriteFile(destination, block.data(), static_cast<std::size_t>(got)) < 0) {
-      ShowSystemError("Cannot write to destination file.");
-      return kFailed;
-    }
-  }
 }
 
 std::int64_t FileLength(FileHandle handle) {
@@ -567,7 +560,7 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   Status status = FileOpen(source, from, kOpenRead);
   if (status == kOk) status = CreateBesideShowing(destination, destination, beside);
   if (status == kOk) status = OpenShowing(beside, destination, to, kOpenWrite);
-  if (status == kOk) status = CopyBytes(from, to);
+  if (status == kOk) status = CopyAllBytes(from, to, kCopyToDestination);
   if (status == kOk && facts.exists && sys::SetFileMode(to, facts.permissions) != 0) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;

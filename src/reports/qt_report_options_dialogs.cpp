@@ -79,6 +79,19 @@ class QtChoiceList : public ChoiceListView {
   QListWidget* list_;
 };
 
+// OK, Cancel and Help of an options dialog: OK ends it with 0 once the
+// options are stored, Cancel with -1.
+template <typename Options>
+void AnswerOkCancelHelp(TemplateDialog& window, Options& options, int id) {
+  if (id == kCommandOk) {
+    if (options.Ok()) window.done(0);
+  } else if (id == kCommandCancel) {
+    window.done(kCancelled);
+  } else if (id == kHelpButtonId) {
+    options.Help();
+  }
+}
+
 }  // namespace
 
 int RunScoreOptionsDialog(QWidget* owner) {
@@ -91,12 +104,8 @@ int RunScoreOptionsDialog(QWidget* owner) {
   QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
     if (id >= kPrimarySortButton1 && id <= kPrimarySortButton6) {
       options.PrimaryClicked(id);
-    } else if (id == kCommandOk) {
-      if (options.Ok()) window->done(0);
-    } else if (id == kCommandCancel) {
-      window->done(kCancelled);
-    } else if (id == kHelpButtonId) {
-      options.Help();
+    } else {
+      AnswerOkCancelHelp(*window, options, id);
     }
   });
   return window->exec();
@@ -109,15 +118,8 @@ int RunPlayerListOptionsDialog(QWidget* owner) {
   QtOptionButtons buttons(*window);
   PlayerListOptionsDialog options(HandleOf(window), buttons);
   options.Open();
-  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
-    if (id == kCommandOk) {
-      if (options.Ok()) window->done(0);
-    } else if (id == kCommandCancel) {
-      window->done(kCancelled);
-    } else if (id == kHelpButtonId) {
-      options.Help();
-    }
-  });
+  QObject::connect(window, &TemplateDialog::Command, window,
+                   [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
   return window->exec();
 }
 
