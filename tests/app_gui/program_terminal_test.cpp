@@ -25,13 +25,13 @@ struct ProgramRun {
 
 // Runs the program with stdout to outPath (a file of its own if empty).
 ProgramRun RunProgram(std::vector<std::string> arguments, const std::string& home,
-               std::string outPath = "") {
+                      std::string outPath = "") {
   const std::string files = home + "../";
   const bool ownOut = outPath.empty();
   if (ownOut) outPath = files + "stdout";
   const std::string errPath = files + "stderr";
-  std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LANG=C.UTF-8",
-                                       "QT_QPA_PLATFORM=xcb", "VERNMARK_HOME=" + home};
+  std::vector<std::string> environment{"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "QT_QPA_PLATFORM=xcb",
+                                       "VERNMARK_HOME=" + home};
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
@@ -75,7 +75,8 @@ TEST_F(ProgramTerminalTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     const ProgramRun run = RunProgram(c.arguments, home_);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const std::string& part : c.printed) EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    for (const std::string& part : c.printed)
+      EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_TRUE(ListNames(home_).empty());  // no DATA, TEMP or trace file
   }
   EXPECT_EQ(RunProgram({"--version"}, home_).out, "vernmark 1.04\n");
