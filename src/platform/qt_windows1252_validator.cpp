@@ -120,8 +120,7 @@ QValidator::State Windows1252Validator::validate(QString& input, int& position) 
 }
 
 QString LeftOutNoticeText(const QStringList& characters, bool passwordField) {
-  const QString reason =
-      QStringLiteral(": Vernmark stores only the characters of the Windows character set.");
+  const QString reason = QStringLiteral(" (not in the Windows character set).");
   if (passwordField) {
     return (characters.size() == 1 ? QStringLiteral("A character cannot be kept")
                                    : QStringLiteral("Some characters cannot be kept")) +

@@ -34,7 +34,8 @@ class Windows1252Validator : public QValidator {
 };
 
 // The notice's text for the characters left out, in the order met:
-// "\"ř\" cannot be kept: ...". A password field names no character.
+// "\"ř\" cannot be kept (not in the Windows character set)." A password
+// field names no character.
 QString LeftOutNoticeText(const QStringList& characters, bool passwordField);
 
 // The notice under a field while it shows, else nullptr. It goes when the

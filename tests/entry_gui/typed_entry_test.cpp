@@ -21,7 +21,7 @@
 namespace vernmark::testing {
 namespace {
 
-const QString kWhy = QStringLiteral(": Vernmark stores only the characters of the Windows character set.");
+const QString kWhy = QStringLiteral(" (not in the Windows character set).");
 
 QLineEdit* EditOf(QDialog& dialog, int id) {
   return ControlAs<QLineEdit>(&dialog, id);
