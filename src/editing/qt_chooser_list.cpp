@@ -53,8 +53,7 @@ class ListGrower : public QObject {
       } else {
         continue;
       }
-      anchor.rightGap =
-          size.width() - (anchor.followRight ? place.x() : place.x() + place.width());
+      anchor.rightGap = size.width() - (anchor.followRight ? place.x() : place.x() + place.width());
       anchors_.push_back(anchor);
     }
     dialog.setMinimumSize(size);

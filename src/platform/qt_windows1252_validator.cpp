@@ -24,7 +24,8 @@ std::optional<unsigned char> ByteOf(const QString& character) {
 
 // The character starting at index i: a surrogate pair whole, else one unit.
 QString CharacterAt(const QString& text, qsizetype i) {
-  const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+  const bool pair =
+      text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
   return text.mid(i, pair ? 2 : 1);
 }
 
@@ -51,8 +52,8 @@ class NoticeKeeper : public QObject {
 };
 
 QLabel* NoticeOf(QWidget* field) {
-  if (auto* notice = field->findChild<QLabel*>(QLatin1String(kNoticeName),
-                                               Qt::FindDirectChildrenOnly)) {
+  if (auto* notice =
+          field->findChild<QLabel*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly)) {
     return notice;
   }
   auto* notice = new QLabel(field, Qt::ToolTip);
@@ -135,8 +136,7 @@ QString LeftOutNoticeText(const QStringList& characters, bool passwordField) {
 }
 
 QLabel* VisibleLeftOutNotice(const QWidget* field) {
-  auto* notice =
-      field->findChild<QLabel*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly);
+  auto* notice = field->findChild<QLabel*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly);
   return notice && notice->isVisible() ? notice : nullptr;
 }
 

@@ -49,8 +49,10 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
       const char* selected;
     };
     const Step steps[] = {
-        {"jones, t", "jones, t", "Jones, Ted"}, {"o", "jones, to", "Jones, Tom"},
-        {"x", "jones, tox", ""},                {"\b", "jones, to", "Jones, Tom"},
+        {"jones, t", "jones, t", "Jones, Ted"},
+        {"o", "jones, to", "Jones, Tom"},
+        {"x", "jones, tox", ""},
+        {"\b", "jones, to", "Jones, Tom"},
     };
     for (const Step& step : steps) {
       SCOPED_TRACE(step.typed);
