@@ -275,12 +275,24 @@ class PreviewControls {
   std::vector<Placed> placed_;
 };
 
+// The vertical thumb's length: the whole lines that fit.
+void FollowPageStep(QScrollBar* vertical, const PreviewState& state) {
+  if (vertical == nullptr) return;
+  vertical->setPageStep(std::max(1, WholeLinesIn(state.bodyArea, state.metrics.lineHeight)));
+}
+
 // Moves the window's events to the preview: a change of size, the wheel
 // over the lines, and the scrolling keys anywhere in the window.
 class PreviewEvents : public QObject {
  public:
-  PreviewEvents(TemplateDialog& dialog, PreviewCanvas& canvas, ReportPreview& preview)
-      : QObject(&dialog), dialog_(dialog), canvas_(canvas), preview_(preview), controls_(dialog) {
+  PreviewEvents(TemplateDialog& dialog, PreviewCanvas& canvas, ReportPreview& preview,
+                QScrollBar* vertical)
+      : QObject(&dialog),
+        dialog_(dialog),
+        canvas_(canvas),
+        preview_(preview),
+        vertical_(vertical),
+        controls_(dialog) {
     dialog.setMinimumSize(controls_.base());
     dialog.installEventFilter(this);
     for (QWidget* child : dialog.findChildren<QWidget*>()) child->installEventFilter(this);
@@ -309,12 +321,14 @@ class PreviewEvents : public QObject {
     controls_.FollowSize(dialog_.size());
     canvas_.setGeometry(QRect(QPoint(0, 0), dialog_.size()));
     preview_.Resize();
+    FollowPageStep(vertical_, preview_.state());
     canvas_.update();
   }
 
   TemplateDialog& dialog_;
   PreviewCanvas& canvas_;
   ReportPreview& preview_;
+  QScrollBar* vertical_;
   PreviewControls controls_;
   WheelSteps wheel_;
 };
@@ -400,16 +414,12 @@ int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& pri
   ConnectVerticalBar(vertical, preview);
   ConnectHorizontalBar(horizontal, preview);
   ConnectPreviewCommands(window, preview, printable);
-  new PreviewEvents(window, *canvas, preview);
-  // The thumb's length follows the whole lines that fit, at every size.
-  QObject::connect(vertical, &QAbstractSlider::rangeChanged, vertical, [vertical, &preview] {
-    const PreviewState& state = preview.state();
-    vertical->setPageStep(std::max(1, WholeLinesIn(state.bodyArea, state.metrics.lineHeight)));
-  });
+  new PreviewEvents(window, *canvas, preview, vertical);
 
   preview.Open();
-  RunWhenShown(&window, [&preview, &window] {
+  RunWhenShown(&window, [&preview, &window, vertical] {
     preview.Build();
+    FollowPageStep(vertical, preview.state());
     OpenToReportWidth(window, preview.state());
   });
   const int result = window.exec();
