@@ -77,8 +77,8 @@ int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& met
   pageMetrics_ = metrics;
   pageArea_ = pageArea;
   pageTextsMeasured_ = false;
-  pageColumns_ = LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_),
-                                    PlayedAsScratch());
+  pageColumns_ =
+      LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_), PlayedAsScratch());
   return pageArea.width();
 }
 
@@ -86,8 +86,9 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
   if (pageTextsMeasured_) return;
   pageTextsMeasured_ = true;
   const bool scratch = PlayedAsScratch();
-  pageTextWidths_ = MeasureScoreColumns(
-      widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); });
+  pageTextWidths_ = MeasureScoreColumns(widths_.texts, scratch, [&device](const std::string& text) {
+    return device.TextWidth(text);
+  });
   pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
                                     scratch, pageTextWidths_);
 }

@@ -32,7 +32,8 @@ class ProportionalDevice : public RecordingDevice {
 // The preview window measures its texts in the device's font.
 class MeasuringWindow : public FakePreviewWindow {
  public:
-  explicit MeasuringWindow(ProportionalDevice& device) : FakePreviewWindow(device), device_(device) {}
+  explicit MeasuringWindow(ProportionalDevice& device)
+      : FakePreviewWindow(device), device_(device) {}
   int TextWidth(const std::string& text) override { return device_.TextWidth(text); }
 
  private:
@@ -59,7 +60,8 @@ std::vector<std::string> Overlaps(ProportionalDevice& device) {
       const Span& a = spans[i];
       const Span& b = spans[k];
       if (a.drawn->page != b.drawn->page || a.drawn->y != b.drawn->y) continue;
-      if (a.left < b.right && b.left < a.right) overlaps.push_back(a.drawn->text + " | " + b.drawn->text);
+      if (a.left < b.right && b.left < a.right)
+        overlaps.push_back(a.drawn->text + " | " + b.drawn->text);
     }
   }
   return overlaps;
@@ -75,8 +77,13 @@ class MeasuredColumns : public ReportTest {
     ReportTest::SetUp();
     AddGroup(1, "GREEN TEES", "10", "08:30", "CART");
     AddFlight(1, "CHAMPIONSHIP", "SCRATCH");
-    AddPlayer({.last = kLongLast, .first = kLongFirst, .gender = kFemale, .scores = GrossOf(99),
-               .handicap = 12, .groupId = 1, .flightId = 1});
+    AddPlayer({.last = kLongLast,
+               .first = kLongFirst,
+               .gender = kFemale,
+               .scores = GrossOf(99),
+               .handicap = 12,
+               .groupId = 1,
+               .flightId = 1});
     AddPlayer({.last = "Ames", .first = "Bo", .scores = GrossOf(80), .groupId = 1, .flightId = 1});
     measuring_.frame = {8, 20, 568, 282};
   }
@@ -109,7 +116,8 @@ class MeasuredColumns : public ReportTest {
 };
 
 TEST_F(MeasuredColumns, ALongNameNeverRunsIntoTheNextColumnOfTheScores) {
-  StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({kSortByNetScore, kThenByNetScore}));
+  StoreMisc(kScoreReportOptionsRecord,
+            ScoreReportOptionsRecord({kSortByNetScore, kThenByNetScore}));
   ScoreReport report;
   PreviewAndPrint(report);
   // The name column is the name as measured wide; M/F follows after the gap.
@@ -118,9 +126,9 @@ TEST_F(MeasuredColumns, ALongNameNeverRunsIntoTheNextColumnOfTheScores) {
 }
 
 TEST_F(MeasuredColumns, NoTextOfThePlayerListRunsIntoTheNextColumn) {
-  for (const PlayerListOptions options :
-       {PlayerListOptions{kListAlphabetically, true, true}, PlayerListOptions{kListByGroup, true, true},
-        PlayerListOptions{kListByFlight, false, false}}) {
+  for (const PlayerListOptions options : {PlayerListOptions{kListAlphabetically, true, true},
+                                          PlayerListOptions{kListByGroup, true, true},
+                                          PlayerListOptions{kListByFlight, false, false}}) {
     SCOPED_TRACE("order " + std::to_string(options.sortOrder));
     StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(options));
     PlayerListReport report;
@@ -134,7 +142,8 @@ TEST_F(MeasuredColumns, TheWidthsInCharactersRemainTheMinimum) {
   const ScoreReportWidths widths{20, 0, 0, false};
   ScoreTextWidths narrow;
   narrow.column[kScoreName] = 5;
-  EXPECT_EQ(LayoutScoreColumns(12, 8, widths, false, narrow), LayoutScoreColumns(12, 8, widths, false));
+  EXPECT_EQ(LayoutScoreColumns(12, 8, widths, false, narrow),
+            LayoutScoreColumns(12, 8, widths, false));
   // A wider one moves every column after it.
   ScoreTextWidths wide;
   wide.column[kScoreName] = 20 * 8 + 40;

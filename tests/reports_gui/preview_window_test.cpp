@@ -85,14 +85,14 @@ TEST_F(PreviewWindowTest, TheWheelOverTheLinesScrollsDownAndWithShiftAcross) {
       int across;
     };
     const Step steps[] = {
-        {frame, {0, -120}, Qt::NoModifier, notch, 0},         // a notch towards the user
-        {canvas, {0, -120}, Qt::NoModifier, 2 * notch, 0},    // over the canvas too
-        {frame, {0, 120}, Qt::NoModifier, notch, 0},          // and back
-        {frame, {0, -60}, Qt::NoModifier, notch, 0},          // half a notch waits
-        {frame, {0, -60}, Qt::NoModifier, 2 * notch, 0},      // for its other half
+        {frame, {0, -120}, Qt::NoModifier, notch, 0},       // a notch towards the user
+        {canvas, {0, -120}, Qt::NoModifier, 2 * notch, 0},  // over the canvas too
+        {frame, {0, 120}, Qt::NoModifier, notch, 0},        // and back
+        {frame, {0, -60}, Qt::NoModifier, notch, 0},        // half a notch waits
+        {frame, {0, -60}, Qt::NoModifier, 2 * notch, 0},    // for its other half
         {frame, {0, -120}, Qt::ShiftModifier, 2 * notch, notch},
         {frame, {-120, 0}, Qt::NoModifier, 2 * notch, 2 * notch},  // a sideways turn
-        {frame, {0, 1200}, Qt::NoModifier, 0, 2 * notch},     // far past the top
+        {frame, {0, 1200}, Qt::NoModifier, 0, 2 * notch},          // far past the top
     };
     for (const Step& step : steps) {
       Turn(step.over, step.angle, step.modifiers);
@@ -121,10 +121,10 @@ TEST_F(PreviewWindowTest, TheKeysScrollAsTheScrollBarsStepsWhereverTheFocusIs) {
       int across;
     };
     const Step steps[] = {
-        {close, Qt::Key_Down, 1, 0},          {close, Qt::Key_PageDown, 1 + page, 0},
-        {print, Qt::Key_Up, page, 0},         {close, Qt::Key_PageUp, 0, 0},
-        {close, Qt::Key_End, bottom, 0},      {vertical_, Qt::Key_Home, 0, 0},
-        {close, Qt::Key_Right, 0, 1},         {print, Qt::Key_Right, 0, 2},
+        {close, Qt::Key_Down, 1, 0},     {close, Qt::Key_PageDown, 1 + page, 0},
+        {print, Qt::Key_Up, page, 0},    {close, Qt::Key_PageUp, 0, 0},
+        {close, Qt::Key_End, bottom, 0}, {vertical_, Qt::Key_Home, 0, 0},
+        {close, Qt::Key_Right, 0, 1},    {print, Qt::Key_Right, 0, 2},
         {close, Qt::Key_Left, 0, 1},
     };
     for (const Step& step : steps) {
