@@ -38,11 +38,20 @@ int SelectedEntry(const TemplateDialog& dialog) {
   return list != nullptr ? DropDownListView(*list).SelectedIndex() : kNoSelection;
 }
 
+// The line under the list is for a machine without a drive; elsewhere the
+// dialog closes up over it.
+void ShowNoDriveLine(TemplateDialog& dialog, bool show) {
+  auto* line = ControlAs<QLabel>(&dialog, kNoDriveLine);
+  if (line == nullptr || show) return;
+  line->hide();
+  dialog.setFixedHeight(dialog.height() - line->height());
+}
+
 // The drives found as the dialog opens, then the folders chosen in this
-// run; the line under the list tells when no drive was found.
+// run.
 void FillDrives(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
   drives = ListBackupDrives();
-  if (auto* line = ControlAs<QLabel>(&dialog, kNoDriveLine)) line->setVisible(drives.empty());
+  ShowNoDriveLine(dialog, drives.empty());
   for (BackupDrive& folder : ChosenFolders()) drives.push_back(std::move(folder));
   auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
   if (list == nullptr) return;
