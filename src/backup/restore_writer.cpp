@@ -38,7 +38,7 @@ class Restore {
     }
     std::uint16_t count = 0;
     if (CopyDataFiles(staged_, source_.folder, source_.files, count) != kOk || CheckAll() != kOk ||
-        PutInPlace() != kOk) {
+        TakeOldModes() != kOk || PutInPlace() != kOk) {
       RemoveWorkFolder(staged_);
       return kFailed;
     }
@@ -65,6 +65,29 @@ class Restore {
       }
     }
     return kOk;
+  }
+
+  // Each copy takes the permission bits of the file it will replace; a
+  // file of DATA that this process may not write is not replaced at all.
+  Status TakeOldModes() const {
+    for (const DataFile& file : source_.files) {
+      sys::PathFacts facts;
+      const bool known = sys::LookUpPath(data_ + file.storedName, facts);
+      if (!known || (facts.exists && !facts.writable) ||
+          (facts.exists && !SetMode(staged_ + file.storedName, facts.permissions))) {
+        ShowSystemError("Cannot write to destination file.");
+        return kFailed;
+      }
+    }
+    return kOk;
+  }
+
+  static bool SetMode(const std::string& path, unsigned permissions) {
+    const int fd = sys::OpenFile(path, 0);
+    if (fd < 0) return false;
+    bool set = sys::SetFileMode(fd, permissions) == 0;
+    if (sys::CloseFile(fd) != 0) set = false;
+    return set;
   }
 
   // Each copy takes its name in DATA, the file there (if any) first kept

@@ -186,6 +186,7 @@ TEST_F(BackupCommandTest, RestoreFromADriveWithoutDataSaysSoAndStaysOpen) {
 TEST_F(BackupCommandTest, RestoreReplacesTheFilesOfTheBackupAndLeavesTheOthers) {
   WriteData("VRNT0001.DAT", 0xA1);
   WriteData("VRNT0005.DAT", 0xA5);
+  fs::permissions(Data("VRNT0001.DAT"), fs::perms(0640));
   MakeFolderA();
   WriteAllBytes(FolderA("VRNT0001.DAT"), TournamentFile(0xB1));
   WriteAllBytes(FolderA("vrnmisc.dat"), MiscFile(0xB0));  // letter case as a stick may keep it
@@ -196,6 +197,7 @@ TEST_F(BackupCommandTest, RestoreReplacesTheFilesOfTheBackupAndLeavesTheOthers) 
   EXPECT_EQ(ListNames(App().dataDirectory),
             (std::vector<std::string>{"VRNMISC.DAT", "VRNT0001.DAT", "VRNT0005.DAT"}));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), TournamentFile(0xB1));
+  EXPECT_EQ(fs::status(Data("VRNT0001.DAT")).permissions(), fs::perms(0640));  // as it was
   EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), Content(0xA5));
   EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), MiscFile(0xB0));
   EXPECT_EQ(ListNames(FolderA()), (std::vector<std::string>{"VRNT0001.DAT", "vrnmisc.dat"}));
