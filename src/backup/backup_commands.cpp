@@ -1,7 +1,5 @@
 #include "backup/backup_commands.h"
 
-#include <cstdint>
-
 #include "backup/backup_refusals.h"
 #include "backup/backup_writer.h"
 #include "backup/data_file_names.h"
@@ -111,11 +109,10 @@ DialogOutcome BackUpDataOnOk(WindowHandle dialog, const std::vector<BackupDrive>
     ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", kNothingToBackUp);
     return DialogOutcome::kEnds;
   }
-  std::uint16_t count = 0;
   Status written = kOk;
   {
     WaitCursor wait;
-    written = WriteBackup(plan, count);
+    written = WriteBackup(plan);
   }
   if (written != kOk) return DialogOutcome::kStaysOpen;
   ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", kBackedUp);

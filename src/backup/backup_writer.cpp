@@ -33,35 +33,33 @@ class NewBackup {
         work_(WorkFolderPath(plan.drive.root, "new")),
         old_(WorkFolderPath(plan.drive.root, "old")) {}
 
-  Status Write(std::uint16_t& count) {
-    count = 0;
+  Status Write() {
     if (!MakeWorkFolder(work_)) {
       ShowSystemError("Cannot create VERNMARK directory.");
       return kFailed;
     }
+    std::uint16_t count = 0;
     if (CopyDataFiles(work_, App().dataDirectory, plan_.files, count) != kOk ||
-        CopyKeptFiles() != kOk || MoveEntries(folder_, work_) != kOk) {
-      Abandon();
-      return kFailed;
-    }
-    if (!SyncFileSystemOf(work_)) {
-      ShowSystemError("Cannot write to destination file.");
+        CopyKeptFiles() != kOk || Sync(work_) != kOk || MoveEntries() != kOk) {
       Abandon();
       return kFailed;
     }
     if (TakeOldPlace() != kOk) return kFailed;
-    if (plan_.drive.state == FolderState::kFolder && !RemoveWorkFolder(old_)) {
+    if (OldFolderThere() && !RemoveWorkFolder(old_)) {
       ShowSystemError("Cannot delete file.");
       return kFailed;
     }
-    if (!SyncFileSystemOf(folder_)) {
-      ShowSystemError("Cannot write to destination file.");
-      return kFailed;
-    }
-    return kOk;
+    return Sync(folder_);
   }
 
  private:
+  // Writes everything of the drive to its device.
+  static Status Sync(const std::string& folder) {
+    if (SyncFileSystemOf(folder)) return kOk;
+    ShowSystemError("Cannot write to destination file.");
+    return kFailed;
+  }
+
   bool OldFolderThere() const { return plan_.drive.state == FolderState::kFolder; }
 
   // With No to the question: the old folder's files that no new file
@@ -78,12 +76,12 @@ class NewBackup {
     return kOk;
   }
 
-  // Moves the entries that move, from one folder into the other; moved_
-  // holds the names moved so far.
-  Status MoveEntries(const std::string& from, const std::string& to) {
+  // Moves the entries that move from the old folder into the new one;
+  // moved_ holds the names moved so far.
+  Status MoveEntries() {
     for (const FolderEntry& entry : plan_.drive.entries) {
       if (!Moves(entry)) continue;
-      if (sys::RenameFile(from + entry.name, to + entry.name) != 0) {
+      if (sys::RenameFile(folder_ + entry.name, work_ + entry.name) != 0) {
         ShowSystemError("Cannot rename file.");
         return kFailed;
       }
@@ -92,27 +90,23 @@ class NewBackup {
     return kOk;
   }
 
-  // Gives the moved entries back to the folder they came from.
-  bool MoveBack(const std::string& from, const std::string& to) {
-    bool back = true;
-    for (const std::string& name : moved_)
-      if (sys::RenameFile(from + name, to + name) != 0) back = false;
-    moved_.clear();
-    return back;
-  }
-
   // Removes the new folder after a failure, once what moved into it is back
   // in the old one. Whatever could not be moved back keeps the new folder.
   void Abandon() {
-    if (MoveBack(work_, folder_)) RemoveWorkFolder(work_);
+    bool back = true;
+    for (const std::string& name : moved_)
+      if (sys::RenameFile(work_ + name, folder_ + name) != 0) back = false;
+    moved_.clear();
+    if (back) RemoveWorkFolder(work_);
   }
 
   // The new folder takes the name VERNMARK; the old one becomes the hidden
   // folder whose files are then removed. When the second rename fails the
   // first is undone.
   Status TakeOldPlace() {
-    if (OldFolderThere() && (!RemoveWorkFolder(old_) ||
-                             sys::RenameFile(WithoutSeparator(folder_), WithoutSeparator(old_)) != 0)) {
+    if (OldFolderThere() &&
+        (!RemoveWorkFolder(old_) ||
+         sys::RenameFile(WithoutSeparator(folder_), WithoutSeparator(old_)) != 0)) {
       ShowSystemError("Cannot replace VERNMARK directory.");
       Abandon();
       return kFailed;
@@ -141,8 +135,8 @@ class NewBackup {
 
 }  // namespace
 
-Status WriteBackup(const BackupPlan& plan, std::uint16_t& count) {
-  return NewBackup(plan).Write(count);
+Status WriteBackup(const BackupPlan& plan) {
+  return NewBackup(plan).Write();
 }
 
 }  // namespace vernmark

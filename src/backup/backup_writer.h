@@ -5,7 +5,6 @@
 // the old folder exactly as it was and removes the new one.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "backup/data_file_names.h"
@@ -23,10 +22,9 @@ struct BackupPlan {
   bool keepOtherFiles = false;
 };
 
-// Writes the backup; count tells how many data files it holds. kFailed
-// after the message of the failing step; the folder then holds either the
-// old backup or, when only the removal of the old files or the final
-// flush failed, the complete new one.
-Status WriteBackup(const BackupPlan& plan, std::uint16_t& count);
+// Writes the backup. kFailed after the message of the failing step; the
+// folder then holds either the old backup or, when only the removal of the
+// old files or the final flush failed, the complete new one.
+Status WriteBackup(const BackupPlan& plan);
 
 }  // namespace vernmark

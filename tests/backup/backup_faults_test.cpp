@@ -144,7 +144,8 @@ class BackupFaultsTest : public BackupTest {
                 {"club", Bytes{'/'}},
                 {"club/VRNT0001.DAT", Content(0x61)}};
     walk.whole = DataFiles();
-    for (const char* kept : {".hidden", "club", "club/VRNT0001.DAT"}) walk.whole[kept] = walk.old[kept];
+    for (const char* kept : {".hidden", "club", "club/VRNT0001.DAT"})
+      walk.whole[kept] = walk.old[kept];
     if (answer == kIdNo) {
       walk.whole["VRNT0009.DAT"] = walk.old["VRNT0009.DAT"];
       walk.whole["readme.txt"] = walk.old["readme.txt"];

@@ -67,8 +67,9 @@ TEST_F(BackupSafetyTest, ASymbolicLinkOnTheDriveIsNeverFollowed) {
   // A VERNMARK that leads to DATA: Yes would have deleted every tournament.
   TempDir stick;
   fs::create_directory_symlink(fs::path(App().dataDirectory), stick.path() + "VERNMARK");
-  const std::string folderLink = "VERNMARK on the diskette is a symbolic link, which Vernmark does "
-                                 "not follow.";
+  const std::string folderLink =
+      "VERNMARK on the diskette is a symbolic link, which Vernmark does "
+      "not follow.";
   ExpectRefused(true, stick.path(), "Backup Data", folderLink + kNothingWritten);
   ExpectRefused(false, stick.path(), "Restore Data", folderLink + kNothingRestored);
 

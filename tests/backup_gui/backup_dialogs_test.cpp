@@ -187,10 +187,10 @@ TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOf
     QComboBox* list = DriveList(dialog);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(NoDriveLineShown(dialog));
-    EXPECT_EQ(Entries(list),
-              (std::vector<QString>{
-                  QString(" Drive A:  (%1)").arg(QString::fromStdString(driveA_.path())),
-                  folderEntry}));
+    EXPECT_EQ(
+        Entries(list),
+        (std::vector<QString>{
+            QString(" Drive A:  (%1)").arg(QString::fromStdString(driveA_.path())), folderEntry}));
     list->setCurrentIndex(1);
     Press(dialog, 1);
   });
