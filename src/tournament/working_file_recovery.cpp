@@ -71,9 +71,11 @@ std::string FirstRecordName(const std::vector<std::uint8_t>& bytes) {
 }
 
 // Only orders the files and shows the time; 0 when it cannot be told.
-std::time_t LastChangedTime(const std::string& path) {
+void ReadLastChanged(const std::string& path, RecoverableWorkingFile& file) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+  if (::stat(path.c_str(), &info) != 0) return;
+  file.lastChanged = info.st_mtim.tv_sec;
+  file.lastChangedNanoseconds = info.st_mtim.tv_nsec;
 }
 
 // Whether the working file at path holds something its saved file does
@@ -95,7 +97,7 @@ bool IsRecoverable(const std::string& path, RecoverableWorkingFile& file) {
   if (file.tournamentName.empty() && file.owner.savedNameKnown) {
     file.tournamentName = file.owner.savedName;
   }
-  file.lastChanged = LastChangedTime(path);
+  ReadLastChanged(path, file);
   return true;
 }
 
@@ -118,7 +120,8 @@ std::vector<RecoverableWorkingFile> FindRecoverableWorkingFiles(const std::strin
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const RecoverableWorkingFile& a, const RecoverableWorkingFile& b) {
-                     return a.lastChanged > b.lastChanged;
+                     if (a.lastChanged != b.lastChanged) return a.lastChanged > b.lastChanged;
+                     return a.lastChangedNanoseconds > b.lastChangedNanoseconds;
                    });
   return found;
 }

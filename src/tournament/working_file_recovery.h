@@ -19,7 +19,8 @@ struct RecoverableWorkingFile {
   std::string workingFileName;  // TEMP/nnnnnnnn.TMP
   WorkingFileOwner owner;
   std::string tournamentName;  // the name record 1 of the working file holds
-  std::time_t lastChanged = 0;
+  std::time_t lastChanged = 0;  // when the working file was last written
+  long lastChangedNanoseconds = 0;
 };
 
 // The recoverable working files of the directory, the last changed first.
