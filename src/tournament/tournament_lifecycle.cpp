@@ -88,7 +88,8 @@ void ShowSavedElsewhere(const SaveTarget& found, const std::string& name) {
 
 // Writes the header and closes and reopens the working file, so that all of
 // it is on disk for the comparison; then compares it with the tournament
-// file. Sets differs only when every step succeeded.
+// file, which is never created. Sets differs only when every step
+// succeeded.
 Status CompareWithTournamentFile(std::uint16_t& differs) {
   AppContext& app = App();
   Status status = OpenWorkingFileIfClosed();
@@ -96,6 +97,12 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
+  // A tournament file that is gone (another copy deleted it) differs from
+  // every working file; opening it would create it empty.
+  if (FileExists(app.tournamentFileName) == 0) {
+    differs = 1;
+    return kOk;
+  }
   FileHandle saved = kNoFile;
   status = FileOpen(app.tournamentFileName, saved, kOpenRead);
   if (status == kOk) status = FilesCompare(app.workingFile, saved, differs);
@@ -262,9 +269,6 @@ std::uint16_t ChangesNotSaved() {
   if (App().tournamentFileName.empty()) return 0;
   WaitCursor wait;
   ReadFormIntoHeader();
-  // A tournament file that is gone (another copy deleted it) differs from
-  // every working file; opening it would create it empty.
-  if (FileExists(App().tournamentFileName) == 0) return 1;
   std::uint16_t differs = 0;
   // A comparison that failed cannot tell that nothing changed.
   if (CompareWithTournamentFile(differs) != kOk) return 1;
