@@ -65,11 +65,13 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
 
 // Offers the tournaments of the working files that copies which did not
 // end normally left behind, the last changed first, until one is
-// recovered; only the first running copy asks, since a later one would
-// find the working files of the copies still running. True when one has
-// become the current tournament.
+// recovered; only a copy that runs alone asks, since otherwise it would
+// find the working files of the copies still running (one started while
+// the password gate was open included). True when one has become the
+// current tournament.
 bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   if (request.instanceCount > 1 || !dialogs.recoverTournament) return false;
+  if (request.runningCopies && request.runningCopies() > 1) return false;
   for (const RecoverableWorkingFile& file : FindRecoverableWorkingFiles(App().tempDirectory)) {
     const RecoveryQuestion question{RecoveredTournamentLine(file), LastChangedLine(file)};
     if (dialogs.recoverTournament(question) != kIdYes) continue;

@@ -26,7 +26,7 @@ class CrashRecoveryTest : public CoreTest {
     StartUpRequest request;
     request.moduleDirectory = dir_.path();
     request.instanceCount = instanceCount;
-    request.runningCopies = [] { return 1; };
+    request.runningCopies = [this] { return runningCopies_; };
     StartUpDialogs dialogs;
     dialogs.enterPassword = [] { return 0; };
     dialogs.recoverTournament = [this, recoveryAnswers](const RecoveryQuestion& question) {
@@ -92,6 +92,7 @@ class CrashRecoveryTest : public CoreTest {
   std::vector<std::string> questions_;
   std::vector<std::string> lastChanged_;
   int cleanUpQuestions_ = 0;
+  int runningCopies_ = 1;
 };
 
 // The cards entered after the last save by a copy killed with SIGKILL come
@@ -190,8 +191,9 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
 }
 
 // Nothing is offered that holds nothing unsaved: a working file as saved,
-// an empty new one, a report work file; nor by a later copy.
-TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesAreOffered) {
+// an empty new one, a report work file; nor the working file of a copy
+// that started while the password gate was open and is running still.
+TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedCopiesAreOffered) {
   ASSERT_TRUE(Start());
   AddPlayer(1, "Smith");
   SaveAs("Spring Open");
@@ -202,6 +204,17 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesAreOffered) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(questions_.empty());
   EXPECT_EQ(cleanUpQuestions_, 1);
+  Crash();
+
+  ASSERT_TRUE(Start({}, 2));
+  AddPlayer(1, "Running");  // this copy goes on running
+  const std::string running = App().workingFileName;
+  FileClose(App().workingFile);
+  ResetAppContext();
+  runningCopies_ = 2;
+  ASSERT_TRUE(Start({kIdYes}));
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_NE(App().workingFileName, running);
 }
 
 }  // namespace
