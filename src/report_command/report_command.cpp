@@ -76,27 +76,24 @@ void ToStandardOutput(const std::string& bytes, std::ostream& out) {
   if (!out) FailWithData("cannot write to standard output");
 }
 
-void Emit(const ReportRequest& request, const std::string& bytes, std::ostream& out) {
+void Emit(const ReportRequest& request, const std::string& bytes, const ReportSession& session,
+          std::ostream& out) {
   if (request.outputPath.empty()) {
     ToStandardOutput(bytes, out);
     return;
   }
-  WriteWholeFile(request.outputPath, [&](const std::string& part) { WriteBytes(part, bytes); });
+  WriteOutputFile(request.outputPath, bytes, session.privateDirectory());
 }
 
+// The PDF goes to its file by the same rules as text and CSV; for standard
+// output it is printed into the private directory first.
 void EmitPdf(const ReportRequest& request, PrintableReport& report, const ReportSession& session,
              std::ostream& out) {
-  auto print = [&](const std::string& path) {
-    std::string failure;
-    if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
-  };
-  if (!request.outputPath.empty()) {
-    WriteWholeFile(request.outputPath, print);
-    return;
-  }
-  const std::string path = session.privateDirectory() + "report.pdf";
-  print(path);
-  ToStandardOutput(ReadBytes(path), out);
+  const std::string path =
+      request.outputPath.empty() ? session.privateDirectory() + "report.pdf" : request.outputPath;
+  std::string failure;
+  if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
+  if (request.outputPath.empty()) ToStandardOutput(ReadBytes(path), out);
 }
 
 template <typename Report, typename Csv>
@@ -109,10 +106,10 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
   }
   switch (request.format) {
     case OutputFormat::kText:
-      Emit(request, run.Text(), out);
+      Emit(request, run.Text(), session, out);
       break;
     case OutputFormat::kCsv:
-      Emit(request, csv(report, host), out);
+      Emit(request, csv(report, host), session, out);
       break;
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);

@@ -26,6 +26,7 @@
 #include "platform/modal_helper.h"
 #include "printing/page_layout.h"
 #include "printing/print_cancel.h"
+#include "printing/printer_selection.h"
 #include "printing/printing_fakes.h"
 #include "printing/qt_printer_device.h"
 #include "printing/qt_printer_setup.h"
@@ -110,8 +111,9 @@ struct JobPage {
 };
 inline JobPage PageOfPrinter(const PrinterEntry& printer, const std::string& pdfFile = {}) {
   JobPage page;
+  std::string failure;
   std::unique_ptr<PrinterDevice> device =
-      OpenPrinterDevice(printer, QString::fromStdString(pdfFile));
+      OpenPrinterDevice(printer, QString::fromStdString(pdfFile), failure);
   LineMetrics metrics;
   if (!device || !device->GetLineMetrics(metrics)) {
     ADD_FAILURE() << "the printer " << printer.name << " cannot be opened";
@@ -216,9 +218,11 @@ class PrintingGuiTest : public CoreTest {
     mainWindow_.show();
     preview_->show();
     PrintJob() = PrintJobState{};
+    ForgetChosenPrinter();
   }
   void TearDown() override {
     ResetPdfFilePageLayout();
+    ForgetChosenPrinter();
     ownHomeFolder_.reset();
     CoreTest::TearDown();
   }
