@@ -148,10 +148,9 @@ class QtPrintJobPlatform : public PrintJobPlatform {
   // "The report could not be printed to "<file>": <reason>." (or "on
   // <queue>"), a stop box over the preview.
   void ShowPrintFailure(const std::string& reason) override {
-    CurrentHost().MessageBox(HandleOf(preview_),
-                             "The report could not be printed " + destination_ + ": " + reason +
-                                 ".",
-                             kPrintFailureCaption, kBoxIconStop);
+    std::string text = "The report could not be printed " + destination_ + ": " + reason;
+    if (text.back() != '.') text += '.';
+    CurrentHost().MessageBox(HandleOf(preview_), text, kPrintFailureCaption, kBoxIconStop);
   }
 
  private:

@@ -4,10 +4,6 @@
 // complete document in place with no message, or leaves the old file as it
 // was, nothing beside it, the preview usable and one box that names the
 // file and the reason.
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "printing/pdf_check.h"
 #include "printing/qt_report_printing.h"
 #include "printing_gui_fixture.h"
@@ -16,29 +12,6 @@
 
 namespace vernmark::testing {
 namespace {
-
-// For as long as it lives, no file of the process may grow beyond the
-// limit: a write past it fails as on a full disk ("File too large").
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 class PrintFailureTest : public PrintingGuiTest {
  protected:

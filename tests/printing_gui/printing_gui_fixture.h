@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -170,6 +172,29 @@ inline std::function<void(QWidget*)> SaveAs(const std::string& path, QString* pr
     static_cast<QDialog*>(dialog)->accept();
   };
 }
+
+// For as long as it lives, no file of the process may grow beyond the
+// limit: a write past it fails as on a full disk ("File too large").
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
 
 // The entry of "PDF File" in the printer list.
 inline const QString kPdfFileEntry = QStringLiteral(" PDF File  (FILE:)");
