@@ -8,6 +8,7 @@
 
 #include "app/program_directories.h"
 #include "base/app_context.h"
+#include "printing/file_output.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"
@@ -55,12 +56,16 @@ std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment
 }
 
 // The output never takes the place of saved data: no file of DATA, and
-// not the tournament file the report is made from.
+// not the tournament file the report is made from, also not through a
+// symbolic link (which the output follows).
 void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
   if (output.empty()) return;
   namespace fs = std::filesystem;
   std::error_code ignored;
-  fs::path directory = fs::path(output).parent_path();
+  std::string target;
+  std::string unfollowed;
+  if (!FollowLinks(output, target, unfollowed)) target = output;
+  fs::path directory = fs::path(target).parent_path();
   if (directory.empty()) directory = ".";
   if (fs::equivalent(directory, App().dataDirectory, ignored)) {
     FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");

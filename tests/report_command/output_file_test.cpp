@@ -184,6 +184,19 @@ TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceS
   }
 }
 
+// A link into DATA is refused as a path in DATA is: the saved data stays.
+TEST_F(OutputFileTest, ALinkIntoDataIsRefused) {
+  const std::string misc = dir_.path() + "DATA/VRNMISC.DAT";
+  WriteAllBytes(misc, Bytes(128, 7));
+  std::filesystem::create_symlink(misc, Out("misc"));
+  const ProgramRun run = Command("text", Out("misc"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "vernmark-report: -o " + Out("misc") +
+                         " is in the DATA directory, which this command never writes (see "
+                         "vernmark-report --help)\n");
+  EXPECT_EQ(ReadAllBytes(misc), Bytes(128, 7));
+}
+
 // The disk filling at positions all through the output (no file may grow
 // beyond the room): the old file stays whole, one line says why.
 TEST_F(OutputFileTest, ADiskFillingAnywhereInTheOutputKeepsTheOldFile) {
