@@ -69,7 +69,9 @@ bool FileOutput::Begin() {
   } else {
     const std::optional<unsigned> keep =
         facts.exists ? std::optional<unsigned>(facts.permissions) : std::nullopt;
-    made = work_.Create(DirectoryOf(target_), "." + NameOf(target_) + ".", ".part", keep);
+    // The hidden name stays within a file name's 255 bytes.
+    made = work_.Create(DirectoryOf(target_), "." + NameOf(target_).substr(0, 200) + ".", ".part",
+                        keep);
   }
   return made || Fail(work_.failure());
 }

@@ -146,9 +146,11 @@ class QtPrintJobPlatform : public PrintJobPlatform {
   }
 
   // "The report could not be printed to "<file>": <reason>." (or "on
-  // <queue>"), a stop box over the preview.
+  // <queue>"), a stop box over the preview. The reason comes from the
+  // system (strerror, CUPS) in the locale's encoding.
   void ShowPrintFailure(const std::string& reason) override {
-    std::string text = "The report could not be printed " + destination_ + ": " + reason;
+    std::string text = "The report could not be printed " + destination_ + ": " +
+                       ToWindows1252(QString::fromLocal8Bit(reason.c_str()));
     if (text.back() != '.') text += '.';
     CurrentHost().MessageBox(HandleOf(preview_), text, kPrintFailureCaption, kBoxIconStop);
   }
