@@ -137,10 +137,17 @@ class OutputFileTest : public ReportTest {
   }
 };
 
-const char* const kFormats[] = {"text", "csv", "pdf"};
+// The formats this build writes: PDF only with the window built.
+std::vector<std::string> Formats() {
+#ifdef VERNMARK_REPORT_PDF
+  return {"text", "csv", "pdf"};
+#else
+  return {"text", "csv"};
+#endif
+}
 
 TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceStaysOne) {
-  for (const std::string format : kFormats) {
+  for (const std::string& format : Formats()) {
     SCOPED_TRACE(format);
     std::filesystem::remove_all(Out());
     std::filesystem::create_directories(Out());
@@ -168,6 +175,9 @@ TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceS
         std::async(std::launch::async, [this] { return FileText(Out("fifo")); });
     run = Command(format, Out("fifo"));
     EXPECT_EQ(run.status, 0) << run.err;
+    // A reader still waiting for a writer (the command never opened the
+    // FIFO) is let go with nothing.
+    if (const int fd = ::open(Out("fifo").c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
     ExpectOutput(format, read.get());
     EXPECT_TRUE(S_ISFIFO(ModeOf(Out("fifo"))));
 
@@ -200,7 +210,9 @@ TEST_F(OutputFileTest, ALinkIntoDataIsRefused) {
 // The disk filling at positions all through the output (no file may grow
 // beyond the room): the old file stays whole, one line says why.
 TEST_F(OutputFileTest, ADiskFillingAnywhereInTheOutputKeepsTheOldFile) {
-  for (const std::string format : {"text", "pdf"}) {
+  std::vector<std::string> formats = Formats();
+  std::erase(formats, "csv");  // written as text is
+  for (const std::string& format : formats) {
     SCOPED_TRACE(format);
     const std::string target = Out("scores");
     ASSERT_EQ(Command(format, target).status, 0);
