@@ -101,7 +101,7 @@ bool FileOutput::Deliver(OutputKind kind) {
 bool FileOutput::CopyIntoTarget() {
   std::string bytes;
   if (!work_.ReadBack(bytes)) return Fail(work_.failure());
-  const int fd = sys::OpenFile(target_, 1);
+  const int fd = sys::OpenOutputDevice(target_);
   if (fd < 0) return Fail(std::strerror(errno));
   if (sys::WriteFile(fd, bytes.data(), bytes.size()) < 0) {
     const int error = errno;
