@@ -144,7 +144,7 @@ inline void ChoosePrinterOnNextModal(const QString& entry,
     ASSERT_GE(index, 0) << entry.toStdString();
     list->setCurrentIndex(index);
     if (next) OnNextModal(next);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
 }
 
