@@ -9,6 +9,7 @@
 
 #include "editing/player_import.h"
 #include "entry_gui_fixture.h"
+#include "platform/file_dialog_helper.h"
 #include "platform/qt_help_index.h"
 
 namespace vernmark::testing {
@@ -25,15 +26,7 @@ class PlayerImportDialog : public EntryDialogTest {
 
 // Picks the file in the next file dialog.
 void ChooseInNextFileDialog(const std::string& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    if (!files) {
-      ADD_FAILURE() << "the modal widget is not a file dialog";
-      return;
-    }
-    files->selectFile(QString::fromStdString(path));
-    QMetaObject::invokeMethod(files, "accept");  // as the Open button does
-  });
+  OnNextModal([path](QWidget* modal) { AcceptFileInDialog(modal, path); });
 }
 
 // Acts on the preview box once it is open, after remembering its text.

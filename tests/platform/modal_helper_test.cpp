@@ -7,10 +7,15 @@
 #include <gtest/gtest-spi.h>
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <vector>
+
+#include "file_dialog_helper.h"
+#include "support/temp_dir.h"
 
 namespace vernmark::testing {
 namespace {
@@ -65,6 +70,27 @@ TEST(ModalSteps, AMissingButtonFailsWithTheCaptionAndTheId) {
   dialog.setWindowTitle("Plain");
   EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(ClickControl(&dialog, 7)),
                           "the dialog \"Plain\" has no button 7");
+}
+
+// The file dialog may have become active, its name field with the focus,
+// by the time its step runs.
+TEST(ModalSteps, AFileIsChosenWhetherOrNotItsNameFieldHasTheFocus) {
+  TempDir folder;
+  const std::string path = folder.path() + "roster.csv";
+  WriteAllBytes(path, {'x'});
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    OnNextModal([path, focused](QWidget* modal) {
+      auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      if (focused) {
+        EXPECT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+      }
+      AcceptFileInDialog(modal, path);
+    });
+    EXPECT_EQ(QFileDialog::getOpenFileName(nullptr, "Import", "/", "CSV files (*.csv)"),
+              QString::fromStdString(path));
+  }
 }
 
 // The failing tests run in a program of their own; each must end with its

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "platform/file_dialog_helper.h"
 #include "platform/modal_helper.h"
 #include "printing/page_layout.h"
 #include "printing/print_cancel.h"
@@ -163,9 +164,8 @@ inline std::function<void(QWidget*)> SaveAs(const std::string& path, QString* pr
       dialog->reject();
       return;
     }
-    dialog->selectFile(QString::fromStdString(path));
     if (QFile::exists(QString::fromStdString(path))) AnswerNextMessageBox(kIdYes);
-    static_cast<QDialog*>(dialog)->accept();
+    AcceptFileInDialog(dialog, path);
   };
 }
 
