@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -126,6 +127,7 @@ class ModalSteps {
 
   void Clear() {
     steps_.clear();
+    std::fill(placed_.begin(), placed_.end(), 0);  // the running actions have none left
     taken_.clear();
     ++generation_;  // stops the polling of the first step
   }

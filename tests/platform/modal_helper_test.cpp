@@ -107,10 +107,11 @@ TEST(ModalSteps, FailedStepsEndTheirTestsWithTheirMessages) {
            "[  FAILED  ] ModalStepFailures.AFailedCheckClosesItsDialog",
            "no modal dialog or message box opened for this step within 100 ms",
            "[  FAILED  ] ModalStepFailures.AStepThatFindsNoDialogClosesTheOneLeftOpen",
+           "[  FAILED  ] ModalStepFailures.AnActionGoesOnQueueingStepsAfterOneOfItsStepsTimedOut",
            "the test ended before this step's modal dialog or message box opened",
            "[  FAILED  ] ModalStepFailures.AStepLeftAtTheEndFailsItsTest",
            "[       OK ] ModalStepFailures.TheNextTestStartsWithNoStepLeft",
-           "3 FAILED TESTS",
+           "4 FAILED TESTS",
        }) {
     EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
   }
