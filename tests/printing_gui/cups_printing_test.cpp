@@ -212,7 +212,7 @@ TEST_F(CupsPrintingTest, AQueueThatRefusesJobsOrACupsThatDoesNotAnswerIsTold) {
     auto* list = ControlAs<QComboBox>(dialog, 1082);
     list->setCurrentIndex(list->findText(QueueEntry("Laser")));
     cupsSetServer("/nowhere/cups.sock");  // CUPS stops while the dialog is open
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   PrintReportFromPreview(preview_, report);
   cupsSetServer(nullptr);

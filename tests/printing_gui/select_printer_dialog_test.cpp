@@ -39,14 +39,14 @@ TEST_F(SelectPrinterDialogTest, WithoutADefaultPdfFileIsSelectedAndThenThePrinte
   ScriptedPrinterSource source("laser", {{"Laser", kCupsDriver, "ipp://x"}, PdfFilePrinter()});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 1);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 2);
 
   RememberChosenPrinter({"Laser", kCupsDriver, "ipp://x"});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 0);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 1);
 }
