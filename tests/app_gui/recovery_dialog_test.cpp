@@ -33,7 +33,8 @@ TEST_F(RecoveryDialogTest, ReturnRecoversNoDeclinesAndHelpHasItsTopic) {
   EXPECT_EQ(RunRecoveryDialog(nullptr, question), kIdYes);
   ASSERT_EQ(host_.helpRequests().size(), 1u);
   EXPECT_EQ(host_.helpRequests().front().context, kRecoveryHelpContext);
-  const HelpTopic* topic = HelpIndex::Load().TopicForContext(kRecoveryHelpContext);
+  const HelpIndex index = HelpIndex::Load();  // the topic lives in the index
+  const HelpTopic* topic = index.TopicForContext(kRecoveryHelpContext);
   ASSERT_NE(topic, nullptr);
   EXPECT_EQ(topic->title, "Recover a Tournament");
 
