@@ -10,6 +10,7 @@
 #include "report_command/command_failure.h"
 #include "report_command/csv_writer.h"
 #include "reports/report_lines.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
@@ -90,7 +91,7 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
     case ScoreColumn::kGross:
       return Number(line.gross());
     case ScoreColumn::kHandicap:
-      return Number(line.handicap());
+      return HandicapText(line.handicap());
     case ScoreColumn::kNet:
       return Number(line.net());
   }

@@ -11,6 +11,7 @@
 #include "records/record_file.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
+#include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -164,9 +165,9 @@ class CardsBuilder {
     if (header.scoringMethod() == kScratch) {
       return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
     }
-    const std::uint16_t handicap = PlayerHandicap(header, player, gross);
+    const std::int32_t handicap = PlayerHandicap(header, player, gross);
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %u", unsigned{handicap})) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk) return kFailed;
     return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
   }
 

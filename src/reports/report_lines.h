@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 216
+// The lines of the report work files: one fixed-size record per line, 218
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -35,7 +35,7 @@ struct LineBytes {
 
 // A line of the tournament scores: one player, or a separator (all zero
 // bytes, its empty player name marks it) between two blocks.
-struct ScoreReportLine : LineBytes<216> {
+struct ScoreReportLine : LineBytes<218> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -46,6 +46,8 @@ struct ScoreReportLine : LineBytes<216> {
   static constexpr std::size_t kGross = 210;
   static constexpr std::size_t kHandicap = 212;
   static constexpr std::size_t kNet = 214;
+  // 1 when the handicap is a plus handicap: word 212 then holds its strokes.
+  static constexpr std::size_t kPlusHandicap = 216;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -53,7 +55,11 @@ struct ScoreReportLine : LineBytes<216> {
   std::string groupName() const { return text(kGroupName, kNameFieldSize); }
   std::string flightName() const { return text(kFlightName, kNameFieldSize); }
   std::uint16_t gross() const { return word(kGross); }
-  std::uint16_t handicap() const { return word(kHandicap); }
+  // Negative for a plus handicap.
+  std::int32_t handicap() const {
+    const std::int32_t strokes = word(kHandicap);
+    return word(kPlusHandicap) == 1 ? -strokes : strokes;
+  }
   std::uint16_t net() const { return word(kNet); }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
 
@@ -63,7 +69,10 @@ struct ScoreReportLine : LineBytes<216> {
   void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
   void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
-  void setHandicap(std::uint16_t v) { setWord(kHandicap, v); }
+  void setHandicap(std::int32_t v) {
+    setWord(kPlusHandicap, v < 0 ? 1 : 0);
+    setWord(kHandicap, static_cast<std::uint16_t>(v < 0 ? -v : v));
+  }
   void setNet(std::uint16_t v) { setWord(kNet, v); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "reports/paged_lines.h"
 #include "reports/report_lines.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
@@ -41,7 +42,7 @@ int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const Score
   if (!Draw(device, Number("%u", unsigned{line.gross()}), columns.grossX + xOffset, y, area))
     return 1;
   if (scratch) return 0;
-  if (!Draw(device, Number("%u", unsigned{line.handicap()}), columns.handicapX + xOffset, y, area))
+  if (!Draw(device, HandicapText(line.handicap()), columns.handicapX + xOffset, y, area))
     return 1;
   if (!Draw(device, Number("%u", unsigned{line.net()}), columns.netX + xOffset, y, area)) return 1;
   return 0;

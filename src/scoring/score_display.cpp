@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
 
 namespace vernmark {
@@ -48,14 +49,14 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
 }
 
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
-                            std::uint16_t grossScore, std::uint16_t handicap,
+                            std::uint16_t grossScore, std::int32_t handicap,
                             std::uint16_t netScore) {
   std::string line = ScoreStatusParPart(totalPar);
   if (scoringMethod == kScratch) {
     return line + kFieldSeparator + "Player Score: " + std::to_string(grossScore);
   }
   line += kFieldSeparator + std::string("Gross: ") + std::to_string(grossScore);
-  line += kFieldSeparator + std::string("Handicap: ") + std::to_string(handicap);
+  line += kFieldSeparator + std::string("Handicap: ") + HandicapText(handicap);
   line += kFieldSeparator + std::string("Net: ") + std::to_string(netScore);
   return line;
 }

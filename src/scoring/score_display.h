@@ -27,7 +27,7 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player);
 // gross, handicap and net. The par part is left out when the total par is 0,
 // so the line then begins with the five blanks before the first label.
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
-                            std::uint16_t grossScore, std::uint16_t handicap,
+                            std::uint16_t grossScore, std::int32_t handicap,
                             std::uint16_t netScore);
 // The same line computed from the header and the player being edited.
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player);
