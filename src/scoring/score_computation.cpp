@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "scoring/playing_handicap.h"
+#include "scoring/stableford.h"
 
 namespace vernmark {
 namespace {
@@ -115,6 +116,7 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              std::uint16_t storedHandicap, std::uint16_t grossScore) {
   switch (scoringMethod) {
     case kHandicap:
+    case kStableford:
       return storedHandicap;
     case kPeoriaRules:
       return PeoriaHandicap(selectedHoles, par, scores);
@@ -127,7 +129,7 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
 
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
                             std::uint16_t grossScore) {
-  if (header.scoringMethod() == kHandicap) {
+  if (header.scoringMethod() == kHandicap || header.scoringMethod() == kStableford) {
     const PlayingHandicapOutcome playing = PlayingHandicapOf(header, player);
     if (playing.playingHandicap) return *playing.playingHandicap;
   }
@@ -146,6 +148,11 @@ PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord pla
   result.grossScore = GrossScore(player);
   result.handicap = PlayerHandicap(header, player, result.grossScore);
   result.netScore = NetScore(result.grossScore, result.handicap);
+  if (header.scoringMethod() == kStableford) {
+    const HoleStrokes received =
+        StrokesReceived(result.handicap, PlayerStrokeIndexes(header, player.gender()));
+    result.points = TotalPoints(StablefordHolePoints(header.par(), player.scores(), received));
+  }
   return result;
 }
 

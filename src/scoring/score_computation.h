@@ -78,10 +78,10 @@ std::uint16_t CallawayHandicap(ConstPlayerRecord player, std::uint16_t grossScor
 std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              const HoleArray& selectedHoles, const HoleArray& scores,
                              std::uint16_t storedHandicap, std::uint16_t grossScore);
-// The handicap of a player under the tournament's method. Under Handicap a
-// player whose Handicap Index counts (playing_handicap.h) gets the Playing
-// Handicap, which is negative for a plus handicap; everyone else the value
-// above.
+// The handicap of a player under the tournament's method. Under Handicap and
+// Stableford a player whose Handicap Index counts (playing_handicap.h) gets
+// the Playing Handicap, which is negative for a plus handicap; everyone else
+// the value above (Stableford: the typed handicap).
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
                             std::uint16_t grossScore);
 
@@ -95,6 +95,7 @@ struct PlayerResult {
   std::uint16_t grossScore = 0;
   std::int32_t handicap = 0;
   std::uint16_t netScore = 0;
+  std::uint16_t points = 0;  // Stableford only
   bool operator==(const PlayerResult&) const = default;
 };
 PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player);

@@ -30,14 +30,16 @@ enum RecordKind : char {
   kGroupKind = '4',
 };
 
-// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules; 0 while none is
-// chosen. Stored as a plain word, so any other value may be read from a file.
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
+// while none is chosen. Stored as a plain word, so any other value may be
+// read from a file.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,
   kHandicap = 2,
   kPeoriaRules = 3,
   kCallawayRules = 4,
+  kStableford = 5,
 };
 
 struct TournamentRecord {

@@ -8,6 +8,7 @@
 
 #include "sample_cards.h"
 #include "scoring/score_computation.h"
+#include "scoring/score_display.h"
 
 namespace vernmark {
 namespace {
@@ -135,6 +136,8 @@ TEST(PlayingHandicapOf, PlusHandicapAddsStrokesToTheNet) {
   const PlayerResult result = ComputePlayerResult(cards.header(), cards.player());
   EXPECT_EQ(result.handicap, -3);
   EXPECT_EQ(result.netScore, 93);  // gross 90 + 3
+  EXPECT_EQ(ScoreStatusLine(cards.header(), cards.player()),
+            "Par: 72     Gross: 90     Handicap: +3     Net: 93");
   EXPECT_EQ(NetScore(0, -3), 3);
   EXPECT_EQ(NetScore(65534, -3), 65535);
   EXPECT_EQ(NetScore(5, 9), 0);
