@@ -12,6 +12,7 @@
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "scoring/stableford.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -69,6 +70,11 @@ void CheckReportCanRun(ReportKind report) {
   if (report == ReportKind::kScores &&
       ConstHeaderRecord(App().header).scoringMethod() == kNoMethod) {
     FailWithData("Scoring Method must be selected.");
+  }
+  const ConstHeaderRecord header(App().header);
+  if (report != ReportKind::kPlayers && header.scoringMethod() == kStableford &&
+      !StablefordReady(header)) {
+    FailWithData("Stroke indexes must be entered.");
   }
   if (Counts().players == 0) FailWithData("Players must be defined.");
 }
