@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 218
+// The lines of the report work files: one fixed-size record per line, 224
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -35,7 +35,7 @@ struct LineBytes {
 
 // A line of the tournament scores: one player, or a separator (all zero
 // bytes, its empty player name marks it) between two blocks.
-struct ScoreReportLine : LineBytes<218> {
+struct ScoreReportLine : LineBytes<224> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -48,6 +48,13 @@ struct ScoreReportLine : LineBytes<218> {
   static constexpr std::size_t kNet = 214;
   // 1 when the handicap is a plus handicap: word 212 then holds its strokes.
   static constexpr std::size_t kPlusHandicap = 216;
+  // The player's id, so that a reader can find the player of a line.
+  static constexpr std::size_t kPlayerId = 218;
+  // Stableford: the player's points.
+  static constexpr std::size_t kPoints = 220;
+  // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
+  // decided this player's place against the player above; 0 for none.
+  static constexpr std::size_t kCountbackStep = 222;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -61,6 +68,9 @@ struct ScoreReportLine : LineBytes<218> {
     return word(kPlusHandicap) == 1 ? -strokes : strokes;
   }
   std::uint16_t net() const { return word(kNet); }
+  std::uint16_t playerId() const { return word(kPlayerId); }
+  std::uint16_t points() const { return word(kPoints); }
+  std::uint16_t countbackStep() const { return word(kCountbackStep); }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
@@ -74,6 +84,9 @@ struct ScoreReportLine : LineBytes<218> {
     setWord(kHandicap, static_cast<std::uint16_t>(v < 0 ? -v : v));
   }
   void setNet(std::uint16_t v) { setWord(kNet, v); }
+  void setPlayerId(std::uint16_t v) { setWord(kPlayerId, v); }
+  void setPoints(std::uint16_t v) { setWord(kPoints, v); }
+  void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
 };
 
 // The seven texts of a player list line, in the order of its columns.

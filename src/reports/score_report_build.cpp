@@ -70,6 +70,8 @@ class ScoreLineWriter {
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
+    line.setPlayerId(player.id());
+    line.setPoints(result.points);
     Status status = kOk;
     line.setGroupName(NameOf(field_, kGroupKind, player.groupId(), status));
     if (status != kOk) return kFailed;
