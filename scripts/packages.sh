@@ -3,9 +3,9 @@
 VERNMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libsodium-dev libcsv-dev
+  qt6-base-dev qt6-svg-dev libsodium-dev libcsv-dev
   fonts-dejavu-core
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file groff-base
   libcups2-dev cups-daemon cups-client poppler-utils
 )
 

@@ -1,8 +1,11 @@
 // The program's command line: blank-separated words, double quotes group,
-// and the two switches "/DEBUG" and "/TRACE" in any letter case.
+// and the two switches "/DEBUG" and "/TRACE" in any letter case; and the
+// two words "--help" and "--version", answered on the terminal before any
+// window exists.
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,21 @@ struct CommandLineSwitches {
 };
 
 CommandLineSwitches ReadCommandLineSwitches(std::string_view commandLine);
+
+// What the program answers on the terminal in place of opening its window.
+enum class TerminalRequest { kNone, kHelp, kVersion };
+
+// The first word of the command line that is "--help" (or "-h") or
+// "--version", exactly so written; kNone when there is none.
+TerminalRequest TerminalRequestOf(std::string_view commandLine);
+
+// What --help and --version print.
+std::string ProgramHelp();
+std::string ProgramVersion();
+
+// Prints the answer to out. Returns the exit status: 0, or 1 with one line
+// on err when out cannot be written.
+int AnswerOnTerminal(TerminalRequest request, std::ostream& out, std::ostream& err);
 
 // The program's arguments joined into one line as the program reads it;
 // an argument holding a blank is put in quotes so it stays one word.

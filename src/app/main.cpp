@@ -1,9 +1,12 @@
 // The vernmark program: the Qt host, the main window, start-up, and the
-// event loop until the main window closes.
+// event loop until the main window closes. --help and --version are
+// answered on the terminal before Qt starts, so they need no display.
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
@@ -17,6 +20,10 @@
 
 int main(int argc, char** argv) {
   using namespace vernmark;
+  if (const TerminalRequest asked = TerminalRequestOf(JoinArguments(argc, argv));
+      asked != TerminalRequest::kNone) {
+    return AnswerOnTerminal(asked, std::cout, std::cerr);
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vernmark");
 
@@ -34,7 +41,7 @@ int main(int argc, char** argv) {
 
   StartUpRequest request;
   request.moduleDirectory = moduleDirectory;
-  request.commandLine = JoinArguments(argc, argv);
+  request.commandLine = JoinArguments(argc, argv);  // less the options Qt took
   request.instanceCount = slot.instanceCount();
   request.runningCopies = [&slot] { return slot.RunningNow(); };
   request.mainWindow = HandleOf(&window);

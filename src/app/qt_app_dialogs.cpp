@@ -12,6 +12,7 @@
 namespace vernmark {
 namespace {
 
+constexpr int kTitleLine = 1103;
 constexpr int kVersionLine = 1104;
 constexpr int kResourcesLine = 1066;
 constexpr int kSystemLine = 1071;
@@ -30,6 +31,8 @@ void RunAboutDialog(QWidget* owner) {
         if (id == kIdOk || id == kIdCancel) dialog.done(id);
       },
       [](TemplateDialog& dialog) {
+        SetLabel(dialog, kTitleLine,
+                 QString::fromStdString(ProgramTitleLine(OperatingSystemName())));
         SetLabel(dialog, kVersionLine,
                  QString::fromStdString(FormatMessageText("Version %s", kVersionText)));
         SetLabel(dialog, kResourcesLine,

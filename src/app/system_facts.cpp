@@ -1,5 +1,7 @@
 #include "app/system_facts.h"
 
+#include <sys/utsname.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -36,6 +38,17 @@ unsigned FreeMemoryPercentNow() {
 
 std::string SystemResourcesLine(unsigned percentFree) {
   return FormatMessageText("System Resources: %u%c free", percentFree, '%');
+}
+
+std::string OperatingSystemName() {
+  struct utsname names {};
+  if (::uname(&names) != 0) return {};
+  return names.sysname;
+}
+
+std::string ProgramTitleLine(std::string_view systemName) {
+  if (systemName.empty()) return "Vernmark";
+  return "Vernmark for " + std::string(systemName);
 }
 
 }  // namespace vernmark

@@ -18,4 +18,12 @@ unsigned FreeMemoryPercentNow();
 // "System Resources: 72% free".
 std::string SystemResourcesLine(unsigned percentFree);
 
+// The name of the operating system the program runs on, as the kernel
+// gives it ("Linux"); empty when it cannot be asked.
+std::string OperatingSystemName();
+
+// The About box's title line: "Vernmark for Linux", or "Vernmark" alone
+// for a system without a name.
+std::string ProgramTitleLine(std::string_view systemName);
+
 }  // namespace vernmark

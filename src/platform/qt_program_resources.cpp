@@ -7,9 +7,10 @@
 #include "platform/qt_dialog_template_parser.h"
 #include "platform/qt_menu_template_parser.h"
 
-// The resource initialiser has to be named outside every namespace.
+// The resource initialisers have to be named outside every namespace.
 static void InitVernmarkResourceFile() {
   Q_INIT_RESOURCE(vernmark);
+  Q_INIT_RESOURCE(program_icon);  // drawn at build time
 }
 
 namespace vernmark {
@@ -17,6 +18,8 @@ namespace {
 
 const QString kTemplateFolder = QStringLiteral(":/templates/");
 const QString kIconFolder = QStringLiteral(":/icons/");
+// The size of an icon in a dialog, that of every one-picture icon.
+constexpr int kDialogIconSize = 32;
 
 std::optional<QString> ReadResourceText(const QString& path, QString* error) {
   InitProgramResources();
@@ -63,14 +66,27 @@ QStringList DialogTemplateNames() {
   return names;
 }
 
+// An icon drawn at several sizes is a folder icons/<name>/ of PNG files,
+// one per size; the others are one picture, icons/<name>.xpm.
 QPixmap LoadIconPixmap(const QString& name) {
   InitProgramResources();
-  return QPixmap(kIconFolder + name.toLower() + QStringLiteral(".xpm"));
+  const QString path = kIconFolder + name.toLower();
+  if (QDir(path).exists()) return LoadIcon(name).pixmap(kDialogIconSize);
+  return QPixmap(path + QStringLiteral(".xpm"));
 }
 
 QIcon LoadIcon(const QString& name) {
-  const QPixmap pixmap = LoadIconPixmap(name);
-  return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+  InitProgramResources();
+  const QDir sizes(kIconFolder + name.toLower());
+  if (!sizes.exists()) {
+    const QPixmap pixmap = LoadIconPixmap(name);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+  }
+  QIcon icon;
+  for (const QString& file : sizes.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    icon.addFile(sizes.filePath(file));
+  }
+  return icon;
 }
 
 }  // namespace vernmark

@@ -25,8 +25,9 @@ std::optional<MenuTemplate> LoadMenuTemplate(const QString& name, QString* error
 // The names of every dialog template, in upper case.
 QStringList DialogTemplateNames();
 
-// The icon of that name (file icons/<name>.xpm); a null pixmap or an empty
-// icon when there is none.
+// The icon of that name (file icons/<name>.xpm, or the folder icons/<name>/
+// of one PNG file per size), and its picture at the 32 pixels of a dialog's
+// icon; a null pixmap or an empty icon when there is none.
 QPixmap LoadIconPixmap(const QString& name);
 QIcon LoadIcon(const QString& name);
 

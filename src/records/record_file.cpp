@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "base/app_context.h"
@@ -10,6 +11,7 @@
 #include "base/trace.h"
 #include "records/beside_file.h"
 #include "records/file_pattern.h"
+#include "records/file_permissions.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
 
@@ -62,7 +64,7 @@ Status OpenShowing(const std::string& path, const std::string& shownPath, FileHa
                    int mode) {
   if (!sys::PathExists(path)) {
     bool alreadyExisted = false;
-    const int created = sys::CreateNewFile(path, alreadyExisted);
+    const int created = sys::CreateNewFile(path, alreadyExisted, NewFileBits(path));
     if (created < 0 && !alreadyExisted) {
       handle = kNoFile;
       ShowSystemError("Cannot create new file.");
@@ -135,7 +137,7 @@ int CreateBesideFile(const std::string& destination, std::string& beside) {
   for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
     beside = BesideName(destination);
     bool existed = false;
-    const int fd = sys::CreateNewFile(beside, existed);
+    const int fd = sys::CreateNewFile(beside, existed, NewFileBits(destination));
     if (fd >= 0) return fd;
     if (!existed) break;
   }
@@ -246,7 +248,7 @@ Status PutInPlace(const std::string& beside, const std::string& destination, Cop
   if (!notSupported) return kFailed;
   // A file system without links: the name is taken exclusively first, and
   // the copy then renamed over the empty file this copy just made.
-  const int reserved = sys::CreateNewFile(destination, existed);
+  const int reserved = sys::CreateNewFile(destination, existed, NewFileBits(destination));
   taken = existed;
   if (reserved < 0) return existed ? kOk : kFailed;
   sys::CloseFile(reserved);
@@ -259,9 +261,11 @@ Status PutInPlace(const std::string& beside, const std::string& destination, Cop
 }
 
 // The destination's facts for a replacement; kFailed after "Cannot write to
-// destination file." when they cannot be had or it may not be written.
+// destination file." when they cannot be had, it may not be written, or it
+// is not a regular file (a directory, a FIFO or a device is never replaced).
 Status CheckReplaceable(const std::string& destination, sys::PathFacts& facts) {
-  if (!sys::LookUpPath(destination, facts) || (facts.exists && !facts.writable)) {
+  if (!sys::LookUpPath(destination, facts) ||
+      (facts.exists && (!facts.writable || !facts.isRegularFile))) {
     ShowSystemError("Cannot write to destination file.");
     return kFailed;
   }
@@ -270,6 +274,13 @@ Status CheckReplaceable(const std::string& destination, sys::PathFacts& facts) {
 
 std::int64_t FileLength(FileHandle handle) {
   return sys::SeekFile(handle, 0, sys::kFromEnd);
+}
+
+// Gives the complete replacement of the file at path, open in fd, the bits
+// it is to have (see file_permissions.h).
+bool SetReplacementBits(int fd, const std::string& path, const sys::PathFacts& facts) {
+  const std::optional<unsigned> bits = ReplacementBits(path, facts.exists, facts.permissions);
+  return !bits || sys::SetFileMode(fd, *bits) == 0;
 }
 
 // Every record of the open file but record n (all of them when there is
@@ -537,15 +548,17 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   taken = false;
   VERNMARK_TRACE("FileCopy()    Source File = %s     Destination File = %s", source.c_str(),
                  destination.c_str());
-  std::vector<std::string> found;
-  if (!FindMatchingFiles(source, FindFilter::kFilesAndDirectories, found)) {
+  sys::PathFacts sourceFacts;
+  if (!sys::LookUpPath(source, sourceFacts)) {
     // The source's directory cannot be read: nothing is copied, and that is
     // a failure, not a missing source.
     ShowSystemError("Cannot read source file.");
     return kFailed;
   }
-  if (found.empty()) {
-    if (!sourceMustExist) return kOk;
+  if (!sourceFacts.exists && !sourceMustExist) return kOk;
+  // A directory, FIFO, device or socket under the source's name is there
+  // but holds no file to copy: refused before anything is opened.
+  if (!sourceFacts.isRegularFile) {
     ShowSystemError("Cannot read source file.");
     return kFailed;
   }
@@ -561,7 +574,7 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   if (status == kOk) status = CreateBesideShowing(destination, destination, beside);
   if (status == kOk) status = OpenShowing(beside, destination, to, kOpenWrite);
   if (status == kOk) status = CopyAllBytes(from, to, kCopyToDestination);
-  if (status == kOk && facts.exists && sys::SetFileMode(to, facts.permissions) != 0) {
+  if (status == kOk && !SetReplacementBits(to, destination, facts)) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;
   }
@@ -688,8 +701,7 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
       status = kFailed;
     }
   }
-  if (status == kOk &&
-      (sys::SetFileMode(kept, facts.permissions) != 0 || sys::SyncFile(kept) != 0)) {
+  if (status == kOk && (!SetReplacementBits(kept, path, facts) || sys::SyncFile(kept) != 0)) {
     ShowSystemError("Cannot write to file.");
     status = kFailed;
   }
@@ -713,7 +725,11 @@ Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
   const int lock = sys::LockDirectory(SplitPath(path).directory);
   Status status = kOk;
   sys::PathFacts facts;
-  if (!sys::LookUpPath(path, facts) || (facts.exists && !facts.writable)) {
+  // What FileOpen (path, WRITE) refuses is refused here too, before
+  // anything is written: a file that may not be written, and one that is
+  // not a regular file.
+  if (!sys::LookUpPath(path, facts) ||
+      (facts.exists && (!facts.writable || !facts.isRegularFile))) {
     ShowSystemError("Cannot open file.");
     status = kFailed;
   }
@@ -727,7 +743,7 @@ Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
                    OpenModeText(kOpenWrite), handle);
     status = FileWrite(handle, buffer, recordSize, n);
   }
-  if (status == kOk && facts.exists && sys::SetFileMode(handle, facts.permissions) != 0) {
+  if (status == kOk && !SetReplacementBits(handle, path, facts)) {
     ShowSystemError("Cannot write to file.");
     status = kFailed;
   }

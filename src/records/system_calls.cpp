@@ -54,6 +54,29 @@ int OpenFlags(int openMode) {
   return O_RDONLY;
 }
 
+// Opens a file that may be there already and keeps it only when it is a
+// regular file. O_NONBLOCK keeps a FIFO without a writer (or a device that
+// waits for its line) from holding the program up in open(); a regular
+// file is then put back into blocking mode for its reads and writes.
+int OpenRegularFile(int directoryFd, const char* path, int flags) {
+  const int fd = ::openat(directoryFd, path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat info {};
+  int refusal = 0;
+  if (::fstat(fd, &info) != 0) {
+    refusal = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+  } else {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) refusal = errno;
+  }
+  if (refusal == 0) return fd;
+  ::close(fd);
+  errno = refusal;
+  return -1;
+}
+
 }  // namespace
 
 void Faults::Reset() {
@@ -103,22 +126,25 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   return true;
 }
 
-int CreateNewFile(const std::string& path, bool& alreadyExisted) {
+int CreateNewFile(const std::string& path, bool& alreadyExisted, unsigned permissions) {
   alreadyExisted = false;
   if (InjectedFailure("CreateNewFile")) return -1;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // O_EXCL creates a regular file of its own or nothing: it never opens
+  // what is there, links included.
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
   if (fd < 0 && errno == EEXIST) alreadyExisted = true;
   return fd;
 }
 
 int CreateOrTruncateFile(const std::string& path) {
   if (InjectedFailure("CreateOrTruncateFile")) return -1;
-  return ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return OpenRegularFile(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_TRUNC);
 }
 
 int OpenFile(const std::string& path, int openMode) {
   if (InjectedFailure("OpenFile")) return -1;
-  return ::open(path.c_str(), OpenFlags(openMode) | O_CLOEXEC);
+  return OpenRegularFile(AT_FDCWD, path.c_str(), OpenFlags(openMode));
 }
 
 int OpenDirectory(const std::string& directory) {
@@ -128,7 +154,7 @@ int OpenDirectory(const std::string& directory) {
 
 int OpenFileIn(int directoryFd, const std::string& name, int openMode) {
   if (InjectedFailure("OpenFileIn")) return -1;
-  return ::openat(directoryFd, name.c_str(), OpenFlags(openMode) | O_CLOEXEC);
+  return OpenRegularFile(directoryFd, name.c_str(), OpenFlags(openMode));
 }
 
 int CloseFile(int fd) {

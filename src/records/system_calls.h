@@ -35,9 +35,14 @@ struct PathFacts {
 // way cannot be searched, ...); a path that is not there gives true with
 // exists false.
 bool LookUpPath(const std::string& path, PathFacts& facts);
-// Creates a file that does not exist yet; returns its descriptor, or -1.
-// When the file exists already, sets alreadyExisted and returns -1.
-int CreateNewFile(const std::string& path, bool& alreadyExisted);
+// Creates a file that does not exist yet, with the permission bits given
+// (less the umask); returns its descriptor, or -1. When the file exists
+// already, sets alreadyExisted and returns -1.
+int CreateNewFile(const std::string& path, bool& alreadyExisted, unsigned permissions = 0666);
+// The opens of a file that may be there already give only a regular file
+// (links followed). They never wait: a FIFO, a device or a socket in a
+// file's place is opened without blocking, seen for what it is and closed
+// again, and the open fails (errno EISDIR for a directory, else ENXIO).
 // Creates the file or cuts it to length 0; returns a read/write descriptor.
 int CreateOrTruncateFile(const std::string& path);
 int OpenFile(const std::string& path, int openMode);

@@ -5,9 +5,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vernmark {
+
+// What --bom puts in front of a CSV file: the byte order mark in UTF-8, by
+// which a spreadsheet on Windows knows the file's character set.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 class CsvWriter {
  public:

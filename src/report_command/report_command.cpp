@@ -11,6 +11,7 @@
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"
+#include "report_command/csv_writer.h"
 #include "report_command/output_file.h"
 #include "report_command/report_options.h"
 #include "report_command/report_pdf.h"
@@ -112,7 +113,8 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
       Emit(request, run.Text(), out);
       break;
     case OutputFormat::kCsv:
-      Emit(request, csv(report, host), out);
+      Emit(request,
+           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host), out);
       break;
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);

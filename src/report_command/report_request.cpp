@@ -60,6 +60,7 @@ struct Collected {
   std::optional<std::string> format;
   std::optional<bool> groupDetail;
   std::optional<bool> flightDetail;
+  bool byteOrderMark = false;
   std::optional<std::string> output;
   std::optional<std::string> home;
   std::vector<std::string> players;
@@ -90,6 +91,8 @@ bool SetFlag(Collected& c, std::string_view name) {
     c.flightDetail = true;
   else if (name == "--no-flight-detail")
     c.flightDetail = false;
+  else if (name == "--bom")
+    c.byteOrderMark = true;
   else
     return false;
   return true;
@@ -178,6 +181,10 @@ ReportRequest RequestFrom(const Collected& c) {
   if (request.tournament.empty()) throw UsageError("the tournament's name is empty");
   request.report = ReportOf(c.words[1]);
   if (c.format) request.format = FormatOf(*c.format);
+  if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
+    throw UsageError("--bom is an option of --format csv");
+  }
+  request.byteOrderMark = c.byteOrderMark;
   if (c.output && *c.output != "-") request.outputPath = *c.output;
   request.home = c.home;
 
@@ -232,7 +239,7 @@ ParsedArguments ParseReportArguments(const std::vector<std::string>& arguments) 
 
 std::string ReportCommandHelp() {
   return R"(Usage: vernmark-report [--home DIR] TOURNAMENT REPORT [options]
-                       [--format text|csv|pdf] [-o FILE]
+                       [--format text|csv [--bom]|pdf] [-o FILE]
 
 Writes one report of a saved tournament without a window: the very lines
 the report's preview shows, as text, as CSV for a spreadsheet, or as PDF.
@@ -274,6 +281,11 @@ Output:
                       character each, headings first, in UTF-8
                       csv: a header row and a row per line (RFC 4180, UTF-8)
                       pdf: the pages the program prints
+  --bom               with --format csv: the file starts with the UTF-8 byte
+                      order mark, so that Excel on Windows reads its
+                      letters beyond ASCII (as in "García") rightly; leave it
+                      out for other programs, which may take the mark for
+                      part of the first heading
   -o, --output FILE   write FILE (written whole beside it, then renamed over
                       it); without it, or with "-", standard output
   --home DIR          the directory that holds DATA; without it

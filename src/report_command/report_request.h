@@ -18,7 +18,8 @@ struct ReportRequest {
   std::string tournament;           // a saved tournament's name or a file's path (UTF-8)
   ReportKind report = ReportKind::kScores;
   OutputFormat format = OutputFormat::kText;
-  std::string outputPath;  // empty: standard output
+  bool byteOrderMark = false;  // --bom: the CSV starts with the UTF-8 byte order mark
+  std::string outputPath;      // empty: standard output
 
   // scores: primarySort 1 to 6 and secondarySort 1 to 3; players:
   // sortOrder 1 to 3 in primarySort. Absent: the stored options.

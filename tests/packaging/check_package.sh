@@ -13,7 +13,7 @@ fail() {
   exit 1
 }
 
-for tool in dpkg-deb desktop-file-validate file; do
+for tool in dpkg-deb desktop-file-validate file groff zcat; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
 done
 
@@ -31,12 +31,15 @@ debs=("$work"/out/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb: ${debs[*]}"; fi
 deb=${debs[0]}
 
-# The file list: exactly the expected files (directories aside).
+# The file list: exactly the expected files (directories aside); README's
+# pictures are checked against its links below.
+docs=./usr/share/doc/vernmark
 {
   cat "$expected"
   if [ $# -gt 0 ]; then printf '%s\n' "$@"; fi
 } | sort >"$work/expected"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/actual"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/all"
+grep -v "^$docs/docs/" "$work/all" >"$work/actual" || true
 diff -u "$work/expected" "$work/actual" || fail "the package holds other files than expected"
 
 # The control fields.
@@ -59,13 +62,47 @@ icon_name=$(sed -n 's/^Icon=//p' "$entry")
 grep -Eq '^Categories=.*Office;.*Sports;' "$entry" || fail "the entry is not in Office and Sports"
 [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in /usr/bin"
 file -b "$root/usr/bin/$exec_name" | grep -q '^ELF' || fail "/usr/bin/$exec_name is no program"
-for size in 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   picture=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
   file -b "$picture" | grep -q "PNG image data, $size x $size" ||
     fail "Icon=$icon_name has no ${size}x${size} PNG: $(file -b "$picture")"
 done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ||
   fail "Icon=$icon_name has no scalable picture"
+
+# README's pictures are beside it at the paths its links use, and they are
+# the only files there besides README itself.
+readme=$root/${docs#./}/README.md
+grep -o '!\[[^]]*\]([^)]*)' "$readme" | sed 's/.*(\(.*\))$/\1/' | grep -v '^[a-z]*:' |
+  sort -u >"$work/pictures"
+[ -s "$work/pictures" ] || fail "README links no pictures"
+while read -r picture; do
+  file -b "$root/${docs#./}/$picture" | grep -q 'image data' ||
+    fail "README's picture $picture is not in the package"
+done <"$work/pictures"
+(cd "$root/${docs#./}" && find docs -type f | sort) >"$work/doc-files"
+diff -u "$work/pictures" "$work/doc-files" || fail "the doc folder holds other files than README's pictures"
+
+# Every program has its manual page, compressed as Debian does (gzip -9n),
+# that groff reads without a warning and that names every option its
+# --help lists. --help runs with no display and the xcb platform forced,
+# so it must not open a window.
+for program in "$root"/usr/bin/*; do
+  name=${program##*/}
+  page=$root/usr/share/man/man1/$name.1.gz
+  kind=$(file -b "$page")
+  grep -q 'gzip compressed data, max compression' <<<"$kind" || fail "$name.1.gz: $kind"
+  if grep -q 'was "' <<<"$kind"; then fail "$name.1.gz keeps a file name: $kind"; fi
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff on $name.1.gz: $warnings"
+  zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou 2>/dev/null >"$work/$name.page"
+  grep -q "^${name^^}(1)" "$work/$name.page" || fail "$name.1.gz is not the page $name(1)"
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$work/home" \
+    "$program" --help) || fail "$name --help failed"
+  for option in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+    grep -q -- "$option" "$work/$name.page" || fail "$name.1 does not name $option"
+  done
+done
 
 # The installed program keeps its files in the user's home, never beside
 # itself: start it, wait for its working file, and look.

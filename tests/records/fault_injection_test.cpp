@@ -281,6 +281,38 @@ TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {
   });
 }
 
+TEST_F(FaultInjectionTest, ARestoredMiscFileIsWholeAndTheOwnersOrNotThere) {
+  const std::string source = dir_.path() + "VRNMISC.DAT";  // on the drive
+  const std::string misc = Data("VRNMISC.DAT");
+  const Bytes backedUp(4 * 128, 0x66);
+  const FaultCase restore = {
+      "FileCopy of the misc file into DATA",
+      [&] {
+        WriteAllBytes(source, backedUp);
+        std::filesystem::remove(misc);
+      },
+      [&] { return FileCopy(misc, source); },
+      {{"LookUpPath", {"Cannot read source file.", "Cannot write to destination file."}},
+       {"OpenFile", {"Cannot open file."}},
+       {"CreateNewFile", {"Cannot create new file.", "Cannot clear file."}},
+       {"CloseFile", {"Cannot close file."}},
+       {"ReadFile", {"Cannot read source file."}},
+       {"WriteFile", {"Cannot write to destination file."}},
+       {"SetFileMode", {"Cannot write to destination file."}},
+       {"SyncFile", {"Cannot write to destination file."}},
+       {"RenameFile", {"Cannot write to destination file."}}}};
+  WalkFaults(restore, [&](bool failed) {
+    if (failed) {
+      EXPECT_TRUE(DataNames().empty());
+      return;
+    }
+    EXPECT_EQ(ReadAllBytes(misc), backedUp);
+    EXPECT_EQ(std::filesystem::status(misc).permissions(),
+              static_cast<std::filesystem::perms>(0600));
+    EXPECT_EQ(DataNames(), (std::vector<std::string>{"VRNMISC.DAT"}));
+  });
+}
+
 TEST_F(FaultInjectionTest, AFailedCopyToANewFileLeavesNoFile) {
   const std::string source = Temp("00000000.TMP");
   const std::string destination = Data("VRNT0001.DAT");

@@ -105,7 +105,9 @@ TEST_F(ReplacingFilesTest, AReplacedFileKeepsItsPermissionBits) {
   std::filesystem::permissions(Data("VRNMISC.DAT"), static_cast<std::filesystem::perms>(0604));
   MiscRecord record = PreviousTournamentRecord("VRNT0001.DAT");
   ASSERT_EQ(WriteMiscRecord(record, kPreviousTournamentRecord), kOk);
-  EXPECT_EQ(PermissionsOf(Data("VRNMISC.DAT")), 0604u);
+  // All but the misc file, which holds the password's hash and is made the
+  // owner's alone (owner_only_files_test.cpp).
+  EXPECT_EQ(PermissionsOf(Data("VRNMISC.DAT")), 0600u);
 
   std::filesystem::permissions(Temp("00000000.TMP"), static_cast<std::filesystem::perms>(0600));
   ASSERT_EQ(FileDeleteRecord(Temp("00000000.TMP"), 318, 1), kOk);

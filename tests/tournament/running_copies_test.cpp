@@ -4,7 +4,9 @@
 // succeeded did, and no tournament is lost.
 //
 // VERNMARK_CRASH_ROUNDS and VERNMARK_COPY_ROUNDS make the runs longer
-// (scripts/crash-test).
+// (scripts/crash-test). The kill moments come from a random seed that the
+// test prints; VERNMARK_CRASH_SEED=N takes the moments of that run again
+// (the copy's own speed still varies from run to run).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -28,6 +31,16 @@ int RoundsFrom(const char* variable, int usual) {
   const char* value = std::getenv(variable);
   const int rounds = value != nullptr ? std::atoi(value) : 0;
   return rounds > 0 ? rounds : usual;
+}
+
+// The seed of a run's random moments: the variable's number when it names
+// one, else a fresh one.
+unsigned SeedFrom(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value != nullptr && *value != '\0') {
+    return static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+  }
+  return std::random_device{}();
 }
 
 // The host of a child process: any box but a success message ends the
@@ -87,8 +100,15 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   const Bytes older = SavedForm("Spring Open", 10);
   const Bytes newer = SavedForm("Spring Open", 11);
   const std::string saved = Data("VRNT0000.DAT");
-  std::mt19937 random(std::random_device{}());
+  const unsigned seed = SeedFrom("VERNMARK_CRASH_SEED");
+  std::cout << "Kill moments from VERNMARK_CRASH_SEED=" << seed << std::endl;
+  RecordProperty("seed", std::to_string(seed));
+  SCOPED_TRACE("VERNMARK_CRASH_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Kills that caught the copy writing the tournament file or the misc
+  // file: each leaves that file's own file beside it.
   int killedWhileSaving = 0;
+  int killedWhileWritingMisc = 0;
   for (int round = 0; round < rounds; ++round) {
     ClearDirectory(App().dataDirectory);
     ClearDirectory(App().tempDirectory);
@@ -124,7 +144,11 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         ASSERT_EQ(ReadAllBytes(Data(name)).size(), 3u * 128);
       } else {
         ASSERT_TRUE(IsBesideName(name)) << name;
-        ++killedWhileSaving;
+        if (name.starts_with(".VRNT0000.DAT.")) {
+          ++killedWhileSaving;
+        } else {
+          ++killedWhileWritingMisc;
+        }
       }
     }
     // The next start (alone) removes what the killed copy left beside.
@@ -134,6 +158,12 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
   }
   RecordProperty("killedWhileSaving", killedWhileSaving);
+  RecordProperty("killedWhileWritingMisc", killedWhileWritingMisc);
+  std::cout << killedWhileSaving << " of " << rounds << " kills landed during a save, "
+            << killedWhileWritingMisc << " during a misc write" << std::endl;
+  // Kills that all came before the first save or between two saves would
+  // test nothing.
+  EXPECT_GT(killedWhileSaving, 0) << "no kill landed during a save";
 }
 
 TEST_F(RunningCopiesTest, TwoCopiesSavingTheSameTournamentLeaveOneCompleteFile) {
