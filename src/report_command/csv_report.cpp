@@ -33,12 +33,32 @@ std::string Number(unsigned value) {
 }
 
 // The scores report's columns, in the report's order.
-enum class ScoreColumn { kRank, kPlayer, kGender, kGroup, kFlight, kGross, kHandicap, kNet };
+// INDEX, the Handicap Index, is not a column of the report: the CSV has it
+// after PLAYER when any player has an index.
+enum class ScoreColumn {
+  kRank,
+  kPlayer,
+  kIndex,
+  kGender,
+  kGroup,
+  kFlight,
+  kGross,
+  kHandicap,
+  kNet
+};
 
-std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch) {
+bool AnyHandicapIndex(const std::vector<ScoreReportLine>& lines) {
+  for (const ScoreReportLine& line : lines) {
+    if (!line.isSeparator() && line.handicapIndex()) return true;
+  }
+  return false;
+}
+
+std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch, bool index) {
   std::vector<ScoreColumn> shown;
   if (x.rankX > 0) shown.push_back(ScoreColumn::kRank);
   shown.push_back(ScoreColumn::kPlayer);
+  if (index) shown.push_back(ScoreColumn::kIndex);
   shown.push_back(ScoreColumn::kGender);
   if (x.groupX > x.genderX) shown.push_back(ScoreColumn::kGroup);
   if (x.flightX > x.groupX) shown.push_back(ScoreColumn::kFlight);
@@ -50,12 +70,14 @@ std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch) 
   return shown;
 }
 
-std::string ScoreHeading(ScoreColumn column, bool scratch) {
+std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
   switch (column) {
     case ScoreColumn::kRank:
       return "RANK";
     case ScoreColumn::kPlayer:
       return "PLAYER";
+    case ScoreColumn::kIndex:
+      return "INDEX";
     case ScoreColumn::kGender:
       return "M/F";
     case ScoreColumn::kGroup:
@@ -67,7 +89,7 @@ std::string ScoreHeading(ScoreColumn column, bool scratch) {
     case ScoreColumn::kHandicap:
       return "HANDICAP";
     case ScoreColumn::kNet:
-      return "NET";
+      return stableford ? "POINTS" : "NET";
   }
   return {};
 }
@@ -76,12 +98,14 @@ std::string GenderMark(std::uint8_t code) {
   return code == 1 ? "M" : code == 2 ? "F" : "";
 }
 
-std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
+std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stableford) {
   switch (column) {
     case ScoreColumn::kRank:
       return line.rank() != 0 ? Number(line.rank()) : "";
     case ScoreColumn::kPlayer:
       return line.playerName();
+    case ScoreColumn::kIndex:
+      return line.handicapIndex() ? HandicapIndexText(*line.handicapIndex()) : "";
     case ScoreColumn::kGender:
       return GenderMark(line.genderCode());
     case ScoreColumn::kGroup:
@@ -93,7 +117,7 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
     case ScoreColumn::kHandicap:
       return HandicapText(line.handicap());
     case ScoreColumn::kNet:
-      return Number(line.net());
+      return Number(stableford ? line.points() : line.net());
   }
   return {};
 }
@@ -217,15 +241,18 @@ std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
 
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
   const bool scratch = PlayedAsScratch();
-  const std::vector<ScoreColumn> shown = ScoreColumnsShown(report.columns(), scratch);
+  const bool stableford = PlayedAsStableford();
+  const std::vector<ScoreReportLine> lines = ReadAllLines<ScoreReportLine>(report.state(), host);
+  const std::vector<ScoreColumn> shown =
+      ScoreColumnsShown(report.columns(), scratch, AnyHandicapIndex(lines));
   CsvWriter csv;
   Cells row;
-  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch));
+  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, stableford));
   csv.Row(row);
-  for (const ScoreReportLine& line : ReadAllLines<ScoreReportLine>(report.state(), host)) {
+  for (const ScoreReportLine& line : lines) {
     row.clear();
     for (const ScoreColumn column : shown) {
-      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line));
+      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, stableford));
     }
     csv.Row(row);
   }

@@ -24,7 +24,7 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
   WriteTextField(bytes.data() + offset, size, value);
 }
 
-template struct LineBytes<224>;
+template struct LineBytes<228>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
 

@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 224
+// The lines of the report work files: one fixed-size record per line, 228
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ struct LineBytes {
 
 // A line of the tournament scores: one player, or a separator (all zero
 // bytes, its empty player name marks it) between two blocks.
-struct ScoreReportLine : LineBytes<224> {
+struct ScoreReportLine : LineBytes<228> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -55,6 +56,9 @@ struct ScoreReportLine : LineBytes<224> {
   // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
   // decided this player's place against the player above; 0 for none.
   static constexpr std::size_t kCountbackStep = 222;
+  // 1 when the player has a Handicap Index; the index in tenths, signed.
+  static constexpr std::size_t kHasHandicapIndex = 224;
+  static constexpr std::size_t kHandicapIndex = 226;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -71,6 +75,10 @@ struct ScoreReportLine : LineBytes<224> {
   std::uint16_t playerId() const { return word(kPlayerId); }
   std::uint16_t points() const { return word(kPoints); }
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
+  std::optional<std::int16_t> handicapIndex() const {
+    if (word(kHasHandicapIndex) != 1) return std::nullopt;
+    return static_cast<std::int16_t>(word(kHandicapIndex));
+  }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
@@ -87,6 +95,10 @@ struct ScoreReportLine : LineBytes<224> {
   void setPlayerId(std::uint16_t v) { setWord(kPlayerId, v); }
   void setPoints(std::uint16_t v) { setWord(kPoints, v); }
   void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
+  void setHandicapIndex(std::optional<std::int16_t> tenths) {
+    setWord(kHasHandicapIndex, tenths ? 1 : 0);
+    setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));
+  }
 };
 
 // The seven texts of a player list line, in the order of its columns.

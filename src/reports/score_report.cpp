@@ -11,6 +11,10 @@ bool PlayedAsScratch() {
   return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
 }
 
+bool PlayedAsStableford() {
+  return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
+}
+
 PreviewParameters ScoreReport::parameters() const {
   PreviewParameters parameters;
   parameters.caption = "Tournament Scores";

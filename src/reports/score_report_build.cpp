@@ -72,6 +72,7 @@ class ScoreLineWriter {
     line.setNet(result.netScore);
     line.setPlayerId(player.id());
     line.setPoints(result.points);
+    if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
     Status status = kOk;
     line.setGroupName(NameOf(field_, kGroupKind, player.groupId(), status));
     if (status != kOk) return kFailed;
