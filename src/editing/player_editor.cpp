@@ -67,6 +67,12 @@ std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form) {
   return std::nullopt;
 }
 
+std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form) {
+  if (ParseUnsignedEntry(form.handicap)) return std::nullopt;
+  return FieldComplaint{"Player Handicap must be a whole number from 0 to 65535.",
+                        kPlayerHandicapEdit};
+}
+
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
                      std::uint16_t groupId) {
   const PlayerRecord player(EditBuffer());
@@ -101,7 +107,9 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   buffer.setKind(kPlayerKind);
   SetTournamentSignature(buffer);
 
-  if (const auto complaint = PlayerNamesComplaint(form)) {
+  std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
+  if (!complaint) complaint = PlayerHandicapComplaint(form);
+  if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);
   }

@@ -48,6 +48,10 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
 // order (each name's length, then both missing), or nullopt when they pass.
 std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form);
 
+// The complaint OK makes about a handicap field that is neither empty nor a
+// whole number from 0 to 65535 (a typed "12.4" among them), or nullopt.
+std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form);
+
 // What an accepted OK stores into the edit buffer, already marked as a
 // player: the names, the gender of the checked button (kept when neither
 // is), the handicap and the ids of the flight and group chosen (0 = none).
@@ -57,8 +61,8 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
                      std::uint16_t groupId);
 
 // OK: marks the edit buffer as a player of this tournament, checks the
-// names, then stores the form and the ids of the chosen flight and group
-// (no choice stores 0). A new player's flight and group are remembered for
+// names and then the handicap, then stores the form and the ids of the
+// chosen flight and group (no choice stores 0). A new player's flight and group are remembered for
 // the next new player. A complaint, or a failed lookup of a chosen flight or
 // group, keeps the editor open.
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,

@@ -83,6 +83,42 @@ class NamedKind {
   FreeIds ids_;
 };
 
+// The players of the field and of the rows planned so far, by first and
+// last name as the name comparison takes them, each with the row that
+// brought it (0 for a player already in the tournament).
+class KnownPlayers {
+ public:
+  explicit KnownPlayers(const std::vector<PlayerNames>& field) {
+    for (const PlayerNames& player : field) rows_.emplace(player, 0);
+  }
+  // Why a row's player is a duplicate, or nullopt when it is new.
+  std::optional<std::string> Duplicate(const PlayerForm& form) const {
+    const auto found = rows_.find(PlayerNames{form.firstName, form.lastName});
+    if (found == rows_.end()) return std::nullopt;
+    const std::string player = "\"" + Windows1252ToUtf8(ShownName(form)) + "\"";
+    if (found->second == 0) return player + " is already in the tournament.";
+    return player + " is already in row " + std::to_string(found->second) + ".";
+  }
+  void Add(const PlayerForm& form, std::int32_t rowNumber) {
+    rows_.emplace(PlayerNames{form.firstName, form.lastName}, rowNumber);
+  }
+
+ private:
+  struct Less {
+    bool operator()(const PlayerNames& a, const PlayerNames& b) const {
+      const int last = CompareNames(a.lastName, b.lastName);
+      return last != 0 ? last < 0 : CompareNames(a.firstName, b.firstName) < 0;
+    }
+  };
+  static std::string ShownName(const PlayerForm& form) {
+    if (!form.firstName.empty() && !form.lastName.empty()) {
+      return form.lastName + ", " + form.firstName;
+    }
+    return form.firstName + form.lastName;
+  }
+  std::map<PlayerNames, std::int32_t, Less> rows_;
+};
+
 // Why a row cannot be imported for want of a free id, or nullptr.
 const char* NoIdLeft(FreeIds& playerIds, const NameChoice& group, NamedKind& groups,
                      const NameChoice& flight, NamedKind& flights) {
@@ -90,6 +126,22 @@ const char* NoIdLeft(FreeIds& playerIds, const NameChoice& group, NamedKind& gro
   if (group.isNew && !groups.CanAdd()) return "The tournament cannot hold more groups.";
   if (flight.isNew && !flights.CanAdd()) return "The tournament cannot hold more flights.";
   return nullptr;
+}
+
+// "1 row", "2 rows", "0 rows".
+template <typename Count>
+std::string Counted(Count count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// "A", "A and B", "A, B and C".
+std::string ListedWithAnd(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
 }
 
 void ShowImportMessage(WindowHandle owner, const std::string& text) {
@@ -166,6 +218,8 @@ void TakeIntoSnapshot(const TournamentRecord& record, FieldSnapshot& snapshot) {
       break;
     case kPlayerKind:
       snapshot.playerIds.push_back(EntityId(record));
+      snapshot.players.push_back(
+          {ConstPlayerRecord(record).firstName(), ConstPlayerRecord(record).lastName()});
       break;
     default:
       break;
@@ -199,8 +253,10 @@ Status ReadFieldSnapshot(FieldSnapshot& snapshot) {
 PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
                                   const FieldSnapshot& field) {
   PlayerImportPlan plan;
+  plan.unusedColumns = UnusedImportColumns(file, columns);
   NamedKind groups(field.groups);
   NamedKind flights(field.flights);
+  KnownPlayers players(field.players);
   FreeIds playerIds;
   for (std::uint16_t id : field.playerIds) playerIds.MarkUsed(id);
 
@@ -210,6 +266,10 @@ PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& colu
     ImportRow row;
     if (auto reason = CheckImportRow(record, columns, file.encoding, row)) {
       plan.skipped.push_back({record.rowNumber, std::move(*reason)});
+      continue;
+    }
+    if (auto duplicate = players.Duplicate(row.form)) {
+      plan.skipped.push_back({record.rowNumber, std::move(*duplicate), true});
       continue;
     }
     const NameChoice group = groups.Choose(row.groupName);
@@ -234,23 +294,34 @@ PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& colu
       ++plan.newFlights;
     }
     step.playerId = playerIds.Take();
+    players.Add(row.form, row.rowNumber);
     plan.steps.push_back(std::move(step));
   }
   return plan;
 }
 
 std::string PlayerImportPreview(const PlayerImportPlan& plan) {
-  std::string text = FormatMessageText(
-      "%d players will be imported, %d new groups and %d new flights created; %d rows will be "
-      "skipped:",
-      static_cast<int>(plan.steps.size()), plan.newGroups, plan.newFlights,
-      static_cast<int>(plan.skipped.size()));
+  std::string text = Counted(plan.steps.size(), "player") + " will be imported, " +
+                     Counted(plan.newGroups, "new group") + " and " +
+                     Counted(plan.newFlights, "new flight") + " created.";
+  if (!plan.unusedColumns.empty()) {
+    text += "\n" + std::string(plan.unusedColumns.size() == 1 ? "The column " : "The columns ") +
+            ListedWithAnd(plan.unusedColumns) +
+            (plan.unusedColumns.size() == 1 ? " is not used." : " are not used.");
+  }
+  if (plan.skipped.empty()) return text;
+
+  const auto duplicates = std::count_if(plan.skipped.begin(), plan.skipped.end(),
+                                        [](const SkippedRow& row) { return row.duplicate; });
+  text += "\n" + Counted(plan.skipped.size(), "row") + " will be skipped";
+  if (duplicates > 0) text += " (" + Counted(duplicates, "duplicate") + ")";
+  text += ":";
   const std::size_t listed = std::min(plan.skipped.size(), kPreviewSkippedRows);
   for (std::size_t i = 0; i < listed; ++i) {
     text += "\nRow " + std::to_string(plan.skipped[i].rowNumber) + ": " + plan.skipped[i].reason;
   }
   if (plan.skipped.size() > listed) {
-    text += "\n... and " + std::to_string(plan.skipped.size() - listed) + " more rows.";
+    text += "\n... and " + Counted(plan.skipped.size() - listed, "more row") + ".";
   }
   return text;
 }

@@ -43,7 +43,8 @@ struct PlayerImportPlan {
   std::vector<ImportStep> steps;  // in row order
   std::int32_t newGroups = 0;
   std::int32_t newFlights = 0;
-  std::vector<SkippedRow> skipped;  // in row order
+  std::vector<SkippedRow> skipped;         // in row order
+  std::vector<std::string> unusedColumns;  // as UnusedImportColumns names them
 };
 
 // What the import needs to know of the working file, read in one pass: its
@@ -52,31 +53,41 @@ struct NamedEntity {
   std::string name;
   std::uint16_t id = 0;
 };
+struct PlayerNames {
+  std::string firstName;
+  std::string lastName;
+};
 struct FieldSnapshot {
   std::vector<NamedEntity> groups;
   std::vector<NamedEntity> flights;
   std::vector<std::uint16_t> playerIds;
+  std::vector<PlayerNames> players;
 };
 
-// Reads the working file's groups, flights and player ids. kFailed after
-// the file layer's message.
+// Reads the working file's groups, flights, player ids and player names.
+// kFailed after the file layer's message.
 Status ReadFieldSnapshot(FieldSnapshot& snapshot);
 
 // Works out the import of the file's rows into a field. Each row that
-// passes CheckImportRow becomes a step: a group or flight named in it is the
-// first one of the field (or of the rows before) whose name compares equal
-// by the name comparison of the sorts, else a new one; new records take the
-// smallest ids still free, as they would one after the other. A row for
-// which no id is left is skipped.
+// passes CheckImportRow becomes a step, unless its player is a duplicate: a
+// player of the field or of an earlier imported row with the same first
+// name and the same last name, each compared by the name comparison of the
+// sorts. A group or flight named in a step is the first one of the field
+// (or of the rows before) whose name compares equal so, else a new one; new
+// records take the smallest ids still free, as they would one after the
+// other. A row for which no id is left is skipped.
 PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
                                   const FieldSnapshot& field);
 
 // How many skipped rows the preview lists by number and reason.
 constexpr std::size_t kPreviewSkippedRows = 10;
 
-// "N players will be imported, M new groups and K new flights created; R
-// rows will be skipped:", then a line "Row n: reason" for each of the first
-// skipped rows and, when there are more, how many more.
+// The preview in UTF-8, since it quotes the file: a first line "N players
+// will be imported, M new groups and K new flights created." (each count
+// with its noun in the singular for 1), then, when the file has them, "The
+// columns ... are not used.", then, when rows are skipped, "R rows will be
+// skipped (D duplicates):" with a line "Row n: reason" for each of the first
+// skipped rows below it and, when there are more, how many more.
 std::string PlayerImportPreview(const PlayerImportPlan& plan);
 
 // Reads the file and plans its import into the working file. A file that

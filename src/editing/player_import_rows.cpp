@@ -1,10 +1,14 @@
 #include "editing/player_import_rows.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
+#include "base/messages.h"
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
 #include "editing/unsigned_entry.h"
+#include "platform/utf8.h"
 #include "platform/windows1252.h"
 
 namespace vernmark {
@@ -18,6 +22,9 @@ constexpr std::array<std::string_view, kImportColumnCount> kHeaderKeys = {
 constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
     "First Name", "Last Name", "Gender", "Handicap", "Group", "Flight",
 };
+
+constexpr const char* kGenderReason =
+    "Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or empty.";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -34,6 +41,10 @@ std::string HeaderKey(std::string_view cell) {
     if (!IsBlank(c)) key += SmallAsciiLetter(c);
   }
   return key;
+}
+
+bool HeaderKeyIsKnown(std::string_view key) {
+  return std::find(kHeaderKeys.begin(), kHeaderKeys.end(), key) != kHeaderKeys.end();
 }
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -58,17 +69,25 @@ bool IsUndefinedByte(unsigned char byte) {
 enum class CellFault { kNone, kUnencodable, kControlCharacter };
 
 // The cell in Windows-1252; a fault when it holds a character that the
-// tournament file cannot store or one that no edit field takes.
-CellFault CellText(const std::string& cell, CsvEncoding encoding, std::string& text) {
+// tournament file cannot store (the first such is refused) or one that no
+// edit field takes.
+CellFault CellText(const std::string& cell, CsvEncoding encoding, std::string& text,
+                   char32_t& refused) {
   if (encoding == CsvEncoding::kUtf8) {
     Windows1252Text converted = Utf8ToWindows1252(cell);
-    if (!converted.complete()) return CellFault::kUnencodable;
+    if (!converted.complete()) {
+      refused = converted.unencodable.front();
+      return CellFault::kUnencodable;
+    }
     text = std::move(converted.bytes);
   } else {
     text = cell;
   }
   for (char c : text) {
-    if (IsUndefinedByte(static_cast<unsigned char>(c))) return CellFault::kUnencodable;
+    if (IsUndefinedByte(static_cast<unsigned char>(c))) {
+      refused = Windows1252ToCodePoint(static_cast<unsigned char>(c));
+      return CellFault::kUnencodable;
+    }
   }
   for (char c : text) {
     if (IsControlByte(static_cast<unsigned char>(c))) return CellFault::kControlCharacter;
@@ -76,10 +95,56 @@ CellFault CellText(const std::string& cell, CsvEncoding encoding, std::string& t
   return CellFault::kNone;
 }
 
-std::string CellFaultReason(CellFault fault, ImportColumn column) {
+bool IsControlCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// A character as a reason names it: in quotes, or by its number when it
+// would not show (a control character).
+std::string ShownCharacter(char32_t c) {
+  if (IsControlCharacter(c)) return FormatMessageText("U+%04X", static_cast<unsigned>(c));
+  std::string shown = "\"";
+  AppendUtf8(shown, c);
+  return shown + "\"";
+}
+
+// A cell as a reason quotes it, in UTF-8: control characters as '?', and a
+// long text cut short.
+std::string ShownCellText(const std::string& cell, CsvEncoding encoding) {
+  constexpr std::size_t kLongestShown = 50;
+  const std::u32string characters =
+      encoding == CsvEncoding::kUtf8 ? DecodeUtf8(cell) : DecodeWindows1252(cell);
+  std::string shown;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i == kLongestShown) return shown + "...";
+    AppendUtf8(shown, IsControlCharacter(characters[i]) ? U'?' : characters[i]);
+  }
+  return shown;
+}
+
+std::string CellAt(const CsvRecord& record, const ImportColumns& columns, ImportColumn column) {
+  const int cell = columns.cell[column];
+  if (cell == kNoColumn || cell >= static_cast<int>(record.cells.size())) return {};
+  return record.cells[static_cast<std::size_t>(cell)];
+}
+
+// The row's player as the player list names it ("Last, First"), taken from
+// the cells as they are; empty for a row without names.
+std::string ShownRowPlayer(const CsvRecord& record, const ImportColumns& columns,
+                           CsvEncoding encoding) {
+  const std::string first = ShownCellText(CellAt(record, columns, kFirstNameColumn), encoding);
+  const std::string last = ShownCellText(CellAt(record, columns, kLastNameColumn), encoding);
+  if (!first.empty() && !last.empty()) return last + ", " + first;
+  return first + last;
+}
+
+std::string CellFaultReason(CellFault fault, ImportColumn column, char32_t refused,
+                            const std::string& player) {
   const std::string label = ImportColumnLabel(column);
   if (fault == CellFault::kUnencodable) {
-    return label + " holds a character that the tournament file cannot store.";
+    const std::string whose = player.empty() ? label : label + " of \"" + player + "\"";
+    return whose + " holds " + ShownCharacter(refused) +
+           ", which the tournament file cannot store.";
   }
   return label + " holds a line break or another control character.";
 }
@@ -92,27 +157,28 @@ bool SameAsciiWord(std::string_view text, std::string_view smallWord) {
   return true;
 }
 
+// The words a gender cell may hold (in any letter case), by radio button.
+constexpr std::string_view kMaleWords[] = {"m", "male", "men", "g", "gents"};
+constexpr std::string_view kFemaleWords[] = {"f", "female", "women", "w", "l", "ladies"};
+
+bool IsOneOf(std::string_view text, std::span<const std::string_view> smallWords) {
+  for (std::string_view word : smallWords) {
+    if (SameAsciiWord(text, word)) return true;
+  }
+  return false;
+}
+
 // The radio button the gender stands for; false when it is no gender.
 bool ReadGender(std::string_view cell, int& button) {
   const std::string_view gender = WithoutBlanks(cell);
   if (gender.empty()) {
     button = kNoGenderButton;  // no choice: the new player keeps the editor's male
-  } else if (SameAsciiWord(gender, "m") || SameAsciiWord(gender, "male")) {
+  } else if (IsOneOf(gender, kMaleWords)) {
     button = kPlayerMaleButton;
-  } else if (SameAsciiWord(gender, "f") || SameAsciiWord(gender, "female")) {
+  } else if (IsOneOf(gender, kFemaleWords)) {
     button = kPlayerFemaleButton;
   } else {
     return false;
-  }
-  return true;
-}
-
-// The editor reads a handicap that is no number, or above 65535, as 0; a
-// file's such handicap is refused instead of being stored as 0 unseen.
-bool IsHandicapEntry(std::string_view cell) {
-  if (ReadUnsignedEntry(cell) != 0) return true;
-  for (char c : cell) {
-    if (!IsBlank(c) && c != '0') return false;  // only an empty cell or a 0 reads as 0
   }
   return true;
 }
@@ -136,6 +202,31 @@ ImportColumns MatchImportHeader(const CsvRecord& header) {
   return columns;
 }
 
+std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportColumns& columns) {
+  std::vector<std::string> unused;
+  if (file.records.empty()) return unused;
+  const CsvRecord& header = file.records.front();
+  for (std::size_t i = 0; i < header.cells.size(); ++i) {
+    const int cell = static_cast<int>(i);
+    if (std::find(columns.cell.begin(), columns.cell.end(), cell) != columns.cell.end()) continue;
+    const std::string number = std::to_string(i + 1);
+    const std::string name =
+        ShownCellText(std::string(WithoutBlanks(header.cells[i])), file.encoding);
+    if (name.empty()) {
+      const bool holdsSomething =
+          std::any_of(file.records.begin() + 1, file.records.end(), [i](const CsvRecord& row) {
+            return i < row.cells.size() && !WithoutBlanks(row.cells[i]).empty();
+          });
+      if (holdsSomething) unused.push_back("column " + number + " (no name)");
+    } else if (HeaderKeyIsKnown(HeaderKey(header.cells[i]))) {
+      unused.push_back("\"" + name + "\" (column " + number + ")");
+    } else {
+      unused.push_back("\"" + name + "\"");
+    }
+  }
+  return unused;
+}
+
 bool IsBlankRecord(const CsvRecord& record) {
   for (const std::string& cell : record.cells) {
     if (!WithoutBlanks(cell).empty()) return false;
@@ -151,9 +242,11 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
   for (std::size_t column = 0; column < kImportColumnCount; ++column) {
     const int cell = columns.cell[column];
     if (cell == kNoColumn || cell >= static_cast<int>(record.cells.size())) continue;
-    const CellFault fault = CellText(record.cells[cell], encoding, texts[column]);
+    char32_t refused = 0;
+    const CellFault fault = CellText(record.cells[cell], encoding, texts[column], refused);
     if (fault != CellFault::kNone) {
-      return CellFaultReason(fault, static_cast<ImportColumn>(column));
+      return CellFaultReason(fault, static_cast<ImportColumn>(column), refused,
+                             ShownRowPlayer(record, columns, encoding));
     }
   }
 
@@ -161,9 +254,9 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
   row.form.lastName = texts[kLastNameColumn];
   if (auto complaint = PlayerNamesComplaint(row.form)) return std::move(complaint->text);
   if (!ReadGender(texts[kGenderColumn], row.form.genderButton)) {
-    return "Gender must be M, F, Male or Female, or empty.";
+    return kGenderReason;
   }
-  if (!IsHandicapEntry(texts[kHandicapColumn])) {
+  if (!ParseUnsignedEntry(texts[kHandicapColumn])) {
     return "Handicap must be a whole number from 0 to 65535, or empty.";
   }
   row.form.handicap = texts[kHandicapColumn];

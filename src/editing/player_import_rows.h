@@ -43,6 +43,12 @@ struct ImportColumns {
 // ignored.
 ImportColumns MatchImportHeader(const CsvRecord& header);
 
+// The columns of the header row that the import does not use, as the
+// preview names them (UTF-8): a name in quotes, with its column number when
+// it repeats the name of a column that is used; a column without a name
+// only when some row holds something in it.
+std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportColumns& columns);
+
 // A row that passed every check: the player editor's form (names, gender
 // button, handicap text) and the names of the group and flight it names,
 // all in Windows-1252; an empty name means none.
@@ -55,7 +61,8 @@ struct ImportRow {
 
 struct SkippedRow {
   std::int32_t rowNumber = 0;
-  std::string reason;  // Windows-1252, as the preview shows it
+  std::string reason;      // UTF-8, as the preview shows it
+  bool duplicate = false;  // its player is in the tournament or an earlier row
 };
 
 // True when every cell of the record is empty: a row left blank in the
@@ -63,12 +70,14 @@ struct SkippedRow {
 bool IsBlankRecord(const CsvRecord& record);
 
 // Checks a row and stops at the first complaint, which is the reason the
-// row is skipped: a cell holding a character the tournament file cannot
-// store or a control character, then the player editor's checks of the
-// names, the gender (M, F, Male or Female in any case, or empty), the
-// handicap (a whole number from 0 to 65535, or empty) and the group and
-// flight editors' checks of the names they name. A missing column reads as
-// an empty cell.
+// row is skipped (UTF-8): a cell holding a character the tournament file
+// cannot store (the reason names it and the row's player) or a control
+// character, then the player editor's checks of the names, the gender (in
+// any case M, Male, Men, G or Gents for a man, F, Female, Women, W, L or
+// Ladies for a woman, or empty), the handicap (a whole number from 0 to
+// 65535, or empty, as the player editor takes it) and the group and flight
+// editors' checks of the names they name. A missing column reads as an
+// empty cell.
 std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportColumns& columns,
                                           CsvEncoding encoding, ImportRow& row);
 

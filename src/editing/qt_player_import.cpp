@@ -15,7 +15,6 @@
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "platform/qt_template_surface.h"
-#include "platform/qt_windows1252.h"
 
 namespace vernmark {
 namespace {
@@ -52,9 +51,10 @@ bool ConfirmPlayerImport(QWidget* owner, const std::string& preview) {
   dialog.setWindowTitle(QString::fromLatin1(kCaption));
   MarkTemplateSurface(&dialog, QStringLiteral("IMPORTPLAYERSPREVIEW"));  // F1 presses Help
 
-  // The counts line above the skipped rows, each row on a line of its own.
-  const QString text = FromWindows1252(preview);
-  const qsizetype lineEnd = text.indexOf(u'\n');
+  // The summary (counts, unused columns, how many rows are skipped) above
+  // the skipped rows, each row on a line of its own.
+  const QString text = QString::fromUtf8(preview);
+  const qsizetype lineEnd = text.indexOf(QStringLiteral("\nRow "));
   auto* layout = new QVBoxLayout(&dialog);
   auto* counts = new QLabel(text.left(lineEnd), &dialog);
   SetControlId(counts, kImportPreviewText);

@@ -8,7 +8,7 @@
 
 namespace vernmark {
 
-// The control ids of the preview box: its counts line and the skipped rows
+// The control ids of the preview box: its summary and the skipped rows
 // below it. OK, Cancel and Help are 1, 2 and the program's Help id 19, so
 // that F1 presses Help.
 constexpr int kImportPreviewText = 1201;
@@ -24,7 +24,7 @@ bool RunPlayerImport(QWidget* owner);
 QString ChooseImportFile(QWidget* owner);
 
 // The preview box (caption "Import Players") showing the preview text
-// (Windows-1252) with OK, Cancel and Help (F1: the import's help topic).
+// (UTF-8) with OK, Cancel and Help (F1: the import's help topic).
 // True for OK; Cancel, Escape and the close box give false.
 bool ConfirmPlayerImport(QWidget* owner, const std::string& preview);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "editing/qt_chooser_list.h"
 #include "editing/qt_editor_dialog.h"
 #include "editing/qt_editor_runner.h"
 #include "editing/qt_list_views.h"
@@ -83,11 +84,14 @@ int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors
   auto dialog = BuildDialog(QString::fromLatin1(SelectionModeTable(mode).templateName), owner);
   if (!dialog) return 0;
   TemplateDialog* chooser = dialog.get();
-  QListWidget& list = *ControlAs<SimpleComboBox>(chooser, kSelectionList)->list();
+  auto* combo = ControlAs<SimpleComboBox>(chooser, kSelectionList);
+  QListWidget& list = *combo->list();
   QtSelectionView view(*chooser, list);
   SelectionController controller(mode, HandleOf(chooser), view, editors);
   ConnectSelectionCommands(*chooser, controller);
   ConnectListOpening(list, controller);
+  SelectEntriesAsTyped(*combo);
+  GrowListWithDialog(*chooser, *combo);
   RunWhenShown(chooser, [&controller] { controller.Open(); });
   return chooser->exec();
 }

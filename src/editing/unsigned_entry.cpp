@@ -23,16 +23,19 @@ std::string_view WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-std::uint16_t ReadUnsignedEntry(std::string_view text) {
+std::optional<std::uint16_t> ParseUnsignedEntry(std::string_view text) {
   const std::string_view digits = WithoutBlanks(text);
-  if (digits.empty()) return 0;
   std::uint32_t value = 0;
   for (char c : digits) {
-    if (!IsDigit(c)) return 0;
+    if (!IsDigit(c)) return std::nullopt;
     value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    if (value > kLargestEntry) return 0;
+    if (value > kLargestEntry) return std::nullopt;
   }
   return static_cast<std::uint16_t>(value);
+}
+
+std::uint16_t ReadUnsignedEntry(std::string_view text) {
+  return ParseUnsignedEntry(text).value_or(0);
 }
 
 std::string UnsignedEntryText(std::uint16_t value) {

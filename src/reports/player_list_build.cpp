@@ -15,8 +15,8 @@ namespace {
 // written at the next line number.
 class ListLineWriter {
  public:
-  ListLineWriter(FileHandle workFile, PlayerListWidths& widths)
-      : sink_(workFile), widths_(widths) {}
+  ListLineWriter(FileHandle workFile, PlayerListWidths& widths, ColumnTexts& texts)
+      : sink_(workFile), widths_(widths), texts_(texts) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -24,6 +24,7 @@ class ListLineWriter {
     for (std::size_t f = 0; f < kListFieldCount; ++f) {
       widths_[f] =
           std::max<std::uint16_t>(widths_[f], static_cast<std::uint16_t>(line.field(f).size()));
+      if (!line.centred()) texts_.Add(f, line.field(f));
     }
     return sink_.Put(line);
   }
@@ -40,6 +41,7 @@ class ListLineWriter {
  private:
   LineSink<PlayerListLine> sink_;
   PlayerListWidths& widths_;
+  ColumnTexts& texts_;
 };
 
 // The group or flight of the player before, looked up again only when the
@@ -64,7 +66,7 @@ class RememberedRecord {
 class PlayerListBuilder {
  public:
   PlayerListBuilder(const PlayerListOptions& options, FileHandle workFile, PlayerListBuild& build)
-      : options_(options), build_(build), writer_(workFile, build.widths) {}
+      : options_(options), build_(build), writer_(workFile, build.widths, build.texts) {}
 
   Status Run() {
     if (field_.Open() != kOk) return kFailed;

@@ -8,6 +8,7 @@
 
 #include "records/file_handle.h"
 #include "records/misc_file.h"
+#include "reports/column_texts.h"
 #include "reports/report_lines.h"
 
 namespace vernmark {
@@ -27,6 +28,9 @@ struct PlayerListBuild {
   // By group: the players without a group; by flight: without a flight.
   // They appear in no block.
   unsigned unassigned = 0;
+  // The texts of the player lines, by column, to be measured on the
+  // device (the centred lines run across the report, in no column).
+  ColumnTexts texts{kListFieldCount};
 };
 
 // Writes the lines from the working file into the open, empty work file.

@@ -14,6 +14,17 @@ void RaiseInUse(PlayerListWidths& widths, std::size_t field) {
 
 }  // namespace
 
+PlayerListTextWidths MeasurePlayerListColumns(const ColumnTexts& texts,
+                                              const TextMeasure& measure) {
+  static constexpr std::array<const char*, kListFieldCount> kHeadings{
+      "PLAYER", "GROUP", "STARTING HOLE", "TEE TIME", "OTHER INFO", "FLIGHT", "OTHER INFO"};
+  PlayerListTextWidths measured{};
+  for (std::size_t f = 0; f < kListFieldCount; ++f) {
+    measured[f] = texts.Widest(f, kHeadings[f], measure);
+  }
+  return measured;
+}
+
 void PlayerListMinimumWidths(const PlayerListOptions& options, PlayerListWidths& widths) {
   widths[kListPlayerName] = std::max(widths[kListPlayerName], kHeadingLengths[kListPlayerName]);
   RaiseInUse(widths, kListGroupName);
@@ -27,16 +38,21 @@ void PlayerListMinimumWidths(const PlayerListOptions& options, PlayerListWidths&
 }
 
 PlayerListPositions PlayerListColumns(const PlayerListOptions& options, const DeviceRect& area,
-                                      int charWidth, const PlayerListWidths& widths) {
+                                      int charWidth, const PlayerListWidths& widths,
+                                      const PlayerListTextWidths& measured) {
   const int gap = 4 * charWidth;
+  // The room a column takes up to the next one.
+  auto span = [&](std::size_t field) {
+    return ColumnSpan(widths[field], charWidth, measured[field]) + gap;
+  };
   PlayerListPositions p;
   auto& x = p.x;
   x[kListPlayerName] = area.left + 1;
-  int next = x[kListPlayerName] + widths[kListPlayerName] * charWidth + gap;
+  int next = x[kListPlayerName] + span(kListPlayerName);
   // Takes the next place for a column that is present.
   auto place = [&](std::size_t field) {
     x[field] = next;
-    next += widths[field] * charWidth + gap;
+    next += span(field);
   };
 
   if (options.sortOrder != kListByGroup && widths[kListGroupName] != 0) {

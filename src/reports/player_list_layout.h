@@ -25,8 +25,17 @@ struct PlayerListPositions {
 // only when their detail is on.
 void PlayerListMinimumWidths(const PlayerListOptions& options, PlayerListWidths& widths);
 
-// The columns from area.left + 1 on, four characters apart.
+// The widest text of each column, heading included, in device units on one
+// device; all 0 lays the columns out by characters alone.
+using PlayerListTextWidths = std::array<int, kListFieldCount>;
+
+// Measures the texts the build gathered and the column headings.
+PlayerListTextWidths MeasurePlayerListColumns(const ColumnTexts& texts, const TextMeasure& measure);
+
+// The columns from area.left + 1 on, four characters apart. Each column is
+// its width in characters wide, or its widest measured text when wider.
 PlayerListPositions PlayerListColumns(const PlayerListOptions& options, const DeviceRect& area,
-                                      int charWidth, const PlayerListWidths& widths);
+                                      int charWidth, const PlayerListWidths& widths,
+                                      const PlayerListTextWidths& measured = {});
 
 }  // namespace vernmark

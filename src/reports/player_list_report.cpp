@@ -32,8 +32,12 @@ void PlayerListReport::RaiseMinimumWidths() {
   PlayerListMinimumWidths(options_, build_.widths);
 }
 
+void PlayerListReport::MeasureTexts(const TextMeasure& measure) {
+  measured_ = MeasurePlayerListColumns(build_.texts, measure);
+}
+
 int PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
-  positions_ = PlayerListColumns(options_, bodyArea, metrics.charWidth, build_.widths);
+  positions_ = PlayerListColumns(options_, bodyArea, metrics.charWidth, build_.widths, measured_);
   return positions_.contentWidth();
 }
 
@@ -64,20 +68,37 @@ int PlayerListReport::PaintLines(ReportDevice& device, const LinePass& pass) {
 
 int PlayerListReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
   pageMetrics_ = metrics;
+  pageArea_ = pageArea;
+  pageTextsMeasured_ = false;
+  pagePositions_ = PlayerListColumns(options_, pageArea, metrics.charWidth, PageWidths());
+  return std::max(pageArea.width(), pagePositions_.contentWidth());
+}
+
+PlayerListWidths PlayerListReport::PageWidths() const {
   // The widths are raised already unless the build failed; raising them
   // again changes nothing.
   PlayerListWidths widths = build_.widths;
   PlayerListMinimumWidths(options_, widths);
-  pagePositions_ = PlayerListColumns(options_, pageArea, metrics.charWidth, widths);
-  return std::max(pageArea.width(), pagePositions_.contentWidth());
+  return widths;
+}
+
+void PlayerListReport::MeasureOnPage(ReportDevice& device) {
+  if (pageTextsMeasured_) return;
+  pageTextsMeasured_ = true;
+  const PlayerListTextWidths measured = MeasurePlayerListColumns(
+      build_.texts, [&device](const std::string& text) { return device.TextWidth(text); });
+  pagePositions_ =
+      PlayerListColumns(options_, pageArea_, pageMetrics_.charWidth, PageWidths(), measured);
 }
 
 int PlayerListReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {
+  MeasureOnPage(device);
   return DrawPlayerListHeadings(device, area, pagePositions_, 0, yOffset);
 }
 
 int PlayerListReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
                                  int reportWidth) {
+  MeasureOnPage(device);
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
   return DrawPlayerListLines(device, pass, pagePositions_);

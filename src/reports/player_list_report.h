@@ -19,6 +19,7 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   Status ReadOptions() override;
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
+  void MeasureTexts(const TextMeasure& measure) override;
   int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   // "WARNING: 2 players in this tournament have not been assigned to a
   // group ..." when players were left out of a list by group or flight.
@@ -29,7 +30,9 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
 
   // Printing: the columns on the page area with the printer's character
   // width and the widths of the build; W is the wider of the page area and
-  // the content.
+  // the content. The texts are measured on the printer when the job first
+  // draws on it, and the columns placed again by those widths; centred
+  // lines keep the W of the title.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
@@ -46,9 +49,17 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
  private:
   PlayerListOptions options_;
   PlayerListBuild build_;
+  // Measures the texts on the printer once per job and places the columns
+  // again by them.
+  void MeasureOnPage(ReportDevice& device);
+  PlayerListWidths PageWidths() const;
+
+  PlayerListTextWidths measured_{};  // in the preview window's font
   PlayerListPositions positions_;
   PlayerListPositions pagePositions_;
+  DeviceRect pageArea_;
   LineMetrics pageMetrics_;
+  bool pageTextsMeasured_ = false;
 };
 
 }  // namespace vernmark

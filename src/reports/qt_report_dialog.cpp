@@ -1,10 +1,8 @@
 #include "reports/qt_report_dialog.h"
 
-#include <QApplication>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
-#include <algorithm>
 
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
@@ -12,8 +10,8 @@
 #include "platform/qt_windows1252.h"
 #include "printing/printable_report.h"
 #include "printing/qt_report_printing.h"
-#include "reports/preview_geometry.h"
 #include "reports/preview_scrolling.h"
+#include "reports/qt_preview_events.h"
 #include "reports/report_preview.h"
 
 namespace vernmark {
@@ -39,6 +37,9 @@ class QtPreviewWindow : public PreviewWindow {
   bool ReadLineMetrics(LineMetrics& metrics) override {
     metrics = LineMetricsOfFont(dialog_.font());
     return true;
+  }
+  int TextWidth(const std::string& text) override {
+    return QFontMetrics(dialog_.font()).horizontalAdvance(FromWindows1252(text));
   }
   DeviceRect LineFrame() override {
     const QWidget* frame = ControlById(&dialog_, kPreviewLineFrame);
@@ -188,14 +189,6 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
   paint_(device, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
-void PreviewCanvas::wheelEvent(QWheelEvent* event) {
-  if (wheelTarget_ == nullptr) {
-    QWidget::wheelEvent(event);
-    return;
-  }
-  QApplication::sendEvent(wheelTarget_, event);
-}
-
 int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& printable) {
   std::unique_ptr<TemplateDialog> dialog = BuildDialog(QString::fromLatin1(kReportTemplate), owner);
   if (!dialog) return 0;
@@ -211,18 +204,16 @@ int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& pri
 
   auto* vertical = ControlAs<QScrollBar>(&window, kPreviewVerticalScrollBar);
   auto* horizontal = ControlAs<QScrollBar>(&window, kPreviewHorizontalScrollBar);
-  canvas->setWheelTarget(vertical);
   ConnectVerticalBar(vertical, preview);
   ConnectHorizontalBar(horizontal, preview);
   ConnectPreviewCommands(window, preview, printable);
+  FollowPreviewEvents(window, *canvas, preview, vertical);
 
   preview.Open();
-  RunWhenShown(&window, [&preview, vertical] {
+  RunWhenShown(&window, [&preview, &window, vertical] {
     preview.Build();
-    if (vertical != nullptr) {
-      const PreviewState& state = preview.state();
-      vertical->setPageStep(std::max(1, WholeLinesIn(state.bodyArea, state.metrics.lineHeight)));
-    }
+    FollowPageStep(vertical, preview.state());
+    OpenToReportWidth(window, preview.state());
   });
   const int result = window.exec();
   // A preview that ended some other way still leaves no work file behind.

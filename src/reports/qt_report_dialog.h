@@ -1,8 +1,9 @@
 // The preview window (REPORTDIALOG) on Qt: a modal dialog whose canvas,
 // behind the frame of the line area, paints the report through the core's
 // ReportPreview on a QPainter in the dialog's own font. The scroll bars'
-// actions become the preview's scroll requests; Print hands the report to
-// the print job.
+// actions, the wheel over the lines and the scrolling keys become the
+// preview's scroll requests; the window can be resized and maximised, and
+// opens as wide as the report; Print hands the report to the print job.
 #pragma once
 
 #include <QWidget>
@@ -28,17 +29,13 @@ class PreviewCanvas : public QWidget {
 
   // Sees every text the preview draws (tests).
   void setDrawObserver(PainterDevice::Observer observer) { observer_ = std::move(observer); }
-  // The wheel turns the vertical scroll bar.
-  void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
 
  private:
   Paint paint_;
   PainterDevice::Observer observer_;
-  QWidget* wheelTarget_ = nullptr;
 };
 
 // Runs the preview of the report modally, owned by the owner (the main

@@ -1,5 +1,7 @@
 #include "reports/report_preview.h"
 
+#include <algorithm>
+
 #include "base/messages.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
@@ -11,6 +13,12 @@ namespace vernmark {
 int PreviewReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                                            int reportWidth) const {
   return HorizontalScrollMax(reportWidth, bodyArea, metrics.charWidth);
+}
+
+int PreviewWindow::TextWidth(const std::string& text) {
+  LineMetrics metrics;
+  if (!ReadLineMetrics(metrics)) return 0;
+  return static_cast<int>(text.size()) * metrics.charWidth;
 }
 
 ReportPreview::ReportPreview(PreviewReport& report, PreviewWindow& window)
@@ -68,6 +76,16 @@ bool ReportPreview::LayOut() {
     return false;
   }
   state.metrics = metrics;
+  report_.MeasureTexts([this](const std::string& text) { return window_.TextWidth(text); });
+  state.hScrollPos = 0;
+  state.vScrollPos = 0;
+  PlaceInFrame();
+  return true;
+}
+
+void ReportPreview::PlaceInFrame() {
+  PreviewState& state = report_.state();
+  const LineMetrics& metrics = state.metrics;
   const PreviewGeometry geometry = PreviewGeometryFor(window_.LineFrame(), metrics);
   state.headerArea = geometry.headerArea;
   state.headerTextY = geometry.headerTextY;
@@ -77,15 +95,23 @@ bool ReportPreview::LayOut() {
   state.reportWidth = ReportWidthFor(state.bodyArea, contentWidth);
 
   state.hScrollMax = report_.HorizontalScrollMaximum(state.bodyArea, metrics, state.reportWidth);
-  state.hScrollPos = 0;
+  state.hScrollPos = std::min(state.hScrollPos, state.hScrollMax);
   window_.SetScrollRange(kPreviewHorizontalScrollBar, state.hScrollMax);
-  window_.SetScrollPosition(kPreviewHorizontalScrollBar, 0);
+  window_.SetScrollPosition(kPreviewHorizontalScrollBar, state.hScrollPos);
 
   state.vScrollMax = VerticalScrollMax(state.lineCount, state.bodyArea, metrics.lineHeight);
-  state.vScrollPos = 0;
+  state.vScrollPos = std::min(state.vScrollPos, state.vScrollMax);
   window_.SetScrollRange(kPreviewVerticalScrollBar, state.vScrollMax);
-  window_.SetScrollPosition(kPreviewVerticalScrollBar, 0);
-  return true;
+  window_.SetScrollPosition(kPreviewVerticalScrollBar, state.vScrollPos);
+}
+
+void ReportPreview::Resize() {
+  PreviewState& state = report_.state();
+  // A preview whose build failed was never laid out and shows nothing.
+  if (!state.viewBuilt || state.metrics.lineHeight == 0) return;
+  PlaceInFrame();
+  window_.Invalidate(state.headerArea);
+  window_.Invalidate(state.bodyArea);
 }
 
 void ReportPreview::Paint(ReportDevice& device, const DeviceRect& update) {

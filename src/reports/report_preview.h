@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "records/file_handle.h"
+#include "reports/column_texts.h"
 #include "reports/line_placement.h"
 #include "reports/preview_state.h"
 #include "reports/report_device.h"
@@ -51,8 +52,12 @@ class PreviewReport {
   virtual Status AfterLineCount() { return kOk; }
   // Raises each column width in use to its heading's length.
   virtual void RaiseMinimumWidths() {}
+  // Measures the texts of the columns in the window's font, once per
+  // build; every later layout of the window uses these widths.
+  virtual void MeasureTexts(const TextMeasure&) {}
   // Places the columns inside the line area (the first at its left + 1)
-  // and returns the content width.
+  // and returns the content width. Runs after the build and again whenever
+  // the window changes size.
   virtual int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) = 0;
   // The horizontal scroll maximum; by default the characters by which W
   // exceeds the line area, plus one.
@@ -80,6 +85,9 @@ class PreviewWindow {
   virtual void SetCaption(const std::string& caption) = 0;
   // The metrics of the window's own font; false when they cannot be read.
   virtual bool ReadLineMetrics(LineMetrics& metrics) = 0;
+  // The width of a text in the window's font. By default every character
+  // is the average character width, which is exact for a character grid.
+  virtual int TextWidth(const std::string& text);
   // The frame of the line area (control 1080) in the window's client
   // coordinates.
   virtual DeviceRect LineFrame() = 0;
@@ -107,6 +115,11 @@ class ReportPreview {
   // its message; the preview then stays empty. The view counts as built in
   // either case.
   void Build();
+  // The window's client area changed size: the areas, the layout and the
+  // scroll ranges follow the frame of the line area as it now is, and the
+  // scroll positions stay where they were unless past the new maximum.
+  // Nothing happens before the view is laid out.
+  void Resize();
   // Paints the headings and the lines that touch the update rectangle.
   void Paint(ReportDevice& device, const DeviceRect& update);
   // A request of the horizontal (1074) or vertical (1073) scroll bar, with
@@ -122,7 +135,9 @@ class ReportPreview {
 
  private:
   bool LayOut();
-  void MoveTo(int scrollBarId, int step);
+  // The areas, the layout, W and the scroll ranges from the frame as it is
+  // now, with the positions cut to the ranges.
+  void PlaceInFrame();
 
   PreviewReport& report_;
   PreviewWindow& window_;

@@ -11,10 +11,25 @@ bool PlayedAsScratch() {
   return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
 }
 
+<<<<<<< HEAD
 bool PlayedAsStableford() {
   return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
 }
 
+=======
+namespace {
+
+// The widths in characters (the texts are the preview's to keep): raised
+// already unless the build failed; raising them again changes nothing.
+ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
+  ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked};
+  RaiseScoreMinimumWidths(widths);
+  return widths;
+}
+
+}  // namespace
+
+>>>>>>> main
 PreviewParameters ScoreReport::parameters() const {
   PreviewParameters parameters;
   parameters.caption = "Tournament Scores";
@@ -40,15 +55,20 @@ void ScoreReport::RaiseMinimumWidths() {
   RaiseScoreMinimumWidths(widths_);
 }
 
+void ScoreReport::MeasureTexts(const TextMeasure& measure) {
+  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure);
+}
+
 int ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   const bool scratch = PlayedAsScratch();
-  columns_ = LayoutScoreColumns(bodyArea.left, metrics.charWidth, widths_, scratch);
-  return ScoreContentWidth(columns_, metrics, scratch);
+  columns_ = LayoutScoreColumns(bodyArea.left, metrics.charWidth, widths_, scratch, measured_);
+  return ScoreContentWidth(columns_, metrics, scratch, measured_);
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                                          int) const {
-  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), PlayedAsScratch());
+  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), PlayedAsScratch(),
+                                  measured_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
@@ -62,20 +82,32 @@ int ScoreReport::PaintLines(ReportDevice& device, const LinePass& pass) {
 
 int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
   pageMetrics_ = metrics;
-  // The widths are raised already unless the build failed; raising them
-  // again changes nothing.
-  ScoreReportWidths widths = widths_;
-  RaiseScoreMinimumWidths(widths);
-  pageColumns_ = LayoutScoreColumns(pageArea.left, metrics.charWidth, widths, PlayedAsScratch());
+  pageArea_ = pageArea;
+  pageTextsMeasured_ = false;
+  pageColumns_ =
+      LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_), PlayedAsScratch());
   return pageArea.width();
 }
 
+void ScoreReport::MeasureOnPage(ReportDevice& device) {
+  if (pageTextsMeasured_) return;
+  pageTextsMeasured_ = true;
+  const bool scratch = PlayedAsScratch();
+  pageTextWidths_ = MeasureScoreColumns(widths_.texts, scratch, [&device](const std::string& text) {
+    return device.TextWidth(text);
+  });
+  pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
+                                    scratch, pageTextWidths_);
+}
+
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {
+  MeasureOnPage(device);
   return PaintScoreHeadings(device, area, pageColumns_, 0, area.top + yOffset, PlayedAsScratch());
 }
 
 int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
                             int reportWidth) {
+  MeasureOnPage(device);
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
   return PaintScoreLines(device, pass, pageColumns_, PlayedAsScratch());

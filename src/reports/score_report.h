@@ -19,6 +19,7 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   Status ReadOptions() override;
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
+  void MeasureTexts(const TextMeasure& measure) override;
   int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   int HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                               int reportWidth) const override;
@@ -27,7 +28,10 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
   // Printing: the columns on the page area with the printer's character
-  // width and the widths of the preview; W is the page area's width.
+  // width and the widths of the preview; W is the page area's width. The
+  // texts are measured on the printer when the job first draws on it (the
+  // headings of page 1, or the lines), and the columns placed again by
+  // those widths.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
@@ -43,10 +47,18 @@ class ScoreReport : public PreviewReport, public PrintableReport {
 
  private:
   ScoreReportOptions orders_;
+  // Measures the texts on the printer once per job and lays the columns
+  // out again by them.
+  void MeasureOnPage(ReportDevice& device);
+
   ScoreReportWidths widths_;
+  ScoreTextWidths measured_;  // in the preview window's font
   ScoreColumns columns_;      // in the preview
   ScoreColumns pageColumns_;  // on the printed page
+  ScoreTextWidths pageTextWidths_;
+  DeviceRect pageArea_;
   LineMetrics pageMetrics_;
+  bool pageTextsMeasured_ = false;
 };
 
 // Whether the current tournament is played as Scratch.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/app_context.h"
@@ -82,6 +83,14 @@ class ScoreLineWriter {
     Raise(widths_.nameWidth, line.playerName());
     Raise(widths_.groupWidth, line.groupName());
     Raise(widths_.flightWidth, line.flightName());
+    ColumnTexts& texts = widths_.texts;
+    texts.Add(kScoreName, line.playerName());
+    if (line.genderCode() == 2) texts.Add(kScoreGender, "F");
+    texts.Add(kScoreGroup, line.groupName());
+    texts.Add(kScoreFlight, line.flightName());
+    texts.Add(kScoreGross, std::to_string(line.gross()));
+    texts.Add(kScoreHandicap, std::to_string(line.handicap()));
+    texts.Add(kScoreNet, std::to_string(line.net()));
     return kOk;
   }
 
@@ -190,7 +199,8 @@ void SortBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& blo
   for (std::size_t k = 0; k < order.size(); ++k) lines[first + k] = before[order[k]];
 }
 
-void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key) {
+void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key,
+                       ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint16_t> previous;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
@@ -201,6 +211,7 @@ void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& blo
       previous = value;
     }
     line.setRank(rank);
+    texts.Add(kScoreRank, std::to_string(rank));
   }
 }
 
@@ -240,7 +251,7 @@ Status SortBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
 
 // Phase 3: dense ranks from 1; the lines without a score share the rank
 // after the last scored one.
-Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
+Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint16_t> previous;
   ScoreReportLine line;
@@ -252,6 +263,7 @@ Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
       previous = value;
     }
     line.setRank(rank);
+    texts.Add(kScoreRank, std::to_string(rank));
     if (WriteLine(workFile, line, i) != kOk) return kFailed;
   }
   return kOk;
@@ -284,7 +296,7 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
         sorts ? BlocksInMemory(orders, lines) : std::vector<LineBlock>{};
     for (const LineBlock& block : blocks) SortBlockInMemory(lines, block, key);
     if (ranks) {
-      for (const LineBlock& block : blocks) RankBlockInMemory(lines, block, key);
+      for (const LineBlock& block : blocks) RankBlockInMemory(lines, block, key, widths.texts);
     }
     if (sink.Finish() != kOk) return kFailed;
     widths.ranked = ranks;
@@ -301,7 +313,7 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   }
   if (!ranks) return kOk;
   for (const LineBlock& block : blocks) {
-    if (RankBlock(workFile, block, key) != kOk) return kFailed;
+    if (RankBlock(workFile, block, key, widths.texts) != kOk) return kFailed;
   }
   widths.ranked = true;
   return kOk;

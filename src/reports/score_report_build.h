@@ -9,6 +9,7 @@
 #include "records/file_handle.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "reports/column_texts.h"
 
 namespace vernmark {
 
@@ -28,13 +29,28 @@ enum ScoreSecondarySort : std::uint16_t {
   kThenByNetScore = 3,
 };
 
+// The report's columns, left to right.
+enum ScoreReportColumn : std::size_t {
+  kScoreRank,
+  kScoreName,
+  kScoreGender,
+  kScoreGroup,
+  kScoreFlight,
+  kScoreGross,  // SCORE under Scratch
+  kScoreHandicap,
+  kScoreNet,
+  kScoreColumnCount,
+};
+
 // What the build collects for the layout: the longest texts of the three
-// name columns, in characters, and whether the lines carry ranks.
+// name columns, in characters, whether the lines carry ranks, and every
+// text each column shows, to be measured on the device.
 struct ScoreReportWidths {
   std::uint16_t nameWidth = 0;
   std::uint16_t groupWidth = 0;
   std::uint16_t flightWidth = 0;
   bool ranked = false;
+  ColumnTexts texts{kScoreColumnCount};
 };
 
 // The orders the build runs with from a stored record 2: a primary order

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace vernmark {
 namespace {
@@ -22,11 +23,26 @@ int FirstColumn(const ScoreColumns& columns) {
   return columns.rankX > 0 ? columns.rankX : columns.nameX;
 }
 
-int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch) {
-  return columns.netX + (scratch ? kScoreCapitals : kNetCapitals) * metrics.capsWidth;
+int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
+               const ScoreTextWidths& measured) {
+  const int last = scratch ? measured.column[kScoreGross] : measured.column[kScoreNet];
+  return columns.netX +
+         std::max((scratch ? kScoreCapitals : kNetCapitals) * metrics.capsWidth, last);
 }
 
 }  // namespace
+
+ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
+                                    const TextMeasure& measure) {
+  static constexpr std::array<const char*, kScoreColumnCount> kHeadings{
+      "RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"};
+  ScoreTextWidths measured;
+  for (std::size_t c = 0; c < kScoreColumnCount; ++c) {
+    const std::string heading = scratch && c == kScoreGross ? "SCORE" : kHeadings[c];
+    measured.column[c] = texts.Widest(c, heading, measure);
+  }
+  return measured;
+}
 
 void RaiseScoreMinimumWidths(ScoreReportWidths& widths) {
   widths.nameWidth = std::max<std::uint16_t>(widths.nameWidth, 6);  // "PLAYER"
@@ -35,47 +51,52 @@ void RaiseScoreMinimumWidths(ScoreReportWidths& widths) {
 }
 
 ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths& widths,
-                                bool scratch) {
+                                bool scratch, const ScoreTextWidths& measured) {
   const int gap = kGapCharacters * charWidth;
+  // The room a column takes up to the next one.
+  auto span = [&](int characters, ScoreReportColumn column) {
+    return ColumnSpan(characters, charWidth, measured.column[column]) + gap;
+  };
   ScoreColumns columns;
   int x = left + 1;
   if (widths.ranked) {
     columns.rankX = x;
-    x += kRankCharacters * charWidth + gap;
+    x += span(kRankCharacters, kScoreRank);
   }
   columns.nameX = x;
-  x += widths.nameWidth * charWidth + gap;
+  x += span(widths.nameWidth, kScoreName);
   columns.genderX = x;
-  x += kGenderCharacters * charWidth + gap;
+  x += span(kGenderCharacters, kScoreGender);
   columns.groupX = columns.genderX;
   if (widths.groupWidth != 0) {
     columns.groupX = x;
-    x += widths.groupWidth * charWidth + gap;
+    x += span(widths.groupWidth, kScoreGroup);
   }
   columns.flightX = columns.groupX;
   if (widths.flightWidth != 0) {
     columns.flightX = x;
-    x += widths.flightWidth * charWidth + gap;
+    x += span(widths.flightWidth, kScoreFlight);
   }
   columns.grossX = x;
-  x += kGrossCharacters * charWidth + gap;
+  x += span(kGrossCharacters, kScoreGross);
   if (scratch) {
     columns.handicapX = columns.netX = columns.grossX;
   } else {
     columns.handicapX = x;
-    columns.netX = x + kHandicapCharacters * charWidth + gap;
+    columns.netX = x + span(kHandicapCharacters, kScoreHandicap);
   }
   return columns;
 }
 
-int ScoreContentWidth(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch) {
-  return ContentEnd(columns, metrics, scratch) - FirstColumn(columns);
+int ScoreContentWidth(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
+                      const ScoreTextWidths& measured) {
+  return ContentEnd(columns, metrics, scratch, measured) - FirstColumn(columns);
 }
 
 int ScoreHorizontalScrollMax(const ScoreColumns& columns, const LineMetrics& metrics, int areaWidth,
-                             bool scratch) {
+                             bool scratch, const ScoreTextWidths& measured) {
   if (metrics.charWidth <= 0) return 0;
-  const int excess = ScoreContentWidth(columns, metrics, scratch) - areaWidth;
+  const int excess = ScoreContentWidth(columns, metrics, scratch, measured) - areaWidth;
   return std::max(0, excess / metrics.charWidth + 1);
 }
 

@@ -4,6 +4,9 @@
 // between columns.
 #pragma once
 
+#include <array>
+
+#include "reports/column_texts.h"
 #include "reports/report_device.h"
 #include "reports/score_report_build.h"
 
@@ -24,21 +27,34 @@ struct ScoreColumns {
   bool operator==(const ScoreColumns&) const = default;
 };
 
+// The widest text of each column, heading included, in device units, as
+// one device measures them; all 0 lays the columns out by characters alone.
+struct ScoreTextWidths {
+  std::array<int, kScoreColumnCount> column{};
+};
+
+// Measures the texts the build gathered and the headings of the columns.
+ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
+                                    const TextMeasure& measure);
+
 // Each column in use at least as wide as its heading: PLAYER always, GROUP
 // and FLIGHT when any line has one (a width of 0 leaves the column out).
 void RaiseScoreMinimumWidths(ScoreReportWidths& widths);
 
-// The columns from left + 1 on.
+// The columns from left + 1 on. Each column takes its width in characters
+// or its widest measured text, whichever is wider, then the gap.
 ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths& widths,
-                                bool scratch);
+                                bool scratch, const ScoreTextWidths& measured = {});
 
 // The preview's horizontal range: the characters by which the content
 // (from the first column to three capital widths past NET, or past SCORE
-// under Scratch five) exceeds the line area, plus one; never below 0.
+// under Scratch five, or to the end of the widest text there) exceeds the
+// line area, plus one; never below 0.
 int ScoreHorizontalScrollMax(const ScoreColumns& columns, const LineMetrics& metrics, int areaWidth,
-                             bool scratch);
+                             bool scratch, const ScoreTextWidths& measured = {});
 
 // The width of the content on that measure.
-int ScoreContentWidth(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch);
+int ScoreContentWidth(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
+                      const ScoreTextWidths& measured = {});
 
 }  // namespace vernmark

@@ -69,23 +69,45 @@ TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
   }
 }
 
-TEST_F(PlayerEditorTest, AHandicapThatIsNoNumberOrAbove65535Stores0) {
+TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothingIsStored) {
+  const std::string refused = "Player Handicap must be a whole number from 0 to 65535.";
   struct Case {
     const char* typed;
-    std::uint16_t stored;
+    bool accepted;
+    std::uint16_t stored;  // the old 9 after a refusal
     const char* shownAgain;
   };
   const Case cases[] = {
-      {"abc", 0, ""}, {"70000", 0, ""}, {"18", 18, "18"}, {"", 0, ""}, {"65535", 65535, "65535"}};
-  AppendPlayer(1, "Ann", "Cole");
+      {"18", true, 18, "18"},          {"", true, 0, ""},       {" 7 ", true, 7, "7"},
+      {"65535", true, 65535, "65535"}, {"12.4", false, 9, "9"}, {"abc", false, 9, "9"},
+      {"70000", false, 9, "9"},        {"-3", false, 9, "9"},
+  };
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  PlayerRecord(record).setId(1);
+  PlayerRecord(record).setLastName("Cole");
+  PlayerRecord(record).setHandicap(9);
+  Append(record);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     PlayerForm form = OpenEditor(1);
+    form.firstName = "Ann";
     form.handicap = c.typed;
-    ASSERT_TRUE(PressOk(1, form).endDialog);
+    if (!c.accepted) host_.Expect("Edit Players", refused);
+    const OkOutcome outcome = PressOk(1, form);
+    EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapEdit));
     EXPECT_EQ(Buffer().handicap(), c.stored);
+    EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
     EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicap, c.shownAgain);
+    EXPECT_TRUE(host_.scriptDone());
   }
+
+  // The names are checked first.
+  PlayerForm form = OpenEditor(1);
+  form.lastName = "";
+  form.handicap = "12.4";
+  host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
+  EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerFirstNameEdit));
 }
 
 TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {

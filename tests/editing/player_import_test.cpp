@@ -114,11 +114,18 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
       {"Windows-1252 bytes, one the code page leaves undefined",
        "First Name,Last Name\nZo\xEB,\xD6st\nAnn,C\x81le\n",
        {"Zo\xEB|\xD6st|1|0||"},
-       {"Row 3: Last Name holds a character that the tournament file cannot store."}},
-      {"a character Windows-1252 cannot hold",
-       "First Name,Last Name\n\xC5\x81ukasz,Nowak\nAnn,Cole\n",
+       {"Row 3: Last Name of \"C?le, Ann\" holds U+0081, which the tournament file cannot "
+        "store."}},
+      {"characters Windows-1252 cannot hold, named with the row's player",
+       "First Name,Last "
+       "Name,Group\n\xC5\x81ukasz,Nowak\nAnn,Cole\nAnt\xC3\xADn,Dvo\xC5\x99\xC3\xA1k\n"
+       ",,Gr\xC3\xBCn \xE2\x98\x85\n",
        {"Ann|Cole|1|0||"},
-       {"Row 2: First Name holds a character that the tournament file cannot store."}},
+       {"Row 2: First Name of \"Nowak, \xC5\x81ukasz\" holds \"\xC5\x81\", which the tournament "
+        "file cannot store.",
+        "Row 4: Last Name of \"Dvo\xC5\x99\xC3\xA1k, Ant\xC3\xADn\" holds \"\xC5\x99\", which the "
+        "tournament file cannot store.",
+        "Row 5: Group holds \"\xE2\x98\x85\", which the tournament file cannot store."}},
       {"unknown columns are ignored, missing ones are empty",
        "Member No,Last Name,Club,First Name\n17,Cole,Oaks,Ann\n18,Dunn\n",
        {"Ann|Cole|1|0||", "|Dunn|1|0||"},
@@ -132,11 +139,20 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
         "Row 5: Player Last Name must be 50 characters or less."}},
       {"gender and handicap",
        "First Name,Last Name,Gender,Handicap\nA,Ames,x,\nB,Bell,F,abc\nC,Cole,M,70000\n"
-       "D,Dunn,female,65535\n",
+       "D,Dunn,female,65535\nE,Eads,,12.4\n",
        {"D|Dunn|2|65535||"},
-       {"Row 2: Gender must be M, F, Male or Female, or empty.",
+       {"Row 2: Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or "
+        "empty.",
         "Row 3: Handicap must be a whole number from 0 to 65535, or empty.",
-        "Row 4: Handicap must be a whole number from 0 to 65535, or empty."}},
+        "Row 4: Handicap must be a whole number from 0 to 65535, or empty.",
+        "Row 6: Handicap must be a whole number from 0 to 65535, or empty."}},
+      {"the words of the two genders in any case",
+       "First Name,Last Name,Gender\nA,Ames,Ladies\nB,Bell,gents\nC,Cole,MEN\nD,Dunn,Women\n"
+       "E,Eden,l\nF,Ford,G\nG,Gray,w\nH,Hunt,Man\n",
+       {"A|Ames|2|0||", "B|Bell|1|0||", "C|Cole|1|0||", "D|Dunn|2|0||", "E|Eden|2|0||",
+        "F|Ford|1|0||", "G|Gray|2|0||"},
+       {"Row 9: Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or "
+        "empty."}},
       {"groups and flights: existing in any case, new once, too long",
        "First Name,Last Name,Group,Flight\nA,Ames,EARLY,Blue\nB,Bell,Late,blue\nC,Cole,late,\n"
        "D,Dunn," +
@@ -163,7 +179,7 @@ TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRo
   const Bytes before = WorkingFileBytes();
   ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(file), plan_), kOk);
   std::string expected =
-      "2 players will be imported, 1 new groups and 1 new flights created; 12 rows will be "
+      "2 players will be imported, 1 new group and 1 new flight created.\n12 rows will be "
       "skipped:";
   for (int row = 4; row < 14; ++row) {
     expected += "\nRow " + std::to_string(row) + ": Player First and/or Last Name must be entered.";
@@ -171,6 +187,76 @@ TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRo
   expected += "\n... and 2 more rows.";
   EXPECT_EQ(PlayerImportPreview(plan_), expected);
   EXPECT_EQ(WorkingFileBytes(), before) << "nothing is written before OK";
+}
+
+TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSingularFor1) {
+  const std::string noName = ": Player First and/or Last Name must be entered.";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string preview;
+  };
+  std::string elevenSkipped = "First Name,Last Name,Gender\n";
+  for (int i = 0; i < 11; ++i) elevenSkipped += ",,F\n";
+  std::string elevenListed =
+      "0 players will be imported, 0 new groups and 0 new flights "
+      "created.\n11 rows will be skipped:";
+  for (int row = 2; row < 12; ++row) elevenListed += "\nRow " + std::to_string(row) + noName;
+  const Case cases[] = {
+      {"one of each, nothing skipped", "First Name,Last Name,Group,Flight\nAnn,Cole,Late,Red\n",
+       "1 player will be imported, 1 new group and 1 new flight created."},
+      {"one row skipped", "First Name,Last Name,Gender\nAnn,Cole,\nBob,Dunn,\n,,F\n",
+       "2 players will be imported, 0 new groups and 0 new flights created.\n1 row will be "
+       "skipped:\nRow 4" +
+           noName},
+      {"one more row", elevenSkipped, elevenListed + "\n... and 1 more row."},
+      {"unused columns: named, repeated, and unnamed with something in it",
+       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt\n"
+       "17,Ann,Cole,12.4,x,Bo,,\n",
+       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Member "
+       "No\", \"Handicap Index\", column 5 (no name), \"first name\" (column 6) and \"\xC3\x96rt\" "
+       "are not used."},
+      {"one unused column, named in the Windows character set",
+       "First Name;Last Name;Cr\xE8me\nAnn;Cole;\n",
+       "1 player will be imported, 0 new groups and 0 new flights created.\nThe column "
+       "\"Cr\xC3\xA8me\" is not used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(c.file), plan_), kOk);
+    EXPECT_EQ(PlayerImportPreview(plan_), c.preview);
+  }
+}
+
+TEST_F(PlayerImportTest, APlayerAlreadyInTheTournamentOrInAnEarlierRowIsSkippedAsADuplicate) {
+  AppendPlayer(1, "Ann", "Cole");
+  AppendPlayer(2, "John", "Smith");
+  const std::string gender =
+      "Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or empty.";
+  Import(
+      "First Name,Last Name,Gender\n"
+      "ANN,cole,\n"               // row 2: in the tournament, in other letter case
+      "Bob,Dunn,\n"               // row 3
+      "bob,DUNN,\n"               // row 4: as row 3
+      "Carl,Cole,x\n"             // row 5: skipped for its gender
+      "Carl,Cole,\n"              // row 6: so no duplicate of row 5
+      "Zo\xC3\xAB,\xC3\x96st,\n"  // row 7
+      "ZO\xC3\x8B,\xC3\x96st,\n"  // row 8: \xCB and \xEB differ as the sorts take them
+      ",\"Smith, John\",\n"       // row 9: listed as John Smith is, but other names
+      "Bob,Dunn,F\n");            // row 10: as row 3 again
+  EXPECT_EQ(PlayerImportPreview(plan_),
+            "5 players will be imported, 0 new groups and 0 new flights created.\n"
+            "4 rows will be skipped (3 duplicates):\n"
+            "Row 2: \"cole, ANN\" is already in the tournament.\n"
+            "Row 4: \"DUNN, bob\" is already in row 3.\n"
+            "Row 5: " +
+                gender +
+                "\n"
+                "Row 10: \"Dunn, Bob\" is already in row 3.");
+  EXPECT_EQ(Players(),
+            (std::vector<std::string>{"Ann|Cole|1|0||", "Carl|Cole|1|0||", "Bob|Dunn|1|0||",
+                                      "John|Smith|1|0||", "|Smith, John|1|0||",
+                                      "ZO\xCB|\xD6st|1|0||", "Zo\xEB|\xD6st|1|0||"}));
 }
 
 TEST_F(PlayerImportTest, AFileThatCannotBeImportedGivesOneMessageAndImportsNothing) {
@@ -306,7 +392,8 @@ class EditorPath {
 
 TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheEditors) {
   // A field that is not in name order (as a restored file may be), with a
-  // freed player id; the rows repeat equal player names, which the exchange
+  // freed player id; the rows repeat a player's name as the list shows it
+  // ("Smith, John" as a first or a last name), whose equal keys the exchange
   // sort does not keep in order.
   AppendPlayer(3, "Zoe", "Young");
   AppendNamed(kGroupKind, 2, "Late");
@@ -327,20 +414,20 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
   const Case cases[] = {
       {"new groups and flights",
        {
-           {"John", "Smith", "M", "12", "EARLY", "Blue"},  // equal to a player there
-           {"Ann", "Cole", "F", "", "Mid", "red"},         // a new group and flight
-           {"", "Smith", "", "7", "", ""},                 // no group after one was chosen
-           {"John", "Smith", "M", "0", "mid", "Red"},      // equal again; new ones in other case
+           {"", "Smith, John", "M", "12", "EARLY", "Blue"},  // listed as a player there is
+           {"Ann", "Cole", "F", "", "Mid", "red"},           // a new group and flight
+           {"", "Smith", "", "7", "", ""},                   // no group after one was chosen
+           {"Smith, John", "", "M", "0", "mid", "Red"},      // again; new ones in other case
            {"Bea", "Abbot", "F", "36", "Dawn", ""},
            {"Carl", "Young", "M", "", "", "Green"},
-           {"Zoe", "Young", "F", "1", "late", "BLUE"},
+           {"Zoey", "Young", "F", "1", "late", "BLUE"},
        },
        2,
        2},
       {"only groups and flights there, which stay out of order",
        {
            {"Ann", "Cole", "F", "3", "late", "blue"},
-           {"John", "Smith", "", "", "Early", ""},
+           {"Jon", "Smith", "", "", "Early", ""},
        },
        0,
        0},
@@ -349,8 +436,10 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
     SCOPED_TRACE(c.name);
     std::string csv = "First Name,Last Name,Gender,Handicap,Group,Flight\n";
     for (const Row& r : c.rows) {
-      csv += std::string(r.first) + "," + r.last + "," + r.gender + "," + r.handicap + "," +
-             r.group + "," + r.flight + "\n";
+      for (const char* cell : {r.first, r.last, r.gender, r.handicap, r.group}) {
+        csv += "\"" + std::string(cell) + "\",";
+      }
+      csv += "\"" + std::string(r.flight) + "\"\n";
     }
     RestoreWorkingFile(field);
     App().rememberedFlight = 0;

@@ -75,13 +75,13 @@ TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
     groups->setCurrentIndex(1);
     flights->setCurrentIndex(0);
     ControlAs<QAbstractButton>(&editor, kPlayerMaleButton)->click();
-    EditOf(editor, kPlayerHandicapEdit)->setText("abc");
+    EditOf(editor, kPlayerHandicapEdit)->setText("7");
     ControlAs<QAbstractButton>(&editor, kCommandOk)->click();
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
   const ConstPlayerRecord stored(EditBuffer());
   EXPECT_EQ(stored.gender(), kMale);
-  EXPECT_EQ(stored.handicap(), 0);
+  EXPECT_EQ(stored.handicap(), 7);
   EXPECT_EQ(stored.flightId(), 5);  // Blue
   EXPECT_EQ(stored.groupId(), 3);   // Late
 }

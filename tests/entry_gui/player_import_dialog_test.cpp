@@ -54,8 +54,8 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
   ChooseInNextFileDialog(path);
   InPreview(&shown, kCommandCancel);
   EXPECT_FALSE(RunPlayerImport(nullptr));
-  EXPECT_EQ(shown, QStringLiteral("3 players will be imported, 1 new groups and 0 new flights "
-                                  "created; 1 rows will be skipped:\nRow 4: Player First and/or "
+  EXPECT_EQ(shown, QStringLiteral("3 players will be imported, 1 new group and 0 new flights "
+                                  "created.\n1 row will be skipped:\nRow 4: Player First and/or "
                                   "Last Name must be entered."));
   EXPECT_EQ(WorkingFileBytes(), before);
 
@@ -76,8 +76,7 @@ TEST_F(PlayerImportDialog, CancelInTheFileDialogAsksNothingMore) {
 
 TEST_F(PlayerImportDialog, ThePreviewBoxAnswersOkCancelEscapeAndF1) {
   const std::string preview =
-      "1 players will be imported, 0 new groups and 0 new flights "
-      "created; 0 rows will be skipped:";
+      "1 player will be imported, 0 new groups and 0 new flights created.";
   OnNextModal([](QWidget* box) {
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Import Players"));
     QTest::keyClick(box->focusWidget(), Qt::Key_F1);

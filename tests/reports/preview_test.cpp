@@ -92,6 +92,52 @@ TEST_F(Preview, TenLinesWithRoomForFourScrollBySixLines) {
   EXPECT_EQ(state().vScrollPos, 0);
 }
 
+TEST_F(Preview, AResizedWindowKeepsTheRangesAndAreasOfItsNewFrame) {
+  // Ten lines and a name of 102 characters, W = 848 across.
+  AddPlayers(9);
+  AddPlayer({.last = std::string(50, 'W'), .first = std::string(50, 'F')});
+  RoomFor(4);
+  preview_.Resize();  // before the build: nothing is laid out yet
+  EXPECT_TRUE(window_.ranges.empty());
+  OpenAndBuild();
+  preview_.ScrollVertically(kScrollBottom);
+  preview_.ScrollHorizontally(kScrollThumbPosition, 30);
+  ASSERT_EQ(state().vScrollPos, 6);
+  ASSERT_EQ(state().hScrollPos, 30);
+
+  struct Case {
+    DeviceRect frame;
+    DeviceRect bodyArea;
+    int vMax, vPos, hMax, hPos;
+  };
+  const Case cases[] = {
+      // Room for 8 lines, 200 wider: the positions cut to the new ranges.
+      {{8, 20, 768, 20 + 5 + 8 * 16 + 10 + 5}, {12, 25, 764, 163}, 2, 2, 13, 13},
+      // Back to the first size: the ranges grow, the positions stay.
+      {{8, 20, 568, 20 + 5 + 4 * 16 + 10 + 5}, {12, 25, 564, 99}, 6, 2, 38, 13},
+      // The whole report fits: no vertical range, the one character across.
+      {{8, 20, 1008, 400}, {12, 25, 1004, 395}, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    window_.frame = c.frame;
+    window_.invalidated.clear();
+    preview_.Resize();
+    EXPECT_EQ(state().bodyArea, c.bodyArea);
+    EXPECT_EQ(state().headerArea, (DeviceRect{12, 0, c.frame.right - 4, 19}));
+    EXPECT_EQ(state().vScrollMax, c.vMax);
+    EXPECT_EQ(state().vScrollPos, c.vPos);
+    EXPECT_EQ(state().hScrollMax, c.hMax);
+    EXPECT_EQ(state().hScrollPos, c.hPos);
+    EXPECT_EQ(window_.ranges[kPreviewVerticalScrollBar], c.vMax);
+    EXPECT_EQ(window_.positions[kPreviewVerticalScrollBar], c.vPos);
+    EXPECT_EQ(window_.ranges[kPreviewHorizontalScrollBar], c.hMax);
+    EXPECT_EQ(window_.positions[kPreviewHorizontalScrollBar], c.hPos);
+    EXPECT_EQ(window_.invalidated, (std::vector<DeviceRect>{state().headerArea, c.bodyArea}));
+  }
+  // The lines follow the new area: all ten show from the top.
+  EXPECT_EQ(PlayersShown().size(), 10u);
+}
+
 TEST_F(Preview, VerticalRequestsMoveByTheirStepsWithinTheRange) {
   AddPlayers(40);
   OpenAndBuild();  // room for 15 lines: positions 0 to 25

@@ -190,7 +190,8 @@ TEST_F(ReportDialogs, TheCardsOfTheChosenPlayersFollowEachOtherUnderTheTournamen
 }
 
 TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
-  for (int i = 10; i < 40; ++i) AddPlayer({.last = "Player " + std::to_string(i)});
+  // More lines than fit on the screen the preview may grow to.
+  for (int i = 10; i < 80; ++i) AddPlayer({.last = "Player " + std::to_string(i)});
   AddPlayer({.last = std::string(50, 'W'), .first = std::string(50, 'F')});  // wider than the view
   StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({4, 1}));
   InNextDialog([](QDialog& preview) {
