@@ -11,12 +11,10 @@ bool PlayedAsScratch() {
   return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
 }
 
-<<<<<<< HEAD
 bool PlayedAsStableford() {
   return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
 }
 
-=======
 namespace {
 
 // The widths in characters (the texts are the preview's to keep): raised
@@ -29,7 +27,6 @@ ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
 
 }  // namespace
 
->>>>>>> main
 PreviewParameters ScoreReport::parameters() const {
   PreviewParameters parameters;
   parameters.caption = "Tournament Scores";
