@@ -1,15 +1,13 @@
 #include "backup/backup_commands.h"
 
-#include <sys/stat.h>
-
-#include <cstdint>
-
-#include "backup/copy_data_files.h"
-#include "backup/file_system_sync.h"
+#include "backup/backup_refusals.h"
+#include "backup/backup_writer.h"
+#include "backup/data_file_names.h"
+#include "backup/drive_backup_folder.h"
+#include "backup/folder_entries.h"
+#include "backup/restore_writer.h"
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "records/record_file.h"
-#include "records/system_calls.h"
 
 namespace vernmark {
 namespace {
@@ -25,6 +23,8 @@ constexpr const char* kBackedUp = "Your data has been backed up successfully. Re
 constexpr const char* kNothingToBackUp = "No data to back up.";
 constexpr const char* kRestored = "Your data has been restored successfully from the diskette. Remove the diskette from the floppy drive.";
 constexpr const char* kNothingToRestore = "The diskette does not contain any data for Vernmark.";
+constexpr const char* kInData = "The DATA directory";
+constexpr const char* kInBackup = "The backup on the diskette";
 // clang-format on
 
 const BackupDrive* SelectedDrive(const std::vector<BackupDrive>& drives, int selected) {
@@ -32,42 +32,54 @@ const BackupDrive* SelectedDrive(const std::vector<BackupDrive>& drives, int sel
   return &drives[static_cast<std::size_t>(selected)];
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The drive's VERNMARK folder, made when it is missing. Nothing but the
-// folder itself is created: a drive root that is not there stays missing.
-Status PrepareBackupFolder(const std::string& folder) {
-  if (IsDirectory(folder)) return kOk;
-  if (sys::MakeDirectory(folder.substr(0, folder.size() - 1)) == 0) return kOk;
-  ShowSystemError("Cannot create VERNMARK directory.");
+// The data files of DATA. kFailed after its message: DATA cannot be read,
+// or two of its files would be copied onto one name.
+Status FindDataToBackUp(WindowHandle dialog, std::vector<DataFile>& files) {
+  std::vector<FolderEntry> entries;
+  if (!ListFolderOrShow(App().dataDirectory, entries)) return kFailed;
+  files = PickDataFiles(entries);
+  std::string first, second;
+  if (!FindCaseTwins(files, first, second)) return kOk;
+  RefuseCaseTwins(dialog, kCaptionBackupData, kInData, first, second);
   return kFailed;
 }
 
-// Asks about what the folder holds already. kFailed when the user cancels
-// or the files cannot be deleted (its message shown).
-Status ClearOldBackup(WindowHandle dialog, const std::string& folder) {
-  const std::string everything = folder + "*.*";
-  if (FileExists(everything) == 0) return kOk;
-  const int answer = ShowMessage(dialog, kCaptionBackupData, kQuestionBox, "%s", kDriveHoldsData);
-  if (answer == kIdNo) return kOk;
-  if (answer != kIdYes) return kFailed;
-  WaitCursor wait;
-  return FilesDelete(everything);  // ordinary files only: subdirectories stay
+// What the question counts: an ordinary file or a directory
+// that is not hidden.
+bool HoldsAnything(const DriveFolder& folder) {
+  for (const FolderEntry& entry : folder.entries)
+    if (!IsHiddenName(entry.name) && (entry.isRegularFile || entry.isDirectory)) return true;
+  return false;
 }
 
-// Copies the data into the folder and flushes the drive; count tells how
-// many files went.
-Status CopyBackup(const std::string& folder, std::uint16_t& count) {
-  WaitCursor wait;
-  count = 0;
-  if (PrepareBackupFolder(folder) != kOk) return kFailed;
-  if (CopyDataFiles(folder, App().dataDirectory, count) != kOk) return kFailed;
-  if (!SyncFileSystemOf(folder)) {
-    ShowSystemError("Cannot write to destination file.");
+// Asks about what the folder holds already. kFailed when the user cancels.
+Status AskAboutOldBackup(WindowHandle dialog, const DriveFolder& folder, bool& keepOtherFiles) {
+  keepOtherFiles = false;
+  if (!HoldsAnything(folder)) return kOk;
+  const int answer = ShowMessage(dialog, kCaptionBackupData, kQuestionBox, "%s", kDriveHoldsData);
+  keepOtherFiles = answer == kIdNo;
+  return answer == kIdYes || answer == kIdNo ? kOk : kFailed;
+}
+
+// The backup's files, checked against one another and against DATA.
+// kFailed after its message when two of them, or one of them and a file of
+// DATA, differ only in letter case.
+Status CheckBackupNames(WindowHandle dialog, const BackupSource& source) {
+  std::string first, second;
+  if (FindCaseTwins(source.files, first, second)) {
+    RefuseCaseTwins(dialog, kCaptionRestoreData, kInBackup, source.shown + first,
+                    source.shown + second);
     return kFailed;
+  }
+  std::vector<FolderEntry> entries;
+  if (!ListFolderOrShow(App().dataDirectory, entries)) return kFailed;
+  for (const DataFile& inData : PickDataFiles(entries)) {
+    for (const DataFile& file : source.files) {
+      if (inData.storedName == file.storedName && inData.name != file.storedName) {
+        RefuseCaseClash(dialog, inData.name, source.shown + file.name);
+        return kFailed;
+      }
+    }
   }
   return kOk;
 }
@@ -81,13 +93,29 @@ DialogOutcome BackUpDataOnOk(WindowHandle dialog, const std::vector<BackupDrive>
     ShowMessage(dialog, kCaptionBackupData, kStopBox, "%s", kSelectDrive);
     return DialogOutcome::kStaysOpen;
   }
-  const std::string folder = BackupFolder(*drive);
-  if (ClearOldBackup(dialog, folder) != kOk) return DialogOutcome::kStaysOpen;
+  BackupPlan plan;
+  if (LookAtBackupFolder(dialog, kCaptionBackupData, *drive, plan.drive) != kOk)
+    return DialogOutcome::kStaysOpen;
+  if (plan.drive.state == FolderState::kNotAFolder) {
+    ShowSystemError("Cannot create VERNMARK directory.");
+    return DialogOutcome::kStaysOpen;
+  }
+  if (FindDataToBackUp(dialog, plan.files) != kOk) return DialogOutcome::kStaysOpen;
+  if (AskAboutOldBackup(dialog, plan.drive, plan.keepOtherFiles) != kOk)
+    return DialogOutcome::kStaysOpen;
   if (repaint) repaint();
-  std::uint16_t count = 0;
-  if (CopyBackup(folder, count) != kOk) return DialogOutcome::kStaysOpen;
-  ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s",
-              count > 0 ? kBackedUp : kNothingToBackUp);
+  if (plan.files.empty()) {
+    // The old backup stays as it is: there is nothing to put in its place.
+    ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", kNothingToBackUp);
+    return DialogOutcome::kEnds;
+  }
+  Status written = kOk;
+  {
+    WaitCursor wait;
+    written = WriteBackup(plan);
+  }
+  if (written != kOk) return DialogOutcome::kStaysOpen;
+  ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", kBackedUp);
   return DialogOutcome::kEnds;
 }
 
@@ -98,17 +126,19 @@ DialogOutcome RestoreDataOnOk(WindowHandle dialog, const std::vector<BackupDrive
     ShowMessage(dialog, kCaptionRestoreData, kStopBox, "%s", kSelectDrive);
     return DialogOutcome::kStaysOpen;
   }
-  std::uint16_t count = 0;
-  Status copied = kOk;
-  {
-    WaitCursor wait;
-    copied = CopyDataFiles(App().dataDirectory, BackupFolder(*drive), count);
-  }
-  if (copied != kOk) return DialogOutcome::kStaysOpen;
-  if (count == 0) {
+  BackupSource source;
+  if (LocateBackup(dialog, *drive, source) != kOk) return DialogOutcome::kStaysOpen;
+  if (source.files.empty()) {
     ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", kNothingToRestore);
     return DialogOutcome::kStaysOpen;
   }
+  if (CheckBackupNames(dialog, source) != kOk) return DialogOutcome::kStaysOpen;
+  Status restored = kOk;
+  {
+    WaitCursor wait;
+    restored = RestoreBackup(dialog, source);
+  }
+  if (restored != kOk) return DialogOutcome::kStaysOpen;
   ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", kRestored);
   return DialogOutcome::kEnds;
 }

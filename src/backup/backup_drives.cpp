@@ -24,6 +24,11 @@ std::string WithSeparator(std::string directory) {
   return directory;
 }
 
+const RemovableMediaSource*& MediaSourceInUse() {
+  static const RemovableMediaSource* source = nullptr;
+  return source;
+}
+
 }  // namespace
 
 std::vector<BackupDrive> ListBackupDrives(const RemovableMediaSource& system, const char* driveA,
@@ -43,8 +48,14 @@ std::vector<BackupDrive> ListBackupDrives(const RemovableMediaSource& system, co
 }
 
 std::vector<BackupDrive> ListBackupDrives() {
-  return ListBackupDrives(SystemRemovableMedia(), std::getenv(kDriveAVariable),
-                          std::getenv(kDriveBVariable));
+  const char* const driveA = std::getenv(kDriveAVariable);
+  const char* const driveB = std::getenv(kDriveBVariable);
+  if (MediaSourceInUse() != nullptr) return ListBackupDrives(*MediaSourceInUse(), driveA, driveB);
+  return ListBackupDrives(SystemRemovableMedia(), driveA, driveB);
+}
+
+void UseRemovableMediaSource(const RemovableMediaSource* source) {
+  MediaSourceInUse() = source;
 }
 
 std::string BackupFolder(const BackupDrive& drive) {

@@ -29,6 +29,7 @@ struct DriveMedium {
 struct BackupDrive {
   char letter = 'A';  // 'A' or 'B'
   DriveMedium medium;
+  bool isChosenFolder = false;  // added with Folder...: no letter, listed by its path
 };
 
 // Where the mounted removable media come from; tests give their own.
@@ -46,8 +47,12 @@ class RemovableMediaSource {
 // as A and B.
 std::vector<BackupDrive> ListBackupDrives(const RemovableMediaSource& system, const char* driveA,
                                           const char* driveB);
-// The same with the system's own media and the process's variables.
+// The same with the system's media and the process's variables.
 std::vector<BackupDrive> ListBackupDrives();
+
+// Where ListBackupDrives() takes the system's media from: the given source
+// (not owned), or the system's own again with nullptr. For tests.
+void UseRemovableMediaSource(const RemovableMediaSource* source);
 
 // The drive's backup folder: its root + "VERNMARK/".
 std::string BackupFolder(const BackupDrive& drive);

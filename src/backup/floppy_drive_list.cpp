@@ -8,7 +8,9 @@ namespace vernmark {
 
 std::string FloppyDriveListEntry(const BackupDrive& drive) {
   const std::string type = FloppyDriveTypeText(drive.medium);
-  const char* const format = drive.letter == 'B' ? " Drive B:  (%s)" : " Drive A:  (%s)";
+  const char* const format = drive.isChosenFolder  ? " Folder:  (%s)"
+                             : drive.letter == 'B' ? " Drive B:  (%s)"
+                                                   : " Drive A:  (%s)";
   const int length = std::snprintf(nullptr, 0, format, type.c_str());
   if (length <= 0) return {};
   std::string entry(static_cast<std::size_t>(length), '\0');

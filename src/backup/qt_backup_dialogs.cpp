@@ -1,11 +1,17 @@
 #include "backup/qt_backup_dialogs.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <functional>
 #include <vector>
 
 #include "backup/backup_commands.h"
 #include "backup/backup_drives.h"
+#include "backup/chosen_folders.h"
 #include "backup/floppy_drive_list.h"
 #include "editing/qt_list_views.h"
 #include "platform/qt_dialog_run.h"
@@ -18,6 +24,8 @@ constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
 constexpr int kHelpButton = 19;
 constexpr int kDriveList = 1141;
+constexpr int kNoDriveLine = 1142;
+constexpr int kFolderButton = 1143;
 
 constexpr unsigned kBackupHelpContext = 1001;
 constexpr unsigned kRestoreHelpContext = 1035;
@@ -30,8 +38,51 @@ int SelectedEntry(const TemplateDialog& dialog) {
   return list != nullptr ? DropDownListView(*list).SelectedIndex() : kNoSelection;
 }
 
+// The line under the list is for a machine without a drive; elsewhere the
+// dialog closes up over it.
+void ShowNoDriveLine(TemplateDialog& dialog, bool show) {
+  auto* line = ControlAs<QLabel>(&dialog, kNoDriveLine);
+  if (line == nullptr || show) return;
+  line->hide();
+  dialog.setFixedHeight(dialog.height() - line->height());
+}
+
+// The drives found as the dialog opens, then the folders chosen in this
+// run.
+void FillDrives(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
+  drives = ListBackupDrives();
+  ShowNoDriveLine(dialog, drives.empty());
+  for (BackupDrive& folder : ChosenFolders()) drives.push_back(std::move(folder));
+  auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
+  if (list == nullptr) return;
+  DropDownListView view(*list);
+  FillFloppyDriveList(view, drives);
+  view.Select(0);
+}
+
+// The folder the file dialog opens in: the last one chosen, else home.
+QString StartFolder(const std::vector<BackupDrive>& drives) {
+  for (auto drive = drives.rbegin(); drive != drives.rend(); ++drive)
+    if (drive->isChosenFolder) return QFile::decodeName(drive->medium.root.c_str());
+  return QDir::homePath();
+}
+
+// Folder...: a folder of the user's choice joins the list and is selected.
+void ChooseFolder(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
+  const QString chosen = QFileDialog::getExistingDirectory(
+      &dialog, QStringLiteral("Choose a Folder"), StartFolder(drives));
+  auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
+  if (chosen.isEmpty() || list == nullptr) return;
+  const std::size_t before = drives.size();
+  const std::size_t index = AddChosenFolder(drives, QFile::encodeName(chosen).toStdString());
+  DropDownListView view(*list);
+  if (drives.size() > before) view.Append(FloppyDriveListEntry(drives.back()));
+  view.Select(static_cast<int>(index));
+}
+
 // Either dialog: the drives found as it opens, the first one selected; OK
-// runs the command, Cancel ends with 0, Help shows the dialog's topic.
+// runs the command, Cancel ends with 0, Help shows the dialog's topic,
+// Folder... adds a folder.
 int RunDriveDialog(const char* templateName, QWidget* owner, unsigned helpContext,
                    const OkAction& onOk) {
   std::vector<BackupDrive> drives;
@@ -43,16 +94,9 @@ int RunDriveDialog(const char* templateName, QWidget* owner, unsigned helpContex
         if (id == kCancelButton) dialog.done(0);
         if (id == kHelpButton)
           CurrentHost().Help(HandleOf(&dialog), HelpCommand::kContext, helpContext);
+        if (id == kFolderButton) ChooseFolder(dialog, drives);
       },
-      [&](TemplateDialog& dialog) {
-        auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
-        if (list == nullptr) return;
-        DropDownListView view(*list);
-        drives = ListBackupDrives();
-        FillFloppyDriveList(view, drives);
-        view.Select(0);
-      },
-      0);
+      [&](TemplateDialog& dialog) { FillDrives(dialog, drives); }, 0);
 }
 
 }  // namespace

@@ -51,11 +51,19 @@ TEST_F(BackupCommandTest, WithoutASelectedDriveBothRefuseInTheirOwnCaptionAndSta
   EXPECT_FALSE(PathIsThere(FolderA()));
 }
 
-TEST_F(BackupCommandTest, AnEmptyDataDirectoryHasNothingToBackUpAndEndsTheDialog) {
+TEST_F(BackupCommandTest, AnEmptyDataDirectoryHasNothingToBackUpAndEndsTheDialogLeavingTheDrive) {
   host_.Expect("Backup Data", "No data to back up.");
   EXPECT_EQ(BackUp(), DialogOutcome::kEnds);
   EXPECT_EQ(Styles(), std::vector<unsigned>{kInformation});
-  EXPECT_TRUE(ListNames(FolderA()).empty());
+  EXPECT_FALSE(PathIsThere(FolderA()));
+
+  // An old backup is not deleted when there is nothing to put in its place.
+  MakeFolderA();
+  WriteAllBytes(FolderA("VRNT0001.DAT"), Content(0x51));
+  host_.Expect("Backup Data", kHoldsData, kIdYes).Expect("Backup Data", "No data to back up.");
+  EXPECT_EQ(BackUp(), DialogOutcome::kEnds);
+  EXPECT_EQ(ListNames(FolderA()), std::vector<std::string>{"VRNT0001.DAT"});
+  EXPECT_EQ(ListNames(driveA_.path()).size(), 5u);  // nothing hidden left beside it
 }
 
 TEST_F(BackupCommandTest, TheMiscFileAndThreeTournamentsGoToTheFolderMiscFirst) {
@@ -155,17 +163,22 @@ TEST_F(BackupCommandTest, AFolderThatCannotBeMadeIsReportedAndNothingIsCreatedAr
 
 TEST_F(BackupCommandTest, RestoreFromADriveWithoutDataSaysSoAndStaysOpen) {
   WriteData("VRNT0004.DAT", 0xA4);
+  TempDir emptyStick;
+  WriteAllBytes(emptyStick.path() + "VRNT0001.TXT", Content(0x11));
   for (bool withFolder : {false, true}) {
     SCOPED_TRACE(withFolder);
+    std::vector<BackupDrive> drives = {DriveAt('A', emptyStick)};
     if (withFolder) {
+      // A folder without data; the root's VRNT0001.DAT and VRNMISC.DAT are
+      // not the backup then.
       MakeFolderA();
       fs::create_directories(FolderA("VRNT0008.DAT"));  // a directory is no data file
+      drives = BothDrives();
     }
     host_.clear();
     host_.Expect("Restore Data", kNothingOnDrive);
-    EXPECT_EQ(Restore(), DialogOutcome::kStaysOpen);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kStaysOpen);
     EXPECT_EQ(Styles(), std::vector<unsigned>{kInformation});
-    // The drive's root holds VRNT0001.DAT and VRNMISC.DAT, which are not the backup.
     EXPECT_EQ(ListNames(App().dataDirectory), std::vector<std::string>{"VRNT0004.DAT"});
   }
 }
@@ -173,18 +186,20 @@ TEST_F(BackupCommandTest, RestoreFromADriveWithoutDataSaysSoAndStaysOpen) {
 TEST_F(BackupCommandTest, RestoreReplacesTheFilesOfTheBackupAndLeavesTheOthers) {
   WriteData("VRNT0001.DAT", 0xA1);
   WriteData("VRNT0005.DAT", 0xA5);
+  fs::permissions(Data("VRNT0001.DAT"), fs::perms(0640));
   MakeFolderA();
-  WriteAllBytes(FolderA("VRNT0001.DAT"), Content(0xB1));
-  WriteAllBytes(FolderA("vrnmisc.dat"), Content(0xB0, 128));  // letter case as a stick may keep it
+  WriteAllBytes(FolderA("VRNT0001.DAT"), TournamentFile(0xB1));
+  WriteAllBytes(FolderA("vrnmisc.dat"), MiscFile(0xB0));  // letter case as a stick may keep it
   host_.Expect("Restore Data", kRestored);
   EXPECT_EQ(Restore(), DialogOutcome::kEnds);
   EXPECT_EQ(Styles(), std::vector<unsigned>{kInformation});
   EXPECT_EQ(host_.waitDepth(), 0);
   EXPECT_EQ(ListNames(App().dataDirectory),
             (std::vector<std::string>{"VRNMISC.DAT", "VRNT0001.DAT", "VRNT0005.DAT"}));
-  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), Content(0xB1));
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), TournamentFile(0xB1));
+  EXPECT_EQ(fs::status(Data("VRNT0001.DAT")).permissions(), fs::perms(0640));  // as it was
   EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), Content(0xA5));
-  EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), Content(0xB0, 128));
+  EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), MiscFile(0xB0));
   EXPECT_EQ(ListNames(FolderA()), (std::vector<std::string>{"VRNT0001.DAT", "vrnmisc.dat"}));
 }
 

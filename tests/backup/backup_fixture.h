@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "backup/backup_drives.h"
+#include "records/scrambling.h"
 #include "support/core_fixture.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
 
@@ -57,6 +59,38 @@ class BackupTest : public CoreTest {
   static Bytes Content(std::uint8_t fill, std::size_t size = 318) { return Bytes(size, fill); }
   void WriteData(const std::string& name, std::uint8_t fill) const {
     WriteAllBytes(Data(name), Content(fill, name == "VRNMISC.DAT" ? 128 : 318));
+  }
+
+  // A tournament file as a restore accepts it, in stored form: a header
+  // as record 1 and then records of the fill.
+  static Bytes TournamentFile(std::uint8_t fill, std::size_t records = 2) {
+    TournamentRecord header;
+    header.setKind(kHeaderKind);
+    SetTournamentSignature(header);
+    header.bytes[12] = fill;  // a one-character name of its own
+    Bytes file(header.bytes.begin(), header.bytes.end());
+    file.resize(records * kTournamentRecordSize, fill);
+    ScrambleRecord(file.data(), kTournamentRecordSize);
+    return file;
+  }
+  static Bytes MiscFile(std::uint8_t fill) { return Bytes(128, fill); }
+
+  // Every path under a folder (ending in a separator) by its path from
+  // there, with its bytes ("/" for a directory, "->" for a link); empty
+  // for a folder that is not there.
+  static std::map<std::string, Bytes> Snapshot(const std::string& folder) {
+    std::map<std::string, Bytes> found;
+    std::error_code error;
+    auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+      const std::string path = entry->path().string();
+      const std::string name = path.substr(folder.size());
+      if (entry->is_symlink())
+        found[name] = Bytes{'-', '>'};
+      else
+        found[name] = entry->is_directory() ? Bytes{'/'} : ReadAllBytes(path);
+    }
+    return found;
   }
 
   std::vector<unsigned> Styles() const {

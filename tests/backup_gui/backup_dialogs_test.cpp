@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTest>
 #include <cstdlib>
 
+#include "backup/chosen_folders.h"
 #include "backup_fixture.h"
 #include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
@@ -25,8 +27,40 @@ class BackupDialogsTest : public BackupTest {
   void TearDown() override {
     ::unsetenv(kDriveAVariable);
     ::unsetenv(kDriveBVariable);
+    UseRemovableMediaSource(nullptr);
+    ForgetChosenFolders();
     BackupTest::TearDown();
   }
+  // A system with no removable drive and no variables.
+  void WithoutDrives() {
+    ::unsetenv(kDriveAVariable);
+    ::unsetenv(kDriveBVariable);
+    UseRemovableMediaSource(&noMedia_);
+  }
+  static std::vector<QString> Entries(QComboBox* list) {
+    std::vector<QString> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i));
+    return entries;
+  }
+  static bool NoDriveLineShown(QWidget* dialog) {
+    auto* line = ControlAs<QLabel>(dialog, 1142);
+    return line != nullptr && !line->isHidden();
+  }
+  // Picks the folder in the next folder dialog; Folder... opens it.
+  static void ChooseFolderWith(QWidget* dialog, const std::string& folder) {
+    OnNextModal([folder](QWidget* modal) {
+      auto* files = qobject_cast<QFileDialog*>(modal);
+      if (!files) {
+        ADD_FAILURE() << "the modal widget is not a file dialog";
+        return;
+      }
+      files->setDirectory(QString::fromStdString(folder));
+      QMetaObject::invokeMethod(files, "accept");  // as its Choose button does
+    });
+    Press(dialog, 1143);
+  }
+
+  NoRemovableMedia noMedia_;
   static QComboBox* DriveList(QWidget* dialog) {
     QCoreApplication::processEvents();  // the list is filled once the dialog is on screen
     return ControlAs<QComboBox>(dialog, 1141);
@@ -65,6 +99,7 @@ TEST_F(BackupDialogsTest, BackupListsBothDrivesWithTheFirstSelectedAndBacksUpToT
 }
 
 TEST_F(BackupDialogsTest, RestoreWithoutDataStaysOpenUntilCancel) {
+  MakeFolderA();  // the backup is its folder, not the root's files
   host_.Expect("Restore Data", "The diskette does not contain any data for Vernmark.");
   OnNextModal([&](QWidget* dialog) {
     ASSERT_NE(DriveList(dialog), nullptr);
@@ -113,6 +148,53 @@ TEST_F(BackupDialogsTest, BothDialogsShowTheirTextsAndIcon) {
     });
     EXPECT_EQ(c.run(nullptr), 0);
   }
+}
+
+TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOfTheRun) {
+  WithoutDrives();
+  WriteAllBytes(Data("VRNT0001.DAT"), TournamentFile(0xA1));
+  const std::string folder = driveB_.path().substr(0, driveB_.path().size() - 1);
+  const QString folderEntry = QString(" Folder:  (%1)").arg(QString::fromStdString(folder));
+  host_.Expect("Backup Data", "Select a floppy drive from the list.")
+      .Expect("Backup Data",
+              "Your data has been backed up successfully. Remove the diskette from the floppy "
+              "drive.");
+  OnNextModal([&](QWidget* dialog) {
+    QComboBox* list = DriveList(dialog);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(NoDriveLineShown(dialog));
+    EXPECT_EQ(ControlAs<QLabel>(dialog, 1142)->text(),
+              "No removable drive was found: plug one in and open this box again, or add a "
+              "folder with Folder...");
+    Press(dialog, 1);  // nothing to choose yet
+    ChooseFolderWith(dialog, folder);
+    ChooseFolderWith(dialog, folder + "/");  // the same folder again
+    EXPECT_EQ(Entries(list), std::vector<QString>{folderEntry});
+    EXPECT_EQ(list->currentIndex(), 0);
+    Press(dialog, 1);
+  });
+  EXPECT_EQ(RunBackUpDialog(nullptr), 0);
+  EXPECT_EQ(ListNames(driveB_.path() + "VERNMARK"), std::vector<std::string>{"VRNT0001.DAT"});
+
+  // The restore in the same run offers the folder; a drive found then comes
+  // first and the line goes.
+  ::setenv(kDriveAVariable, driveA_.path().c_str(), 1);
+  host_.Expect("Restore Data",
+               "Your data has been restored successfully from the diskette. Remove the diskette "
+               "from the floppy drive.");
+  OnNextModal([&](QWidget* dialog) {
+    QComboBox* list = DriveList(dialog);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(NoDriveLineShown(dialog));
+    EXPECT_EQ(
+        Entries(list),
+        (std::vector<QString>{
+            QString(" Drive A:  (%1)").arg(QString::fromStdString(driveA_.path())), folderEntry}));
+    list->setCurrentIndex(1);
+    Press(dialog, 1);
+  });
+  EXPECT_EQ(RunRestoreDialog(nullptr), 0);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "backup/backup_writer.h"
+
+#include <set>
+#include <string>
+
+#include "backup/copy_data_files.h"
+#include "backup/file_system_sync.h"
+#include "backup/work_folder.h"
+#include "base/app_context.h"
+#include "base/messages.h"
+#include "records/record_file.h"
+#include "records/system_calls.h"
+
+namespace vernmark {
+namespace {
+
+std::string WithoutSeparator(const std::string& folder) {
+  return folder.substr(0, folder.size() - 1);
+}
+
+// What moves from the old folder into the new one unchanged: its
+// subdirectories and hidden entries, none of which is a file of a backup.
+bool Moves(const FolderEntry& entry) {
+  return IsHiddenName(entry.name) || !entry.isRegularFile;
+}
+
+// The new backup being built in its hidden folder beside the old one.
+class NewBackup {
+ public:
+  explicit NewBackup(const BackupPlan& plan)
+      : plan_(plan),
+        folder_(plan.drive.folder),
+        work_(WorkFolderPath(plan.drive.root, "new")),
+        old_(WorkFolderPath(plan.drive.root, "old")) {}
+
+  Status Write() {
+    if (!MakeWorkFolder(work_)) {
+      ShowSystemError("Cannot create VERNMARK directory.");
+      return kFailed;
+    }
+    std::uint16_t count = 0;
+    if (CopyDataFiles(work_, App().dataDirectory, plan_.files, count) != kOk ||
+        CopyKeptFiles() != kOk || Sync(work_) != kOk || MoveEntries() != kOk) {
+      Abandon();
+      return kFailed;
+    }
+    if (TakeOldPlace() != kOk) return kFailed;
+    if (OldFolderThere() && !RemoveWorkFolder(old_)) {
+      ShowSystemError("Cannot delete file.");
+      return kFailed;
+    }
+    return Sync(folder_);
+  }
+
+ private:
+  // Writes everything of the drive to its device.
+  static Status Sync(const std::string& folder) {
+    if (SyncFileSystemOf(folder)) return kOk;
+    ShowSystemError("Cannot write to destination file.");
+    return kFailed;
+  }
+
+  bool OldFolderThere() const { return plan_.drive.state == FolderState::kFolder; }
+
+  // With No to the question: the old folder's files that no new file
+  // replaces (letter case aside), copied so that the old folder stays whole
+  // until the new one takes its place.
+  Status CopyKeptFiles() const {
+    if (!plan_.keepOtherFiles) return kOk;
+    std::set<std::string> replaced;
+    for (const DataFile& file : plan_.files) replaced.insert(file.storedName);
+    for (const FolderEntry& entry : plan_.drive.entries) {
+      if (Moves(entry) || replaced.count(InCapitals(entry.name)) != 0) continue;
+      if (FileCopyExisting(work_ + entry.name, folder_ + entry.name) != kOk) return kFailed;
+    }
+    return kOk;
+  }
+
+  // Moves the entries that move from the old folder into the new one;
+  // moved_ holds the names moved so far.
+  Status MoveEntries() {
+    for (const FolderEntry& entry : plan_.drive.entries) {
+      if (!Moves(entry)) continue;
+      if (sys::RenameFile(folder_ + entry.name, work_ + entry.name) != 0) {
+        ShowSystemError("Cannot rename file.");
+        return kFailed;
+      }
+      moved_.push_back(entry.name);
+    }
+    return kOk;
+  }
+
+  // Removes the new folder after a failure, once what moved into it is back
+  // in the old one. Whatever could not be moved back keeps the new folder.
+  void Abandon() {
+    bool back = true;
+    for (const std::string& name : moved_)
+      if (sys::RenameFile(work_ + name, folder_ + name) != 0) back = false;
+    moved_.clear();
+    if (back) RemoveWorkFolder(work_);
+  }
+
+  // The new folder takes the name VERNMARK; the old one becomes the hidden
+  // folder whose files are then removed. When the second rename fails the
+  // first is undone.
+  Status TakeOldPlace() {
+    if (OldFolderThere() &&
+        (!RemoveWorkFolder(old_) ||
+         sys::RenameFile(WithoutSeparator(folder_), WithoutSeparator(old_)) != 0)) {
+      ShowSystemError("Cannot replace VERNMARK directory.");
+      Abandon();
+      return kFailed;
+    }
+    if (sys::RenameFile(WithoutSeparator(work_), WithoutSeparator(folder_)) != 0) {
+      ShowSystemError("Cannot replace VERNMARK directory.");
+      if (OldFolderThere() &&
+          sys::RenameFile(WithoutSeparator(old_), WithoutSeparator(folder_)) != 0)
+        return kFailed;  // both folders stay, whole, under their hidden names
+      Abandon();
+      return kFailed;
+    }
+    moved_.clear();
+    // Makes the new name durable; some file systems cannot sync a
+    // directory, and the final flush covers them.
+    sys::SyncDirectory(plan_.drive.root);
+    return kOk;
+  }
+
+  const BackupPlan& plan_;
+  const std::string folder_;
+  const std::string work_;
+  const std::string old_;
+  std::vector<std::string> moved_;
+};
+
+}  // namespace
+
+Status WriteBackup(const BackupPlan& plan) {
+  return NewBackup(plan).Write();
+}
+
+}  // namespace vernmark

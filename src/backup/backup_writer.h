@@ -1,0 +1,30 @@
+// Writing a backup into a drive's VERNMARK folder so that the one there is
+// never lost: the new backup is written complete into a hidden folder
+// beside it and synced, then the two folders change places by renaming,
+// and only then are the old files removed. Any failure before that leaves
+// the old folder exactly as it was and removes the new one.
+#pragma once
+
+#include <vector>
+
+#include "backup/data_file_names.h"
+#include "backup/drive_backup_folder.h"
+#include "records/file_handle.h"
+
+namespace vernmark {
+
+struct BackupPlan {
+  DriveFolder drive;            // the drive's VERNMARK folder as found
+  std::vector<DataFile> files;  // the data files of DATA
+  // No to "The diskette already contains data...": the folder's files that
+  // the new backup does not replace stay in it. Yes: they go. Its
+  // subdirectories and hidden entries stay either way.
+  bool keepOtherFiles = false;
+};
+
+// Writes the backup. kFailed after the message of the failing step; the
+// folder then holds either the old backup or, when only the removal of the
+// old files or the final flush failed, the complete new one.
+Status WriteBackup(const BackupPlan& plan);
+
+}  // namespace vernmark

@@ -1,0 +1,36 @@
+// The hidden folders that a backup and a restore build their work in, on
+// the same file system as the folder they replace or fill, so that the
+// finished work is put in place by renaming: ".VERNMARK.new-<pid>" and
+// ".VERNMARK.old-<pid>" at the drive's root, ".VERNMARK.restore-<pid>" in
+// DATA, and ".VERNMARK.replaced-<pid>" for the files a restore replaces.
+// Each running copy of the program uses its own names.
+#pragma once
+
+#include <string>
+
+#include "records/file_handle.h"
+
+namespace vernmark {
+
+// ".VERNMARK.<role>-<process id>/" inside the directory (which ends in a
+// separator).
+std::string WorkFolderPath(const std::string& directory, const char* role);
+
+// Makes the folder, after removing one of that name that an earlier
+// attempt of this copy left behind. False when it cannot be made, or the
+// name is taken by anything but such a folder.
+bool MakeWorkFolder(const std::string& folder);
+
+// Makes a folder ".VERNMARK.<role>-<process id>" in the directory, or, when
+// that name is taken, ".VERNMARK.<role>-<process id>.2" and so on: a
+// folder that may come to hold the only copy of a file, so that nothing
+// left in an earlier one is ever removed. Its path, or empty when it cannot
+// be made.
+std::string MakeFreshWorkFolder(const std::string& directory, const char* role);
+
+// Deletes the files in the folder, then the folder; a subdirectory in it
+// is never touched (and keeps the folder). A folder that is not there is
+// removed already. False when anything stays.
+bool RemoveWorkFolder(const std::string& folder);
+
+}  // namespace vernmark
