@@ -13,6 +13,7 @@
 #include "app/program_directories.h"
 #include "app/qt_app_dialogs.h"
 #include "app/qt_main_window.h"
+#include "app/qt_recovery_dialog.h"
 #include "app/start_up.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   request.mainWindow = HandleOf(&window);
   StartUpDialogs dialogs;
   dialogs.enterPassword = [&window] { return RunEnterPasswordDialog(&window); };
+  dialogs.recoverTournament = [&window](const auto& q) { return RunRecoveryDialog(&window, q); };
   dialogs.cleanUpTemporaryFiles = [&window] { return RunCleanUpDialog(&window); };
   if (!StartUp(request, dialogs)) {
     InstallHost(nullptr);

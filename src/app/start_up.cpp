@@ -11,6 +11,8 @@
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
+#include "tournament/working_file_owner.h"
+#include "tournament/working_file_recovery.h"
 
 namespace vernmark {
 namespace {
@@ -29,6 +31,7 @@ void PrepareRun(const StartUpRequest& request) {
     // is the remains of a copy that was killed while writing it.
     RemoveLeftOverBesideFiles(app.dataDirectory);
     RemoveLeftOverBesideFiles(app.tempDirectory);
+    RemoveOrphanOwnerFiles(app.tempDirectory);
   }
   const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
   app.debugMode = switches.debugMode;
@@ -57,6 +60,25 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
   if (request.runningCopies && request.runningCopies() > 1) return;
   WaitCursor wait;
   FilesDelete(pattern);
+  RemoveOrphanOwnerFiles(App().tempDirectory);
+}
+
+// Offers the tournaments of the working files that copies which did not
+// end normally left behind, the last changed first, until one is
+// recovered; only a copy that runs alone asks, since otherwise it would
+// find the working files of the copies still running (one started while
+// the password gate was open included). True when one has become the
+// current tournament.
+bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs) {
+  if (request.instanceCount > 1 || !dialogs.recoverTournament) return false;
+  if (request.runningCopies && request.runningCopies() > 1) return false;
+  for (const RecoverableWorkingFile& file : FindRecoverableWorkingFiles(App().tempDirectory)) {
+    const RecoveryQuestion question{RecoveredTournamentLine(file), LastChangedLine(file)};
+    if (dialogs.recoverTournament(question) != kIdYes) continue;
+    Trace("Recovering tournament ...");
+    return RecoverWorkingFile(file) == kOk;
+  }
+  return false;
 }
 
 // The remembered tournament, or a new one in an empty working file.
@@ -80,6 +102,7 @@ bool OpenFirstTournament() {
   Trace("No previous tournament.  Clearing screen for new tournament ...");
   app.header.clear();
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
+  RecordWorkingFileOwner();
   ShowWindowTitle();
   if (CountRecords() != kOk) return false;
   ShowCountsLine();
@@ -98,6 +121,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   if (dialogs.enterPassword() == -1) return false;
 
   Trace("Searching for temporary files ...");
+  if (OfferRecovery(request, dialogs)) return true;
   OfferCleanUp(request, dialogs);
   return OpenFirstTournament();
 }

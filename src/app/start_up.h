@@ -20,15 +20,29 @@ struct StartUpRequest {
   WindowHandle mainWindow = nullptr;
 };
 
+// What the recovery question shows of a working file left behind by a copy
+// that did not end normally (Windows-1252 texts).
+struct RecoveryQuestion {
+  std::string tournamentLine;   // which tournament, saved or not
+  std::string lastChangedLine;  // when its working file was last written
+};
+
 struct StartUpDialogs {
   // The password gate; -1 when the user cancelled.
   std::function<int()> enterPassword;
+  // The question whether to recover the tournament of a working file left
+  // behind; 6 for Yes, 7 for No. Without it nothing is recovered.
+  std::function<int(const RecoveryQuestion&)> recoverTournament;
   // The clean-up question; 6 for Yes, 7 for No.
   std::function<int()> cleanUpTemporaryFiles;
 };
 
 // Everything from the directories to the tournament shown in the main
-// window. False when start-up stops early (the program then ends with code
+// window. A first copy that finds working files left behind by copies that
+// did not end normally, holding changes never saved, asks about each in
+// turn (the last changed first) whether to recover it; Yes makes it the
+// current tournament, with its changes unsaved, and asks nothing more. No
+// to every one goes on with the clean-up question. False when start-up stops early (the program then ends with code
 // 0; whatever failed has shown its message).
 bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs);
 

@@ -25,6 +25,11 @@ struct AppContext {
   FileHandle workingFile = kNoFile;
   std::string tournamentFileName;  // empty while the tournament was never saved
   TournamentRecord header;         // plain form
+  // The tournament file as this copy last loaded or saved it and the
+  // tournament name its record 1 held then: a save replaces that file only
+  // while it still holds that tournament.
+  std::string knownTournamentFile;
+  std::string knownTournamentName;
   std::uint16_t rememberedFlight = 0;
   std::uint16_t rememberedGroup = 0;
 };

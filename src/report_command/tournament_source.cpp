@@ -17,6 +17,7 @@
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_file_size.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -102,9 +103,15 @@ std::string FindByName(const std::string& argument, CommandHost& host) {
 }
 
 // The saved file's bytes into the working file, read with a descriptor
-// that cannot create or change the saved file.
+// that cannot create or change the saved file. A file larger than any
+// tournament file is refused before a byte of it is copied.
 void CopyIntoWorkingFile(const std::string& path) {
   const int from = OpenForReading(path);
+  struct stat info {};
+  if (::fstat(from, &info) != 0 || !TournamentFileSizeFits(info.st_size)) {
+    ::close(from);
+    FailWithData("cannot load " + path + ": Cannot read source file.");
+  }
   const std::string& destination = App().workingFileName;
   const int to = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   int error = to < 0 ? errno : 0;

@@ -10,9 +10,12 @@
 #include "records/misc_file.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
+#include "tournament/saved_file_check.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
+#include "tournament/tournament_file_size.h"
 #include "tournament/working_file.h"
+#include "tournament/working_file_owner.h"
 
 namespace vernmark {
 namespace {
@@ -32,9 +35,61 @@ std::string CurrentTournamentName() {
   return ConstHeaderRecord(App().header).tournamentName();
 }
 
+// Whatever an operation ends with, the owner file beside the working file
+// then tells what the working file holds.
+struct OwnerRecordedAtEnd {
+  OwnerRecordedAtEnd() = default;
+  OwnerRecordedAtEnd(const OwnerRecordedAtEnd&) = delete;
+  OwnerRecordedAtEnd& operator=(const OwnerRecordedAtEnd&) = delete;
+  ~OwnerRecordedAtEnd() { RecordWorkingFileOwner(); }
+};
+
+// The tournament file holds what this copy has just loaded or saved there.
+void KnowTournamentFile(const std::string& path, const std::string& name) {
+  App().knownTournamentFile = path;
+  App().knownTournamentName = name;
+}
+
+// What a save finds in the tournament file it is about to replace.
+struct SaveTarget {
+  bool elsewhere = false;  // the file holds another tournament or is gone
+  bool gone = false;
+  std::string heldName;  // the other tournament's name
+};
+
+// Looks at the tournament file before a save replaces it, when this copy
+// knows what it held.
+Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
+  const AppContext& app = App();
+  found = SaveTarget{};
+  if (target.empty() || app.knownTournamentFile != target) return kOk;
+  SavedFileHolds holds = SavedFileHolds::kThisTournament;
+  if (CheckSavedFile(target, app.knownTournamentName, holds, found.heldName) != kOk) return kFailed;
+  found.elsewhere = holds != SavedFileHolds::kThisTournament;
+  found.gone = holds == SavedFileHolds::kNothing;
+  return kOk;
+}
+
+// Tells that the tournament went into a new file and why.
+void ShowSavedElsewhere(const SaveTarget& found, const std::string& name) {
+  const unsigned style = kBoxIconInformation | kBoxOk;
+  if (found.gone) {
+    ShowMessage(App().mainWindow, kCaptionSaveTournament, style,
+                "The saved file of \"%s\" has been deleted.  \"%s\" has been saved as a new "
+                "tournament.",
+                name.c_str(), name.c_str());
+    return;
+  }
+  ShowMessage(App().mainWindow, kCaptionSaveTournament, style,
+              "The saved file of \"%s\" now holds another tournament, \"%s\", which has been "
+              "left as it is.  \"%s\" has been saved as a new tournament.",
+              name.c_str(), found.heldName.c_str(), name.c_str());
+}
+
 // Writes the header and closes and reopens the working file, so that all of
 // it is on disk for the comparison; then compares it with the tournament
-// file. Sets differs only when every step succeeded.
+// file, which is never created. Sets differs only when every step
+// succeeded.
 Status CompareWithTournamentFile(std::uint16_t& differs) {
   AppContext& app = App();
   Status status = OpenWorkingFileIfClosed();
@@ -42,6 +97,12 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
+  // A tournament file that is gone (another copy deleted it) differs from
+  // every working file; opening it would create it empty.
+  if (FileExists(app.tournamentFileName) == 0) {
+    differs = 1;
+    return kOk;
+  }
   FileHandle saved = kNoFile;
   status = FileOpen(app.tournamentFileName, saved, kOpenRead);
   if (status == kOk) status = FilesCompare(app.workingFile, saved, differs);
@@ -55,6 +116,7 @@ void ForgetCurrentTournament() {
   AppContext& app = App();
   app.tournamentFileName.clear();
   app.header.clear();
+  KnowTournamentFile("", "");
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
 }
@@ -69,6 +131,7 @@ Status WriteHeaderRecord(const TournamentRecord& header) {
 Status ClearAndDisplayTournament() {
   Trace("ClearAndDisplayTournament()");
   WaitCursor wait;
+  const OwnerRecordedAtEnd owner;
   AppContext& app = App();
   Status status = FileClose(app.workingFile);
   if (status == kOk) status = FileClearContents(app.workingFileName);
@@ -89,6 +152,12 @@ Status ClearAndDisplayTournament() {
 Status LoadTournament(const std::string& path) {
   WaitCursor wait;
   AppContext& app = App();
+  // A file larger than any tournament is not copied at all.
+  if (CheckTournamentFileSize(path) != kOk) return kFailed;
+  const OwnerRecordedAtEnd owner;
+  // Until the load is done, the owner of the tournament before would name
+  // the wrong tournament for what the working file holds.
+  ForgetWorkingFileOwner();
   Status status = FileClose(app.workingFile);
   if (status == kOk) status = FileCopyExisting(app.workingFileName, path);
   if (status != kOk) {
@@ -109,6 +178,7 @@ Status LoadTournament(const std::string& path) {
     return kFailed;
   }
   app.header = header;
+  KnowTournamentFile(path, CurrentTournamentName());
   ShowWindowTitle();
   status = CountRecords();
   ShowHeaderInForm();
@@ -150,8 +220,17 @@ Status SaveTournament(std::uint16_t& isNew) {
   std::string target = app.tournamentFileName;
   const std::string name = CurrentTournamentName();
   Status status = OpenWorkingFileIfClosed();
+  // A file that now holds another tournament is left alone: the tournament
+  // goes into a new file, as at a first save. One that is gone is written
+  // anew, as a new file, so that a number another copy has taken meanwhile
+  // is never written over.
+  SaveTarget found;
+  if (status == kOk) status = CheckSaveTarget(target, found);
+  if (status == kOk && found.elsewhere && !found.gone) target.clear();
+  const std::string oldTarget = target;
+  const bool newFile = target.empty() || found.gone;
   if (status == kOk && target.empty()) {
-    isNew = 1;
+    isNew = found.elsewhere ? kSavedAsNewTournament : 1;
     status = FindFreeTournamentFile(app.mainWindow, kCaptionSaveTournament, target);
   }
   if (status == kOk) {
@@ -163,18 +242,26 @@ Status SaveTournament(std::uint16_t& isNew) {
   // A close that fails leaves the file closed: the next operation opens it.
   status = FileClose(app.workingFile);
   if (status != kOk) return status;
-  if (isNew == 1) {
+  if (newFile) {
     status =
         CopyWorkingFileToNewTournamentFile(app.mainWindow, kCaptionSaveTournament, target, name);
   } else {
     status = FileCopyExisting(target, app.workingFileName);
   }
-  if (status == kOk && isNew == 1) app.tournamentFileName = target;
+  if (status == kOk) {
+    // A file that was gone and whose number another copy took meanwhile.
+    if (found.gone && target != oldTarget) isNew = kSavedAsNewTournament;
+    app.tournamentFileName = target;
+    KnowTournamentFile(target, name);
+    RecordWorkingFileOwner();
+  }
   // Reopened even after a failed copy: left closed, the working file would
   // take no further edit or save, and closing the program would then find
   // no changes and delete it with everything unsaved in it.
   const Status reopened = OpenWorkingFile();
-  return status != kOk ? status : reopened;
+  if (status != kOk) return status;
+  if (reopened == kOk && isNew == kSavedAsNewTournament) ShowSavedElsewhere(found, name);
+  return reopened;
 }
 
 std::uint16_t ChangesNotSaved() {
@@ -259,6 +346,7 @@ void SaveTournamentCommand() {
   ShowWindowTitle();
   const std::string name = CurrentTournamentName();
   const unsigned style = kBoxIconInformation | kBoxOk;
+  if (isNew == kSavedAsNewTournament) return;  // the save has told where it went
   if (isNew == 1) {
     ShowMessage(App().mainWindow, kCaptionSaveTournament, style,
                 "New tournament \"%s\" has been saved.", name.c_str());
@@ -290,6 +378,7 @@ Status CloseWorkingFileForExit() {
   AppContext& app = App();
   Status status = FileClose(app.workingFile);
   if (FilesDelete(app.workingFileName) != kOk) status = kFailed;
+  ForgetWorkingFileOwner();
   if (TrackPreviousTournamentFile() != kOk) status = kFailed;
   return status;
 }

@@ -19,7 +19,9 @@ namespace vernmark {
 // the file again then fails.
 Status ClearAndDisplayTournament();
 // Copies the tournament file at path into the working file and makes it
-// current: its name, its header and the window. After a failure (and its
+// current: its name, its header and the window. A file larger than any
+// tournament file is refused with "Cannot read source file." before
+// anything is copied. After a failure (and its
 // message) one tournament is current throughout: the one before, when the
 // working file had not been replaced yet; the loaded one, when its header
 // was read; else a new, empty one.
@@ -28,11 +30,22 @@ Status LoadTournament(const std::string& path);
 // record 1 to the tournament file; a first save takes the lowest free
 // number (isNew is then 1). The working file is open again afterwards
 // whenever this save closed it, also when the copy failed.
+//
+// A save replaces only the tournament this copy loaded or last saved: when
+// its file now holds another tournament (another running copy deleted this
+// one and saved a new one under the freed number), the tournament is saved
+// under the lowest free number as at a first save, the other file is left
+// as it is, the save says so in a message of its own, and isNew is
+// kSavedAsNewTournament. A file that is gone is written anew as a new
+// file: under its own number while that is free, else (and then with that
+// message) under the lowest free one.
+constexpr std::uint16_t kSavedAsNewTournament = 2;
 Status SaveTournament(std::uint16_t& isNew);
 // 1 when the working file (with the form's header written into record 1)
-// differs from the tournament file; 0 for a tournament never saved. When
-// the two cannot be compared the answer is 1, so that nothing is discarded
-// without the user's word.
+// differs from the tournament file, or the tournament file is gone; 0 for
+// a tournament never saved. When the two cannot be compared the answer is
+// 1, so that nothing is discarded without the user's word. It never
+// creates a file.
 std::uint16_t ChangesNotSaved();
 // kFailed after its message when the name field is too long or the name
 // empty (checkName only), or when no scoring method is chosen.

@@ -211,15 +211,16 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
   Load(0);
   WriteWorkingRecord(Player(2, "Jones"), 3);
   WriteWorkingRecord(Player(3, "Brown"), 4);
-  // The save's copy succeeds, its reopening fails: the third open, after
-  // those of the copy's source and of the file beside.
+  // The save's copy succeeds, its reopening fails: the fourth open, after
+  // those of the look at the saved file, the copy's source and the file
+  // beside.
   const int reopen = CallNumberOf(
       "OpenFile",
       [] {
         std::uint16_t isNew = 0;
         SaveTournament(isNew);
       },
-      3);
+      4);
   host_.clear();
   WriteWorkingRecord(Player(3, "Brown", 5), 4);
   host_.Expect("System Error", "Cannot open file.");

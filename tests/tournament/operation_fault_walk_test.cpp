@@ -3,9 +3,10 @@
 // and record by record. Afterwards every saved file is as it was before or
 // as the operation makes it, no file of the operation is left beside; the
 // working file holds the records of the tournament that the name, the
-// header and the window show, each exactly once; a success message is shown
-// only for a complete result; and the user's next save succeeds and stores
-// what the working file holds.
+// header and the window show, each exactly once, and the owner file beside
+// it names that tournament's file; a success message is shown only for a
+// complete result; and the user's next save succeeds and stores what the
+// working file holds.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -19,7 +20,9 @@
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
+#include "records/file_pattern.h"
 #include "tournament/tournament_lifecycle.h"
+#include "tournament/working_file_owner.h"
 #include "tournament_fixture.h"
 
 namespace vernmark::testing {
@@ -135,6 +138,7 @@ class OperationFaultWalkTest : public TournamentTest {
     display_.name = newTournament ? "Autumn Open" : "Spring Open";
     display_.method = kHandicap;
     display_.title.clear();
+    RecordWorkingFileOwner();  // as the program keeps it beside the working file
   }
 
   Files SavedFiles() const {
@@ -186,6 +190,13 @@ class OperationFaultWalkTest : public TournamentTest {
     EXPECT_TRUE(asBefore || asAfter || newOne) << "the working file holds " << now.keys.size()
                                                << " records for \"" << now.tournamentFile << "\"";
     EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), display_.name);
+    // The owner file beside the working file, when there is one, names the
+    // tournament file of the tournament the working file holds.
+    WorkingFileOwner owner;
+    if (ReadWorkingFileOwner(App().workingFileName, owner)) {
+      const PathParts file = SplitPath(now.tournamentFile);
+      EXPECT_EQ(owner.tournamentFile, file.name + file.extension);
+    }
     if (op.keepsRecordBytes) {
       EXPECT_EQ(SortedContents(ReadAllBytes(App().workingFileName)), contentsBefore);
     }
@@ -260,6 +271,28 @@ TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
        true},
       {"create after saving the changes", [this] { PrepareState(false); },
        [] { CreateTournamentCommand(); }, true},
+  };
+  for (const Operation& op : operations) Walk(op);
+}
+
+// Saves of a tournament this copy loaded: it looks at its file first, and
+// when another copy has put another tournament there, it saves into a new
+// file and leaves that one alone.
+TEST_F(OperationFaultWalkTest, TheSavesThatLookAtTheSavedFileFirst) {
+  auto loaded = [this](const std::string& heldThere) {
+    PrepareState(false);
+    if (heldThere != "Spring Open") WriteTournamentFile(2, heldThere);
+    App().knownTournamentFile = Data("VRNT0002.DAT");
+    App().knownTournamentName = "Spring Open";
+    RecordWorkingFileOwner();
+  };
+  const Operation operations[] = {
+      {"save of the loaded tournament", [=] { loaded("Spring Open"); },
+       [] { SaveTournamentCommand(); }},
+      {"save beside another copy's tournament", [=] { loaded("Other Cup"); },
+       [] { SaveTournamentCommand(); }},
+      {"exit with Yes beside another copy's tournament", [=] { loaded("Other Cup"); },
+       [] { ExitSaveCheck(); }},
   };
   for (const Operation& op : operations) Walk(op);
 }

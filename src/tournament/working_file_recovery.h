@@ -1,0 +1,44 @@
+// The working files that copies of the program left in TEMP when they did
+// not end normally (killed, or the computer stopped), and that hold a
+// tournament worth having back: one whose records differ from its saved
+// file (or whose saved file is gone), or one never saved that holds
+// records. Only a working file with an owner file beside it counts (see
+// working_file_owner.h): the report work files in TEMP have none.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "records/file_handle.h"
+#include "tournament/working_file_owner.h"
+
+namespace vernmark {
+
+struct RecoverableWorkingFile {
+  std::string workingFileName;  // TEMP/nnnnnnnn.TMP
+  WorkingFileOwner owner;
+  std::string tournamentName;  // the name record 1 of the working file holds
+  std::time_t lastChanged = 0;  // when the working file was last written
+  long lastChangedNanoseconds = 0;
+};
+
+// The recoverable working files of the directory, the last changed first.
+// Only a copy that runs alone may look: every working file is then one of
+// a copy that has ended. A file that cannot be read is not offered.
+std::vector<RecoverableWorkingFile> FindRecoverableWorkingFiles(const std::string& tempDirectory);
+
+// The lines the recovery question shows for the file: what tournament it
+// holds and when it was last changed (local time).
+std::string RecoveredTournamentLine(const RecoverableWorkingFile& file);
+std::string LastChangedLine(const RecoverableWorkingFile& file);
+
+// Makes the working file this run's own and its tournament current: its
+// name and header from its record 1, its saved file when it had one, the
+// window. Its changes stay unsaved: Save keeps them, and the exit check
+// finds them. kFailed after a message when the file cannot be opened or
+// its record 1 read; the file is then left as it was and this run has no
+// working file yet.
+Status RecoverWorkingFile(const RecoverableWorkingFile& file);
+
+}  // namespace vernmark
