@@ -26,7 +26,6 @@ constexpr std::uint16_t kLowestSlopeRating = 55;
 constexpr std::uint16_t kHighestSlopeRating = 155;
 constexpr std::uint16_t kStandardSlopeRating = 113;
 constexpr std::uint16_t kFullAllowance = 100;
-constexpr std::uint16_t kNewTournamentAllowance = 95;
 
 // The allowance in percent that a stored word means (0 means 100).
 std::uint16_t EffectiveAllowance(std::uint16_t storedAllowance);

@@ -64,6 +64,17 @@ void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes) {
   std::memcpy(at, indexes.data(), indexes.size());
 }
 
+void ClearHeaderForNewTournament(TournamentRecord& header) {
+  header.clear();
+  HeaderRecord(header).setAllowance(kNewTournamentAllowance);
+}
+
+TournamentRecord NewTournamentHeader() {
+  TournamentRecord header;
+  ClearHeaderForNewTournament(header);
+  return header;
+}
+
 void SetTournamentSignature(TournamentRecord& record) {
   std::memset(record.data() + kSignatureOffset, 0, kSignatureSize);
   std::memcpy(record.data() + kSignatureOffset, kSignatureText, std::strlen(kSignatureText) + 1);

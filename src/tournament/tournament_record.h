@@ -303,6 +303,14 @@ using ConstPlayerRecord = BasicPlayerRecord<true>;
 using GroupRecord = BasicGroupRecord<false>;
 using ConstGroupRecord = BasicGroupRecord<true>;
 
+// The handicap allowance a new tournament starts with: 95 %, as for
+// individual stroke play and Stableford.
+constexpr std::uint16_t kNewTournamentAllowance = 95;
+
+// The header of a new, never saved tournament: all zero but the allowance.
+void ClearHeaderForNewTournament(TournamentRecord& header);
+TournamentRecord NewTournamentHeader();
+
 // Tournament files lie in the data directory as VRNT0000.DAT to VRNT9999.DAT.
 constexpr const char* kTournamentFilePrefix = "VRNT";
 constexpr int kMaxTournamentNumber = 9999;
