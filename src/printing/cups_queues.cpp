@@ -107,8 +107,13 @@ std::string OptionValue(const QueueOptions& options, const std::string& name) {
   return "";
 }
 
+std::string LastCupsError() {
+  const char* text = cupsLastErrorString();
+  return text != nullptr && text[0] != '\0' ? text : "the printing system did not answer";
+}
+
 int SubmitPrintFile(const std::string& queue, const std::string& file, const std::string& title,
-                    const QueueOptions& jobOptions) {
+                    const QueueOptions& jobOptions, std::string& failure) {
   const QueueName name = SplitQueueName(queue);
   cups_option_t* options = nullptr;
   int count = 0;
@@ -120,8 +125,9 @@ int SubmitPrintFile(const std::string& queue, const std::string& file, const std
   }
   const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.destination.c_str(), file.c_str(),
                                  title.c_str(), count, options);
+  if (job <= 0) failure = LastCupsError();
   cupsFreeOptions(count, options);
-  return job;
+  return job > 0 ? job : 0;
 }
 
 }  // namespace vernmark

@@ -47,8 +47,12 @@ std::string OptionValue(const QueueOptions& options, const std::string& name);
 
 // Sends the finished file to the queue as one job with the title, with the
 // job's own options over the queue's (as the lp command sends a file).
-// The job's number, or 0 when CUPS refused it.
+// The job's number, or 0 when CUPS refused it, with CUPS's reason in
+// failure ("The printer or class is not accepting jobs.", ...).
 int SubmitPrintFile(const std::string& queue, const std::string& file, const std::string& title,
-                    const QueueOptions& jobOptions);
+                    const QueueOptions& jobOptions, std::string& failure);
+
+// Why the last request to CUPS failed, as CUPS tells it.
+std::string LastCupsError();
 
 }  // namespace vernmark

@@ -65,11 +65,13 @@ void PrintReport(PrintJobPlatform& platform, PrintableReport& report) {
   job.cancelBoxOpen = platform.CreateCancelBox(CancelBoxText(tournamentName));
 
   bool started = printer->StartDoc(platform.DocumentName());
+  bool printed = false;
   if (started) {
     AbortCheckingDevice device(*printer, platform);
-    if (PrintPages(device, report, pageArea, metrics.lineHeight, reportWidth, tournamentName) &&
-        printer->EndDoc())
-      started = false;
+    printed =
+        PrintPages(device, report, pageArea, metrics.lineHeight, reportWidth, tournamentName) &&
+        printer->EndDoc();
+    if (printed) started = false;
   }
 
   if (!job.printCancelled) {
@@ -79,6 +81,10 @@ void PrintReport(PrintJobPlatform& platform, PrintableReport& report) {
   }
   platform.EnablePreview(true);
   if (started) printer->AbandonDoc();
+  // A cancelled job is no failure. One that stopped on the printer's side
+  // is told, after its output has been thrown away.
+  if (!printed && !job.printCancelled && !printer->FailureReason().empty())
+    platform.ShowPrintFailure(printer->FailureReason());
 }
 
 }  // namespace vernmark

@@ -1,8 +1,9 @@
 // The one print procedure of every report: choose a printer, lay out the
 // page area, open the job with its cancel box, print the title, the
-// headings and the report's lines page by page, and close the job. It
-// shows no message in any case: a failure or a cancel only stops it, and
-// nothing of an unfinished job is printed.
+// headings and the report's lines page by page, and close the job. A
+// cancel only stops it, and nothing of an unfinished job is printed. A job
+// that fails on the printer's side (its file cannot be written whole, the
+// queue refuses it) is told with the printer's reason; a success is silent.
 #pragma once
 
 #include "printing/print_job_platform.h"

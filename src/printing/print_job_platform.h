@@ -26,6 +26,10 @@ class PrinterDevice : public ReportDevice {
   virtual bool EndDoc() = 0;
   // Abandons a started job: nothing of it is printed or left behind.
   virtual void AbandonDoc() = 0;
+  // Why the job failed on the printer's side (its file could not be
+  // written whole, the queue refused it), or empty when nothing failed
+  // there.
+  virtual std::string FailureReason() const = 0;
 };
 
 class PrintJobPlatform {
@@ -46,6 +50,9 @@ class PrintJobPlatform {
   virtual void ProcessPendingEvents() = 0;
   // The text of the main window's title.
   virtual std::string DocumentName() = 0;
+  // Tells the user that the job failed, and why (the printer's reason),
+  // once the preview is usable again.
+  virtual void ShowPrintFailure(const std::string& reason) = 0;
 };
 
 }  // namespace vernmark

@@ -10,18 +10,36 @@ std::optional<PrinterEntry> PrinterNumber(PrinterSource& source, int n) {
   return printer;
 }
 
+std::optional<PrinterEntry>& LastChosenPrinter() {
+  static std::optional<PrinterEntry> printer;
+  return printer;
+}
+
 }  // namespace
 
 int FillPrinterList(PrinterSource& source, PrinterListView& list) {
   int defaultIndex = 0;
+  int lastChosen = 0;
+  int pdfFile = 0;
   for (int n = 1;; ++n) {
     PrinterEntry printer;
     if (EnumPrinter(source, n, printer, &defaultIndex) != 0) return kPrinterListFailed;
     if (printer.driver.empty()) break;
     if (!list.AddEntry(PrinterEntryText(printer))) return kPrinterListFailed;
+    if (lastChosen == 0 && LastChosenPrinter() == printer) lastChosen = n;
+    if (pdfFile == 0 && printer == PdfFilePrinter()) pdfFile = n;
   }
-  if (defaultIndex != 0 && !list.Select(defaultIndex - 1)) return kPrinterListFailed;
+  const int selected = lastChosen != 0 ? lastChosen : defaultIndex != 0 ? defaultIndex : pdfFile;
+  if (selected != 0 && !list.Select(selected - 1)) return kPrinterListFailed;
   return 0;
+}
+
+void RememberChosenPrinter(const PrinterEntry& printer) {
+  LastChosenPrinter() = printer;
+}
+
+void ForgetChosenPrinter() {
+  LastChosenPrinter().reset();
 }
 
 int ChosenPrinterNumber(const PrinterListView& list) {

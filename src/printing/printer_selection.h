@@ -26,11 +26,18 @@ class PrinterListView {
 inline constexpr int kNoPrinterChosen = 0;
 inline constexpr int kPrinterListFailed = -1;
 
-// Fills the list on opening: entry k - 1 shows printer k, and the default
-// printer's entry is selected (none when no printer's name is the
-// default's). 0, or kPrinterListFailed when the printers cannot be read or
-// the list refuses an entry or the selection; the dialog then ends with it.
+// Fills the list on opening: entry k - 1 shows printer k. Selected is the
+// printer last chosen in this run when it is listed, else the default
+// printer, else "PDF File"; none only when the list holds none of them.
+// 0, or kPrinterListFailed when the printers cannot be read or the list
+// refuses an entry or the selection; the dialog then ends with it.
 int FillPrinterList(PrinterSource& source, PrinterListView& list);
+
+// The printer chosen for a job, which the next printer list selects; kept
+// for the rest of the run.
+void RememberChosenPrinter(const PrinterEntry& printer);
+// Forgets it, as at the start of a run.
+void ForgetChosenPrinter();
 
 // OK: the selected entry's printer number, kNoPrinterChosen when nothing
 // is selected.

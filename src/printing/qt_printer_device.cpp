@@ -2,130 +2,133 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <limits>
-
-#include <sys/stat.h>
-
-#include <cstdio>
 
 #include "platform/qt_windows1252.h"
 #include "printing/cups_queues.h"
+#include "printing/file_output.h"
+#include "printing/pdf_check.h"
 #include "printing/print_page_footer.h"
 #include "printing/qt_page_options.h"
 #include "printing/qt_printer_setup.h"
+#include "printing/work_file.h"
 
 namespace vernmark {
 namespace {
+
+constexpr unsigned kPrivateFile = 0600;
+
+std::string TemporaryFolder() {
+  return QFile::encodeName(QDir::tempPath()).toStdString() + "/";
+}
 
 // Where a job is written while it prints, and where it goes once it is
 // finished.
 class PrintOutput {
  public:
   virtual ~PrintOutput() = default;
-  const QString& workFile() const { return workFile_; }
-  // The finished work file goes to its place; false when it cannot.
-  virtual bool Deliver(const QString& documentName) = 0;
+  virtual WorkFile& work() = 0;
+  // The finished work file goes to its place; false with the reason.
+  virtual bool Deliver(const QString& documentName, std::string& failure) = 0;
   // Throws the work file away.
-  void Discard() { QFile::remove(workFile_); }
-
- protected:
-  // Makes an empty work file of a new name from the pattern (its last
-  // "XXXXXX" replaced); false when it cannot be made.
-  bool MakeWorkFile(const QString& pattern) {
-    QTemporaryFile file(pattern);
-    file.setAutoRemove(false);
-    if (!file.open()) return false;
-    workFile_ = file.fileName();
-    return true;
-  }
-
- private:
-  QString workFile_;
+  virtual void Discard() = 0;
 };
 
 // A CUPS queue: the work file lies in the temporary folder and is sent to
-// the queue when the job ends.
+// the queue when the job ends, once it is a complete document.
 class QueueOutput : public PrintOutput {
  public:
   QueueOutput(std::string queue, QueueOptions jobOptions)
       : queue_(std::move(queue)), jobOptions_(std::move(jobOptions)) {}
-  bool Open() { return MakeWorkFile(QDir::temp().filePath(QStringLiteral("vernmark-job-XXXXXX"))); }
-  bool Deliver(const QString& documentName) override {
-    const int job = SubmitPrintFile(queue_, QFile::encodeName(workFile()).toStdString(),
-                                    documentName.toStdString(), jobOptions_);
-    Discard();
-    return job > 0;
+  bool Open(std::string& failure) {
+    if (work_.Create(TemporaryFolder(), "vernmark-job-", ".pdf", kPrivateFile)) return true;
+    failure = "its print file cannot be made: " + work_.failure();
+    return false;
   }
+  WorkFile& work() override { return work_; }
+  bool Deliver(const QString& documentName, std::string& failure) override {
+    std::string bytes;
+    if (!work_.Finish() || !work_.ReadBack(bytes)) {
+      failure = "its print file cannot be written: " + work_.failure();
+    } else if (!IsCompletePdf(bytes)) {
+      failure = "its print file is incomplete";
+    } else {
+      SubmitPrintFile(queue_, work_.path(), documentName.toStdString(), jobOptions_, failure);
+    }
+    work_.Remove();
+    return failure.empty();
+  }
+  void Discard() override { work_.Remove(); }
 
  private:
   std::string queue_;
   QueueOptions jobOptions_;
+  WorkFile work_;
 };
 
-// The permissions a new file gets from the user's file mask.
-QFileDevice::Permissions NewFilePermissions() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  const mode_t mode = 0666 & ~mask;
-  QFileDevice::Permissions permissions;
-  if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-  if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-  if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
-  if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
-  if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
-  if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
-  return permissions;
-}
-
-// "PDF File": the work file is a hidden file beside the chosen one and
-// takes its name when the job ends, so that the chosen file appears only
-// complete (and a file it replaces stays whole until then).
+// "PDF File": the chosen file appears only complete, and a file it
+// replaces stays whole until then.
 class PdfFileOutput : public PrintOutput {
  public:
-  explicit PdfFileOutput(QString target) : target_(std::move(target)) {}
-  bool Open() {
-    const QFileInfo target(target_);
-    return MakeWorkFile(target.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+  explicit PdfFileOutput(const QString& target)
+      : output_(QFile::encodeName(target).toStdString(), TemporaryFolder()) {}
+  bool Open(std::string& failure) {
+    if (output_.Begin()) return true;
+    failure = output_.failure();
+    return false;
   }
-  bool Deliver(const QString&) override {
-    const QFileDevice::Permissions permissions =
-        QFile::exists(target_) ? QFile::permissions(target_) : NewFilePermissions();
-    if (!QFile::setPermissions(workFile(), permissions) ||
-        std::rename(QFile::encodeName(workFile()).constData(),
-                    QFile::encodeName(target_).constData()) != 0) {
-      Discard();
-      return false;
-    }
-    return true;
+  WorkFile& work() override { return output_.work(); }
+  bool Deliver(const QString&, std::string& failure) override {
+    if (output_.Deliver(OutputKind::kPdf)) return true;
+    failure = output_.failure();
+    return false;
+  }
+  void Discard() override { output_.Abandon(); }
+
+ private:
+  FileOutput output_;
+};
+
+// The PDF writer's bytes into the work file; a write that fails fails the
+// writer's write.
+class WorkFileDevice : public QIODevice {
+ public:
+  explicit WorkFileDevice(WorkFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return file_.Write(data, static_cast<std::size_t>(size)) ? size : -1;
   }
 
  private:
-  QString target_;
+  WorkFile& file_;
 };
 
 class QtPrinterDevice : public PrinterDevice {
  public:
-  QtPrinterDevice(std::unique_ptr<QPrinter> printer, std::unique_ptr<PrintOutput> output)
-      : printer_(std::move(printer)),
-        output_(std::move(output)),
-        font_(QFont(), printer_.get()),
-        metrics_(font_, printer_.get()) {}
+  QtPrinterDevice(const QPrinter& printer, std::unique_ptr<PrintOutput> output)
+      : output_(std::move(output)),
+        device_(output_->work()),
+        writer_(&device_),
+        font_(QFont(), &Writer(writer_, printer)),
+        metrics_(font_, &writer_) {}
   ~QtPrinterDevice() override {
     if (!finished_) AbandonDoc();
   }
 
   PageSizes GetPageSizes() override {
-    const QSizeF printable = printer_->pageRect(QPrinter::DevicePixel).size();
-    const QSizeF physical = printer_->paperRect(QPrinter::DevicePixel).size();
-    return {static_cast<int>(printable.width()), static_cast<int>(printable.height()),
-            static_cast<int>(physical.width()), static_cast<int>(physical.height())};
+    const QRect printable = writer_.pageLayout().paintRectPixels(writer_.resolution());
+    const QRect physical = writer_.pageLayout().fullRectPixels(writer_.resolution());
+    return {printable.width(), printable.height(), physical.width(), physical.height()};
   }
 
   bool GetLineMetrics(LineMetrics& metrics) override {
@@ -165,23 +168,25 @@ class QtPrinterDevice : public PrinterDevice {
 
   bool StartDoc(const std::string& documentName) override {
     documentName_ = FromWindows1252(documentName);
-    printer_->setDocName(documentName_);
-    printer_->setCreator(QString::fromLatin1(kProductName));
-    printer_->setOutputFileName(output_->workFile());
-    if (!painter_.begin(printer_.get())) return false;
+    writer_.setTitle(documentName_);
+    writer_.setCreator(QString::fromLatin1(kProductName));
+    if (!painter_.begin(&writer_)) {
+      failure_ = "the PDF document cannot be started";
+      return false;
+    }
     painter_.setFont(font_);
     return true;
   }
 
   bool EndDoc() override {
     if (!Printing()) return false;
-    const bool written = painter_.end() && printer_->printerState() != QPrinter::Error;
+    painter_.end();
     finished_ = true;
-    if (!written) {
+    if (!output_->Deliver(documentName_, failure_)) {
       output_->Discard();
       return false;
     }
-    return output_->Deliver(documentName_);
+    return true;
   }
 
   void AbandonDoc() override {
@@ -190,23 +195,37 @@ class QtPrinterDevice : public PrinterDevice {
     finished_ = true;
   }
 
+  std::string FailureReason() const override { return failure_; }
+
  private:
-  bool Printing() const {
-    return painter_.isActive() && printer_->printerState() != QPrinter::Error &&
-           printer_->printerState() != QPrinter::Aborted;
+  // The writer takes the printer's page layout and resolution before the
+  // font is matched to it.
+  static QPdfWriter& Writer(QPdfWriter& writer, const QPrinter& printer) {
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    return writer;
+  }
+  // Painting goes on while the painter is active and every write of the
+  // work file so far went through.
+  bool Printing() {
+    if (output_->work().failed() && failure_.empty())
+      failure_ = "the file cannot be written: " + output_->work().failure();
+    return painter_.isActive() && failure_.empty();
   }
   bool StartPendingPage() {
     if (!pageEnded_) return true;
     pageEnded_ = false;
-    return printer_->newPage();
+    return writer_.newPage();
   }
 
-  std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintOutput> output_;
+  WorkFileDevice device_;
+  QPdfWriter writer_;
   QFont font_;
   QFontMetrics metrics_;
   QPainter painter_;
   QString documentName_;
+  std::string failure_;
   bool pageEnded_ = false;
   bool finished_ = false;
 };
@@ -214,17 +233,24 @@ class QtPrinterDevice : public PrinterDevice {
 }  // namespace
 
 std::unique_ptr<PrinterDevice> OpenPrinterDevice(const PrinterEntry& printer,
-                                                 const QString& pdfFile) {
+                                                 const QString& pdfFile, std::string& failure) {
   std::unique_ptr<QPrinter> device = MakePrinter(printer);
-  if (!device) return nullptr;
+  if (!device) {
+    failure = "the printing system does not offer this printer now (" + LastCupsError() + ")";
+    return nullptr;
+  }
   if (printer.driver == kPdfFileDriver) {
+    if (pdfFile.isEmpty()) {
+      failure = "no file was named";
+      return nullptr;
+    }
     auto output = std::make_unique<PdfFileOutput>(pdfFile);
-    if (pdfFile.isEmpty() || !output->Open()) return nullptr;
-    return std::make_unique<QtPrinterDevice>(std::move(device), std::move(output));
+    if (!output->Open(failure)) return nullptr;
+    return std::make_unique<QtPrinterDevice>(*device, std::move(output));
   }
   auto output = std::make_unique<QueueOutput>(printer.name, JobPageOptions(device->pageLayout()));
-  if (!output->Open()) return nullptr;
-  return std::make_unique<QtPrinterDevice>(std::move(device), std::move(output));
+  if (!output->Open(failure)) return nullptr;
+  return std::make_unique<QtPrinterDevice>(*device, std::move(output));
 }
 
 }  // namespace vernmark

@@ -28,6 +28,8 @@ namespace vernmark {
 namespace {
 
 constexpr int kCancelBoxText = 1083;
+// A job whose output cannot be written or sent is a system failure.
+constexpr const char* kPrintFailureCaption = "System Error";
 
 // Keeps the disabled preview open while its report prints from it: the
 // window manager's close box would otherwise close it under the job.
@@ -86,12 +88,19 @@ class QtPrintJobPlatform : public PrintJobPlatform {
     const std::optional<PrinterEntry> printer =
         ChosenPrinter(printers, RunSelectPrinterDialog(preview_, printers));
     if (!printer) return nullptr;
+    RememberChosenPrinter(*printer);
     QString pdfFile;
     if (printer->driver == kPdfFileDriver) {
       pdfFile = AskPdfFileName(preview_, ProposedFileName());
       if (pdfFile.isEmpty()) return nullptr;
+      destination_ = "to \"" + ToWindows1252(pdfFile) + "\"";
+    } else {
+      destination_ = "on " + printer->name;
     }
-    return OpenPrinterDevice(*printer, pdfFile);
+    std::string failure;
+    std::unique_ptr<PrinterDevice> device = OpenPrinterDevice(*printer, pdfFile, failure);
+    if (!device) ShowPrintFailure(failure);
+    return device;
   }
 
   void RepaintPreview() override {
@@ -136,6 +145,16 @@ class QtPrintJobPlatform : public PrintJobPlatform {
     return MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName());
   }
 
+  // "The report could not be printed to "<file>": <reason>." (or "on
+  // <queue>"), a stop box over the preview. The reason comes from the
+  // system (strerror, CUPS) in the locale's encoding.
+  void ShowPrintFailure(const std::string& reason) override {
+    std::string text = "The report could not be printed " + destination_ + ": " +
+                       ToWindows1252(QString::fromLocal8Bit(reason.c_str()));
+    if (text.back() != '.') text += '.';
+    CurrentHost().MessageBox(HandleOf(preview_), text, kPrintFailureCaption, kBoxIconStop);
+  }
+
  private:
   QString ProposedFileName() const {
     const std::string caption = preview_ ? ToWindows1252(preview_->windowTitle()) : std::string();
@@ -145,6 +164,7 @@ class QtPrintJobPlatform : public PrintJobPlatform {
 
   QPointer<QWidget> preview_;
   QPointer<TemplateDialog> cancelBox_;
+  std::string destination_;  // where the job goes: to "<file>", on <queue>
 };
 
 }  // namespace

@@ -152,6 +152,11 @@ int OpenDirectory(const std::string& directory) {
   return ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+int OpenOutputDevice(const std::string& path) {
+  if (InjectedFailure("OpenOutputDevice")) return -1;
+  return ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
 int OpenFileIn(int directoryFd, const std::string& name, int openMode) {
   if (InjectedFailure("OpenFileIn")) return -1;
   return OpenRegularFile(directoryFd, name.c_str(), OpenFlags(openMode));

@@ -46,6 +46,10 @@ int CreateNewFile(const std::string& path, bool& alreadyExisted, unsigned permis
 // Creates the file or cuts it to length 0; returns a read/write descriptor.
 int CreateOrTruncateFile(const std::string& path);
 int OpenFile(const std::string& path, int openMode);
+// Opens a FIFO or a device that the user named as the place of an output
+// (vernmark-report's -o), for writing as it is: no new file, no truncation.
+// A FIFO waits for its reader here, as any writer to it does.
+int OpenOutputDevice(const std::string& path);
 // Opens a directory for OpenFileIn; returns its descriptor, or -1.
 int OpenDirectory(const std::string& directory);
 // OpenFile for a name in a directory opened with OpenDirectory, looked up

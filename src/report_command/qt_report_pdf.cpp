@@ -4,7 +4,6 @@
 // platform.
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +44,31 @@ void EnsureApplication() {
   static QApplication application(argc, argv);
 }
 
+// The printer as the job leaves it: whether its job ended whole.
+class WatchedPrinter : public PrinterDevice {
+ public:
+  WatchedPrinter(std::unique_ptr<PrinterDevice> printer, bool& ended)
+      : printer_(std::move(printer)), ended_(ended) {}
+  PageSizes GetPageSizes() override { return printer_->GetPageSizes(); }
+  bool GetLineMetrics(LineMetrics& metrics) override { return printer_->GetLineMetrics(metrics); }
+  int TextWidth(const std::string& text) override { return printer_->TextWidth(text); }
+  bool DrawText(const std::string& text, int x, int y, TextAlign align,
+                const DeviceRect& clip) override {
+    return printer_->DrawText(text, x, y, align, clip);
+  }
+  bool EndPage() override { return printer_->EndPage(); }
+  bool StartDoc(const std::string& documentName) override {
+    return printer_->StartDoc(documentName);
+  }
+  bool EndDoc() override { return ended_ = printer_->EndDoc(); }
+  void AbandonDoc() override { printer_->AbandonDoc(); }
+  std::string FailureReason() const override { return printer_->FailureReason(); }
+
+ private:
+  std::unique_ptr<PrinterDevice> printer_;
+  bool& ended_;
+};
+
 // The job's surroundings without a window: the printer is "PDF File"
 // writing to the given file, and there is no preview and no cancel box.
 class PdfFileJobPlatform : public PrintJobPlatform {
@@ -52,8 +76,9 @@ class PdfFileJobPlatform : public PrintJobPlatform {
   explicit PdfFileJobPlatform(QString path) : path_(std::move(path)) {}
 
   std::unique_ptr<PrinterDevice> SelectPrinter() override {
-    const PrinterEntry printer{kPdfFilePrinterName, kPdfFileDriver, kPdfFilePort};
-    return OpenPrinterDevice(printer, path_);
+    std::unique_ptr<PrinterDevice> printer = OpenPrinterDevice(PdfFilePrinter(), path_, failure_);
+    if (!printer) return nullptr;
+    return std::make_unique<WatchedPrinter>(std::move(printer), ended_);
   }
   void RepaintPreview() override {}
   void EnablePreview(bool) override {}
@@ -64,25 +89,28 @@ class PdfFileJobPlatform : public PrintJobPlatform {
   std::string DocumentName() override {
     return MainWindowTitle(1, ConstHeaderRecord(App().header).tournamentName());
   }
+  void ShowPrintFailure(const std::string& reason) override { failure_ = reason; }
+
+  bool ended() const { return ended_; }
+  const std::string& failure() const { return failure_; }
 
  private:
   QString path_;
+  bool ended_ = false;
+  std::string failure_;
 };
 
 }  // namespace
 
 bool WriteReportPdf(PrintableReport& report, const std::string& path, std::string& failure) {
   EnsureApplication();
-  const QString file = QString::fromLocal8Bit(path.c_str());
-  // The caller may have reserved the name with an empty file; only a
-  // finished job puts a file there again.
-  QFile::remove(file);
-  PdfFileJobPlatform platform(file);
+  PdfFileJobPlatform platform(QFile::decodeName(path.c_str()));
   PrintReport(platform, report);
-  // The device renames its finished work file to the path only when the
-  // whole job has printed; anything less leaves no file.
-  if (QFileInfo::exists(file)) return true;
-  failure = "cannot write the PDF file";
+  // The device puts its work file in place only when the whole job has
+  // printed and the file is a complete document.
+  if (platform.ended()) return true;
+  failure = "cannot write " + path + ": " +
+            (platform.failure().empty() ? "the report could not be printed" : platform.failure());
   return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/program_directories.h"
 #include "base/app_context.h"
+#include "printing/file_output.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"
@@ -56,12 +57,16 @@ std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment
 }
 
 // The output never takes the place of saved data: no file of DATA, and
-// not the tournament file the report is made from.
+// not the tournament file the report is made from, also not through a
+// symbolic link (which the output follows).
 void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
   if (output.empty()) return;
   namespace fs = std::filesystem;
   std::error_code ignored;
-  fs::path directory = fs::path(output).parent_path();
+  std::string target;
+  std::string unfollowed;
+  if (!FollowLinks(output, target, unfollowed)) target = output;
+  fs::path directory = fs::path(target).parent_path();
   if (directory.empty()) directory = ".";
   if (fs::equivalent(directory, App().dataDirectory, ignored)) {
     FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");
@@ -77,27 +82,24 @@ void ToStandardOutput(const std::string& bytes, std::ostream& out) {
   if (!out) FailWithData("cannot write to standard output");
 }
 
-void Emit(const ReportRequest& request, const std::string& bytes, std::ostream& out) {
+void Emit(const ReportRequest& request, const std::string& bytes, const ReportSession& session,
+          std::ostream& out) {
   if (request.outputPath.empty()) {
     ToStandardOutput(bytes, out);
     return;
   }
-  WriteWholeFile(request.outputPath, [&](const std::string& part) { WriteBytes(part, bytes); });
+  WriteOutputFile(request.outputPath, bytes, session.privateDirectory());
 }
 
+// The PDF goes to its file by the same rules as text and CSV; for standard
+// output it is printed into the private directory first.
 void EmitPdf(const ReportRequest& request, PrintableReport& report, const ReportSession& session,
              std::ostream& out) {
-  auto print = [&](const std::string& path) {
-    std::string failure;
-    if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
-  };
-  if (!request.outputPath.empty()) {
-    WriteWholeFile(request.outputPath, print);
-    return;
-  }
-  const std::string path = session.privateDirectory() + "report.pdf";
-  print(path);
-  ToStandardOutput(ReadBytes(path), out);
+  const std::string path =
+      request.outputPath.empty() ? session.privateDirectory() + "report.pdf" : request.outputPath;
+  std::string failure;
+  if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
+  if (request.outputPath.empty()) ToStandardOutput(ReadBytes(path), out);
 }
 
 template <typename Report, typename Csv>
@@ -110,11 +112,12 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
   }
   switch (request.format) {
     case OutputFormat::kText:
-      Emit(request, run.Text(), out);
+      Emit(request, run.Text(), session, out);
       break;
     case OutputFormat::kCsv:
       Emit(request,
-           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host), out);
+           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host),
+           session, out);
       break;
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);

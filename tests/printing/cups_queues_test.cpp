@@ -42,10 +42,12 @@ TEST_F(NoCupsServerTest, TheListHoldsThePdfFilePrinterAloneWithNoDefault) {
   EXPECT_EQ(PrinterEntryText(table.entries[0]), " PDF File  (FILE:)");
 }
 
-TEST_F(NoCupsServerTest, QueueOptionsAndJobsFailQuietly) {
+TEST_F(NoCupsServerTest, QueueOptionsAndJobsFailWithCupsReason) {
   EXPECT_TRUE(ReadQueueOptions("Laser").empty());
   EXPECT_FALSE(SaveQueueOptions("Laser", {{"media", "A4"}}));
-  EXPECT_EQ(SubmitPrintFile("Laser", dir_.path() + "job.pdf", "Vernmark", {}), 0);
+  std::string failure;
+  EXPECT_EQ(SubmitPrintFile("Laser", dir_.path() + "job.pdf", "Vernmark", {}, failure), 0);
+  EXPECT_FALSE(failure.empty());
 }
 
 }  // namespace

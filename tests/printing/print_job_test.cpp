@@ -147,6 +147,47 @@ TEST_F(PrintJobTest, APrinterThatRefusesTheJobPrintsNothingAndLeavesThePreviewEn
   ExpectCleanedUp();
 }
 
+// A job that fails on the printer's side is told once, with the printer's
+// reason, after its output is thrown away and the preview is usable again;
+// a cancelled job is not, whatever the printer says.
+TEST_F(PrintJobTest, AFailureOnThePrintersSideIsToldAfterTheCleanUpAndACancelIsNot) {
+  const std::string opening[] = {"select", "repaint", "disable",
+                                 "cancel box: Printing \"Spring Open\" ...",
+                                 "start doc: Vernmark - Spring Open"};
+  const struct {
+    const char* what;
+    bool refuseStartDoc;
+    int cancelAtPump;
+    std::vector<std::string> rest;
+  } cases[] = {
+      {"the end of the job fails",
+       false,
+       0,
+       {"end doc", "enable", "destroy box", "enable", "abandon",
+        "failure: No space left on device"}},
+      {"the job cannot start",
+       true,
+       0,
+       {"enable", "destroy box", "enable", "failure: No space left on device"}},
+      {"the job is cancelled", false, 1, {"enable", "destroy box", "enable", "abandon"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintJob() = PrintJobState{};
+    FakeJobPlatform platform(device_, kNarrowStrips);
+    platform.printerFailure = "No space left on device";
+    platform.refuseStartDoc = c.refuseStartDoc;
+    platform.cancelAtPump = c.cancelAtPump;
+    PagedListReport report(3);
+    PrintReport(platform, report);
+    JobLog expected(std::begin(opening), std::end(opening));
+    expected.insert(expected.end(), c.rest.begin(), c.rest.end());
+    EXPECT_EQ(platform.Steps(), expected);
+    EXPECT_TRUE(platform.previewEnabled);
+    EXPECT_FALSE(platform.cancelBoxShown);
+  }
+}
+
 TEST_F(PrintJobTest, NoPrinterPrintsNothingAndTouchesNoWindow) {
   PagedListReport report(3);
   platform_.noPrinter = true;

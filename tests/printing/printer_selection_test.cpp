@@ -43,6 +43,8 @@ TEST(PrinterSelection, ListsThePrintersInOrderWithTheDefaultSelected) {
   EXPECT_EQ(PrinterForOptions(source, 0), kMatrix);
 }
 
+// Without "PDF File" in the list (a source of the tests' own), nothing
+// else can be selected.
 TEST(PrinterSelection, ADefaultDifferingOnlyInCaseSelectsNothingAndOkChoosesNothing) {
   ScriptedPrinterSource source("laser", {kMatrix, kLaser});
   FakeListView list;
@@ -52,6 +54,36 @@ TEST(PrinterSelection, ADefaultDifferingOnlyInCaseSelectsNothingAndOkChoosesNoth
   EXPECT_EQ(ChosenPrinterNumber(list), kNoPrinterChosen);
   EXPECT_EQ(ChosenPrinter(source, kNoPrinterChosen), std::nullopt);
   EXPECT_EQ(PrinterForOptions(source, -1), std::nullopt);
+}
+
+// The printer chosen last in this run is selected when it is listed, else
+// the default printer, else "PDF File".
+TEST(PrinterSelection, ThePrinterChosenLastElseTheDefaultElsePdfFileIsSelected) {
+  const PrinterEntry gone{"Gone", "DRVG", "LPT9:"};
+  const struct {
+    const char* what;
+    const char* defaultName;
+    std::optional<PrinterEntry> chosenLast;
+    int selected;
+  } cases[] = {
+      {"the default", "Laser", std::nullopt, 1},
+      {"the printer chosen last over the default", "Laser", kMatrix, 0},
+      {"the default when the one chosen last is gone", "Laser", gone, 1},
+      {"PDF File without a default", "", std::nullopt, 2},
+      {"PDF File when the default is not listed", "laser", gone, 2},
+      {"PDF File chosen last", "Laser", PdfFilePrinter(), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetChosenPrinter();
+    if (c.chosenLast) RememberChosenPrinter(*c.chosenLast);
+    ScriptedPrinterSource source(c.defaultName, {kMatrix, kLaser, PdfFilePrinter()});
+    FakeListView list;
+    EXPECT_EQ(FillPrinterList(source, list), 0);
+    EXPECT_EQ(list.entries.size(), 3u);
+    EXPECT_EQ(list.selected, c.selected);
+  }
+  ForgetChosenPrinter();
 }
 
 TEST(PrinterSelection, APrinterWithoutAPortOrDriverHidesItselfAndEveryPrinterAfterIt) {

@@ -81,7 +81,7 @@ class PagedListReport : public PrintableReport {
 
 // Every step of a job, in order, as "select", "repaint", "disable",
 // "enable", "cancel box: <text>", "destroy box", "pump", "start doc:
-// <name>", "end doc", "abandon".
+// <name>", "end doc", "abandon", "failure: <reason>".
 using JobLog = std::vector<std::string>;
 
 // A printer that draws on a recording device (kept by the test) and logs
@@ -92,6 +92,7 @@ class FakePrinterDevice : public PrinterDevice {
       : recorder_(recorder), log_(log), sizes_(sizes) {}
 
   bool refuseStartDoc = false;
+  std::string failure;  // the printer's reason when its job fails
 
   PageSizes GetPageSizes() override { return sizes_; }
   bool GetLineMetrics(LineMetrics& metrics) override { return recorder_.GetLineMetrics(metrics); }
@@ -107,9 +108,10 @@ class FakePrinterDevice : public PrinterDevice {
   }
   bool EndDoc() override {
     log_.push_back("end doc");
-    return true;
+    return failure.empty();
   }
   void AbandonDoc() override { log_.push_back("abandon"); }
+  std::string FailureReason() const override { return failure; }
 
  private:
   RecordingDevice& recorder_;
@@ -125,6 +127,7 @@ class FakeJobPlatform : public PrintJobPlatform {
   JobLog log;
   bool noPrinter = false;
   bool refuseStartDoc = false;
+  std::string printerFailure;  // the printer's jobs fail with this reason at their end
   int cancelAtPump = 0;  // the n-th event pass finds a click on Cancel
   bool previewEnabled = true;
   bool cancelBoxShown = false;
@@ -135,6 +138,7 @@ class FakeJobPlatform : public PrintJobPlatform {
     if (noPrinter) return nullptr;
     auto printer = std::make_unique<FakePrinterDevice>(recorder_, log, sizes_);
     printer->refuseStartDoc = refuseStartDoc;
+    printer->failure = printerFailure;
     return printer;
   }
   void RepaintPreview() override { log.push_back("repaint"); }
@@ -156,6 +160,9 @@ class FakeJobPlatform : public PrintJobPlatform {
     if (++pumps == cancelAtPump) CancelBoxCommand(*this);
   }
   std::string DocumentName() override { return "Vernmark - Spring Open"; }
+  void ShowPrintFailure(const std::string& reason) override {
+    log.push_back("failure: " + reason);
+  }
 
   // The log without the event passes.
   JobLog Steps() const {

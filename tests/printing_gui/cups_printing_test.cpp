@@ -12,6 +12,8 @@
 
 #include "printed_report_fixture.h"
 #include "printing/cups_queues.h"
+#include "printing/pdf_check.h"
+#include "records/system_calls.h"
 #include "printing/printer_selection.h"
 #include "printing/qt_report_printing.h"
 #include "printing/qt_select_printer_dialog.h"
@@ -192,6 +194,115 @@ TEST_F(CupsPrintingTest, OptionsKeepThePageSetupAmongTheUsersOptionsOfTheQueue) 
   PrintReportFromPreview(preview_, report);
   const PdfFacts facts = ReadPdfFacts(WaitForJobFile(LastJobNumber("Laser")));
   EXPECT_EQ(facts.pageSize, "842 x 595 pts (A4)");
+}
+
+// A job that cannot be sent, on a queue that rejects jobs or a CUPS that
+// does not answer, is told with the queue and the reason; nothing reaches
+// the queue and the preview prints again afterwards.
+TEST_F(CupsPrintingTest, AQueueThatRefusesJobsOrACupsThatDoesNotAnswerIsTold) {
+  host_.AnswerUnscripted(kIdOk);
+  const std::vector<std::string> before = JobTitles("Laser");
+  PagedListReport report(3);
+  ASSERT_EQ(std::system("cupsreject Laser"), 0);
+  ChoosePrinterOnNextModal(QueueEntry("Laser"));
+  PrintReportFromPreview(preview_, report);
+  ASSERT_EQ(std::system("cupsaccept Laser"), 0);
+
+  OnNextModal([](QWidget* dialog) {
+    auto* list = ControlAs<QComboBox>(dialog, 1082);
+    list->setCurrentIndex(list->findText(QueueEntry("Laser")));
+    cupsSetServer("/nowhere/cups.sock");  // CUPS stops while the dialog is open
+    ControlAs<QAbstractButton>(dialog, 1)->click();
+  });
+  PrintReportFromPreview(preview_, report);
+  cupsSetServer(nullptr);
+
+  const std::vector<std::string> texts = host_.texts();
+  ASSERT_EQ(texts.size(), 2u);
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.rfind("The report could not be printed on Laser: ", 0), 0u) << text;
+    EXPECT_EQ(host_.boxes().front().caption, "System Error");
+  }
+  EXPECT_EQ(texts[0],
+            "The report could not be printed on Laser: Destination \"Laser\" is not accepting "
+            "jobs.");
+  EXPECT_EQ(JobTitles("Laser"), before);
+  EXPECT_TRUE(preview_->isEnabled());
+
+  host_.clear();
+  ChoosePrinterOnNextModal(QueueEntry("Laser"));
+  PrintReportFromPreview(preview_, report);
+  EXPECT_TRUE(host_.boxes().empty());
+  EXPECT_EQ(JobTitles("Laser").size(), before.size() + 1);
+}
+
+// The job's file failing at every call of the seam, cut short at every
+// write, and the temporary folder filling anywhere in the document: a
+// broken file never reaches the queue, and every failure is told.
+TEST_F(CupsPrintingTest, AJobWhoseFileIsNotWholeIsNeverSent) {
+  host_.AnswerUnscripted(kIdOk);
+  PagedListReport report(3);
+  std::size_t jobs = JobTitles("Matrix").size();
+  // Prints once with the action run just before the job; true when a job
+  // reached the queue, which holds a complete document.
+  auto print = [&](const std::function<void()>& before) {
+    host_.clear();
+    ChoosePrinterOnNextModal(QueueEntry("Matrix"), {});
+    before();
+    PrintReportFromPreview(preview_, report);
+    const std::size_t now = JobTitles("Matrix").size();
+    const bool sent = now > jobs;
+    jobs = now;
+    EXPECT_EQ(host_.boxes().size(), sent ? 0u : 1u);
+    if (sent) {
+      EXPECT_TRUE(IsCompletePdf(ReadText(WaitForJobFile(LastJobNumber("Matrix")))));
+    } else if (!host_.texts().empty()) {
+      EXPECT_EQ(host_.texts().front().rfind("The report could not be printed on Matrix: ", 0), 0u)
+          << host_.texts().front();
+    }
+    EXPECT_TRUE(preview_->isEnabled());
+    return sent;
+  };
+  int refused = 0;
+  for (const bool cutShort : {false, true}) {
+    for (int call = 1;; ++call) {
+      SCOPED_TRACE((cutShort ? "cut short at call " : "failing at call ") + std::to_string(call));
+      const bool sent = print([&] {
+        if (cutShort) {
+          sys::Faults::ShortWriteAtCall(call);
+        } else {
+          sys::Faults::FailAtCall(call);
+        }
+      });
+      const std::string failedCall = sys::Faults::FailedCall();
+      sys::Faults::Reset();
+      // Only closing the file read back, or deleting the sent file, fails
+      // after the job is sent; a file that could not be deleted is then
+      // the only trace.
+      if (failedCall.empty()) EXPECT_TRUE(sent);
+      if (sent) {
+        EXPECT_TRUE(failedCall.empty() || failedCall == "CloseFile" || failedCall == "DeleteFile")
+            << failedCall;
+      } else {
+        ++refused;
+      }
+      if (failedCall == "DeleteFile") {
+        const std::string folder = QDir::tempPath().toStdString() + "/";
+        for (const std::string& name : ListNames(folder))
+          if (name.starts_with("vernmark-job-")) std::filesystem::remove(folder + name);
+      }
+      if (failedCall.empty()) break;
+    }
+  }
+  // The creation, mode, write, sync, size and close of the job's file, and
+  // its read back, each stopped the job.
+  EXPECT_GE(refused, 2 * 7);
+  for (const rlim_t room : {rlim_t{0}, rlim_t{1}, rlim_t{2000}, rlim_t{6000}}) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    std::optional<FileSizeLimit> limit;
+    EXPECT_FALSE(print([&] { limit.emplace(room); }));
+    EXPECT_NE(host_.texts().front().find("File too large"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -31,9 +31,11 @@ class PrintedReportTest : public ReportTest {
     App().mainWindow = &shownMainWindow_;
     shownMainWindow_.show();
     PrintJob() = PrintJobState{};
+    ForgetChosenPrinter();
   }
   void TearDown() override {
     ResetPdfFilePageLayout();
+    ForgetChosenPrinter();
     home_.reset();
     ReportTest::TearDown();
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "platform/modal_helper.h"
 #include "printing/page_layout.h"
 #include "printing/print_cancel.h"
+#include "printing/printer_selection.h"
 #include "printing/printing_fakes.h"
 #include "printing/qt_printer_device.h"
 #include "printing/qt_printer_setup.h"
@@ -110,8 +113,9 @@ struct JobPage {
 };
 inline JobPage PageOfPrinter(const PrinterEntry& printer, const std::string& pdfFile = {}) {
   JobPage page;
+  std::string failure;
   std::unique_ptr<PrinterDevice> device =
-      OpenPrinterDevice(printer, QString::fromStdString(pdfFile));
+      OpenPrinterDevice(printer, QString::fromStdString(pdfFile), failure);
   LineMetrics metrics;
   if (!device || !device->GetLineMetrics(metrics)) {
     ADD_FAILURE() << "the printer " << printer.name << " cannot be opened";
@@ -169,6 +173,29 @@ inline std::function<void(QWidget*)> SaveAs(const std::string& path, QString* pr
   };
 }
 
+// For as long as it lives, no file of the process may grow beyond the
+// limit: a write past it fails as on a full disk ("File too large").
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
 // The entry of "PDF File" in the printer list.
 inline const QString kPdfFileEntry = QStringLiteral(" PDF File  (FILE:)");
 
@@ -216,9 +243,11 @@ class PrintingGuiTest : public CoreTest {
     mainWindow_.show();
     preview_->show();
     PrintJob() = PrintJobState{};
+    ForgetChosenPrinter();
   }
   void TearDown() override {
     ResetPdfFilePageLayout();
+    ForgetChosenPrinter();
     ownHomeFolder_.reset();
     CoreTest::TearDown();
   }

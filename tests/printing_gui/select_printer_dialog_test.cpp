@@ -1,6 +1,7 @@
 // The printer selection dialog on its template: the list, the default
 // printer, the results and help.
 #include "printing/qt_select_printer_dialog.h"
+#include "printing/printer_selection.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,8 +35,24 @@ TEST_F(SelectPrinterDialogTest, ListsEveryPrinterWithItsPortAndSelectsTheDefault
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source_), 2);
 }
 
-TEST_F(SelectPrinterDialogTest, WithoutADefaultNothingIsSelectedAndOkChoosesNothing) {
+TEST_F(SelectPrinterDialogTest, WithoutADefaultPdfFileIsSelectedAndThenThePrinterChosenLast) {
   ScriptedPrinterSource source("laser", {{"Laser", kCupsDriver, "ipp://x"}, PdfFilePrinter()});
+  OnNextModal([](QWidget* dialog) {
+    EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 1);
+    ControlAs<QAbstractButton>(dialog, 1)->click();
+  });
+  EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 2);
+
+  RememberChosenPrinter({"Laser", kCupsDriver, "ipp://x"});
+  OnNextModal([](QWidget* dialog) {
+    EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 0);
+    ControlAs<QAbstractButton>(dialog, 1)->click();
+  });
+  EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 1);
+}
+
+TEST_F(SelectPrinterDialogTest, AListWithNothingToSelectLetsOkChooseNothing) {
+  ScriptedPrinterSource source("laser", {{"Laser", kCupsDriver, "ipp://x"}});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), -1);
     ControlAs<QAbstractButton>(dialog, 1081)->click();  // Options with nothing selected: nothing

@@ -1,0 +1,272 @@
+// Where vernmark-report writes with -o FILE, the real program run as a
+// user runs it: a symbolic link is followed and stays, a FIFO and a device
+// are written into and stay what they are, a replaced file keeps its
+// permission bits, and a disk that fills anywhere in the output leaves the
+// old file whole with one line and exit status 1. And the same file
+// written in the test's own process with every call of the system-call
+// seam failing in turn.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <optional>
+#include <sstream>
+
+#include "printing/pdf_check.h"
+#include "report_command/report_command.h"
+#include "reports/report_fixture.h"
+#include "tournament/tournament_catalogue.h"
+
+namespace vernmark::testing {
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode;
+}
+
+// A home with one saved tournament, "Spring Open" (VRNT0003.DAT), of three
+// players.
+class OutputFileTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    SetHeader("Spring Open", kHandicap);
+    AddPlayer({.last = "Ames", .first = "Bo", .scores = GrossOf(72), .handicap = 4});
+    AddPlayer({.last = "Ng", .first = "Lee", .scores = GrossOf(75), .handicap = 5});
+    AddPlayer({.last = "Zorn", .first = "Al", .scores = GrossOf(80), .handicap = 9});
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    ASSERT_EQ(FileCopy(TournamentFilePath(3), App().workingFileName), kOk);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    std::filesystem::create_directories(TempRoot());
+    std::filesystem::create_directories(Out());
+  }
+
+  std::string TempRoot() const { return dir_.path() + "tmp"; }
+  // What is left in TMPDIR, but for the runtime folder that Qt makes there
+  // for itself when the session has none.
+  std::vector<std::string> LeftInTemp() const {
+    std::vector<std::string> names = ListNames(TempRoot());
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("runtime-"); });
+    return names;
+  }
+  // The folder the outputs go to.
+  std::string Out(const std::string& name = "") const { return dir_.path() + "out/" + name; }
+
+  // The program with --home, the format and -o; with room, no file it
+  // writes may grow beyond that many bytes.
+  ProgramRun Command(const std::string& format, const std::string& output,
+              std::optional<rlim_t> room = std::nullopt) {
+    std::vector<std::string> arguments{VERNMARK_REPORT_PROGRAM, "--home", dir_.path(),
+                                       "Spring Open", "scores", "--format", format};
+    if (!output.empty()) arguments.insert(arguments.end(), {"-o", output});
+    std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
+                                         "LANG=C.UTF-8"};
+    // Standard error is a pipe, which no limit of file sizes holds back.
+    const std::string outPath = dir_.path() + ".stdout";
+    int errPipe[2];
+    EXPECT_EQ(::pipe(errPipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1);
+      ::dup2(errPipe[1], 2);
+      ::close(errPipe[0]);
+      if (room) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = *room;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      std::vector<char*> argv;
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      std::vector<char*> envp;
+      for (std::string& variable : environment) envp.push_back(variable.data());
+      envp.push_back(nullptr);
+      ::execve(VERNMARK_REPORT_PROGRAM, argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    ProgramRun run;
+    char block[4096];
+    for (ssize_t got; (got = ::read(errPipe[0], block, sizeof block)) > 0;)
+      run.err.append(block, static_cast<std::size_t>(got));
+    ::close(errPipe[0]);
+    int waited = 0;
+    EXPECT_EQ(::waitpid(child, &waited, 0), child);
+    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+    run.out = FileText(outPath);
+    std::filesystem::remove(outPath);
+    return run;
+  }
+
+  // The output as the format gives it: the same bytes as standard output
+  // for text and CSV, a complete document for PDF (its creation time
+  // differs from run to run).
+  void ExpectOutput(const std::string& format, const std::string& bytes) {
+    if (format == "pdf") {
+      EXPECT_TRUE(IsCompletePdf(bytes));
+    } else {
+      EXPECT_EQ(bytes, Command(format, "").out);
+    }
+  }
+};
+
+// The formats this build writes: PDF only with the window built.
+std::vector<std::string> Formats() {
+#ifdef VERNMARK_REPORT_PDF
+  return {"text", "csv", "pdf"};
+#else
+  return {"text", "csv"};
+#endif
+}
+
+TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceStaysOne) {
+  for (const std::string& format : Formats()) {
+    SCOPED_TRACE(format);
+    std::filesystem::remove_all(Out());
+    std::filesystem::create_directories(Out());
+
+    // A link to a file of mode 0600: the file is replaced, the link stays.
+    WriteAllBytes(Out("real"), {'o', 'l', 'd'});
+    ::chmod(Out("real").c_str(), 0600);
+    std::filesystem::create_symlink("real", Out("link"));
+    ProgramRun run = Command(format, Out("link"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(S_ISLNK(ModeOf(Out("link"))));
+    EXPECT_EQ(std::filesystem::read_symlink(Out("link")), "real");
+    EXPECT_EQ(ModeOf(Out("real")) & 07777, 0600u);
+    ExpectOutput(format, FileText(Out("real")));
+
+    // A link to a file that is not there yet makes that file.
+    std::filesystem::create_symlink("new", Out("dangling"));
+    EXPECT_EQ(Command(format, Out("dangling")).status, 0);
+    EXPECT_TRUE(S_ISLNK(ModeOf(Out("dangling"))));
+    ExpectOutput(format, FileText(Out("new")));
+
+    // A FIFO takes the output and stays a FIFO.
+    ASSERT_EQ(::mkfifo(Out("fifo").c_str(), 0600), 0);
+    std::future<std::string> read =
+        std::async(std::launch::async, [this] { return FileText(Out("fifo")); });
+    run = Command(format, Out("fifo"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    // A reader still waiting for a writer (the command never opened the
+    // FIFO) is let go with nothing.
+    if (const int fd = ::open(Out("fifo").c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+    ExpectOutput(format, read.get());
+    EXPECT_TRUE(S_ISFIFO(ModeOf(Out("fifo"))));
+
+    // A device that is full: one line, status 1, and it stays a device.
+    run = Command(format, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vernmark-report: cannot write /dev/full: No space left on device\n");
+    EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full")));
+
+    // Nothing else was left in the folder or in TMPDIR.
+    EXPECT_EQ(ListNames(Out()),
+              (std::vector<std::string>{"dangling", "fifo", "link", "new", "real"}));
+    EXPECT_TRUE(LeftInTemp().empty());
+  }
+}
+
+// A link into DATA is refused as a path in DATA is: the saved data stays.
+TEST_F(OutputFileTest, ALinkIntoDataIsRefused) {
+  const std::string misc = dir_.path() + "DATA/VRNMISC.DAT";
+  WriteAllBytes(misc, Bytes(128, 7));
+  std::filesystem::create_symlink(misc, Out("misc"));
+  const ProgramRun run = Command("text", Out("misc"));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "vernmark-report: -o " + Out("misc") +
+                         " is in the DATA directory, which this command never writes (see "
+                         "vernmark-report --help)\n");
+  EXPECT_EQ(ReadAllBytes(misc), Bytes(128, 7));
+}
+
+// The disk filling at positions all through the output (no file may grow
+// beyond the room): the old file stays whole, one line says why.
+TEST_F(OutputFileTest, ADiskFillingAnywhereInTheOutputKeepsTheOldFile) {
+  std::vector<std::string> formats = Formats();
+  std::erase(formats, "csv");  // written as text is
+  for (const std::string& format : formats) {
+    SCOPED_TRACE(format);
+    const std::string target = Out("scores");
+    ASSERT_EQ(Command(format, target).status, 0);
+    const std::size_t size = FileText(target).size();
+    std::vector<rlim_t> rooms{0, 1, size - 1};
+    if (size > 64) rooms.push_back(size - 8);
+    for (int part = 1; part < 6; ++part) rooms.push_back(size * part / 6);
+    for (const rlim_t room : rooms) {
+      SCOPED_TRACE("room for " + std::to_string(room) + " of " + std::to_string(size));
+      WriteAllBytes(target, {'o', 'l', 'd'});
+      const ProgramRun run = Command(format, target, room);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err.rfind("vernmark-report: cannot ", 0), 0u) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_EQ(FileText(target), "old");
+      EXPECT_EQ(ListNames(Out()), std::vector<std::string>{"scores"});
+      EXPECT_TRUE(LeftInTemp().empty());
+    }
+  }
+}
+
+// In the test's own process, every call of the system-call seam made to
+// fail in turn while -o replaces an old file: the file is the new report
+// or the old one, and a failure is one line with status 1.
+TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeReport) {
+  const std::string target = Out("scores.txt");
+  const std::string expected = Command("text", "").out;
+  ::setenv("TMPDIR", TempRoot().c_str(), 1);
+  const std::vector<std::string> arguments{"--home", dir_.path(), "Spring Open", "scores",
+                                           "-o", target};
+  for (int call = 1;; ++call) {
+    SCOPED_TRACE("failing at call " + std::to_string(call));
+    WriteAllBytes(target, {'o', 'l', 'd'});
+    sys::Faults::FailAtCall(call);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunReportCommand(arguments, {}, out, err);
+    const bool failed = !sys::Faults::FailedCall().empty();
+    sys::Faults::Reset();
+    if (status == 0) {
+      EXPECT_EQ(FileText(target), expected);
+      EXPECT_EQ(err.str(), "");
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_EQ(FileText(target), "old");
+      const std::string line = err.str();
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    }
+    EXPECT_EQ(ListNames(Out()), std::vector<std::string>{"scores.txt"});
+    EXPECT_TRUE(LeftInTemp().empty());
+    if (!failed) break;
+  }
+  ::unsetenv("TMPDIR");
+}
+
+}  // namespace
+}  // namespace vernmark::testing
