@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 228
+// The lines of the report work files: one fixed-size record per line, 244
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -30,13 +30,15 @@ struct LineBytes {
  protected:
   std::uint16_t word(std::size_t offset) const;
   void setWord(std::size_t offset, std::uint16_t value);
+  std::uint32_t longWord(std::size_t offset) const;
+  void setLongWord(std::size_t offset, std::uint32_t value);
   std::string text(std::size_t offset, std::size_t size) const;
   void setText(std::size_t offset, std::size_t size, std::string_view value);
 };
 
 // A line of the tournament scores: one player, or a separator (all zero
 // bytes, its empty player name marks it) between two blocks.
-struct ScoreReportLine : LineBytes<228> {
+struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -59,6 +61,9 @@ struct ScoreReportLine : LineBytes<228> {
   // 1 when the player has a Handicap Index; the index in tenths, signed.
   static constexpr std::size_t kHasHandicapIndex = 224;
   static constexpr std::size_t kHandicapIndex = 226;
+  // The player's countback values on the report's score, four signed
+  // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
+  static constexpr std::size_t kCountbackKey = 228;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -75,6 +80,12 @@ struct ScoreReportLine : LineBytes<228> {
   std::uint16_t playerId() const { return word(kPlayerId); }
   std::uint16_t points() const { return word(kPoints); }
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
+  std::array<std::int32_t, 4> countbackKey() const {
+    std::array<std::int32_t, 4> key{};
+    for (std::size_t i = 0; i < key.size(); ++i)
+      key[i] = static_cast<std::int32_t>(longWord(kCountbackKey + 4 * i));
+    return key;
+  }
   std::optional<std::int16_t> handicapIndex() const {
     if (word(kHasHandicapIndex) != 1) return std::nullopt;
     return static_cast<std::int16_t>(word(kHandicapIndex));
@@ -95,6 +106,10 @@ struct ScoreReportLine : LineBytes<228> {
   void setPlayerId(std::uint16_t v) { setWord(kPlayerId, v); }
   void setPoints(std::uint16_t v) { setWord(kPoints, v); }
   void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
+  void setCountbackKey(const std::array<std::int32_t, 4>& key) {
+    for (std::size_t i = 0; i < key.size(); ++i)
+      setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
+  }
   void setHandicapIndex(std::optional<std::int16_t> tenths) {
     setWord(kHasHandicapIndex, tenths ? 1 : 0);
     setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));

@@ -149,9 +149,7 @@ PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord pla
   result.handicap = PlayerHandicap(header, player, result.grossScore);
   result.netScore = NetScore(result.grossScore, result.handicap);
   if (header.scoringMethod() == kStableford) {
-    const HoleStrokes received =
-        StrokesReceived(result.handicap, PlayerStrokeIndexes(header, player.gender()));
-    result.points = TotalPoints(StablefordHolePoints(header.par(), player.scores(), received));
+    result.points = TotalPoints(PlayerHolePoints(header, player, result.handicap));
   }
   return result;
 }

@@ -60,6 +60,13 @@ HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
   return points;
 }
 
+HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::int32_t handicap) {
+  const HoleStrokes received =
+      StrokesReceived(handicap, PlayerStrokeIndexes(header, player.gender()));
+  return StablefordHolePoints(header.par(), player.scores(), received);
+}
+
 std::uint16_t TotalPoints(const HolePoints& points) {
   std::uint32_t total = 0;
   for (std::uint16_t value : points) total += value;

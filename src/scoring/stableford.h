@@ -45,4 +45,9 @@ HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
                                 const HoleStrokes& received);
 std::uint16_t TotalPoints(const HolePoints& points);
 
+// A player's points on each hole with the handicap given (from
+// PlayerHandicap) and the indexes of the player's gender.
+HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::int32_t handicap);
+
 }  // namespace vernmark
