@@ -10,6 +10,7 @@
 #include "report_command/command_failure.h"
 #include "report_command/csv_writer.h"
 #include "reports/report_lines.h"
+#include "scoring/countback.h"
 #include "scoring/playing_handicap.h"
 
 namespace vernmark {
@@ -44,7 +45,8 @@ enum class ScoreColumn {
   kFlight,
   kGross,
   kHandicap,
-  kNet
+  kNet,
+  kCountback
 };
 
 bool AnyHandicapIndex(const std::vector<ScoreReportLine>& lines) {
@@ -67,6 +69,7 @@ std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch, 
     shown.push_back(ScoreColumn::kHandicap);
     shown.push_back(ScoreColumn::kNet);
   }
+  if (x.countbackX > 0) shown.push_back(ScoreColumn::kCountback);
   return shown;
 }
 
@@ -90,6 +93,8 @@ std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
       return "HANDICAP";
     case ScoreColumn::kNet:
       return stableford ? "POINTS" : "NET";
+    case ScoreColumn::kCountback:
+      return "COUNTBACK";
   }
   return {};
 }
@@ -118,6 +123,8 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stab
       return HandicapText(line.handicap());
     case ScoreColumn::kNet:
       return Number(stableford ? line.points() : line.net());
+    case ScoreColumn::kCountback:
+      return CountbackStepText(line.countbackStep());
   }
   return {};
 }

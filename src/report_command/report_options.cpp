@@ -81,11 +81,13 @@ void CheckReportCanRun(ReportKind report) {
 
 ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {
   ScoreReportOptions options;
-  const bool needStored = !request.primarySort ||
-                          (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
+  const bool needStored =
+      !request.primarySort || !request.countback ||
+      (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
   if (needStored) {
     options = ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host));
   }
+  if (request.countback) options.countback = *request.countback;
   if (request.primarySort) options.primarySort = *request.primarySort;
   if (BringsItsOwnSecondary(options.primarySort)) {
     const auto own = static_cast<std::uint16_t>(options.primarySort - 3);

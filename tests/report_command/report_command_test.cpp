@@ -296,7 +296,7 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross or net" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net or points" + help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
