@@ -25,7 +25,7 @@ TEST(AboutBox, NamesTheSystemItRunsOnAndShowsTheIcon) {
       if (!label->pixmap().isNull()) icon = true;
     }
     EXPECT_TRUE(icon);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   RunAboutDialog(nullptr);
 }

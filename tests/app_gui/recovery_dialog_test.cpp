@@ -25,7 +25,7 @@ TEST_F(RecoveryDialogTest, ReturnRecoversNoDeclinesAndHelpHasItsTopic) {
               QString::fromUtf8("\"Müller Cup\", saved as VRNT0003.DAT, with changes that were "
                                 "not saved"));
     EXPECT_EQ(ControlAs<QLabel>(dialog, 1202)->text(), "Last changed on 2026-12-24 at 14:05");
-    ControlAs<QAbstractButton>(dialog, 19)->click();
+    ClickControl(dialog, 19);
     QTest::keyClick(dialog, Qt::Key_Escape);  // ignored: the dialog stays
     EXPECT_TRUE(dialog->isVisible());
     QTest::keyClick(dialog, Qt::Key_Return);

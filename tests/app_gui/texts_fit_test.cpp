@@ -39,7 +39,7 @@ TEST_F(TextsFitTest, CopyShowsAFiftyCharacterNameOfWideLettersWhole) {
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
     ExpectApartAndInside(dialog);
-    ControlAs<QAbstractButton>(dialog, 2)->click();
+    ClickControl(dialog, 2);
   });
   EXPECT_EQ(RunCopyTournamentDialog(nullptr), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(TextsFitTest, LoadShowsTwoNamesThatDifferOnlyAtTheirEndWhole) {
     }
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);  // nothing to scroll to
     ExpectApartAndInside(dialog);
-    ControlAs<QAbstractButton>(dialog, 2)->click();
+    ClickControl(dialog, 2);
   });
   EXPECT_EQ(RunLoadTournamentDialog(nullptr), -1);
 }

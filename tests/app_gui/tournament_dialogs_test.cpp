@@ -35,8 +35,8 @@ TEST_F(TournamentDialogsTest, LoadWithoutAChoiceSaysSoAndCancelEndsWithMinusOne)
   OnNextModal([](QWidget* dialog) {
     QTest::keyClick(ControlById(dialog, 1004), Qt::Key_F1);
     QCoreApplication::processEvents();  // the Help button's click follows the key
-    ControlAs<QAbstractButton>(dialog, 1)->click();
-    ControlAs<QAbstractButton>(dialog, 2)->click();
+    ClickControl(dialog, 1);
+    ClickControl(dialog, 2);
   });
   DialogKeyFilter keys;
   qApp->installEventFilter(&keys);
@@ -53,11 +53,11 @@ TEST_F(TournamentDialogsTest, TheGateRefusesAWrongEntryAndTakesTheRightOneInAnyC
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
     QTest::keyClicks(entry, "wrong");
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
     EXPECT_TRUE(entry->text().isEmpty());
     QTest::keyClicks(entry, "secret");
     EXPECT_EQ(entry->text(), "SECRET");
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunEnterPasswordDialog(nullptr), 0);
 }
@@ -68,9 +68,9 @@ TEST_F(TournamentDialogsTest, CopyKeepsTheDialogOpenUntilANameIsGiven) {
   host_.Expect("Copy Tournament", "New tournament name must be entered.")
       .Expect("Copy Tournament", "New tournament \"Spring Open 2\" has been created.");
   OnNextModal([](QWidget* dialog) {
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
     QTest::keyClicks(ControlAs<QLineEdit>(dialog, 1140), "Spring Open 2");
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunCopyTournamentDialog(nullptr), 0);
   EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT"}));

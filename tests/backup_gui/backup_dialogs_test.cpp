@@ -65,7 +65,7 @@ class BackupDialogsTest : public BackupTest {
     QCoreApplication::processEvents();  // the list is filled once the dialog is on screen
     return ControlAs<QComboBox>(dialog, 1141);
   }
-  static void Press(QWidget* dialog, int id) { ControlAs<QAbstractButton>(dialog, id)->click(); }
+  static void Press(QWidget* dialog, int id) { ClickControl(dialog, id); }
 };
 
 TEST_F(BackupDialogsTest, BackupListsBothDrivesWithTheFirstSelectedAndBacksUpToTheChosenOne) {

@@ -78,7 +78,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
     // Choosing in the list still shows the entry in the field.
     list->setCurrentRow(0);
     EXPECT_EQ(field->text(), "Cole, Ann");
-    ControlAs<QAbstractButton>(&chooser, kCommandCancel)->click();
+    ClickControl(&chooser, kCommandCancel);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_), 0);
   EXPECT_TRUE(editors_.done());

@@ -74,9 +74,9 @@ TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
 
     groups->setCurrentIndex(1);
     flights->setCurrentIndex(0);
-    ControlAs<QAbstractButton>(&editor, kPlayerMaleButton)->click();
+    ClickControl(&editor, kPlayerMaleButton);
     EditOf(editor, kPlayerHandicapEdit)->setText("7");
-    ControlAs<QAbstractButton>(&editor, kCommandOk)->click();
+    ClickControl(&editor, kCommandOk);
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
   const ConstPlayerRecord stored(EditBuffer());
@@ -166,10 +166,10 @@ TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplaine
         QTest::keyClicks(field, QString::fromStdString(text));
       }
       ControlAs<QAbstractButton>(&dialog, kCommandOk)->setFocus();
-      ControlAs<QAbstractButton>(&dialog, kCommandOk)->click();
+      ClickControl(&dialog, kCommandOk);
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_EQ(dialog.focusWidget(), ControlById(&dialog, c.focused));
-      ControlAs<QAbstractButton>(&dialog, kCommandCancel)->click();
+      ClickControl(&dialog, kCommandCancel);
     });
     c.run();
     EXPECT_TRUE(host_.scriptDone());

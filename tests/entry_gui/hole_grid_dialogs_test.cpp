@@ -38,7 +38,7 @@ QString TextOf(QDialog& dialog, int id) {
 }
 
 void Click(QDialog& dialog, int id) {
-  ControlAs<QAbstractButton>(&dialog, id)->click();
+  ClickControl(&dialog, id);
 }
 
 // Replaces a field's text as the user does: select it all and type.

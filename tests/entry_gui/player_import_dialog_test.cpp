@@ -9,6 +9,7 @@
 
 #include "editing/player_import.h"
 #include "entry_gui_fixture.h"
+#include "platform/file_dialog_helper.h"
 #include "platform/qt_help_index.h"
 
 namespace vernmark::testing {
@@ -25,15 +26,7 @@ class PlayerImportDialog : public EntryDialogTest {
 
 // Picks the file in the next file dialog.
 void ChooseInNextFileDialog(const std::string& path) {
-  OnNextModal([path](QWidget* modal) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    if (!files) {
-      ADD_FAILURE() << "the modal widget is not a file dialog";
-      return;
-    }
-    files->selectFile(QString::fromStdString(path));
-    QMetaObject::invokeMethod(files, "accept");  // as the Open button does
-  });
+  OnNextModal([path](QWidget* modal) { AcceptFileInDialog(modal, path); });
 }
 
 // Acts on the preview box once it is open, after remembering its text.
@@ -41,7 +34,7 @@ void InPreview(QString* shown, int pressedId) {
   OnNextModal([shown, pressedId](QWidget* preview) {
     if (auto* text = ControlAs<QLabel>(preview, kImportPreviewText)) *shown = text->text();
     if (auto* rows = ControlAs<QLabel>(preview, kImportPreviewRows)) *shown += "\n" + rows->text();
-    ControlAs<QAbstractButton>(preview, pressedId)->click();
+    ClickControl(preview, pressedId);
   });
 }
 
@@ -68,7 +61,11 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
 
 TEST_F(PlayerImportDialog, CancelInTheFileDialogAsksNothingMore) {
   const Bytes before = WorkingFileBytes();
-  OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  OnNextModal([](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(files, nullptr) << "the modal widget is not a file dialog";
+    files->reject();
+  });
   EXPECT_FALSE(RunPlayerImport(nullptr));
   EXPECT_TRUE(host_.boxes().empty());
   EXPECT_EQ(WorkingFileBytes(), before);
@@ -82,13 +79,14 @@ TEST_F(PlayerImportDialog, ThePreviewBoxAnswersOkCancelEscapeAndF1) {
     QTest::keyClick(box->focusWidget(), Qt::Key_F1);
     QCoreApplication::processEvents();  // the Help button's click follows the key
     EXPECT_TRUE(box->isVisible()) << "help leaves the box open";
-    ControlAs<QAbstractButton>(box, kCommandOk)->click();
+    ClickControl(box, kCommandOk);
   });
   EXPECT_TRUE(ConfirmPlayerImport(nullptr, preview));
   ASSERT_EQ(host_.helpRequests().size(), 1u);
   EXPECT_EQ(host_.helpRequests()[0].command, HelpCommand::kContext);
   EXPECT_EQ(host_.helpRequests()[0].context, kPlayerImportHelpContext);
-  const HelpTopic* topic = HelpIndex::Load().TopicForContext(kPlayerImportHelpContext);
+  const HelpIndex index = HelpIndex::Load();  // holds the topic
+  const HelpTopic* topic = index.TopicForContext(kPlayerImportHelpContext);
   ASSERT_TRUE(topic);
   EXPECT_EQ(topic->title, QStringLiteral("Import Players"));
 

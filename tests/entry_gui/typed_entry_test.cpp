@@ -94,7 +94,7 @@ TEST_F(TypedEntry, ACharacterTheFileCannotHoldIsNamedUnderItsFieldAsItIsTypedOrP
     first->paste();
     EXPECT_EQ(first->text(), QStringLiteral("ukasz  "));
     EXPECT_EQ(NoticeOf(first), "\"\u0141\" and \"\U0001F600\" cannot be kept" + kWhy);
-    ControlAs<QAbstractButton>(&editor, kCommandCancel)->click();
+    ClickControl(&editor, kCommandCancel);
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorCancelled);
 }
@@ -115,15 +115,15 @@ TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
       EXPECT_EQ(handicap->text(), "9");
       handicap->selectAll();
       QTest::keyClicks(handicap, "12.4");
-      ControlAs<QAbstractButton>(&editor, kCommandOk)->click();
+      ClickControl(&editor, kCommandOk);
       EXPECT_TRUE(editor.isVisible());
       EXPECT_EQ(editor.focusWidget(), handicap);
       EXPECT_EQ(handicap->text(), "12.4") << "what was typed stays for the user to correct";
-      ControlAs<QAbstractButton>(&editor, kCommandCancel)->click();
+      ClickControl(&editor, kCommandCancel);
     });
     ControlAs<SimpleComboBox>(&chooser, kSelectionList)->list()->setCurrentRow(0);
-    ControlAs<QAbstractButton>(&chooser, kSelectionEditButton)->click();
-    ControlAs<QAbstractButton>(&chooser, kCommandCancel)->click();
+    ClickControl(&chooser, kSelectionEditButton);
+    ClickControl(&chooser, kCommandCancel);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers), 0);
   EXPECT_TRUE(host_.scriptDone());

@@ -106,8 +106,8 @@ TEST(DialogBuilder, ButtonsEscapeAndTheCloseBoxArriveAsCommandsAndTheOwnerEndsTh
                             nullptr);
   QSignalSpy commands(dialog.get(), &TemplateDialog::Command);
   dialog->show();
-  ControlAs<QPushButton>(dialog.get(), 19)->click();
-  ControlAs<QAbstractButton>(dialog.get(), 30)->click();
+  testing::ClickControl(dialog.get(), 19);
+  testing::ClickControl(dialog.get(), 30);
   QTest::keyClick(dialog.get(), Qt::Key_Escape);
   dialog->close();
   ASSERT_EQ(commands.count(), 4);

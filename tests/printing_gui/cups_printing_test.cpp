@@ -94,7 +94,7 @@ TEST_F(CupsPrintingTest, TheListShowsBothQueuesThenPdfFileWithTheDefaultSelected
     EXPECT_EQ(list->itemText(1), QueueEntry("Matrix"));
     EXPECT_EQ(list->itemText(2), " PDF File  (FILE:)");
     EXPECT_EQ(list->currentIndex(), 1);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   CupsPrinterSource printers;
   const int chosen = RunSelectPrinterDialog(preview_, printers);
@@ -175,8 +175,8 @@ TEST_F(CupsPrintingTest, OptionsKeepThePageSetupAmongTheUsersOptionsOfTheQueue) 
       landscape->click();
       qobject_cast<QDialog*>(setup)->accept();
     });
-    ControlAs<QAbstractButton>(dialog, 1081)->click();
-    ControlAs<QAbstractButton>(dialog, 2)->click();
+    ClickControl(dialog, 1081);
+    ClickControl(dialog, 2);
   });
   CupsPrinterSource printers;
   EXPECT_EQ(RunSelectPrinterDialog(preview_, printers), 0);
@@ -212,7 +212,7 @@ TEST_F(CupsPrintingTest, AQueueThatRefusesJobsOrACupsThatDoesNotAnswerIsTold) {
     auto* list = ControlAs<QComboBox>(dialog, 1082);
     list->setCurrentIndex(list->findText(QueueEntry("Laser")));
     cupsSetServer("/nowhere/cups.sock");  // CUPS stops while the dialog is open
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   PrintReportFromPreview(preview_, report);
   cupsSetServer(nullptr);

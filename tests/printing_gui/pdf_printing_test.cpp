@@ -85,7 +85,7 @@ TEST_F(PdfPrintingTest, CancelInTheSaveDialogOrInThePrinterDialogPrintsNothing) 
   WatchingReport report(3, preview_, false);
   ChoosePrinterOnNextModal(kPdfFile, SaveAs(""));
   PrintReportFromPreview(preview_, report);
-  OnNextModal([](QWidget* dialog) { ControlAs<QAbstractButton>(dialog, 2)->click(); });
+  OnNextModal([](QWidget* dialog) { ClickControl(dialog, 2); });
   PrintReportFromPreview(preview_, report);
 
   EXPECT_EQ(report.seen.boxText, "");  // no job began
@@ -141,9 +141,9 @@ TEST_F(PdfPrintingTest, OptionsChooseThePdfFilesPageLayoutForTheRestOfTheRun) {
       landscape->click();
       qobject_cast<QDialog*>(setup)->accept();
     });
-    ControlAs<QAbstractButton>(dialog, 1081)->click();  // returns when the setup is closed
+    ClickControl(dialog, 1081);  // returns when the setup is closed
     OnNextModal(SaveAs(first));
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   PagedListReport report(3);
   PrintReportFromPreview(preview_, report);

@@ -66,11 +66,11 @@ class PrintedReportTest : public ReportTest {
       OnNextModal([printer, next, &printed](QWidget* preview) {
         QCoreApplication::sendPostedEvents();  // the preview builds once shown
         ChoosePrinterOnNextModal(printer, next);
-        ControlAs<QAbstractButton>(preview, kPreviewPrintButton)->click();
+        ClickControl(preview, kPreviewPrintButton);
         printed = true;
-        ControlAs<QAbstractButton>(preview, kPreviewCloseButton)->click();
+        ClickControl(preview, kPreviewCloseButton);
       });
-      ControlAs<QAbstractButton>(options, okId)->click();
+      ClickControl(options, okId);
     });
     command(&shownMainWindow_);
     EXPECT_TRUE(printed);

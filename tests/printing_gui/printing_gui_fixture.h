@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "platform/file_dialog_helper.h"
 #include "platform/modal_helper.h"
 #include "printing/page_layout.h"
 #include "printing/print_cancel.h"
@@ -148,7 +149,7 @@ inline void ChoosePrinterOnNextModal(const QString& entry,
     ASSERT_GE(index, 0) << entry.toStdString();
     list->setCurrentIndex(index);
     if (next) OnNextModal(next);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
 }
 
@@ -167,9 +168,8 @@ inline std::function<void(QWidget*)> SaveAs(const std::string& path, QString* pr
       dialog->reject();
       return;
     }
-    dialog->selectFile(QString::fromStdString(path));
     if (QFile::exists(QString::fromStdString(path))) AnswerNextMessageBox(kIdYes);
-    static_cast<QDialog*>(dialog)->accept();
+    AcceptFileInDialog(dialog, path);
   };
 }
 

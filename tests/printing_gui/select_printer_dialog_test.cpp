@@ -30,7 +30,7 @@ TEST_F(SelectPrinterDialogTest, ListsEveryPrinterWithItsPortAndSelectsTheDefault
     EXPECT_EQ(list->itemText(2), " PDF File  (FILE:)");
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_EQ(ControlAs<QAbstractButton>(dialog, 1081)->text(), "O&ptions...");
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source_), 2);
 }
@@ -39,14 +39,14 @@ TEST_F(SelectPrinterDialogTest, WithoutADefaultPdfFileIsSelectedAndThenThePrinte
   ScriptedPrinterSource source("laser", {{"Laser", kCupsDriver, "ipp://x"}, PdfFilePrinter()});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 1);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 2);
 
   RememberChosenPrinter({"Laser", kCupsDriver, "ipp://x"});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), 0);
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 1);
 }
@@ -55,16 +55,16 @@ TEST_F(SelectPrinterDialogTest, AListWithNothingToSelectLetsOkChooseNothing) {
   ScriptedPrinterSource source("laser", {{"Laser", kCupsDriver, "ipp://x"}});
   OnNextModal([](QWidget* dialog) {
     EXPECT_EQ(ControlAs<QComboBox>(dialog, 1082)->currentIndex(), -1);
-    ControlAs<QAbstractButton>(dialog, 1081)->click();  // Options with nothing selected: nothing
-    ControlAs<QAbstractButton>(dialog, 1)->click();
+    ClickControl(dialog, 1081);  // Options with nothing selected: nothing
+    ClickControl(dialog, 1);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source), 0);
 }
 
 TEST_F(SelectPrinterDialogTest, CancelEndsWithZeroAndHelpShowsItsTopic) {
   OnNextModal([](QWidget* dialog) {
-    ControlAs<QAbstractButton>(dialog, 19)->click();
-    ControlAs<QAbstractButton>(dialog, 2)->click();
+    ClickControl(dialog, 19);
+    ClickControl(dialog, 2);
   });
   EXPECT_EQ(RunSelectPrinterDialog(preview_, source_), 0);
   ASSERT_EQ(host_.helpRequests().size(), 1u);
