@@ -176,7 +176,10 @@ struct CardLabel {
   std::string_view prefix;
   const char* column;  // nullptr: the nine holes' scores
 };
-constexpr std::array<CardLabel, 12> kCardLabels{{
+// "  POINTS:   " holds the points of the nine above it (Stableford);
+// "POINTS: " their total.
+constexpr std::string_view kHolePointsPrefix = "  POINTS:   ";
+constexpr std::array<CardLabel, 13> kCardLabels{{
     {"NAME: ", "NAME"},
     {"GROUP: ", "GROUP"},
     {"STARTING HOLE: ", "STARTING HOLE"},
@@ -189,6 +192,7 @@ constexpr std::array<CardLabel, 12> kCardLabels{{
     {"GROSS SCORE: ", "GROSS SCORE"},
     {"HANDICAP: ", "HANDICAP"},
     {"NET SCORE: ", "NET SCORE"},
+    {"POINTS: ", "POINTS"},
 }};
 
 std::vector<std::string> CardColumnOrder() {
@@ -200,7 +204,8 @@ std::vector<std::string> CardColumnOrder() {
                                  "FLIGHT",
                                  "FLIGHT OTHER INFO"};
   for (int hole = 1; hole <= 18; ++hole) order.push_back("HOLE " + std::to_string(hole));
-  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE"}) {
+  for (int hole = 1; hole <= 18; ++hole) order.push_back("POINTS " + std::to_string(hole));
+  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE", "POINTS"}) {
     order.push_back(column);
   }
   return order;
@@ -208,12 +213,27 @@ std::vector<std::string> CardColumnOrder() {
 
 using Card = std::map<std::string, std::string>;
 
-void TakeCardLine(const std::string& text, Card& card, bool& inFlight) {
+// The nine whose points follow: 1 after the front nine's line, 10 after
+// the back nine's.
+void TakeHolePoints(const std::string& text, int firstHole, Card& card) {
+  std::istringstream points(text.substr(kHolePointsPrefix.size()));
+  std::string value;
+  for (int hole = firstHole; hole < firstHole + 9 && points >> value; ++hole) {
+    card["POINTS " + std::to_string(hole)] = value;
+  }
+}
+
+void TakeCardLine(const std::string& text, Card& card, bool& inFlight, int& nineFirst) {
+  if (text.compare(0, kHolePointsPrefix.size(), kHolePointsPrefix) == 0) {
+    TakeHolePoints(text, nineFirst, card);
+    return;
+  }
   for (const CardLabel& label : kCardLabels) {
     if (text.compare(0, label.prefix.size(), label.prefix) != 0) continue;
     const std::string value = text.substr(label.prefix.size());
     if (label.column == nullptr) {
       const int first = label.prefix == "FRONT NINE: " ? 1 : 10;
+      nineFirst = first;
       std::istringstream scores(value);
       std::string score;
       for (int hole = first; hole < first + 9 && scores >> score; ++hole) {
@@ -233,13 +253,14 @@ void TakeCardLine(const std::string& text, Card& card, bool& inFlight) {
 std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
   std::vector<Card> cards(lines.empty() ? 0 : 1);
   bool inFlight = false;
+  int nineFirst = 1;
   for (const PlayerCardLine& line : lines) {
     if (line.lineType() == PlayerCardLine::kSeparator) {
       cards.emplace_back();
       inFlight = false;
       continue;
     }
-    TakeCardLine(line.text(), cards.back(), inFlight);
+    TakeCardLine(line.text(), cards.back(), inFlight, nineFirst);
   }
   return cards;
 }
