@@ -63,7 +63,9 @@ PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, std::uint16_t
   const std::uint16_t rating = header.courseRating(ratings);
   const std::uint16_t slope = header.slopeRating(ratings);
   if (rating == 0 || slope == 0) {
-    return {std::nullopt, ratings == kFemale ? "no ratings for women" : "no ratings for men"};
+    // Named by the player's own gender: a woman who would take the men's
+    // ratings has none either when they are missing.
+    return {std::nullopt, gender == kFemale ? "no ratings for women" : "no ratings for men"};
   }
   if (!AllParsEntered(header.par())) return {std::nullopt, "not all 18 pars entered"};
   return {PlayingHandicap(*indexTenths, slope, rating, TotalPar(header),

@@ -109,6 +109,7 @@ TEST(PlayingHandicapOf, SaysWhyAnIndexDoesNotCount) {
            Case{{.menRating = 0}, kMale, 124, "no ratings for men"},
            Case{{.menSlope = 0}, kMale, 124, "no ratings for men"},
            Case{{.womenRating = 734}, kFemale, 124, "no ratings for women"},
+           Case{{.menRating = 0}, kFemale, 124, "no ratings for women"},
            Case{{.par = missingPar}, kMale, 124, "not all 18 pars entered"},
        }) {
     const TournamentCards cards = CardsOn(c.course, c.gender, c.index);
