@@ -4,6 +4,7 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
+#include "scoring/stableford.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -16,7 +17,16 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 
 bool MethodChosen() {
   const std::uint16_t method = ConstHeaderRecord(App().header).scoringMethod();
-  return method >= kScratch && method <= kCallawayRules;
+  return method >= kScratch && method <= kStableford;
+}
+
+// Stableford scores need every par and the stroke indexes; false after the
+// refusal when the tournament plays Stableford without them.
+bool StablefordCourseReady(std::uint16_t captionCode) {
+  const ConstHeaderRecord header(App().header);
+  if (header.scoringMethod() != kStableford || StablefordReady(header)) return true;
+  Refuse(captionCode, "Stroke indexes must be entered.");
+  return false;
 }
 
 // Counts the records; false (after the file layer's message) on failure,
@@ -36,6 +46,7 @@ bool CheckScoresCommand() {
     Refuse(kCaptionEditScores, "Scoring Method must be selected before scores can be entered.");
     return false;
   }
+  if (!StablefordCourseReady(kCaptionEditScores)) return false;
   return PlayersDefined(kCaptionEditScores,
                         "Players must be defined before scores can be entered.");
 }
@@ -54,6 +65,7 @@ bool CheckScoresReportCommand() {
     Refuse(kCaptionPrintTournamentScores, "Scoring Method must be selected.");
     return false;
   }
+  if (!StablefordCourseReady(kCaptionPrintTournamentScores)) return false;
   return PlayersDefined(kCaptionPrintTournamentScores, "Players must be defined.");
 }
 
@@ -64,6 +76,7 @@ bool CheckPlayerListCommand() {
 
 bool CheckIndividualReportCommand() {
   ReadFormIntoHeader();
+  if (!StablefordCourseReady(kCaptionPrintIndividualPlayer)) return false;
   return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
 }
 

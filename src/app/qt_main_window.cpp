@@ -1,6 +1,7 @@
 #include "app/qt_main_window.h"
 
 #include <QCloseEvent>
+#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,8 +32,9 @@ namespace {
 
 // Control ids of the form.
 constexpr int kNameField = 10;
-constexpr int kFirstMethodButton = 12;  // Scratch; 15 is Callaway Rules
-constexpr int kLastMethodButton = 15;
+// The scoring method buttons, method 1 (Scratch) first: 12 to 15 for
+// methods 1 to 4, and 24 for Stableford (16 to 23 are the buttons).
+constexpr std::array<int, 5> kMethodButtons{12, 13, 14, 15, 24};
 constexpr int kCountsLine = 1012;
 
 // The commands of the buttons and the menu items.
@@ -125,8 +127,10 @@ void MainWindow::SetCountsLine(const std::string& line) {
 
 void MainWindow::SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) {
   if (QLineEdit* name = nameField()) name->setText(FromWindows1252(tournamentName));
-  CheckRadioButton(form_, kFirstMethodButton, kLastMethodButton,
-                   kFirstMethodButton - 1 + scoringMethod);
+  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
+    const int id = kMethodButtons[i];
+    CheckRadioButton(form_, id, id, scoringMethod == i + 1 ? id : 0);
+  }
 }
 
 std::string MainWindow::NameFieldText() const {
@@ -135,11 +139,9 @@ std::string MainWindow::NameFieldText() const {
 }
 
 std::uint16_t MainWindow::CheckedScoringMethod() const {
-  for (int id = kFirstMethodButton; id <= kLastMethodButton; ++id) {
-    const auto* button = ControlAs<QRadioButton>(form_, id);
-    if (button != nullptr && button->isChecked()) {
-      return static_cast<std::uint16_t>(id - kFirstMethodButton + 1);
-    }
+  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
+    const auto* button = ControlAs<QRadioButton>(form_, kMethodButtons[i]);
+    if (button != nullptr && button->isChecked()) return static_cast<std::uint16_t>(i + 1);
   }
   return 0;
 }

@@ -100,7 +100,7 @@ bool OpenFirstTournament() {
     return ClearAndDisplayTournament() == kOk;
   }
   Trace("No previous tournament.  Clearing screen for new tournament ...");
-  app.header.clear();
+  ClearHeaderForNewTournament(app.header);
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
   RecordWorkingFileOwner();
   ShowWindowTitle();

@@ -3,8 +3,10 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "editing/entity_lists.h"
+#include "editing/playing_handicap_line.h"
 #include "editing/text_field_checks.h"
 #include "editing/unsigned_entry.h"
+#include "scoring/playing_handicap.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark {
@@ -51,6 +53,19 @@ bool NamesMissing(const PlayerForm& form) {
   return form.firstName.empty() && form.lastName.empty();
 }
 
+// The gender a form gives the player: that of the checked button, else the
+// one the player has.
+std::uint16_t FormGender(const PlayerForm& form) {
+  if (form.genderButton == kPlayerMaleButton) return kMale;
+  if (form.genderButton == kPlayerFemaleButton) return kFemale;
+  return ConstPlayerRecord(EditBuffer()).gender();
+}
+
+std::string IndexEntryText(ConstPlayerRecord player) {
+  if (!player.hasHandicapIndex()) return {};
+  return HandicapIndexText(player.handicapIndexTenths());
+}
+
 }  // namespace
 
 std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form) {
@@ -73,14 +88,26 @@ std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form) {
                         kPlayerHandicapEdit};
 }
 
+std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& form) {
+  if (ParseHandicapIndex(form.handicapIndex).valid) return std::nullopt;
+  return FieldComplaint{
+      "Player Handicap Index must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or "
+      "empty.",
+      kPlayerHandicapIndexEdit};
+}
+
+std::string PlayingHandicapLineOf(const PlayerForm& form) {
+  return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
+}
+
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
                      std::uint16_t groupId) {
   const PlayerRecord player(EditBuffer());
   player.setFirstName(form.firstName);
   player.setLastName(form.lastName);
-  if (form.genderButton == kPlayerMaleButton) player.setGender(kMale);
-  if (form.genderButton == kPlayerFemaleButton) player.setGender(kFemale);
+  player.setGender(FormGender(form));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
+  player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
   player.setFlightId(flightId);
   player.setGroupId(groupId);
   if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
@@ -95,6 +122,7 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
   form.lastName = player.lastName();
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
+  form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
   ShowChoice(kGroupKind, player.groupId(), groupList);
@@ -109,6 +137,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
 
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);
+  if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);

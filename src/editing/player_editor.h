@@ -19,6 +19,8 @@ namespace vernmark {
 constexpr int kPlayerFirstNameEdit = 1018;
 constexpr int kPlayerLastNameEdit = 1019;
 constexpr int kPlayerHandicapEdit = 1068;
+constexpr int kPlayerHandicapIndexEdit = 1069;
+constexpr int kPlayerPlayingHandicapStatic = 1070;
 constexpr int kPlayerMaleButton = 1063;
 constexpr int kPlayerFemaleButton = 1064;
 constexpr int kPlayerGroupList = 1066;
@@ -35,6 +37,7 @@ struct PlayerForm {
   std::string lastName;                // edit 1019
   std::string handicap;                // edit 1068, empty for 0
   int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
+  std::string handicapIndex;           // edit 1069, "12.4" or "+1.2", empty for none
 };
 
 // Opening, once the dialog is on screen: gives a new player the remembered
@@ -52,19 +55,31 @@ std::optional<FieldComplaint> PlayerNamesComplaint(const PlayerForm& form);
 // whole number from 0 to 65535 (a typed "12.4" among them), or nullopt.
 std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form);
 
+// The complaint OK makes about a Handicap Index field that is neither empty
+// nor an index ParseHandicapIndex takes ("12.4", "12,4", "+1.2" from +10.0
+// to 54.0), or nullopt.
+std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& form);
+
+// The line under the handicap fields (static 1070) for what the form holds,
+// with the ratings and pars of the tournament in memory: the Playing
+// Handicap the index gives for the checked gender (the player's stored
+// gender when neither button is checked), or why it gives none.
+std::string PlayingHandicapLineOf(const PlayerForm& form);
+
 // What an accepted OK stores into the edit buffer, already marked as a
 // player: the names, the gender of the checked button (kept when neither
-// is), the handicap and the ids of the flight and group chosen (0 = none).
-// A new player's (ordinal 0) flight and group are remembered for the next
-// new player.
+// is), the handicap, the Handicap Index (none for an empty field) and the
+// ids of the flight and group chosen (0 = none). A new player's (ordinal 0)
+// flight and group are remembered for the next new player.
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
                      std::uint16_t groupId);
 
 // OK: marks the edit buffer as a player of this tournament, checks the
-// names and then the handicap, then stores the form and the ids of the
-// chosen flight and group (no choice stores 0). A new player's flight and group are remembered for
-// the next new player. A complaint, or a failed lookup of a chosen flight or
-// group, keeps the editor open.
+// names, then the handicap, then the Handicap Index, then stores the form
+// and the ids of the chosen flight and group (no choice stores 0). A new
+// player's flight and group are remembered for the next new player. A
+// complaint, or a failed lookup of a chosen flight or group, keeps the
+// editor open.
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
                          const ListView& flightList, const ListView& groupList);
 

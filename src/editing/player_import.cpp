@@ -343,8 +343,8 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
   if (!columns.has(kFirstNameColumn) || !columns.has(kLastNameColumn)) {
     ShowImportMessage(owner, "\"" + shownName + "\" has no " + MissingNameColumns(columns) +
                                  ". Its first row must name the columns: First Name, Last Name "
-                                 "and, as needed, Gender, Handicap, Group and Flight, in any "
-                                 "order. No players have been imported.");
+                                 "and, as needed, Gender, Handicap, Handicap Index, Group "
+                                 "and Flight, in any order. No players have been imported.");
     return kFailed;
   }
   FieldSnapshot field;

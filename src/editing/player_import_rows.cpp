@@ -10,17 +10,31 @@
 #include "editing/unsigned_entry.h"
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
 
-// The header names, blanks removed and in small letters, by column.
-constexpr std::array<std::string_view, kImportColumnCount> kHeaderKeys = {
-    "firstname", "lastname", "gender", "handicap", "group", "flight",
+// The header names, blanks removed and in small letters, with their columns.
+struct HeaderName {
+  std::string_view key;
+  ImportColumn column;
+};
+constexpr HeaderName kHeaderNames[] = {
+    {"firstname", kFirstNameColumn},
+    {"lastname", kLastNameColumn},
+    {"gender", kGenderColumn},
+    {"handicap", kHandicapColumn},
+    {"handicapindex", kHandicapIndexColumn},
+    {"index", kHandicapIndexColumn},
+    {"hi", kHandicapIndexColumn},
+    {"whsindex", kHandicapIndexColumn},
+    {"group", kGroupColumn},
+    {"flight", kFlightColumn},
 };
 
 constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
-    "First Name", "Last Name", "Gender", "Handicap", "Group", "Flight",
+    "First Name", "Last Name", "Gender", "Handicap", "Handicap Index", "Group", "Flight",
 };
 
 constexpr const char* kGenderReason =
@@ -43,8 +57,14 @@ std::string HeaderKey(std::string_view cell) {
   return key;
 }
 
-bool HeaderKeyIsKnown(std::string_view key) {
-  return std::find(kHeaderKeys.begin(), kHeaderKeys.end(), key) != kHeaderKeys.end();
+// The column a header cell names, or nullopt for a name the import does
+// not know.
+std::optional<ImportColumn> ColumnNamed(std::string_view cell) {
+  const std::string key = HeaderKey(cell);
+  for (const HeaderName& name : kHeaderNames) {
+    if (name.key == key) return name.column;
+  }
+  return std::nullopt;
 }
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -138,12 +158,17 @@ std::string ShownRowPlayer(const CsvRecord& record, const ImportColumns& columns
   return first + last;
 }
 
+// A column's label as a reason names it: with the row's player when the
+// row names one.
+std::string OfRowPlayer(const std::string& label, const std::string& player) {
+  return player.empty() ? label : label + " of \"" + player + "\"";
+}
+
 std::string CellFaultReason(CellFault fault, ImportColumn column, char32_t refused,
                             const std::string& player) {
   const std::string label = ImportColumnLabel(column);
   if (fault == CellFault::kUnencodable) {
-    const std::string whose = player.empty() ? label : label + " of \"" + player + "\"";
-    return whose + " holds " + ShownCharacter(refused) +
+    return OfRowPlayer(label, player) + " holds " + ShownCharacter(refused) +
            ", which the tournament file cannot store.";
   }
   return label + " holds a line break or another control character.";
@@ -192,11 +217,9 @@ const char* ImportColumnLabel(ImportColumn column) {
 ImportColumns MatchImportHeader(const CsvRecord& header) {
   ImportColumns columns;
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
-    const std::string key = HeaderKey(header.cells[i]);
-    for (std::size_t column = 0; column < kImportColumnCount; ++column) {
-      if (key == kHeaderKeys[column] && columns.cell[column] == kNoColumn) {
-        columns.cell[column] = static_cast<int>(i);
-      }
+    const std::optional<ImportColumn> column = ColumnNamed(header.cells[i]);
+    if (column && columns.cell[*column] == kNoColumn) {
+      columns.cell[*column] = static_cast<int>(i);
     }
   }
   return columns;
@@ -218,7 +241,7 @@ std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportCo
             return i < row.cells.size() && !WithoutBlanks(row.cells[i]).empty();
           });
       if (holdsSomething) unused.push_back("column " + number + " (no name)");
-    } else if (HeaderKeyIsKnown(HeaderKey(header.cells[i]))) {
+    } else if (ColumnNamed(header.cells[i])) {
       unused.push_back("\"" + name + "\" (column " + number + ")");
     } else {
       unused.push_back("\"" + name + "\"");
@@ -260,6 +283,12 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
     return "Handicap must be a whole number from 0 to 65535, or empty.";
   }
   row.form.handicap = texts[kHandicapColumn];
+  if (!ParseHandicapIndex(texts[kHandicapIndexColumn]).valid) {
+    return OfRowPlayer(ImportColumnLabel(kHandicapIndexColumn),
+                       ShownRowPlayer(record, columns, encoding)) +
+           " must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or empty.";
+  }
+  row.form.handicapIndex = texts[kHandicapIndexColumn];
 
   row.groupName = texts[kGroupColumn];
   if (!row.groupName.empty()) {

@@ -20,12 +20,14 @@ enum ImportColumn : std::size_t {
   kLastNameColumn,
   kGenderColumn,
   kHandicapColumn,
+  kHandicapIndexColumn,
   kGroupColumn,
   kFlightColumn,
   kImportColumnCount,
 };
 
-// "First Name", "Last Name", "Gender", "Handicap", "Group" or "Flight".
+// "First Name", "Last Name", "Gender", "Handicap", "Handicap Index",
+// "Group" or "Flight".
 const char* ImportColumnLabel(ImportColumn column);
 
 constexpr int kNoColumn = -1;
@@ -39,8 +41,9 @@ struct ImportColumns {
 
 // Finds the columns by their names in the header row, ignoring letter case,
 // blanks and the order ("FIRST NAME", "firstname" and "First Name" are the
-// same). A name met twice counts where it is first met; unknown names are
-// ignored.
+// same). The Handicap Index column may also be named "Index", "HI" or "WHS
+// Index". A column met twice counts where it is first met; unknown names
+// are ignored.
 ImportColumns MatchImportHeader(const CsvRecord& header);
 
 // The columns of the header row that the import does not use, as the
@@ -50,8 +53,8 @@ ImportColumns MatchImportHeader(const CsvRecord& header);
 std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportColumns& columns);
 
 // A row that passed every check: the player editor's form (names, gender
-// button, handicap text) and the names of the group and flight it names,
-// all in Windows-1252; an empty name means none.
+// button, handicap and Handicap Index texts) and the names of the group
+// and flight it names, all in Windows-1252; an empty name means none.
 struct ImportRow {
   std::int32_t rowNumber = 0;
   PlayerForm form;
@@ -75,7 +78,9 @@ bool IsBlankRecord(const CsvRecord& record);
 // character, then the player editor's checks of the names, the gender (in
 // any case M, Male, Men, G or Gents for a man, F, Female, Women, W, L or
 // Ladies for a woman, or empty), the handicap (a whole number from 0 to
-// 65535, or empty, as the player editor takes it) and the group and flight
+// 65535, or empty, as the player editor takes it), the Handicap Index (as
+// the player editor takes it: "12.4", "12,4", "+1.2" from +10.0 to 54.0,
+// or empty; the reason names the row's player) and the group and flight
 // editors' checks of the names they name. A missing column reads as an
 // empty cell.
 std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportColumns& columns,

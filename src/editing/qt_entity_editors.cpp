@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "editing/entity_edit.h"
 #include "editing/flight_editor.h"
@@ -41,6 +42,7 @@ void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
   SetControlText(dialog, kPlayerFirstNameEdit, form.firstName);
   SetControlText(dialog, kPlayerLastNameEdit, form.lastName);
   SetControlText(dialog, kPlayerHandicapEdit, form.handicap);
+  SetControlText(dialog, kPlayerHandicapIndexEdit, form.handicapIndex);
   CheckRadioButton(dialog, kPlayerMaleButton, kPlayerFemaleButton, form.genderButton);
 }
 
@@ -57,7 +59,26 @@ int CheckedGenderButton(const QWidget* dialog) {
 
 PlayerForm PlayerFormOf(const QWidget* dialog) {
   return {ControlText(dialog, kPlayerFirstNameEdit), ControlText(dialog, kPlayerLastNameEdit),
-          ControlText(dialog, kPlayerHandicapEdit), CheckedGenderButton(dialog)};
+          ControlText(dialog, kPlayerHandicapEdit), CheckedGenderButton(dialog),
+          ControlText(dialog, kPlayerHandicapIndexEdit)};
+}
+
+void ShowPlayingHandicapLine(const QWidget* dialog) {
+  SetControlText(dialog, kPlayerPlayingHandicapStatic, PlayingHandicapLineOf(PlayerFormOf(dialog)));
+}
+
+// The Playing Handicap line follows the index as it is typed and the gender
+// as it is changed.
+void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
+  const auto refresh = [editor] { ShowPlayingHandicapLine(editor); };
+  if (auto* index = ControlAs<QLineEdit>(editor, kPlayerHandicapIndexEdit)) {
+    QObject::connect(index, &QLineEdit::textChanged, editor, refresh);
+  }
+  for (int id : {kPlayerMaleButton, kPlayerFemaleButton}) {
+    if (auto* button = ControlAs<QAbstractButton>(editor, id)) {
+      QObject::connect(button, &QAbstractButton::toggled, editor, refresh);
+    }
+  }
 }
 
 }  // namespace
@@ -100,6 +121,8 @@ int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
   // The lists are read from the working file once the editor is on screen.
   RunWhenShown(editor, [editor, ordinal, &flights, &groups] {
     ShowPlayerForm(editor, OpenPlayerEditor(ordinal, flights, groups));
+    ShowPlayingHandicapLine(editor);
+    KeepPlayingHandicapLineCurrent(editor);
     FocusControl(editor, kPlayerEditorFirstFocus);
   });
   ConnectEditorButtons(

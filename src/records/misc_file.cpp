@@ -26,6 +26,12 @@ std::uint16_t MiscRecord::secondarySort() const {
 void MiscRecord::setSecondarySort(std::uint16_t value) {
   WriteWord(bytes.data() + kSecondarySortOffset, value);
 }
+std::uint16_t MiscRecord::countback() const {
+  return ReadWord(bytes.data() + kCountbackOffset);
+}
+void MiscRecord::setCountback(std::uint16_t value) {
+  WriteWord(bytes.data() + kCountbackOffset, value);
+}
 std::uint32_t MiscRecord::includeGroupDetail() const {
   return ReadLong(bytes.data() + kIncludeGroupDetailOffset);
 }
@@ -87,6 +93,7 @@ ScoreReportOptions ScoreReportOptionsFrom(const MiscRecord& record) {
     options.primarySort = primary;
     options.secondarySort = secondary;
   }
+  options.countback = record.countback() == 1;
   return options;
 }
 
@@ -97,6 +104,7 @@ MiscRecord ScoreReportOptionsRecord(const ScoreReportOptions& options) {
   const bool sortsOnItsOwn = options.primarySort >= 4 && options.primarySort <= 6;
   record.setSecondarySort(sortsOnItsOwn ? static_cast<std::uint16_t>(options.primarySort - 3)
                                         : options.secondarySort);
+  record.setCountback(options.countback ? 1 : 0);
   return record;
 }
 

@@ -30,6 +30,7 @@ struct MiscRecord {
   static constexpr std::size_t kTextOffset = 18;  // password or previousTournamentFile
   static constexpr std::size_t kSecondarySortOffset = 70;
   static constexpr std::size_t kIncludeFlightDetailOffset = 72;
+  static constexpr std::size_t kCountbackOffset = 74;  // record 2: 1 on, 0 off
   static constexpr std::size_t kSignatureSize = 11;
   static constexpr std::size_t kTextSize = 50;
 
@@ -48,6 +49,8 @@ struct MiscRecord {
   void setIncludeGroupDetail(std::uint32_t value);
   std::uint32_t includeFlightDetail() const;
   void setIncludeFlightDetail(std::uint32_t value);
+  std::uint16_t countback() const;
+  void setCountback(std::uint16_t value);
   // The password (record 1) or the previous tournament file (record 3).
   std::string text() const;
   void setText(std::string_view value);
@@ -69,6 +72,7 @@ bool MiscFileIsMissing();
 struct ScoreReportOptions {
   std::uint16_t primarySort = 6;    // 1 gender ... 6 net score
   std::uint16_t secondarySort = 3;  // 1 player name, 2 gross score, 3 net score
+  bool countback = false;           // ties broken by countback
 };
 // The options a record holds, or the defaults when either is out of range.
 ScoreReportOptions ScoreReportOptionsFrom(const MiscRecord& record);

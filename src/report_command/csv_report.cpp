@@ -10,6 +10,8 @@
 #include "report_command/command_failure.h"
 #include "report_command/csv_writer.h"
 #include "reports/report_lines.h"
+#include "scoring/countback.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
@@ -32,12 +34,33 @@ std::string Number(unsigned value) {
 }
 
 // The scores report's columns, in the report's order.
-enum class ScoreColumn { kRank, kPlayer, kGender, kGroup, kFlight, kGross, kHandicap, kNet };
+// INDEX, the Handicap Index, is not a column of the report: the CSV has it
+// after PLAYER when any player has an index.
+enum class ScoreColumn {
+  kRank,
+  kPlayer,
+  kIndex,
+  kGender,
+  kGroup,
+  kFlight,
+  kGross,
+  kHandicap,
+  kNet,
+  kCountback
+};
 
-std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch) {
+bool AnyHandicapIndex(const std::vector<ScoreReportLine>& lines) {
+  for (const ScoreReportLine& line : lines) {
+    if (!line.isSeparator() && line.handicapIndex()) return true;
+  }
+  return false;
+}
+
+std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch, bool index) {
   std::vector<ScoreColumn> shown;
   if (x.rankX > 0) shown.push_back(ScoreColumn::kRank);
   shown.push_back(ScoreColumn::kPlayer);
+  if (index) shown.push_back(ScoreColumn::kIndex);
   shown.push_back(ScoreColumn::kGender);
   if (x.groupX > x.genderX) shown.push_back(ScoreColumn::kGroup);
   if (x.flightX > x.groupX) shown.push_back(ScoreColumn::kFlight);
@@ -46,15 +69,18 @@ std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch) 
     shown.push_back(ScoreColumn::kHandicap);
     shown.push_back(ScoreColumn::kNet);
   }
+  if (x.countbackX > 0) shown.push_back(ScoreColumn::kCountback);
   return shown;
 }
 
-std::string ScoreHeading(ScoreColumn column, bool scratch) {
+std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
   switch (column) {
     case ScoreColumn::kRank:
       return "RANK";
     case ScoreColumn::kPlayer:
       return "PLAYER";
+    case ScoreColumn::kIndex:
+      return "INDEX";
     case ScoreColumn::kGender:
       return "M/F";
     case ScoreColumn::kGroup:
@@ -66,7 +92,9 @@ std::string ScoreHeading(ScoreColumn column, bool scratch) {
     case ScoreColumn::kHandicap:
       return "HANDICAP";
     case ScoreColumn::kNet:
-      return "NET";
+      return stableford ? "POINTS" : "NET";
+    case ScoreColumn::kCountback:
+      return "COUNTBACK";
   }
   return {};
 }
@@ -75,12 +103,14 @@ std::string GenderMark(std::uint8_t code) {
   return code == 1 ? "M" : code == 2 ? "F" : "";
 }
 
-std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
+std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stableford) {
   switch (column) {
     case ScoreColumn::kRank:
       return line.rank() != 0 ? Number(line.rank()) : "";
     case ScoreColumn::kPlayer:
       return line.playerName();
+    case ScoreColumn::kIndex:
+      return line.handicapIndex() ? HandicapIndexText(*line.handicapIndex()) : "";
     case ScoreColumn::kGender:
       return GenderMark(line.genderCode());
     case ScoreColumn::kGroup:
@@ -90,9 +120,11 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line) {
     case ScoreColumn::kGross:
       return Number(line.gross());
     case ScoreColumn::kHandicap:
-      return Number(line.handicap());
+      return HandicapText(line.handicap());
     case ScoreColumn::kNet:
-      return Number(line.net());
+      return Number(stableford ? line.points() : line.net());
+    case ScoreColumn::kCountback:
+      return CountbackStepText(line.countbackStep());
   }
   return {};
 }
@@ -144,7 +176,10 @@ struct CardLabel {
   std::string_view prefix;
   const char* column;  // nullptr: the nine holes' scores
 };
-constexpr std::array<CardLabel, 12> kCardLabels{{
+// "  POINTS:   " holds the points of the nine above it (Stableford);
+// "POINTS: " their total.
+constexpr std::string_view kHolePointsPrefix = "  POINTS:   ";
+constexpr std::array<CardLabel, 13> kCardLabels{{
     {"NAME: ", "NAME"},
     {"GROUP: ", "GROUP"},
     {"STARTING HOLE: ", "STARTING HOLE"},
@@ -157,6 +192,7 @@ constexpr std::array<CardLabel, 12> kCardLabels{{
     {"GROSS SCORE: ", "GROSS SCORE"},
     {"HANDICAP: ", "HANDICAP"},
     {"NET SCORE: ", "NET SCORE"},
+    {"POINTS: ", "POINTS"},
 }};
 
 std::vector<std::string> CardColumnOrder() {
@@ -168,7 +204,8 @@ std::vector<std::string> CardColumnOrder() {
                                  "FLIGHT",
                                  "FLIGHT OTHER INFO"};
   for (int hole = 1; hole <= 18; ++hole) order.push_back("HOLE " + std::to_string(hole));
-  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE"}) {
+  for (int hole = 1; hole <= 18; ++hole) order.push_back("POINTS " + std::to_string(hole));
+  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE", "POINTS"}) {
     order.push_back(column);
   }
   return order;
@@ -176,12 +213,27 @@ std::vector<std::string> CardColumnOrder() {
 
 using Card = std::map<std::string, std::string>;
 
-void TakeCardLine(const std::string& text, Card& card, bool& inFlight) {
+// The nine whose points follow: 1 after the front nine's line, 10 after
+// the back nine's.
+void TakeHolePoints(const std::string& text, int firstHole, Card& card) {
+  std::istringstream points(text.substr(kHolePointsPrefix.size()));
+  std::string value;
+  for (int hole = firstHole; hole < firstHole + 9 && points >> value; ++hole) {
+    card["POINTS " + std::to_string(hole)] = value;
+  }
+}
+
+void TakeCardLine(const std::string& text, Card& card, bool& inFlight, int& nineFirst) {
+  if (text.compare(0, kHolePointsPrefix.size(), kHolePointsPrefix) == 0) {
+    TakeHolePoints(text, nineFirst, card);
+    return;
+  }
   for (const CardLabel& label : kCardLabels) {
     if (text.compare(0, label.prefix.size(), label.prefix) != 0) continue;
     const std::string value = text.substr(label.prefix.size());
     if (label.column == nullptr) {
       const int first = label.prefix == "FRONT NINE: " ? 1 : 10;
+      nineFirst = first;
       std::istringstream scores(value);
       std::string score;
       for (int hole = first; hole < first + 9 && scores >> score; ++hole) {
@@ -201,13 +253,14 @@ void TakeCardLine(const std::string& text, Card& card, bool& inFlight) {
 std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
   std::vector<Card> cards(lines.empty() ? 0 : 1);
   bool inFlight = false;
+  int nineFirst = 1;
   for (const PlayerCardLine& line : lines) {
     if (line.lineType() == PlayerCardLine::kSeparator) {
       cards.emplace_back();
       inFlight = false;
       continue;
     }
-    TakeCardLine(line.text(), cards.back(), inFlight);
+    TakeCardLine(line.text(), cards.back(), inFlight, nineFirst);
   }
   return cards;
 }
@@ -216,15 +269,18 @@ std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
 
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
   const bool scratch = PlayedAsScratch();
-  const std::vector<ScoreColumn> shown = ScoreColumnsShown(report.columns(), scratch);
+  const bool stableford = PlayedAsStableford();
+  const std::vector<ScoreReportLine> lines = ReadAllLines<ScoreReportLine>(report.state(), host);
+  const std::vector<ScoreColumn> shown =
+      ScoreColumnsShown(report.columns(), scratch, AnyHandicapIndex(lines));
   CsvWriter csv;
   Cells row;
-  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch));
+  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, stableford));
   csv.Row(row);
-  for (const ScoreReportLine& line : ReadAllLines<ScoreReportLine>(report.state(), host)) {
+  for (const ScoreReportLine& line : lines) {
     row.clear();
     for (const ScoreColumn column : shown) {
-      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line));
+      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, stableford));
     }
     csv.Row(row);
   }

@@ -12,6 +12,7 @@
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "scoring/stableford.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -70,16 +71,23 @@ void CheckReportCanRun(ReportKind report) {
       ConstHeaderRecord(App().header).scoringMethod() == kNoMethod) {
     FailWithData("Scoring Method must be selected.");
   }
+  const ConstHeaderRecord header(App().header);
+  if (report != ReportKind::kPlayers && header.scoringMethod() == kStableford &&
+      !StablefordReady(header)) {
+    FailWithData("Stroke indexes must be entered.");
+  }
   if (Counts().players == 0) FailWithData("Players must be defined.");
 }
 
 ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {
   ScoreReportOptions options;
-  const bool needStored = !request.primarySort ||
-                          (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
+  const bool needStored =
+      !request.primarySort || !request.countback ||
+      (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
   if (needStored) {
     options = ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host));
   }
+  if (request.countback) options.countback = *request.countback;
   if (request.primarySort) options.primarySort = *request.primarySort;
   if (BringsItsOwnSecondary(options.primarySort)) {
     const auto own = static_cast<std::uint16_t>(options.primarySort - 3);

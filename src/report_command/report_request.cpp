@@ -16,18 +16,22 @@ struct Word {
   std::uint16_t value;
 };
 
-constexpr std::array<Word, 6> kScoreSorts{{
+// "points" names the net score order, which orders by points under
+// Stableford.
+constexpr std::array<Word, 7> kScoreSorts{{
     {"gender", kSortByGender},
     {"group", kSortByGroup},
     {"flight", kSortByFlight},
     {"name", kSortByPlayerName},
     {"gross", kSortByGrossScore},
     {"net", kSortByNetScore},
+    {"points", kSortByNetScore},
 }};
-constexpr std::array<Word, 3> kSecondarySorts{{
+constexpr std::array<Word, 4> kSecondarySorts{{
     {"name", kThenByPlayerName},
     {"gross", kThenByGrossScore},
     {"net", kThenByNetScore},
+    {"points", kThenByNetScore},
 }};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
@@ -61,6 +65,7 @@ struct Collected {
   std::optional<bool> groupDetail;
   std::optional<bool> flightDetail;
   bool byteOrderMark = false;
+  std::optional<bool> countback;
   std::optional<std::string> output;
   std::optional<std::string> home;
   std::vector<std::string> players;
@@ -93,6 +98,10 @@ bool SetFlag(Collected& c, std::string_view name) {
     c.flightDetail = false;
   else if (name == "--bom")
     c.byteOrderMark = true;
+  else if (name == "--countback")
+    c.countback = true;
+  else if (name == "--no-countback")
+    c.countback = false;
   else
     return false;
   return true;
@@ -192,6 +201,9 @@ ReportRequest RequestFrom(const Collected& c) {
   const bool players = request.report == ReportKind::kPlayers;
   const bool cards = request.report == ReportKind::kCards;
   RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
+  if (!scores && c.countback) {
+    RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
+  }
   if (!players && c.groupDetail) {
     RefuseFor(true, *c.groupDetail ? "--group-detail" : "--no-group-detail", "players report");
   }
@@ -204,6 +216,7 @@ ReportRequest RequestFrom(const Collected& c) {
   if (scores) {
     if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
     if (c.then) request.secondarySort = OrderOf(kSecondarySorts, "--then", *c.then);
+    request.countback = c.countback;
   }
   if (players && c.sort) request.primarySort = OrderOf(kListSorts, "--sort", *c.sort);
   request.groupDetail = c.groupDetail;
@@ -257,10 +270,14 @@ REPORT       scores    the tournament scores
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
   --sort ORDER        primary sort order: gender, group, flight, name, gross
-                      or net; name, gross and net bring their own secondary
-                      order
+                      or net (points: the same as net, which orders by
+                      points under Stableford); name, gross and net bring
+                      their own secondary order
   --then ORDER        secondary sort order within each gender, group or
-                      flight: name, gross or net
+                      flight: name, gross or net (points)
+  --countback         break ties by countback over the last 9, 6 and 3 holes
+                      and the last hole (--no-countback: ties share a rank);
+                      without either, the choice last made in the program
 
 Options of players (without them, the options last chosen in the program's
 Print Player List dialog, else alphabetical without details):

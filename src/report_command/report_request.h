@@ -25,6 +25,7 @@ struct ReportRequest {
   // sortOrder 1 to 3 in primarySort. Absent: the stored options.
   std::optional<std::uint16_t> primarySort;
   std::optional<std::uint16_t> secondarySort;
+  std::optional<bool> countback;     // scores: --countback / --no-countback
   std::optional<bool> groupDetail;   // players
   std::optional<bool> flightDetail;  // players
   std::vector<std::string> players;  // cards: the names given, UTF-8

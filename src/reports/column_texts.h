@@ -24,6 +24,8 @@ class ColumnTexts {
   // The widest of the column's texts and its heading on the device; 0 for
   // a column with neither.
   int Widest(std::size_t column, const std::string& heading, const TextMeasure& measure) const;
+  // How many distinct texts the column holds.
+  std::size_t Count(std::size_t column) const { return texts_[column].size(); }
 
  private:
   std::vector<std::set<std::string>> texts_;

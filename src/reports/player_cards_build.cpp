@@ -11,7 +11,10 @@
 #include "records/record_file.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
+#include "scoring/playing_handicap.h"
+#include "reports/score_report.h"
 #include "scoring/score_computation.h"
+#include "scoring/stableford.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_file.h"
@@ -48,6 +51,29 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
     text += CardText("%u   ", static_cast<unsigned>(scores[hole]));
   }
   return text;
+}
+
+// Under Stableford a nine's line and the line of its points under it: each
+// hole's score and points padded to the wider of the two, so that the
+// points stand under their scores. The points' label is as long as the
+// nine's.
+constexpr const char* kHolePointsLabel = "  POINTS:   ";
+
+std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleArray& scores,
+                                                   const HolePoints& points, std::size_t from) {
+  std::string scoreLine = label;
+  std::string pointsLine = kHolePointsLabel;
+  pointsLine.resize(scoreLine.size(), ' ');
+  for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
+    std::string score = std::to_string(scores[hole]);
+    std::string point = std::to_string(points[hole]);
+    const std::size_t width = std::max(score.size(), point.size());
+    score.resize(width, ' ');
+    point.resize(width, ' ');
+    scoreLine += score + "   ";
+    pointsLine += point + "   ";
+  }
+  return {scoreLine, pointsLine};
 }
 
 // The highest hole on which any chosen player has a score; the search ends
@@ -124,11 +150,30 @@ class CardsBuilder {
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
+    if (PlayedAsStableford()) return StablefordCard(player);
     if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
       return kFailed;
     return ScoreLines(player);
+  }
+
+  // Each nine with its points under it, then gross, handicap and points.
+  Status StablefordCard(ConstPlayerRecord player) {
+    const ConstHeaderRecord header(App().header);
+    const std::uint16_t gross = GrossScore(player);
+    const std::int32_t handicap = PlayerHandicap(header, player, gross);
+    const HolePoints points = PlayerHolePoints(header, player, handicap);
+    const HoleArray scores = player.scores();
+    const auto front = NineWithPoints("FRONT NINE: ", scores, points, 0);
+    if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
+    if (lastScoredHole_ > kFrontNine) {
+      const auto back = NineWithPoints("BACK NINE:   ", scores, points, kFrontNine);
+      if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
+    }
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk) return kFailed;
+    return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
   }
 
   Status GroupLines(std::uint16_t id) {
@@ -164,9 +209,9 @@ class CardsBuilder {
     if (header.scoringMethod() == kScratch) {
       return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
     }
-    const std::uint16_t handicap = PlayerHandicap(header, player, gross);
+    const std::int32_t handicap = PlayerHandicap(header, player, gross);
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %u", unsigned{handicap})) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk) return kFailed;
     return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
   }
 

@@ -15,6 +15,16 @@ void LineBytes<Size>::setWord(std::size_t offset, std::uint16_t value) {
 }
 
 template <std::size_t Size>
+std::uint32_t LineBytes<Size>::longWord(std::size_t offset) const {
+  return ReadLong(bytes.data() + offset);
+}
+
+template <std::size_t Size>
+void LineBytes<Size>::setLongWord(std::size_t offset, std::uint32_t value) {
+  WriteLong(bytes.data() + offset, value);
+}
+
+template <std::size_t Size>
 std::string LineBytes<Size>::text(std::size_t offset, std::size_t size) const {
   return ReadTextField(bytes.data() + offset, size);
 }
@@ -24,7 +34,7 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
   WriteTextField(bytes.data() + offset, size, value);
 }
 
-template struct LineBytes<216>;
+template struct LineBytes<244>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
 

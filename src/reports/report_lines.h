@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 216
+// The lines of the report work files: one fixed-size record per line, 244
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +30,15 @@ struct LineBytes {
  protected:
   std::uint16_t word(std::size_t offset) const;
   void setWord(std::size_t offset, std::uint16_t value);
+  std::uint32_t longWord(std::size_t offset) const;
+  void setLongWord(std::size_t offset, std::uint32_t value);
   std::string text(std::size_t offset, std::size_t size) const;
   void setText(std::size_t offset, std::size_t size, std::string_view value);
 };
 
 // A line of the tournament scores: one player, or a separator (all zero
 // bytes, its empty player name marks it) between two blocks.
-struct ScoreReportLine : LineBytes<216> {
+struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -46,6 +49,21 @@ struct ScoreReportLine : LineBytes<216> {
   static constexpr std::size_t kGross = 210;
   static constexpr std::size_t kHandicap = 212;
   static constexpr std::size_t kNet = 214;
+  // 1 when the handicap is a plus handicap: word 212 then holds its strokes.
+  static constexpr std::size_t kPlusHandicap = 216;
+  // The player's id, so that a reader can find the player of a line.
+  static constexpr std::size_t kPlayerId = 218;
+  // Stableford: the player's points.
+  static constexpr std::size_t kPoints = 220;
+  // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
+  // decided this player's place against the player above; 0 for none.
+  static constexpr std::size_t kCountbackStep = 222;
+  // 1 when the player has a Handicap Index; the index in tenths, signed.
+  static constexpr std::size_t kHasHandicapIndex = 224;
+  static constexpr std::size_t kHandicapIndex = 226;
+  // The player's countback values on the report's score, four signed
+  // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
+  static constexpr std::size_t kCountbackKey = 228;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -53,8 +71,25 @@ struct ScoreReportLine : LineBytes<216> {
   std::string groupName() const { return text(kGroupName, kNameFieldSize); }
   std::string flightName() const { return text(kFlightName, kNameFieldSize); }
   std::uint16_t gross() const { return word(kGross); }
-  std::uint16_t handicap() const { return word(kHandicap); }
+  // Negative for a plus handicap.
+  std::int32_t handicap() const {
+    const std::int32_t strokes = word(kHandicap);
+    return word(kPlusHandicap) == 1 ? -strokes : strokes;
+  }
   std::uint16_t net() const { return word(kNet); }
+  std::uint16_t playerId() const { return word(kPlayerId); }
+  std::uint16_t points() const { return word(kPoints); }
+  std::uint16_t countbackStep() const { return word(kCountbackStep); }
+  std::array<std::int32_t, 4> countbackKey() const {
+    std::array<std::int32_t, 4> key{};
+    for (std::size_t i = 0; i < key.size(); ++i)
+      key[i] = static_cast<std::int32_t>(longWord(kCountbackKey + 4 * i));
+    return key;
+  }
+  std::optional<std::int16_t> handicapIndex() const {
+    if (word(kHasHandicapIndex) != 1) return std::nullopt;
+    return static_cast<std::int16_t>(word(kHandicapIndex));
+  }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
@@ -63,8 +98,22 @@ struct ScoreReportLine : LineBytes<216> {
   void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
   void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
-  void setHandicap(std::uint16_t v) { setWord(kHandicap, v); }
+  void setHandicap(std::int32_t v) {
+    setWord(kPlusHandicap, v < 0 ? 1 : 0);
+    setWord(kHandicap, static_cast<std::uint16_t>(v < 0 ? -v : v));
+  }
   void setNet(std::uint16_t v) { setWord(kNet, v); }
+  void setPlayerId(std::uint16_t v) { setWord(kPlayerId, v); }
+  void setPoints(std::uint16_t v) { setWord(kPoints, v); }
+  void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
+  void setCountbackKey(const std::array<std::int32_t, 4>& key) {
+    for (std::size_t i = 0; i < key.size(); ++i)
+      setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
+  }
+  void setHandicapIndex(std::optional<std::int16_t> tenths) {
+    setWord(kHasHandicapIndex, tenths ? 1 : 0);
+    setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));
+  }
 };
 
 // The seven texts of a player list line, in the order of its columns.

@@ -11,12 +11,17 @@ bool PlayedAsScratch() {
   return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
 }
 
+bool PlayedAsStableford() {
+  return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
+}
+
 namespace {
 
 // The widths in characters (the texts are the preview's to keep): raised
 // already unless the build failed; raising them again changes nothing.
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
-  ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked};
+  ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
+                           built.points, built.countback};
   RaiseScoreMinimumWidths(widths);
   return widths;
 }
@@ -49,7 +54,7 @@ void ScoreReport::RaiseMinimumWidths() {
 }
 
 void ScoreReport::MeasureTexts(const TextMeasure& measure) {
-  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure);
+  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.points);
 }
 
 int ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
@@ -86,9 +91,9 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
   if (pageTextsMeasured_) return;
   pageTextsMeasured_ = true;
   const bool scratch = PlayedAsScratch();
-  pageTextWidths_ = MeasureScoreColumns(widths_.texts, scratch, [&device](const std::string& text) {
-    return device.TextWidth(text);
-  });
+  pageTextWidths_ = MeasureScoreColumns(
+      widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
+      widths_.points);
   pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
                                     scratch, pageTextWidths_);
 }

@@ -63,5 +63,7 @@ class ScoreReport : public PreviewReport, public PrintableReport {
 
 // Whether the current tournament is played as Scratch.
 bool PlayedAsScratch();
+// Whether it is played as Stableford (points in place of the net score).
+bool PlayedAsStableford();
 
 }  // namespace vernmark

@@ -8,7 +8,12 @@
 #include "base/app_context.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
+#include "reports/score_countback.h"
+#include "reports/score_report.h"
+#include "scoring/countback.h"
+#include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
+#include "scoring/stableford.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -35,14 +40,27 @@ SortKey KeyFor(const ScoreReportOptions& orders) {
   return SortKey::kNone;
 }
 
-std::uint16_t KeyOf(const ScoreReportLine& line, SortKey key) {
-  return key == SortKey::kNet ? line.net() : line.gross();
+// A line's value in the sort, smaller first: the gross or net score, a
+// score of 0 (no score) after every other; under Stableford the "net"
+// order is by points, the most first, the players without a gross score
+// last.
+std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
+  if (key == SortKey::kNet && PlayedAsStableford()) {
+    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
+  }
+  const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
+  return score == 0 ? kNoScoreSortValue : score;
 }
 
 // A line with a score comes before one without; among scored lines the
-// smaller score first. Equal keys never change places.
-bool Beats(std::uint16_t challenger, std::uint16_t holder) {
-  return challenger != 0 && (holder == 0 || challenger < holder);
+// better score first. Equal values never change places.
+bool Beats(std::uint32_t challenger, std::uint32_t holder) {
+  return challenger < holder;
+}
+
+CountbackScore CountbackScoreFor(SortKey key) {
+  if (key == SortKey::kGross) return CountbackScore::kGross;
+  return PlayedAsStableford() ? CountbackScore::kPoints : CountbackScore::kNet;
 }
 
 std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
@@ -56,8 +74,8 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 class ScoreLineWriter {
  public:
   ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths)
-      : field_(field), sink_(sink), widths_(widths) {}
+                  ScoreReportWidths& widths, CountbackScore countback)
+      : field_(field), sink_(sink), widths_(widths), countback_(countback) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -67,10 +85,21 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const PlayerResult result = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    const ConstHeaderRecord header(App().header);
+    const PlayerResult result = ComputePlayerResult(header, player);
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
+    line.setPlayerId(player.id());
+    line.setPoints(result.points);
+    if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
+    const HolePoints points = countback_ == CountbackScore::kPoints
+                                  ? PlayerHolePoints(header, player, result.handicap)
+                                  : HolePoints{};
+    const CountbackKey key = CountbackKeyOf(countback_, player.scores(), result.handicap, points);
+    std::array<std::int32_t, kCountbackSteps> stored{};
+    for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::int32_t>(key[i]);
+    line.setCountbackKey(stored);
     Status status = kOk;
     line.setGroupName(NameOf(field_, kGroupKind, player.groupId(), status));
     if (status != kOk) return kFailed;
@@ -86,8 +115,8 @@ class ScoreLineWriter {
     texts.Add(kScoreGroup, line.groupName());
     texts.Add(kScoreFlight, line.flightName());
     texts.Add(kScoreGross, std::to_string(line.gross()));
-    texts.Add(kScoreHandicap, std::to_string(line.handicap()));
-    texts.Add(kScoreNet, std::to_string(line.net()));
+    texts.Add(kScoreHandicap, HandicapText(line.handicap()));
+    texts.Add(kScoreNet, std::to_string(widths_.points ? line.points() : line.net()));
     return kOk;
   }
 
@@ -99,6 +128,7 @@ class ScoreLineWriter {
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
+  CountbackScore countback_;
 };
 
 // Which players a block takes.
@@ -135,7 +165,7 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
                   ScoreReportWidths& widths) {
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths);
+  ScoreLineWriter writer(field, sink, widths, CountbackScoreFor(KeyFor(orders)));
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
@@ -180,16 +210,11 @@ std::vector<LineBlock> BlocksInMemory(const ScoreReportOptions& orders,
   return blocks;
 }
 
-// Beats as a number: a line without a score (key 0) after every scored one.
-std::uint32_t SortValue(std::uint16_t key) {
-  return key == 0 ? 0x10000u : key;
-}
-
 void SortBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key) {
   const auto first = static_cast<std::size_t>(block.first - 1);
   const auto end = static_cast<std::size_t>(block.last);
   std::vector<std::uint32_t> values;
-  for (std::size_t i = first; i < end; ++i) values.push_back(SortValue(KeyOf(lines[i], key)));
+  for (std::size_t i = first; i < end; ++i) values.push_back(SortValueOf(lines[i], key));
   const std::vector<std::size_t> order = ExchangeSortOrder(std::move(values));
   const std::vector<ScoreReportLine> before(lines.begin() + static_cast<std::ptrdiff_t>(first),
                                             lines.begin() + static_cast<std::ptrdiff_t>(end));
@@ -199,10 +224,10 @@ void SortBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& blo
 void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key,
                        ColumnTexts& texts) {
   std::uint16_t rank = 0;
-  std::optional<std::uint16_t> previous;
+  std::optional<std::uint32_t> previous;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     ScoreReportLine& line = lines[static_cast<std::size_t>(i - 1)];
-    const std::uint16_t value = KeyOf(line, key);
+    const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
       previous = value;
@@ -237,7 +262,7 @@ Status SortBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
     if (ReadLine(workFile, holder, i) != kOk) return kFailed;
     for (RecordNumber k = i + 1; k <= block.last; ++k) {
       if (ReadLine(workFile, challenger, k) != kOk) return kFailed;
-      if (!Beats(KeyOf(challenger, key), KeyOf(holder, key))) continue;
+      if (!Beats(SortValueOf(challenger, key), SortValueOf(holder, key))) continue;
       if (WriteLine(workFile, challenger, i) != kOk) return kFailed;
       if (WriteLine(workFile, holder, k) != kOk) return kFailed;
       holder = challenger;
@@ -250,11 +275,11 @@ Status SortBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
 // after the last scored one.
 Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
-  std::optional<std::uint16_t> previous;
+  std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadLine(workFile, line, i) != kOk) return kFailed;
-    const std::uint16_t value = KeyOf(line, key);
+    const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
       previous = value;
@@ -266,11 +291,42 @@ Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key, Colum
   return kOk;
 }
 
+ScoreSortValue SortValueFor(SortKey key) {
+  return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
+}
+
+void PlaceBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key,
+                        ColumnTexts& texts) {
+  const auto begin = lines.begin();
+  PlaceBlockByCountback(begin + (block.first - 1), begin + block.last, SortValueFor(key), texts);
+}
+
+// The countback places record by record: the block's lines read, placed and
+// written back.
+Status PlaceBlock(FileHandle workFile, const LineBlock& block, SortKey key, ColumnTexts& texts) {
+  std::vector<ScoreReportLine> lines(static_cast<std::size_t>(block.last - block.first + 1));
+  for (RecordNumber i = block.first; i <= block.last; ++i) {
+    if (ReadLine(workFile, lines[static_cast<std::size_t>(i - block.first)], i) != kOk)
+      return kFailed;
+  }
+  PlaceBlockByCountback(lines.begin(), lines.end(), SortValueFor(key), texts);
+  for (RecordNumber i = block.first; i <= block.last; ++i) {
+    if (WriteLine(workFile, lines[static_cast<std::size_t>(i - block.first)], i) != kOk)
+      return kFailed;
+  }
+  return kOk;
+}
+
+bool AnyCountbackStep(const ColumnTexts& texts) {
+  return texts.Count(kScoreCountback) > 0;
+}
+
 }  // namespace
 
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   ScoreReportOptions orders;  // net score, then net score
   const std::uint16_t primary = record.sortWord();
+  orders.countback = record.countback() == 1;
   if (primary < kSortByGender || primary > kSortByNetScore) return orders;
   orders.primarySort = primary;
   orders.secondarySort =
@@ -281,6 +337,7 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
+  widths.points = PlayedAsStableford();
   LineSink<ScoreReportLine> sink(workFile);
   if (WriteLines(orders, sink, widths) != kOk) return kFailed;
   const SortKey key = KeyFor(orders);
@@ -293,10 +350,17 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
         sorts ? BlocksInMemory(orders, lines) : std::vector<LineBlock>{};
     for (const LineBlock& block : blocks) SortBlockInMemory(lines, block, key);
     if (ranks) {
-      for (const LineBlock& block : blocks) RankBlockInMemory(lines, block, key, widths.texts);
+      for (const LineBlock& block : blocks) {
+        if (orders.countback) {
+          PlaceBlockInMemory(lines, block, key, widths.texts);
+        } else {
+          RankBlockInMemory(lines, block, key, widths.texts);
+        }
+      }
     }
     if (sink.Finish() != kOk) return kFailed;
     widths.ranked = ranks;
+    widths.countback = AnyCountbackStep(widths.texts);
     return kOk;
   }
   if (!sorts) return kOk;  // by name: the file's name order
@@ -310,9 +374,12 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   }
   if (!ranks) return kOk;
   for (const LineBlock& block : blocks) {
-    if (RankBlock(workFile, block, key, widths.texts) != kOk) return kFailed;
+    const Status placed = orders.countback ? PlaceBlock(workFile, block, key, widths.texts)
+                                           : RankBlock(workFile, block, key, widths.texts);
+    if (placed != kOk) return kFailed;
   }
   widths.ranked = true;
+  widths.countback = AnyCountbackStep(widths.texts);
   return kOk;
 }
 

@@ -38,7 +38,8 @@ enum ScoreReportColumn : std::size_t {
   kScoreFlight,
   kScoreGross,  // SCORE under Scratch
   kScoreHandicap,
-  kScoreNet,
+  kScoreNet,        // POINTS under Stableford
+  kScoreCountback,  // with countback: the step that decided a place
   kScoreColumnCount,
 };
 
@@ -50,6 +51,8 @@ struct ScoreReportWidths {
   std::uint16_t groupWidth = 0;
   std::uint16_t flightWidth = 0;
   bool ranked = false;
+  bool points = false;     // Stableford: POINTS in place of NET
+  bool countback = false;  // countback decided a place: its column shows
   ColumnTexts texts{kScoreColumnCount};
 };
 
@@ -62,6 +65,10 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record);
 // file, sorts and ranks them. kFailed after the file layer's message.
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths);
+
+// With countback on and an order by a score, each block's ties are broken
+// by countback (score_countback.h) and the places are positions; off, the
+// ranks are dense, as they always were.
 
 // The lines of one block: the first run of player lines after line `after`
 // (separators before it are skipped). Both 0 when there is none.

@@ -12,8 +12,10 @@ constexpr int kRankCharacters = 4;
 constexpr int kGenderCharacters = 3;
 constexpr int kGrossCharacters = 5;
 constexpr int kHandicapCharacters = 8;
-constexpr int kNetCapitals = 3;    // "NET"
-constexpr int kScoreCapitals = 5;  // "SCORE"
+constexpr int kNetCapitals = 3;        // "NET"
+constexpr int kPointsCapitals = 6;     // "POINTS"
+constexpr int kScoreCapitals = 5;      // "SCORE"
+constexpr int kCountbackCapitals = 9;  // "COUNTBACK"
 
 void RaiseInUse(std::uint16_t& width, std::uint16_t minimum) {
   if (width != 0) width = std::max(width, minimum);
@@ -25,20 +27,30 @@ int FirstColumn(const ScoreColumns& columns) {
 
 int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
                const ScoreTextWidths& measured) {
+  if (columns.countbackX > 0) {
+    return columns.countbackX +
+           std::max(kCountbackCapitals * metrics.capsWidth, measured.column[kScoreCountback]);
+  }
   const int last = scratch ? measured.column[kScoreGross] : measured.column[kScoreNet];
-  return columns.netX +
-         std::max((scratch ? kScoreCapitals : kNetCapitals) * metrics.capsWidth, last);
+  const int capitals = scratch ? kScoreCapitals : columns.points ? kPointsCapitals : kNetCapitals;
+  return columns.netX + std::max(capitals * metrics.capsWidth, last);
 }
 
 }  // namespace
 
+const char* NetColumnHeading(bool points) {
+  return points ? "POINTS" : "NET";
+}
+
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure) {
+                                    const TextMeasure& measure, bool points) {
   static constexpr std::array<const char*, kScoreColumnCount> kHeadings{
-      "RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"};
+      "RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET", kCountbackHeading};
   ScoreTextWidths measured;
   for (std::size_t c = 0; c < kScoreColumnCount; ++c) {
-    const std::string heading = scratch && c == kScoreGross ? "SCORE" : kHeadings[c];
+    std::string heading = kHeadings[c];
+    if (scratch && c == kScoreGross) heading = "SCORE";
+    if (c == kScoreNet) heading = NetColumnHeading(points);
     measured.column[c] = texts.Widest(c, heading, measure);
   }
   return measured;
@@ -79,12 +91,15 @@ ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths
   }
   columns.grossX = x;
   x += span(kGrossCharacters, kScoreGross);
+  columns.points = widths.points;
   if (scratch) {
     columns.handicapX = columns.netX = columns.grossX;
   } else {
     columns.handicapX = x;
     columns.netX = x + span(kHandicapCharacters, kScoreHandicap);
+    x = columns.netX + span(widths.points ? kPointsCapitals : kNetCapitals, kScoreNet);
   }
+  if (widths.countback) columns.countbackX = x;
   return columns;
 }
 

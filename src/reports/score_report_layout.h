@@ -14,7 +14,8 @@ namespace vernmark {
 
 // The x of each column in device units. rankX 0: no RANK column; groupX
 // equal to genderX: no GROUP column; flightX equal to groupX: no FLIGHT
-// column; under Scratch handicapX and netX equal grossX.
+// column; under Scratch handicapX and netX equal grossX. points: the NET
+// column shows POINTS (Stableford). countbackX 0: no COUNTBACK column.
 struct ScoreColumns {
   int rankX = 0;
   int nameX = 0;
@@ -24,6 +25,8 @@ struct ScoreColumns {
   int grossX = 0;
   int handicapX = 0;
   int netX = 0;
+  bool points = false;
+  int countbackX = 0;
   bool operator==(const ScoreColumns&) const = default;
 };
 
@@ -35,7 +38,11 @@ struct ScoreTextWidths {
 
 // Measures the texts the build gathered and the headings of the columns.
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure);
+                                    const TextMeasure& measure, bool points = false);
+
+// The headings of the NET and COUNTBACK columns.
+const char* NetColumnHeading(bool points);
+constexpr const char* kCountbackHeading = "COUNTBACK";
 
 // Each column in use at least as wide as its heading: PLAYER always, GROUP
 // and FLIGHT when any line has one (a width of 0 leaves the column out).

@@ -39,6 +39,7 @@ bool ScoreOptionsDialog::Open() {
                       kPrimarySortButton1 - 1 + options_.primarySort);
   buttons_.CheckRadio(kSecondarySortButton1, kSecondarySortButton3,
                       kSecondarySortButton1 - 1 + options_.secondarySort);
+  buttons_.SetChecked(kCountbackCheckBox, options_.countback);
   return true;
 }
 
@@ -55,6 +56,7 @@ void ScoreOptionsDialog::ReadButtons() {
       CheckedOrdinal(buttons_, kPrimarySortButton1, kPrimarySortButton6));
   options_.secondarySort = static_cast<std::uint16_t>(
       CheckedOrdinal(buttons_, kSecondarySortButton1, kSecondarySortButton3));
+  options_.countback = buttons_.IsChecked(kCountbackCheckBox);
 }
 
 void ScoreOptionsDialog::PrimaryClicked(int id) {

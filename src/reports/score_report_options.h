@@ -1,5 +1,6 @@
 // The options dialog of the tournament scores report (REPORT1DEFDIALOG):
-// the primary and secondary sort orders, remembered in misc record 2. A
+// the primary and secondary sort orders and the countback switch,
+// remembered in misc record 2. A
 // player name, gross or net primary order brings its own secondary order
 // and disables the secondary buttons.
 #pragma once
@@ -14,6 +15,7 @@ constexpr int kPrimarySortButton1 = 1148;  // primarySort n is button 1147 + n
 constexpr int kPrimarySortButton6 = 1153;
 constexpr int kSecondarySortButton1 = 1154;  // secondarySort n is button 1153 + n
 constexpr int kSecondarySortButton3 = 1156;
+constexpr int kCountbackCheckBox = 1157;
 constexpr unsigned kScoreOptionsHelpContext = 1039;
 
 class ScoreOptionsDialog {

@@ -7,6 +7,8 @@
 
 #include "reports/paged_lines.h"
 #include "reports/report_lines.h"
+#include "scoring/countback.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
@@ -27,6 +29,14 @@ bool Draw(ReportDevice& device, const std::string& text, int x, int y, const Dev
   return text.empty() || device.DrawText(text, x, y, TextAlign::kLeft, clip);
 }
 
+// The countback step that decided the line's place, in its own column.
+int DrawCountback(ReportDevice& device, const ScoreReportLine& line, const ScoreColumns& columns,
+                  int xOffset, int y, const DeviceRect& area) {
+  if (columns.countbackX == 0) return 0;
+  const std::string step = CountbackStepText(line.countbackStep());
+  return Draw(device, step, columns.countbackX + xOffset, y, area) ? 0 : 1;
+}
+
 int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const ScoreColumns& columns,
                   int xOffset, int y, const DeviceRect& area, bool scratch) {
   if (line.rank() != 0 && columns.rankX > 0 &&
@@ -40,11 +50,12 @@ int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const Score
   // entry line and the player's card.
   if (!Draw(device, Number("%u", unsigned{line.gross()}), columns.grossX + xOffset, y, area))
     return 1;
-  if (scratch) return 0;
-  if (!Draw(device, Number("%u", unsigned{line.handicap()}), columns.handicapX + xOffset, y, area))
+  if (scratch) return DrawCountback(device, line, columns, xOffset, y, area);
+  if (!Draw(device, HandicapText(line.handicap()), columns.handicapX + xOffset, y, area))
     return 1;
-  if (!Draw(device, Number("%u", unsigned{line.net()}), columns.netX + xOffset, y, area)) return 1;
-  return 0;
+  const unsigned last = columns.points ? line.points() : line.net();
+  if (!Draw(device, Number("%u", last), columns.netX + xOffset, y, area)) return 1;
+  return DrawCountback(device, line, columns, xOffset, y, area);
 }
 
 int PrintScoreLines(ReportDevice& device, const LinePass& pass, const ScoreColumns& columns,
@@ -76,10 +87,13 @@ int PaintScoreHeadings(ReportDevice& device, const DeviceRect& area, const Score
   if (columns.flightX > columns.groupX &&
       !Draw(device, "FLIGHT", columns.flightX + xOffset, y, area))
     return 1;
+  if (columns.countbackX > 0 &&
+      !Draw(device, kCountbackHeading, columns.countbackX + xOffset, y, area))
+    return 1;
   if (scratch) return Draw(device, "SCORE", columns.grossX + xOffset, y, area) ? 0 : 1;
   if (!Draw(device, "GROSS", columns.grossX + xOffset, y, area)) return 1;
   if (!Draw(device, "HANDICAP", columns.handicapX + xOffset, y, area)) return 1;
-  if (!Draw(device, "NET", columns.netX + xOffset, y, area)) return 1;
+  if (!Draw(device, NetColumnHeading(columns.points), columns.netX + xOffset, y, area)) return 1;
   return 0;
 }
 

@@ -11,7 +11,7 @@ CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(App().header)
 
 CourseParForm CourseParEditor::Form() const {
   const ConstHeaderRecord header(App().header);
-  return {header.courseName(), HoleFieldTexts(header.par())};
+  return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header)};
 }
 
 std::string CourseParEditor::ParTotalText() const {
@@ -29,9 +29,15 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
                 "Course Name must be %i characters or less.", static_cast<int>(kMaxTextLength));
     return OkKeepsOpen(kCourseNameEdit);
   }
-  const HeaderRecord header(App().header);
+  // The ratings are checked and stored on a copy, so that a refusal leaves
+  // the header exactly as it was.
+  TournamentRecord edited = App().header;
+  const HeaderRecord header(edited);
+  const OkOutcome ratings = StoreCourseRatings(dialog, form.ratings, header);
+  if (!ratings.endDialog) return ratings;
   header.setCourseName(form.courseName);
   header.setPar(ReadHoleFields(form.par));
+  App().header = edited;
   return OkEndsDialog();
 }
 

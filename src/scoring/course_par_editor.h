@@ -8,6 +8,7 @@
 
 #include "editing/ok_outcome.h"
 #include "platform/host.h"
+#include "scoring/course_ratings.h"
 #include "scoring/hole_fields.h"
 
 namespace vernmark {
@@ -17,8 +18,9 @@ constexpr int kParTotalStatic = 1105;
 constexpr unsigned kCourseParHelpContext = 1012;
 
 struct CourseParForm {
-  std::string courseName;  // edit 1085
-  HoleTexts par;           // edits 1022 to 1039
+  std::string courseName;      // edit 1085
+  HoleTexts par;               // edits 1022 to 1039
+  CourseRatingsForm ratings;   // edits 1110 to 1114, 1120 to 1137, 1140 to 1157
 };
 
 class CourseParEditor {
@@ -38,8 +40,9 @@ class CourseParEditor {
   std::string ParFieldChanged(int controlId, const std::string& text);
 
   // OK: a course name longer than 50 characters is refused with a message
-  // and the focus on 1085; otherwise the name and the 18 pars of the form
-  // go into the header and the dialog ends. Cancel needs nothing: the
+  // and the focus on 1085, then the ratings, stroke indexes and allowance
+  // are checked (course_ratings.h); otherwise the name, the 18 pars and the
+  // ratings of the form go into the header and the dialog ends. Cancel needs nothing: the
   // header keeps its name and pars.
   OkOutcome Ok(WindowHandle dialog, const CourseParForm& form);
 

@@ -1,5 +1,7 @@
 #include "scoring/qt_course_par_dialog.h"
 
+#include <cstddef>
+
 #include "editing/qt_editor_dialog.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
@@ -13,13 +15,41 @@ namespace {
 
 constexpr const char* kCourseParTemplate = "EDITCOURSEPARDIALOG";
 
+void ShowStrokeIndexTexts(const QWidget* dialog, int firstField, const HoleTexts& texts) {
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    SetControlText(dialog, firstField + static_cast<int>(hole), texts[hole]);
+}
+
+HoleTexts StrokeIndexTextsOf(const QWidget* dialog, int firstField) {
+  HoleTexts texts;
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    texts[hole] = ControlText(dialog, firstField + static_cast<int>(hole));
+  return texts;
+}
+
 void ShowCourseParForm(const QWidget* dialog, const CourseParForm& form) {
   SetControlText(dialog, kCourseNameEdit, form.courseName);
   ShowHoleTexts(dialog, form.par);
+  const CourseRatingsForm& ratings = form.ratings;
+  SetControlText(dialog, kMenCourseRatingEdit, ratings.menCourseRating);
+  SetControlText(dialog, kMenSlopeRatingEdit, ratings.menSlopeRating);
+  SetControlText(dialog, kWomenCourseRatingEdit, ratings.womenCourseRating);
+  SetControlText(dialog, kWomenSlopeRatingEdit, ratings.womenSlopeRating);
+  SetControlText(dialog, kAllowanceEdit, ratings.allowance);
+  ShowStrokeIndexTexts(dialog, kMenStrokeIndex1Field, ratings.menStrokeIndex);
+  ShowStrokeIndexTexts(dialog, kWomenStrokeIndex1Field, ratings.womenStrokeIndex);
 }
 
 CourseParForm CourseParFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kCourseNameEdit), HoleTextsOf(dialog)};
+  CourseRatingsForm ratings;
+  ratings.menCourseRating = ControlText(dialog, kMenCourseRatingEdit);
+  ratings.menSlopeRating = ControlText(dialog, kMenSlopeRatingEdit);
+  ratings.womenCourseRating = ControlText(dialog, kWomenCourseRatingEdit);
+  ratings.womenSlopeRating = ControlText(dialog, kWomenSlopeRatingEdit);
+  ratings.allowance = ControlText(dialog, kAllowanceEdit);
+  ratings.menStrokeIndex = StrokeIndexTextsOf(dialog, kMenStrokeIndex1Field);
+  ratings.womenStrokeIndex = StrokeIndexTextsOf(dialog, kWomenStrokeIndex1Field);
+  return {ControlText(dialog, kCourseNameEdit), HoleTextsOf(dialog), ratings};
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "scoring/playing_handicap.h"
+#include "scoring/stableford.h"
+
 namespace vernmark {
 namespace {
 
@@ -113,6 +116,7 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              std::uint16_t storedHandicap, std::uint16_t grossScore) {
   switch (scoringMethod) {
     case kHandicap:
+    case kStableford:
       return storedHandicap;
     case kPeoriaRules:
       return PeoriaHandicap(selectedHoles, par, scores);
@@ -123,15 +127,20 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
   }
 }
 
-std::uint16_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                             std::uint16_t grossScore) {
+std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::uint16_t grossScore) {
+  if (header.scoringMethod() == kHandicap || header.scoringMethod() == kStableford) {
+    const PlayingHandicapOutcome playing = PlayingHandicapOf(header, player);
+    if (playing.playingHandicap) return *playing.playingHandicap;
+  }
   return PlayerHandicap(header.scoringMethod(), header.par(), header.selectedHoles(),
                         player.scores(), player.handicap(), grossScore);
 }
 
-std::uint16_t NetScore(std::uint16_t grossScore, std::uint16_t handicap) {
-  if (grossScore < handicap) return 0;
-  return static_cast<std::uint16_t>(grossScore - handicap);
+std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap) {
+  const std::int64_t net = std::int64_t{grossScore} - handicap;
+  if (net < 0) return 0;
+  return static_cast<std::uint16_t>(std::min<std::int64_t>(net, kMaxWord));
 }
 
 PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player) {
@@ -139,6 +148,9 @@ PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord pla
   result.grossScore = GrossScore(player);
   result.handicap = PlayerHandicap(header, player, result.grossScore);
   result.netScore = NetScore(result.grossScore, result.handicap);
+  if (header.scoringMethod() == kStableford) {
+    result.points = TotalPoints(PlayerHolePoints(header, player, result.handicap));
+  }
   return result;
 }
 

@@ -73,22 +73,29 @@ std::uint16_t CallawayHandicap(ConstPlayerRecord player, std::uint16_t grossScor
 
 // The handicap under the given scoring method: Scratch 0, Handicap the
 // player's stored handicap, Peoria and Callaway Rules by their rules, and 0
-// for any other method value.
+// for any other method value. (The typed handicap only: see the header's
+// form below for the Playing Handicap of a Handicap Index.)
 std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              const HoleArray& selectedHoles, const HoleArray& scores,
                              std::uint16_t storedHandicap, std::uint16_t grossScore);
-std::uint16_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                             std::uint16_t grossScore);
+// The handicap of a player under the tournament's method. Under Handicap and
+// Stableford a player whose Handicap Index counts (playing_handicap.h) gets
+// the Playing Handicap, which is negative for a plus handicap; everyone else
+// the value above (Stableford: the typed handicap).
+std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::uint16_t grossScore);
 
-// Gross score less handicap, or 0 when the handicap is the larger.
-std::uint16_t NetScore(std::uint16_t grossScore, std::uint16_t handicap);
+// Gross score less handicap (a plus handicap adds its strokes), never below 0
+// and never above 65535.
+std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap);
 
 // The three numbers every display shows for one player, computed in the one
 // order that all displays use: gross, then handicap from that gross, then net.
 struct PlayerResult {
   std::uint16_t grossScore = 0;
-  std::uint16_t handicap = 0;
+  std::int32_t handicap = 0;
   std::uint16_t netScore = 0;
+  std::uint16_t points = 0;  // Stableford only
   bool operator==(const PlayerResult&) const = default;
 };
 PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
 
 namespace vernmark {
@@ -38,6 +39,8 @@ std::string ScoreEntryCaption(std::uint16_t scoringMethod) {
       return "Edit Scores - Peoria Rules";
     case kCallawayRules:
       return "Edit Scores - Callaway Rules";
+    case kStableford:
+      return "Edit Scores - Stableford";
     default:
       return "Edit Scores";
   }
@@ -48,22 +51,24 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
 }
 
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
-                            std::uint16_t grossScore, std::uint16_t handicap,
-                            std::uint16_t netScore) {
+                            std::uint16_t grossScore, std::int32_t handicap,
+                            std::uint16_t lastValue) {
   std::string line = ScoreStatusParPart(totalPar);
   if (scoringMethod == kScratch) {
     return line + kFieldSeparator + "Player Score: " + std::to_string(grossScore);
   }
   line += kFieldSeparator + std::string("Gross: ") + std::to_string(grossScore);
-  line += kFieldSeparator + std::string("Handicap: ") + std::to_string(handicap);
-  line += kFieldSeparator + std::string("Net: ") + std::to_string(netScore);
+  line += kFieldSeparator + std::string("Handicap: ") + HandicapText(handicap);
+  const char* lastLabel = scoringMethod == kStableford ? "Points: " : "Net: ";
+  line += kFieldSeparator + std::string(lastLabel) + std::to_string(lastValue);
   return line;
 }
 
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) {
   const PlayerResult result = ComputePlayerResult(header, player);
+  const bool stableford = header.scoringMethod() == kStableford;
   return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
-                         result.handicap, result.netScore);
+                         result.handicap, stableford ? result.points : result.netScore);
 }
 
 std::array<std::string, kHoleCount> ScoreEntryHoleLabels(std::uint16_t scoringMethod,

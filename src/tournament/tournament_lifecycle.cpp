@@ -115,7 +115,7 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
 void ForgetCurrentTournament() {
   AppContext& app = App();
   app.tournamentFileName.clear();
-  app.header.clear();
+  ClearHeaderForNewTournament(app.header);
   KnowTournamentFile("", "");
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);

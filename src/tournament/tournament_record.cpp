@@ -54,6 +54,27 @@ void WriteHoles(std::uint8_t* at, const HoleArray& holes) {
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) WriteWord(at + 2 * hole, holes[hole]);
 }
 
+StrokeIndexes ReadStrokeIndexes(const std::uint8_t* at) {
+  StrokeIndexes indexes{};
+  std::memcpy(indexes.data(), at, indexes.size());
+  return indexes;
+}
+
+void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes) {
+  std::memcpy(at, indexes.data(), indexes.size());
+}
+
+void ClearHeaderForNewTournament(TournamentRecord& header) {
+  header.clear();
+  HeaderRecord(header).setAllowance(kNewTournamentAllowance);
+}
+
+TournamentRecord NewTournamentHeader() {
+  TournamentRecord header;
+  ClearHeaderForNewTournament(header);
+  return header;
+}
+
 void SetTournamentSignature(TournamentRecord& record) {
   std::memset(record.data() + kSignatureOffset, 0, kSignatureSize);
   std::memcpy(record.data() + kSignatureOffset, kSignatureText, std::strlen(kSignatureText) + 1);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,14 +30,16 @@ enum RecordKind : char {
   kGroupKind = '4',
 };
 
-// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules; 0 while none is
-// chosen. Stored as a plain word, so any other value may be read from a file.
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
+// while none is chosen. Stored as a plain word, so any other value may be
+// read from a file.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,
   kHandicap = 2,
   kPeoriaRules = 3,
   kCallawayRules = 4,
+  kStableford = 5,
 };
 
 struct TournamentRecord {
@@ -64,6 +67,14 @@ void WriteTextField(std::uint8_t* at, std::size_t size, std::string_view text);
 
 HoleArray ReadHoles(const std::uint8_t* at);
 void WriteHoles(std::uint8_t* at, const HoleArray& holes);
+
+// The stroke index of each hole, hole 1 first, one byte each: 1 to 18, each
+// once; all zero when none is entered.
+using StrokeIndexes = std::array<std::uint8_t, kHoleCount>;
+StrokeIndexes ReadStrokeIndexes(const std::uint8_t* at);
+void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
+
+enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
 
 // Sets bytes 1 to 11 to "VRNTxxxx" and three zero bytes; touches no other
 // byte (the kind in particular stays as it is).
@@ -114,12 +125,35 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   static constexpr std::size_t kCourseNameOffset = 66;
   static constexpr std::size_t kParOffset = 118;
   static constexpr std::size_t kSelectedHolesOffset = 154;
+  // The course's ratings for the World Handicap System: the Course Rating in
+  // tenths (712 = 71.2) and the Slope Rating, for men and for women; 0 = none.
+  static constexpr std::size_t kMenCourseRatingOffset = 190;
+  static constexpr std::size_t kMenSlopeRatingOffset = 192;
+  static constexpr std::size_t kWomenCourseRatingOffset = 194;
+  static constexpr std::size_t kWomenSlopeRatingOffset = 196;
+  // The handicap allowance in percent; 0 means 100.
+  static constexpr std::size_t kAllowanceOffset = 198;
+  // The stroke index of holes 1 to 18, a byte each; all zero = none (for
+  // women: all zero = the men's).
+  static constexpr std::size_t kMenStrokeIndexOffset = 200;
+  static constexpr std::size_t kWomenStrokeIndexOffset = 218;
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
   std::string courseName() const { return this->text(kCourseNameOffset); }
   HoleArray par() const { return ReadHoles(this->at(kParOffset)); }
   HoleArray selectedHoles() const { return ReadHoles(this->at(kSelectedHolesOffset)); }
+  std::uint16_t courseRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenCourseRatingOffset : kMenCourseRatingOffset);
+  }
+  std::uint16_t slopeRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenSlopeRatingOffset : kMenSlopeRatingOffset);
+  }
+  std::uint16_t allowance() const { return this->word(kAllowanceOffset); }
+  StrokeIndexes strokeIndexes(std::uint16_t gender) const {
+    return ReadStrokeIndexes(
+        this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
+  }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);
@@ -135,6 +169,19 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   }
   void setSelectedHoles(const HoleArray& v) const requires(!IsConst) {
     WriteHoles(this->mutableAt(kSelectedHolesOffset), v);
+  }
+  void setCourseRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(gender == kFemale ? kWomenCourseRatingOffset : kMenCourseRatingOffset, v);
+  }
+  void setSlopeRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(gender == kFemale ? kWomenSlopeRatingOffset : kMenSlopeRatingOffset, v);
+  }
+  void setAllowance(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kAllowanceOffset, v);
+  }
+  void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
+    WriteStrokeIndexes(
+        this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
   }
 };
 
@@ -159,8 +206,6 @@ class BasicFlightRecord : public detail::RecordView<IsConst> {
   }
 };
 
-enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
-
 template <bool IsConst>
 class BasicPlayerRecord : public detail::RecordView<IsConst> {
   using Base = detail::RecordView<IsConst>;
@@ -176,6 +221,10 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   static constexpr std::size_t kFlightIdOffset = 156;
   static constexpr std::size_t kGroupIdOffset = 158;
   static constexpr std::size_t kReportSelectedOffset = 160;
+  // 1 when the player has a Handicap Index, else 0; the index in tenths as a
+  // signed word (124 = 12.4, a plus index negative: +1.2 = -12).
+  static constexpr std::size_t kHasHandicapIndexOffset = 162;
+  static constexpr std::size_t kHandicapIndexOffset = 164;
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -186,6 +235,10 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   std::uint16_t flightId() const { return this->word(kFlightIdOffset); }
   std::uint16_t groupId() const { return this->word(kGroupIdOffset); }
   std::uint16_t reportSelected() const { return this->word(kReportSelectedOffset); }
+  bool hasHandicapIndex() const { return this->word(kHasHandicapIndexOffset) == 1; }
+  std::int16_t handicapIndexTenths() const {
+    return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
+  }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -203,6 +256,12 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   void setGroupId(std::uint16_t v) const requires(!IsConst) { this->setWord(kGroupIdOffset, v); }
   void setReportSelected(std::uint16_t v) const requires(!IsConst) {
     this->setWord(kReportSelectedOffset, v);
+  }
+  // No index clears both words, so a player without one keeps the zero bytes
+  // of every file written before the index existed.
+  void setHandicapIndex(std::optional<std::int16_t> tenths) const requires(!IsConst) {
+    this->setWord(kHasHandicapIndexOffset, tenths ? 1 : 0);
+    this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
 };
 
@@ -243,6 +302,14 @@ using PlayerRecord = BasicPlayerRecord<false>;
 using ConstPlayerRecord = BasicPlayerRecord<true>;
 using GroupRecord = BasicGroupRecord<false>;
 using ConstGroupRecord = BasicGroupRecord<true>;
+
+// The handicap allowance a new tournament starts with: 95 %, as for
+// individual stroke play and Stableford.
+constexpr std::uint16_t kNewTournamentAllowance = 95;
+
+// The header of a new, never saved tournament: all zero but the allowance.
+void ClearHeaderForNewTournament(TournamentRecord& header);
+TournamentRecord NewTournamentHeader();
 
 // Tournament files lie in the data directory as VRNT0000.DAT to VRNT9999.DAT.
 constexpr const char* kTournamentFilePrefix = "VRNT";

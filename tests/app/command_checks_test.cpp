@@ -41,6 +41,13 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
       {"player list", CheckPlayerListCommand, 0, true, nullptr, ""},
       {"individual", CheckIndividualReportCommand, 0, false, "Print Individual Player",
        "Players must be defined."},
+      // Stableford without stroke indexes (a cleared header has none).
+      {"scores", CheckScoresCommand, kStableford, true, "Edit Scores",
+       "Stroke indexes must be entered."},
+      {"scores report", CheckScoresReportCommand, kStableford, true, "Print Tournament Scores",
+       "Stroke indexes must be entered."},
+      {"individual", CheckIndividualReportCommand, kStableford, true, "Print Individual Player",
+       "Stroke indexes must be entered."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " with method " + std::to_string(c.method));
@@ -54,6 +61,17 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
     EXPECT_EQ(c.check(), c.caption == nullptr);
     EXPECT_TRUE(host_.scriptDone());
   }
+}
+
+TEST_F(CommandChecksTest, StablefordGoesOnWithEveryParAndTheStrokeIndexes) {
+  AddPlayer();
+  Type("Open", kStableford);
+  const HeaderRecord header(App().header);
+  header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  EXPECT_TRUE(CheckScoresCommand());
+  EXPECT_TRUE(CheckScoresReportCommand());
+  EXPECT_TRUE(CheckIndividualReportCommand());
 }
 
 TEST_F(CommandChecksTest, OnlyAChangingChooserRecounts) {

@@ -77,7 +77,7 @@ TEST_F(StartUpTest, ANewRunHasAnEmptyWorkingFileThatClosingDeletes) {
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
   EXPECT_TRUE(PathIsThere(App().workingFileName));
   EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(App().header, NewTournamentHeader());
   EXPECT_TRUE(App().tournamentFileName.empty());
 
   ASSERT_TRUE(CloseProgram());
@@ -168,7 +168,7 @@ TEST_F(StartUpTest, ARememberedTournamentThatCannotBeLoadedGivesANewOne) {
   host_.Expect("System Error", "Cannot read source file.");
   ASSERT_TRUE(Start());
   EXPECT_TRUE(App().tournamentFileName.empty());
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(App().header, NewTournamentHeader());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
   SaveAs("Spring Open");

@@ -1,5 +1,6 @@
 #include "editing/player_editor.h"
 
+#include <optional>
 #include <string>
 
 #include "editing/editing_fixture.h"
@@ -108,6 +109,58 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
   form.handicap = "12.4";
   host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
   EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerFirstNameEdit));
+}
+
+TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedKeepingTheOld) {
+  const std::string refused =
+      "Player Handicap Index must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or "
+      "empty.";
+  struct Case {
+    const char* typed;
+    bool accepted;
+    std::optional<std::int16_t> stored;  // the old 9.0 after a refusal
+    const char* shownAgain;
+  };
+  const Case cases[] = {
+      {"12.4", true, 124, "12.4"},  {" 12,4 ", true, 124, "12.4"}, {"+1.2", true, -12, "+1.2"},
+      {"54.0", true, 540, "54.0"},  {"+10", true, -100, "+10.0"},  {"7", true, 70, "7.0"},
+      {"", true, std::nullopt, ""}, {"54.1", false, 90, "9.0"},    {"+10.1", false, 90, "9.0"},
+      {"-1.2", false, 90, "9.0"},   {"12.45", false, 90, "9.0"},   {"abc", false, 90, "9.0"},
+  };
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  PlayerRecord(record).setId(1);
+  PlayerRecord(record).setLastName("Cole");
+  PlayerRecord(record).setHandicapIndex(90);
+  Append(record);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlayerForm form = OpenEditor(1);
+    EXPECT_EQ(form.handicapIndex, "9.0");
+    form.firstName = "Ann";
+    form.handicapIndex = c.typed;
+    if (!c.accepted) host_.Expect("Edit Players", refused);
+    const OkOutcome outcome = PressOk(1, form);
+    EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapIndexEdit));
+    EXPECT_EQ(Buffer().hasHandicapIndex(), c.stored.has_value());
+    if (c.stored) EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
+    EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
+    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicapIndex, c.shownAgain);
+    EXPECT_TRUE(host_.scriptDone());
+  }
+
+  // The handicap is checked before the index; a new player has no index.
+  PlayerForm form = OpenEditor(0);
+  EXPECT_EQ(form.handicapIndex, "");
+  form.lastName = "Dunn";
+  form.handicap = "12.4";
+  form.handicapIndex = "abc";
+  host_.Expect("Edit Players", "Player Handicap must be a whole number from 0 to 65535.");
+  EXPECT_EQ(PressOk(0, form), OkKeepsOpen(kPlayerHandicapEdit));
+  form.handicap = "";
+  form.handicapIndex = "";
+  ASSERT_TRUE(PressOk(0, form).endDialog);
+  EXPECT_FALSE(Buffer().hasHandicapIndex());
 }
 
 TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {

@@ -15,6 +15,7 @@
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "records/system_calls.h"
+#include "scoring/playing_handicap.h"
 
 namespace vernmark::testing {
 namespace {
@@ -69,6 +70,23 @@ class PlayerImportTest : public WorkingFileTest {
       described.push_back(Describe(ConstPlayerRecord(player), groups, flights));
     }
     return described;
+  }
+
+  // Every player of the working file as "last|index", the index as the
+  // editor shows it, in record order.
+  std::vector<std::string> Indexes() {
+    std::vector<std::string> indexes;
+    RecordCount count = 0;
+    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    for (RecordNumber r = 2; r <= count; ++r) {
+      const TournamentRecord record = Read(r);
+      if (record.kind() != kPlayerKind) continue;
+      const ConstPlayerRecord player(record);
+      indexes.push_back(
+          player.lastName() + "|" +
+          (player.hasHandicapIndex() ? HandicapIndexText(player.handicapIndexTenths()) : ""));
+    }
+    return indexes;
   }
 
   std::vector<std::string> Skipped() const {
@@ -211,11 +229,11 @@ TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSing
            noName},
       {"one more row", elevenSkipped, elevenListed + "\n... and 1 more row."},
       {"unused columns: named, repeated, and unnamed with something in it",
-       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt\n"
-       "17,Ann,Cole,12.4,x,Bo,,\n",
+       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
+       "17,Ann,Cole,12.4,x,Bo,,,12.4\n",
        "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Member "
-       "No\", \"Handicap Index\", column 5 (no name), \"first name\" (column 6) and \"\xC3\x96rt\" "
-       "are not used."},
+       "No\", column 5 (no name), \"first name\" (column 6), \"\xC3\x96rt\" and \"W H S index\" "
+       "(column 9) are not used."},
       {"one unused column, named in the Windows character set",
        "First Name;Last Name;Cr\xE8me\nAnn;Cole;\n",
        "1 player will be imported, 0 new groups and 0 new flights created.\nThe column "
@@ -225,6 +243,35 @@ TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSing
     SCOPED_TRACE(c.name);
     ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(c.file), plan_), kOk);
     EXPECT_EQ(PlayerImportPreview(plan_), c.preview);
+  }
+}
+
+TEST_F(PlayerImportTest, AHandicapIndexComesWithADecimalPointOrCommaAndAPlusSign) {
+  const Bytes empty = WorkingFileBytes();
+  Import(
+      "First Name;Last Name;Gender;Handicap;WHS Index\n"
+      "Ann;Cole;F;;12,4\n"
+      "Bob;Dunn;M;3;+1,2\n"
+      "Carl;Eads;;;54,1\n"
+      "Dan;Ford;;;\n"
+      "Eve;Gray;;; 7.5 \n"
+      ";Hunt;;;-2\n");
+  EXPECT_EQ(Skipped(), (std::vector<std::string>{
+                           "Row 4: Handicap Index of \"Eads, Carl\" must be a number such as 12.4 "
+                           "or +1.2, from +10.0 to 54.0, or empty.",
+                           "Row 7: Handicap Index of \"Hunt\" must be a number such as 12.4 or "
+                           "+1.2, from +10.0 to 54.0, or empty."}));
+  EXPECT_EQ(Indexes(), (std::vector<std::string>{"Cole|12.4", "Dunn|+1.2", "Ford|", "Gray|7.5"}));
+  EXPECT_EQ(Players()[1], "Bob|Dunn|1|3||");
+  EXPECT_TRUE(plan_.unusedColumns.empty());
+
+  // Every name of the column, in any letter case and with any blanks.
+  for (const char* name : {"Handicap Index", "INDEX", "hi", "W H S index"}) {
+    SCOPED_TRACE(name);
+    RestoreWorkingFile(empty);
+    Import(std::string("First Name,Last Name,") + name + "\nAnn,Cole,\"+0,5\"\n");
+    EXPECT_EQ(Indexes(), (std::vector<std::string>{"Cole|+0.5"}));
+    EXPECT_TRUE(plan_.unusedColumns.empty());
   }
 }
 
@@ -267,7 +314,7 @@ TEST_F(PlayerImportTest, AFileThatCannotBeImportedGivesOneMessageAndImportsNothi
   };
   const std::string noNames =
       ". Its first row must name the columns: First Name, Last Name and, as needed, Gender, "
-      "Handicap, Group and Flight, in any order. No players have been imported.";
+      "Handicap, Handicap Index, Group and Flight, in any order. No players have been imported.";
   const Case cases[] = {
       {"missing", Temp("gone.csv"),
        "\"gone.csv\" cannot be read (No such file or directory). No players have been imported."},

@@ -296,7 +296,7 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross or net" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net or points" + help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
@@ -545,6 +545,61 @@ TEST_F(ReportCommandTest, PdfOfALongReportHasItsPagesAndFooters) {
     EXPECT_NE(text.find("Vernmark - Page " + std::to_string(page)), std::string::npos) << page;
   }
   EXPECT_EQ(text.find("Vernmark - Page " + std::to_string(pages + 1)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vernmark::testing
+
+namespace vernmark::testing {
+namespace {
+
+// A Stableford day with Handicap Indexes and ties broken by countback: the
+// CSV names each index, shows a plus handicap with its sign, the points and
+// the step that decided each tie.
+TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
+  Tournament("Medal Day", kStableford);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  header.setCourseRating(kMale, 720);
+  header.setSlopeRating(kMale, 113);
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray lateBirdie = fours;
+  lateBirdie[0] = 5;
+  lateBirdie[9] = 3;
+  auto withIndex = [](RecordNumber n, std::int16_t tenths) {
+    TournamentRecord record;
+    ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+    PlayerRecord(record).setHandicapIndex(tenths);
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+  };
+  withIndex(AddPlayer({.last = "Ames", .first = "Bo", .scores = fours}), -10);  // +1.0
+  AddPlayer({.last = "Cole", .first = "Di", .scores = lateBirdie});
+  withIndex(AddPlayer({.last = "Dunn", .first = "Ed", .scores = fours}), 0);
+  AddPlayer({.last = "Zorn", .first = "Al"});
+  SaveAs(20);
+
+  const CommandRun run =
+      Command({"Medal Day", "scores", "--sort", "points", "--countback", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out),
+            (Table{{"RANK", "PLAYER", "INDEX", "M/F", "GROSS", "HANDICAP", "POINTS", "COUNTBACK"},
+                   {"1", "Cole, Di", "", "M", "72", "0", "36", "last 9"},
+                   {"2", "Dunn, Ed", "0.0", "M", "72", "0", "36", "last 9"},
+                   {"3", "Ames, Bo", "+1.0", "M", "72", "+1", "35", ""},
+                   {"", "Zorn, Al", "", "M", "0", "0", "0", ""}}));
+  // Without countback the two 36s share the first rank, and no column
+  // tells a step.
+  const Table shared =
+      ReadCsv(Command({"Medal Day", "scores", "--no-countback", "--format", "csv"}).out);
+  EXPECT_EQ(shared.front().back(), "POINTS");
+  EXPECT_EQ(shared[1].front(), "1");
+  EXPECT_EQ(shared[2].front(), "1");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(ScoreEntryCaptionTest, NamesTheMethod) {
   EXPECT_EQ(ScoreEntryCaption(kPeoriaRules), "Edit Scores - Peoria Rules");
   EXPECT_EQ(ScoreEntryCaption(kCallawayRules), "Edit Scores - Callaway Rules");
   EXPECT_EQ(ScoreEntryCaption(kNoMethod), "Edit Scores");
-  EXPECT_EQ(ScoreEntryCaption(5), "Edit Scores");
+  EXPECT_EQ(ScoreEntryCaption(kStableford), "Edit Scores - Stableford");
+  EXPECT_EQ(ScoreEntryCaption(6), "Edit Scores");
 }
 
 TEST(ScoreEntryPlayerNameTest, JoinsNamesWithOneBlank) {
@@ -82,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "     Gross: 90     Handicap: 18     Net: 72"},
         StatusCase{"ScratchNoParNoScores", kScratch, kNoHoles, kNoHoles, kNoHoles, 0,
                    "     Player Score: 0"},
+        StatusCase{"StablefordShowsPointsInPlaceOfNet", kStableford, kCoursePar, kNoHoles,
+                   kPlayerAScores, 18, "Par: 72     Gross: 90     Handicap: 18     Points: 36"},
         StatusCase{"PeoriaNoHoleSelected", kPeoriaRules, kCoursePar, kNoHoles, kPlayerAScores, 18,
                    "Par: 72     Gross: 90     Handicap: 0     Net: 90"}),
     [](const auto& info) { return info.param.name; });

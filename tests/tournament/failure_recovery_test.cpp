@@ -290,7 +290,7 @@ TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
   // The working file is empty: the old header over it would save an empty
   // tournament over the saved one.
   EXPECT_EQ(App().tournamentFileName, "");
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(App().header, NewTournamentHeader());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   Type("Spring Open", kHandicap);
   host_.Expect("Save Tournament", "Duplicate tournament name.");

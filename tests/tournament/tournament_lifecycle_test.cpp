@@ -150,7 +150,7 @@ TEST_F(LifecycleTest, ANeverSavedTournamentIsDiscardedWithoutAQuestion) {
   enterDraft();
   CreateTournamentCommand();
   EXPECT_TRUE(WorkingBytes().empty());
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(App().header, NewTournamentHeader());
   EXPECT_EQ(App().tournamentFileName, "");
   EXPECT_EQ(display_.name, "");
   EXPECT_EQ(display_.method, kNoMethod);

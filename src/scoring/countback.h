@@ -1,0 +1,37 @@
+// Countback: how two players equal on a competition's score are told apart.
+// They are compared in turn over the last 9 holes (10 to 18), the last 6
+// (13 to 18), the last 3 (16 to 18) and the last hole, by hole number
+// whatever hole a group started on:
+//   gross:  the strokes on those holes, fewer first;
+//   net:    the strokes less 1/2, 1/3, 1/6 and 1/18 of the handicap, kept
+//           exact by comparing 18 x strokes - handicap x holes;
+//   points: the Stableford points on those holes, more first.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "scoring/stableford.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+enum class CountbackScore { kGross, kNet, kPoints };
+
+constexpr std::size_t kCountbackSteps = 4;
+
+// One value per step, smaller always better.
+using CountbackKey = std::array<std::int64_t, kCountbackSteps>;
+
+CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::int32_t handicap,
+                            const HolePoints& points);
+
+// The step (1 to 4) at which two keys first differ, or 0 when they are
+// equal over all four.
+int DecidingCountbackStep(const CountbackKey& a, const CountbackKey& b);
+
+// "last 9", "last 6", "last 3" or "last hole" for steps 1 to 4; empty for 0.
+std::string CountbackStepText(int step);
+
+}  // namespace vernmark

@@ -1,0 +1,68 @@
+// The Playing Handicap of the World Handicap System, from a player's
+// Handicap Index, the course's ratings for the player's gender, the 18 pars
+// and the tournament's handicap allowance:
+//
+//   Course Handicap  = Index x Slope / 113 + (Course Rating - Par), not rounded
+//   Playing Handicap = Course Handicap x allowance / 100, rounded to the
+//                      nearest whole number, .5 upward (12.5 -> 13, -1.5 -> -1)
+//
+// The index and the Course Rating are kept in tenths, so the whole
+// computation is one exact fraction of integers: no floating point.
+// A negative Playing Handicap is a plus handicap (it adds strokes).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+// The ranges a stored value may take.
+constexpr std::int16_t kLowestHandicapIndexTenths = -100;  // +10.0
+constexpr std::int16_t kHighestHandicapIndexTenths = 540;  // 54.0
+constexpr std::uint16_t kLowestSlopeRating = 55;
+constexpr std::uint16_t kHighestSlopeRating = 155;
+constexpr std::uint16_t kStandardSlopeRating = 113;
+constexpr std::uint16_t kFullAllowance = 100;
+
+// The allowance in percent that a stored word means (0 means 100).
+std::uint16_t EffectiveAllowance(std::uint16_t storedAllowance);
+
+// The Playing Handicap from the values themselves; par is the sum of the
+// 18 pars. Exact for every stored value.
+std::int32_t PlayingHandicap(std::int32_t indexTenths, std::int32_t slopeRating,
+                             std::int32_t courseRatingTenths, std::int32_t par,
+                             std::int32_t allowancePercent);
+
+// Whether a player's index counts in this tournament, and the Playing
+// Handicap when it does; otherwise why not, in the words the player editor
+// shows ("no Handicap Index", "no ratings for women", "not all 18 pars
+// entered").
+struct PlayingHandicapOutcome {
+  std::optional<std::int32_t> playingHandicap;
+  std::string reason;
+};
+PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, std::uint16_t gender,
+                                         std::optional<std::int16_t> indexTenths);
+PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, ConstPlayerRecord player);
+
+// The gender whose ratings apply to a player of this gender: the women's for
+// a woman when the tournament has any women's rating, else the men's.
+std::uint16_t RatingsGender(ConstHeaderRecord header, std::uint16_t gender);
+
+// A handicap as every display shows it: "14", and a plus handicap as "+2".
+std::string HandicapText(std::int32_t handicap);
+
+// A Handicap Index as typed and shown: "12.4", a plus index "+1.2"; the
+// parse takes a decimal point or comma and at most one decimal, and gives
+// nothing for text that is not an index in range. Empty text is no index.
+std::string HandicapIndexText(std::int16_t tenths);
+struct HandicapIndexEntry {
+  bool valid = false;
+  std::optional<std::int16_t> tenths;  // empty: no index
+};
+HandicapIndexEntry ParseHandicapIndex(const std::string& text);
+
+}  // namespace vernmark

@@ -1,0 +1,76 @@
+#include "scoring/stableford.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace vernmark {
+
+bool StrokeIndexesComplete(const StrokeIndexes& indexes) {
+  std::array<bool, kHoleCount + 1> used{};
+  for (std::uint8_t index : indexes) {
+    if (index < 1 || index > kHoleCount || used[index]) return false;
+    used[index] = true;
+  }
+  return true;
+}
+
+StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender) {
+  if (gender == kFemale) {
+    const StrokeIndexes womens = header.strokeIndexes(kFemale);
+    if (womens != StrokeIndexes{}) return womens;
+  }
+  return header.strokeIndexes(kMale);
+}
+
+bool StablefordReady(ConstHeaderRecord header) {
+  const HoleArray par = header.par();
+  if (std::find(par.begin(), par.end(), 0) != par.end()) return false;
+  return StrokeIndexesComplete(header.strokeIndexes(kMale));
+}
+
+HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes) {
+  HoleStrokes received{};
+  const auto holes = static_cast<std::int32_t>(kHoleCount);
+  const std::int32_t magnitude = handicap < 0 ? -handicap : handicap;
+  const std::int32_t everyHole = magnitude / holes;
+  const std::int32_t extra = magnitude % holes;
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    const std::int32_t index = indexes[hole];
+    // Received: the extra strokes go to indexes 1 .. extra; given back: to
+    // indexes 18 down to 19 - extra.
+    const bool getsExtra = handicap >= 0 ? index <= extra : index > holes - extra;
+    const std::int32_t strokes = everyHole + (getsExtra && index != 0 ? 1 : 0);
+    received[hole] = handicap >= 0 ? strokes : -strokes;
+  }
+  return received;
+}
+
+std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32_t received) {
+  if (strokes == 0) return 0;
+  const std::int64_t net = std::int64_t{strokes} - received;
+  const std::int64_t points = kNetParPoints + std::int64_t{par} - net;
+  return static_cast<std::uint16_t>(std::clamp<std::int64_t>(points, 0, 0xFFFF));
+}
+
+HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
+                                const HoleStrokes& received) {
+  HolePoints points{};
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    points[hole] = HolePointsFor(par[hole], scores[hole], received[hole]);
+  return points;
+}
+
+HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::int32_t handicap) {
+  const HoleStrokes received =
+      StrokesReceived(handicap, PlayerStrokeIndexes(header, player.gender()));
+  return StablefordHolePoints(header.par(), player.scores(), received);
+}
+
+std::uint16_t TotalPoints(const HolePoints& points) {
+  std::uint32_t total = 0;
+  for (std::uint16_t value : points) total += value;
+  return static_cast<std::uint16_t>(std::min<std::uint32_t>(total, 0xFFFF));
+}
+
+}  // namespace vernmark

@@ -1,0 +1,53 @@
+// Stableford: points on each hole from the strokes taken, the hole's par and
+// the strokes the player receives there from the handicap and the stroke
+// index of the player's gender.
+//
+// A handicap h of 0 or more gives h div 18 strokes on every hole and one more
+// on the holes whose stroke index is at most h mod 18 (22: two strokes on
+// indexes 1 to 4, one on the rest). A plus handicap p gives strokes back the
+// same way from the other end: one on each of the p holes with the highest
+// indexes, index 18 first (and p div 18 on every hole past 18).
+//
+// Points on a hole: 2 for net par, one more for each stroke under, one less
+// for each stroke over, never below 0; a hole without a score scores 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+using HoleStrokes = std::array<std::int32_t, kHoleCount>;
+using HolePoints = std::array<std::uint16_t, kHoleCount>;
+
+constexpr std::uint16_t kNetParPoints = 2;
+
+// True when the indexes are the numbers 1 to 18, each once.
+bool StrokeIndexesComplete(const StrokeIndexes& indexes);
+
+// The stroke indexes that apply to a player of this gender: the women's for
+// a woman when the tournament has them, else the men's.
+StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender);
+
+// Stableford needs all 18 pars and the men's stroke indexes (the women's,
+// when entered, are complete: the course dialog allows nothing else).
+bool StablefordReady(ConstHeaderRecord header);
+
+// The strokes received on each hole (negative: given back).
+HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes);
+
+std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32_t received);
+
+// Each hole's points and their total.
+HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
+                                const HoleStrokes& received);
+std::uint16_t TotalPoints(const HolePoints& points);
+
+// A player's points on each hole with the handicap given (from
+// PlayerHandicap) and the indexes of the player's gender.
+HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
+                            std::int32_t handicap);
+
+}  // namespace vernmark
