@@ -12,12 +12,12 @@
 namespace vernmark {
 
 PathKind LookAtPath(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0)
+  unsigned mode = 0;
+  if (sys::LookUpLink(path, mode) != 0)
     return errno == ENOENT || errno == ENOTDIR ? PathKind::kMissing : PathKind::kUnknown;
-  if (S_ISLNK(info.st_mode)) return PathKind::kSymbolicLink;
-  if (S_ISREG(info.st_mode)) return PathKind::kRegularFile;
-  if (S_ISDIR(info.st_mode)) return PathKind::kDirectory;
+  if (S_ISLNK(mode)) return PathKind::kSymbolicLink;
+  if (S_ISREG(mode)) return PathKind::kRegularFile;
+  if (S_ISDIR(mode)) return PathKind::kDirectory;
   return PathKind::kOther;
 }
 

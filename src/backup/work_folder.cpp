@@ -51,9 +51,8 @@ bool RemoveWorkFolder(const std::string& folder) {
     }
     if (sys::DeleteFile(folder + entry.name) != 0) removed = false;
   }
-  // Not through the system-call seam, which has no call for it: the
-  // folder goes only once it is empty, so nothing can be lost here.
-  return removed && ::rmdir(WithoutSeparator(folder).c_str()) == 0;
+  // The folder goes only once it is empty, so nothing can be lost here.
+  return removed && sys::RemoveDirectory(WithoutSeparator(folder)) == 0;
 }
 
 }  // namespace vernmark

@@ -126,6 +126,15 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   return true;
 }
 
+int LookUpLink(const std::string& path, unsigned& mode) {
+  mode = 0;
+  if (InjectedFailure("LookUpLink")) return -1;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return -1;
+  mode = info.st_mode;
+  return 0;
+}
+
 int CreateNewFile(const std::string& path, bool& alreadyExisted, unsigned permissions) {
   alreadyExisted = false;
   if (InjectedFailure("CreateNewFile")) return -1;
@@ -265,6 +274,11 @@ int DeleteFile(const std::string& path) {
 int MakeDirectory(const std::string& path) {
   if (InjectedFailure("MakeDirectory")) return -1;
   return ::mkdir(path.c_str(), 0777);
+}
+
+int RemoveDirectory(const std::string& path) {
+  if (InjectedFailure("RemoveDirectory")) return -1;
+  return ::rmdir(path.c_str());
 }
 
 bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries,

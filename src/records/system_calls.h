@@ -35,6 +35,9 @@ struct PathFacts {
 // way cannot be searched, ...); a path that is not there gives true with
 // exists false.
 bool LookUpPath(const std::string& path, PathFacts& facts);
+// The file type and mode bits (st_mode) of the path itself, a symbolic link
+// not followed; 0, or -1 with errno.
+int LookUpLink(const std::string& path, unsigned& mode);
 // Creates a file that does not exist yet, with the permission bits given
 // (less the umask); returns its descriptor, or -1. When the file exists
 // already, sets alreadyExisted and returns -1.
@@ -80,6 +83,8 @@ int LockDirectory(const std::string& directory);
 void UnlockDirectory(int fd);
 int DeleteFile(const std::string& path);
 int MakeDirectory(const std::string& path);
+// Removes an empty directory; 0, or -1 with errno.
+int RemoveDirectory(const std::string& path);
 // Lists a directory. Returns false when it cannot be read; missing is then
 // true when it does not exist at all.
 bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries,
