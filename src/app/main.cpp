@@ -10,7 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 #include "app/qt_app_dialogs.h"
 #include "app/qt_main_window.h"
 #include "app/qt_recovery_dialog.h"

@@ -1,7 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/command_line.h"
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"

@@ -13,7 +13,7 @@
 #include "backup/data_file_names.h"
 #include "backup/folder_entries.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

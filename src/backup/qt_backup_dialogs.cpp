@@ -13,7 +13,7 @@
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
 #include "backup/floppy_drive_list.h"
-#include "editing/qt_list_views.h"
+#include "platform/qt_list_views.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/host.h"
-#include "records/file_handle.h"
-#include "tournament/tournament_record.h"
+#include "base/file_handle.h"
+#include "base/record_bytes.h"
 
 namespace vernmark {
 

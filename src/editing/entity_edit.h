@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/host.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 #include "editing/ok_outcome.h"
 #include "editing/text_field_checks.h"
 #include "platform/host.h"

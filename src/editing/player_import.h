@@ -15,7 +15,7 @@
 #include "editing/player_import_file.h"
 #include "editing/player_import_rows.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

@@ -9,7 +9,7 @@
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_editor_dialog.h"
-#include "editing/qt_list_views.h"
+#include "platform/qt_list_views.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"

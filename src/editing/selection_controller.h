@@ -11,7 +11,7 @@
 #include <string>
 
 #include "editing/entity_edit.h"
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 #include "editing/selection_mode.h"
 #include "platform/host.h"
 

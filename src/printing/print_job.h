@@ -7,7 +7,7 @@
 #pragma once
 
 #include "printing/print_job_platform.h"
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 
 namespace vernmark {
 

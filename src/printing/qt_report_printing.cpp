@@ -16,7 +16,7 @@
 #include "printing/pdf_file_name.h"
 #include "printing/print_cancel.h"
 #include "printing/print_job.h"
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "printing/printer_selection.h"
 #include "printing/qt_pdf_file_dialog.h"
 #include "printing/qt_printer_device.h"

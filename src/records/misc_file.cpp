@@ -5,7 +5,7 @@
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
-#include "tournament/tournament_record.h"
+#include "base/record_bytes.h"
 
 namespace vernmark {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 #include "base/app_context.h"
 #include "printing/file_output.h"
 #include "report_command/command_failure.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "reports/line_placement.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -8,7 +8,7 @@
 
 #include "records/misc_file.h"
 #include "reports/player_list_build.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -5,7 +5,7 @@
 
 #include "reports/line_placement.h"
 #include "reports/player_list_layout.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

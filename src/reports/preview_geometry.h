@@ -4,7 +4,7 @@
 #pragma once
 
 #include "records/record_file.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -8,7 +8,7 @@
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "printing/qt_report_printing.h"
 #include "reports/preview_scrolling.h"
 #include "reports/qt_preview_events.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "reports/qt_painter_device.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "reports/column_texts.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 #include "reports/score_report_build.h"
 
 namespace vernmark {

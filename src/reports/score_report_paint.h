@@ -3,7 +3,7 @@
 #pragma once
 
 #include "reports/line_placement.h"
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 #include "reports/score_report_layout.h"
 
 namespace vernmark {

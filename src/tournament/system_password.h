@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/host.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

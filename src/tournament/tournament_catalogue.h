@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editing/entity_edit.h"
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 #include "editing/selection_controller.h"
 #include "records/record_file.h"
 #include "support/core_fixture.h"
