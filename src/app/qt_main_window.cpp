@@ -20,7 +20,7 @@
 #include "platform/qt_menu_builder.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
-#include "reports/qt_report_commands.h"
+#include "printing/qt_report_commands.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"

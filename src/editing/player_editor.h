@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/list_view.h"
-#include "editing/ok_outcome.h"
-#include "editing/text_field_checks.h"
+#include "platform/ok_outcome.h"
+#include "tournament/text_field_checks.h"
 #include "platform/host.h"
 
 namespace vernmark {

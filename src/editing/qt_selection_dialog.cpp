@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "editing/qt_chooser_list.h"
-#include "editing/qt_editor_dialog.h"
+#include "platform/qt_editor_dialog.h"
 #include "editing/qt_editor_runner.h"
 #include "platform/qt_list_views.h"
 #include "editing/selection_controller.h"

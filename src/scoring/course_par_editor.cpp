@@ -2,7 +2,7 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "editing/text_field_checks.h"
+#include "tournament/text_field_checks.h"
 #include "scoring/score_display.h"
 
 namespace vernmark {

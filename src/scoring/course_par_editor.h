@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editing/ok_outcome.h"
+#include "platform/ok_outcome.h"
 #include "platform/host.h"
 #include "scoring/course_ratings.h"
 #include "scoring/hole_fields.h"

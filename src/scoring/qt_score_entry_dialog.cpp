@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "editing/entity_edit.h"
-#include "editing/qt_editor_dialog.h"
+#include "platform/editor_dialogs.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"

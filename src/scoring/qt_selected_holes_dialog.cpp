@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <cstddef>
 
-#include "editing/qt_editor_dialog.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"

@@ -12,7 +12,7 @@
 
 #include "platform/modal_helper.h"
 #include "printing_gui_fixture.h"
-#include "reports/qt_report_commands.h"
+#include "printing/qt_report_commands.h"
 #include "reports/report_fixture.h"
 #include "reports/report_preview.h"
 
