@@ -10,13 +10,13 @@
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
-#include "records/program_directories.h"
 #include "app/qt_app_dialogs.h"
 #include "app/qt_main_window.h"
 #include "app/qt_recovery_dialog.h"
 #include "app/start_up.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
+#include "records/program_directories.h"
 #include "tournament/qt_tournament_dialogs.h"
 
 int main(int argc, char** argv) {

@@ -212,7 +212,8 @@ void MainWindow::RunCommand(int id) {
       break;
     case kScoresButton:
     case kScoresItem:
-      if (CheckScoresCommand()) RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
+      if (CheckScoresCommand())
+        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
       if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "backup/drive_backup_folder.h"
-#include "platform/host.h"
 #include "base/file_handle.h"
+#include "platform/host.h"
 
 namespace vernmark {
 

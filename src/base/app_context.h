@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host.h"
 #include "base/file_handle.h"
 #include "base/record_bytes.h"
+#include "platform/host.h"
 
 namespace vernmark {
 

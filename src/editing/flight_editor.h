@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/ok_outcome.h"
 #include "tournament/text_field_checks.h"
-#include "platform/host.h"
 
 namespace vernmark {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "records/program_directories.h"
 #include "base/app_context.h"
 #include "printing/file_output.h"
+#include "records/program_directories.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "base/file_handle.h"
-#include "records/record_file.h"
 #include "drawing/report_device.h"
+#include "records/record_file.h"
 
 namespace vernmark {
 

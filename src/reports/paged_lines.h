@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "reports/line_placement.h"
 #include "drawing/report_device.h"
+#include "reports/line_placement.h"
 
 namespace vernmark {
 

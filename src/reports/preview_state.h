@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/file_handle.h"
-#include "records/record_file.h"
 #include "drawing/report_device.h"
+#include "records/record_file.h"
 
 namespace vernmark {
 

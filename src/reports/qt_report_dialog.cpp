@@ -4,11 +4,11 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include "drawing/printable_report.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
-#include "drawing/printable_report.h"
 #include "reports/preview_scrolling.h"
 #include "reports/qt_preview_events.h"
 #include "reports/report_preview.h"

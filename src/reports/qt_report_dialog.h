@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "reports/qt_painter_device.h"
 #include "drawing/report_device.h"
+#include "reports/qt_painter_device.h"
 
 namespace vernmark {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.h"
 #include "base/file_handle.h"
+#include "platform/host.h"
 
 namespace vernmark {
 

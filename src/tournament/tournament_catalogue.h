@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host.h"
 #include "base/file_handle.h"
+#include "platform/host.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

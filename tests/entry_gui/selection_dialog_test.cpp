@@ -142,7 +142,8 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     QTest::keyClick(ListOf(chooser), Qt::Key_Return);
     Click(chooser, kCommandCancel);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);  // always 0 in score mode
+  // Always 0 in score mode.
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);
   EXPECT_EQ(ConstPlayerRecord(Read(3)).scores()[0], 5);
   EXPECT_EQ(ConstPlayerRecord(Read(2)).scores()[0], 0);
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "drawing/page_layout.h"
-#include "printing/print_cancel.h"
-#include "printing/print_job_platform.h"
 #include "drawing/print_page_footer.h"
 #include "drawing/printable_report.h"
+#include "printing/print_cancel.h"
+#include "printing/print_job_platform.h"
 #include "printing/printer_list.h"
 #include "support/recording_device.h"
 
