@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "live/phone_score.h"
 #include "live/score_queue.h"
@@ -102,6 +106,20 @@ TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
   EXPECT_EQ(ScoresOf(4), Holes({5}));
   EXPECT_EQ(ScoresOf(5), Holes({0, 0, 0, 0, 0, 0, 3, 3}));
   EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
+}
+
+TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    QueueScore({"AAAABBBB", 1, 9, 7});
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+  EXPECT_EQ(ScoresOf(4)[8], 7);
 }
 
 TEST(WrongCodeLimitTest, TenWrongCodesWithinAMinuteRefuseTheRestOfThatMinute) {
