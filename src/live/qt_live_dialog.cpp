@@ -99,6 +99,7 @@ class LiveResultsDialog : public QDialog {
     for (int i = 0; i < 2; ++i) {
       auto* column = new QVBoxLayout;
       urlLabels_[i] = new QLabel;
+      urlLabels_[i]->setAlignment(Qt::AlignCenter);
       urlLabels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
       qrLabels_[i] = new QLabel;
       qrLabels_[i]->setFixedSize(180, 180);
@@ -112,6 +113,7 @@ class LiveResultsDialog : public QDialog {
     layout->addWidget(new QLabel(QStringLiteral("Groups and their entry codes:")));
     groups_ = new QTableWidget(0, 2);
     groups_->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Entry Code")});
+    groups_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     groups_->horizontalHeader()->setStretchLastSection(true);
     groups_->setSelectionBehavior(QAbstractItemView::SelectRows);
     groups_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,6 +132,7 @@ class LiveResultsDialog : public QDialog {
     received_->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Group"),
                                           QStringLiteral("Player"), QStringLiteral("Hole"),
                                           QStringLiteral("Strokes"), QStringLiteral("State")});
+    received_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     received_->horizontalHeader()->setStretchLastSection(true);
     received_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     received_->verticalHeader()->hide();
@@ -182,11 +185,18 @@ class LiveResultsDialog : public QDialog {
     stop_->setEnabled(running);
     address_->setEnabled(!running);
     port_->setEnabled(!running);
+    if (running) {
+      // The address and port actually listened on (VERNMARK_LIVE may have
+      // chosen them).
+      port_->setValue(server->port());
+      const int shown = address_->findData(live.address().toString());
+      if (shown >= 0) address_->setCurrentIndex(shown);
+    }
     const QString base = running ? LiveBaseUrl(live.address(), server->port()) : QString();
     status_->setText(running ? QStringLiteral("Running on port %1.").arg(server->port())
                              : QStringLiteral("Not running."));
     const QString urls[2] = {base, base.isEmpty() ? QString() : base + QStringLiteral("tv")};
-    const char* captions[2] = {"On a phone: ", "On the clubhouse screen: "};
+    const char* captions[2] = {"On a phone:\n", "On the clubhouse screen:\n"};
     for (int i = 0; i < 2; ++i) {
       urlLabels_[i]->setText(QLatin1String(captions[i]) + urls[i]);
       qrLabels_[i]->setPixmap(urls[i].isEmpty()

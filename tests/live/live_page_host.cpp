@@ -3,12 +3,23 @@
 // server runs until the process is ended.
 //
 //   live_page_host DIRECTORY [PLAYERS]
+//   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
+//
+// The second form starts live results as the window does, sends two scores
+// and saves a picture of the Live Results window.
 #include <QApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "base/app_context.h"
+#include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "records/record_file.h"
 #include "tournament/tournament_record.h"
@@ -77,6 +88,32 @@ int main(int argc, char** argv) {
       player.setScores(scores);
     }
     Append(record, next);
+  }
+
+  if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {
+    QString error;
+    if (!TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) return 1;
+    ShowLiveResultsDialog(nullptr);
+    QNetworkAccessManager network;
+    const QString url =
+        QStringLiteral("http://127.0.0.1:%1/api/scores").arg(TheLiveResults().server()->port());
+    for (const char* body : {R"({"code":"AAAABBB3","player":1,"hole":1,"strokes":5})",
+                             R"({"code":"AAAABBB3","player":2,"hole":7,"strokes":4})"}) {
+      QNetworkRequest request{QUrl(url)};
+      request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+      QNetworkReply* reply = network.post(request, QByteArray(body));
+      QEventLoop loop;
+      QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+      QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) return window->grab().save(QString::fromLocal8Bit(argv[4])) ? 0 : 1;
+    }
+    return 1;
   }
 
   LiveServer server;

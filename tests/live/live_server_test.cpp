@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <filesystem>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "live/score_queue.h"
 #include "records/system_calls.h"
@@ -165,6 +167,39 @@ TEST_F(LiveServerTest, APortInUseSaysSo) {
   QString error;
   EXPECT_FALSE(second.Listen(QHostAddress::LocalHost, server_.port(), error));
   EXPECT_EQ(error, QStringLiteral("Port %1 is in use.").arg(server_.port()));
+}
+
+TEST_F(LiveServerTest, LiveResultsStopWhenTheTournamentIsClosed) {
+  LiveResults live;
+  QString error;
+  ASSERT_TRUE(live.Start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
+  QString why;
+  QObject::connect(&live, &LiveResults::Stopped, [&why](const QString& text) { why = text; });
+  // Creating a new tournament empties the working file.
+  std::filesystem::resize_file(App().workingFileName, 0);
+  QElapsedTimer clock;
+  clock.start();
+  while (live.server() != nullptr && clock.elapsed() < 5000) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  EXPECT_EQ(live.server(), nullptr);
+  EXPECT_EQ(why, QStringLiteral("Stopped: the tournament was closed."));
+}
+
+TEST_F(LiveServerTest, TheEnvironmentNamesAddressAndPort) {
+  struct Case {
+    const char* value;
+    bool started;
+  };
+  for (const Case c : {Case{"127.0.0.1:0", true}, Case{"127.0.0.1", false},
+                       Case{"nowhere:8080", false}, Case{"127.0.0.1:70000", false}}) {
+    qputenv(kLiveVariable, c.value);
+    EXPECT_EQ(StartLiveResultsFromEnvironment(), c.started) << c.value;
+    TheLiveResults().Stop();
+  }
+  qunsetenv(kLiveVariable);
 }
 
 }  // namespace
