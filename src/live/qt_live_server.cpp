@@ -180,6 +180,10 @@ void LiveServer::ApplyWaitingScores() {
 }
 
 QByteArray LiveServer::BoardJsonNow() {
+  // Within half a second of the last look the board is served as it is,
+  // so that many phones at once cost one look, and a stream of scores one
+  // build every half second at most: every change still shows within 2 s.
+  if (cached_ && boardAge_.isValid() && boardAge_.elapsed() < kBoardFreshMs) return boardJson_;
   const BoardKey key = CurrentBoardKey();
   if (!cached_ || !(key == boardKey_)) {
     LiveBoard board;
@@ -188,6 +192,7 @@ QByteArray LiveServer::BoardJsonNow() {
     boardKey_ = key;
     cached_ = true;
   }
+  boardAge_.start();
   return boardJson_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractHttpServer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QString>
 #include <QTimer>
@@ -22,6 +23,7 @@ namespace vernmark {
 
 constexpr quint16 kDefaultLivePort = 8080;
 constexpr qsizetype kMaxRequestBody = 4096;
+constexpr qint64 kBoardFreshMs = 500;
 
 // One score as the dialog lists it.
 struct ReceivedScore {
@@ -69,6 +71,7 @@ class LiveServer : public QAbstractHttpServer {
   bool queueFailed_ = false;
   bool cached_ = false;
   BoardKey boardKey_;
+  QElapsedTimer boardAge_;  // since the board was last built or found current
   QByteArray boardJson_;
 };
 

@@ -4,10 +4,16 @@
 //
 //   live_page_host DIRECTORY [PLAYERS]
 //   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
+//   live_page_host DIRECTORY PLAYERS --load-figures
+//
+// With --load-figures it also prints the time one board takes to build
+// ("BUILD_MS"), and the longest the event loop was held ("LOOP_MAX_MS",
+// each time it grows), for the load benchmark.
 //
 // The second form starts live results as the window does, sends two scores
 // and saves a picture of the Live Results window.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +25,7 @@
 #include <string>
 
 #include "base/app_context.h"
+#include "live/live_board.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "records/record_file.h"
@@ -124,5 +131,30 @@ int main(int argc, char** argv) {
   }
   std::printf("PORT %u\n", server.port());
   std::fflush(stdout);
+  QTimer loopWatch;
+  QElapsedTimer sinceTick;
+  qint64 longest = 0;
+  if (argc > 3 && std::string(argv[3]) == "--load-figures") {
+    QElapsedTimer build;
+    build.start();
+    LiveBoard board;
+    BuildLiveBoard(board);
+    const std::string json = BoardJson(board);
+    std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
+                json.size());
+    std::fflush(stdout);
+    // A tick every 5 ms: a late tick is the time the loop was held.
+    loopWatch.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&loopWatch, &QTimer::timeout, [&] {
+      const qint64 held = sinceTick.restart() - 5;
+      if (held > longest) {
+        longest = held;
+        std::printf("LOOP_MAX_MS %lld\n", static_cast<long long>(longest));
+        std::fflush(stdout);
+      }
+    });
+    sinceTick.start();
+    loopWatch.start(5);
+  }
   return application.exec();
 }

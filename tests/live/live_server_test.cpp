@@ -86,8 +86,15 @@ TEST_F(LiveServerTest, ScoresAnswerWithEveryStatusAndReachTheBoard) {
   ASSERT_EQ(before.status, 200);
   EXPECT_EQ(Score(R"({"code":"aaaa-bbbb","player":2,"hole":4,"strokes":5})").status, 200);
   EXPECT_EQ(ScoresOf(4), Holes({0, 0, 0, 5}));
-  const QJsonArray entries =
-      QJsonDocument::fromJson(Send("GET", "/api/leaderboard").body).object()["entries"].toArray();
+  // The board follows within 2 s (it is looked at again every half second).
+  QJsonArray entries;
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    entries = QJsonDocument::fromJson(Send("GET", "/api/leaderboard").body)
+                  .object()["entries"].toArray();
+  } while (entries.size() == 3 && entries[0].toObject()["thru"].toInt() == 0 &&
+           clock.elapsed() < 2000);
   ASSERT_EQ(entries.size(), 3);
   EXPECT_EQ(entries[0].toObject()["player"].toString(), QStringLiteral("Lee, Ng"));
   EXPECT_EQ(entries[0].toObject()["thru"].toInt(), 1);
