@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 #include <cmath>
 
+#include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/score_queue.h"
 #include "platform/qt_windows1252.h"
@@ -180,6 +181,7 @@ void LiveServer::ApplyWaitingScores() {
 }
 
 QByteArray LiveServer::BoardJsonNow() {
+  if (cached_ && App().workingFile == kNoFile) return boardJson_;
   // Within half a second of the last look the board is served as it is,
   // so that many phones at once cost one look, and a stream of scores one
   // build every half second at most: every change still shows within 2 s.
@@ -215,6 +217,15 @@ bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     QFile resource(QLatin1String(file->resource));
     resource.open(QIODevice::ReadOnly);
     Reply(responder, resource.readAll(), file->type, Http::Ok);
+    return true;
+  }
+  // The working file is closed only inside an operation of the program
+  // (a save, a load) that a box of its own is holding up: nothing reads it
+  // then, and the board is answered as it was.
+  const bool fileBusy = App().workingFile == kNoFile;
+  if (fileBusy && path.startsWith(QLatin1String("/api/")) &&
+      !(path == QLatin1String("/api/leaderboard") && cached_)) {
+    ReplyError(responder, "busy: try again", Http::ServiceUnavailable);
     return true;
   }
   if (path == QLatin1String("/api/leaderboard")) {
