@@ -23,11 +23,13 @@
 
 #include "base/app_context.h"
 #include "live/entry_code.h"
+#include "live/entry_code_sheet.h"
 #include "live/qt_live_server.h"
 #include "live/qt_qr_code.h"
 #include "platform/host.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
+#include "printing/qt_report_printing.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_file.h"
 
@@ -46,6 +48,7 @@ struct GroupCode {
   std::uint16_t id = 0;
   QString name;
   QString code;
+  std::string record;  // the name as the record holds it
 };
 
 std::vector<GroupCode> GroupCodes() {
@@ -56,7 +59,7 @@ std::vector<GroupCode> GroupCodes() {
     if (record.kind() != kGroupKind) continue;
     const ConstGroupRecord group(record);
     groups.push_back({group.id(), FromWindows1252(group.name()),
-                      QString::fromLatin1(group.entryCode().c_str())});
+                      QString::fromLatin1(group.entryCode().c_str()), group.name()});
   }
   return groups;
 }
@@ -124,6 +127,8 @@ class LiveResultsDialog : public QDialog {
     auto* groupButtons = new QHBoxLayout;
     renew_ = new QPushButton(QStringLiteral("&New Code"));
     groupButtons->addWidget(renew_);
+    printCodes_ = new QPushButton(QStringLiteral("P&rint Codes..."));
+    groupButtons->addWidget(printCodes_);
     groupButtons->addStretch();
     layout->addLayout(groupButtons);
 
@@ -148,6 +153,7 @@ class LiveResultsDialog : public QDialog {
     connect(start_, &QPushButton::clicked, this, [this] { StartServer(); });
     connect(stop_, &QPushButton::clicked, this, [] { TheLiveResults().Stop(); });
     connect(renew_, &QPushButton::clicked, this, [this] { RenewSelected(); });
+    connect(printCodes_, &QPushButton::clicked, this, [this] { PrintCodes(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(help, &QPushButton::clicked, this, [this] {
       CurrentHost().Help(HandleOf(this), HelpCommand::kContext, kLiveResultsHelpContext);
@@ -168,6 +174,21 @@ class LiveResultsDialog : public QDialog {
       Refresh();
       status_->setText(error);
     }
+  }
+
+  // One line per group with its code and the link that opens its scoring
+  // page, through the print job of the reports ("PDF File" included).
+  void PrintCodes() {
+    LiveServer* server = TheLiveResults().server();
+    if (server == nullptr) return;
+    const QString base = LiveBaseUrl(TheLiveResults().address(), server->port());
+    std::vector<EntryCodeLine> lines;
+    for (const GroupCode& group : GroupCodes()) {
+      lines.push_back({group.record, group.code.toStdString(),
+                       (base + QStringLiteral("score#code=") + group.code).toStdString()});
+    }
+    EntryCodeSheet sheet(std::move(lines));
+    PrintReportFromPreview(this, sheet);
   }
 
   void RenewSelected() {
@@ -213,6 +234,7 @@ class LiveResultsDialog : public QDialog {
       groups_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(groups[i].code));
     }
     renew_->setEnabled(!groups.empty());
+    printCodes_->setEnabled(running && !groups.empty());
     const std::deque<ReceivedScore> none;
     const std::deque<ReceivedScore>& scores = running ? server->received() : none;
     received_->setRowCount(static_cast<int>(scores.size()));
@@ -234,6 +256,7 @@ class LiveResultsDialog : public QDialog {
   QPushButton* start_ = nullptr;
   QPushButton* stop_ = nullptr;
   QPushButton* renew_ = nullptr;
+  QPushButton* printCodes_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* urlLabels_[2] = {};
   QLabel* qrLabels_[2] = {};
