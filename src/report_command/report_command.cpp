@@ -154,7 +154,7 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       if (BuildLiveBoard(ScoreOptionsFor(request, host), board) != kOk) {
         FailWithData("the board could not be built: " + OneLine(host.TakeMessages()));
       }
-      Emit(request, BoardHtmlPage(board), out);
+      Emit(request, BoardHtmlPage(board), session, out);
       break;
     }
     case ReportKind::kCards: {
