@@ -7,6 +7,8 @@ VERNMARK_PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils dpkg-dev file groff-base
   libcups2-dev cups-daemon cups-client poppler-utils
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  chromium chromium-driver python3-selenium
 )
 
 # The fuzz targets (libFuzzer) need clang and its runtime libraries; they are

@@ -14,6 +14,7 @@
 #include "app/qt_main_window.h"
 #include "app/qt_recovery_dialog.h"
 #include "app/start_up.h"
+#include "live/qt_live_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "records/program_directories.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     InstallHost(nullptr);
     return 0;
   }
+
+  StartLiveResultsFromEnvironment();
 
   // The session is ending: closing runs now (with its save question, when
   // the session manager lets the program ask); the program then ends with

@@ -15,6 +15,7 @@
 #include "base/trace.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
+#include "live/qt_live_dialog.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
 #include "platform/qt_menu_builder.h"
@@ -70,6 +71,7 @@ enum Command : int {
   kGroupsItem = 125,
   kHelpOnHelpItem = 126,
   kImportPlayersItem = 127,
+  kLiveResultsItem = 128,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -192,6 +194,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kImportPlayersItem:
       RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
+      break;
+    case kLiveResultsItem:
+      ShowLiveResultsDialog(this);
       break;
     case kExitButton:
     case kExitItem:

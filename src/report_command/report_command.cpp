@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/app_context.h"
+#include "live/live_board.h"
 #include "printing/file_output.h"
 #include "records/program_directories.h"
 #include "report_command/command_failure.h"
@@ -122,6 +123,9 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);
       break;
+    case OutputFormat::kHtml:  // the board's format, refused for the reports
+      FailWithUsage("--format html is the format of the board");
+      break;
   }
 }
 
@@ -131,7 +135,7 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
   const std::string tournamentFile = FindTournamentFile(request.tournament, host);
   CheckOutputPath(request.outputPath, tournamentFile);
   LoadTournamentForReport(tournamentFile, host);
-  CheckReportCanRun(request.report);
+  CheckReportCanRun(request.report == ReportKind::kBoard ? ReportKind::kScores : request.report);
   switch (request.report) {
     case ReportKind::kScores: {
       GivenScoreReport report;
@@ -143,6 +147,14 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       GivenPlayerListReport report;
       report.SetOptions(PlayerListOptionsFor(request, host));
       Deliver(report, PlayerListCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kBoard: {
+      LiveBoard board;
+      if (BuildLiveBoard(ScoreOptionsFor(request, host), board) != kOk) {
+        FailWithData("the board could not be built: " + OneLine(host.TakeMessages()));
+      }
+      Emit(request, BoardHtmlPage(board), session, out);
       break;
     }
     case ReportKind::kCards: {

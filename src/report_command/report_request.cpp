@@ -153,6 +153,7 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "scores") return ReportKind::kScores;
   if (lower == "players") return ReportKind::kPlayers;
   if (lower == "cards") return ReportKind::kCards;
+  if (lower == "board") return ReportKind::kBoard;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
 
@@ -161,6 +162,7 @@ OutputFormat FormatOf(const std::string& word) {
   if (lower == "text") return OutputFormat::kText;
   if (lower == "csv") return OutputFormat::kCsv;
   if (lower == "pdf") return OutputFormat::kPdf;
+  if (lower == "html") return OutputFormat::kHtml;
   throw UsageError("unknown format \"" + word + "\": give text, csv or pdf");
 }
 
@@ -190,6 +192,13 @@ ReportRequest RequestFrom(const Collected& c) {
   if (request.tournament.empty()) throw UsageError("the tournament's name is empty");
   request.report = ReportOf(c.words[1]);
   if (c.format) request.format = FormatOf(*c.format);
+  // The board is a page of the club's web site, and only the board is one.
+  const bool board = request.report == ReportKind::kBoard;
+  if (board && !c.format) request.format = OutputFormat::kHtml;
+  if (board != (request.format == OutputFormat::kHtml)) {
+    throw UsageError(board ? "the board is written as --format html"
+                           : "--format html is the format of the board");
+  }
   if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
     throw UsageError("--bom is an option of --format csv");
   }
@@ -197,7 +206,7 @@ ReportRequest RequestFrom(const Collected& c) {
   if (c.output && *c.output != "-") request.outputPath = *c.output;
   request.home = c.home;
 
-  const bool scores = request.report == ReportKind::kScores;
+  const bool scores = request.report == ReportKind::kScores || board;
   const bool players = request.report == ReportKind::kPlayers;
   const bool cards = request.report == ReportKind::kCards;
   RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
@@ -266,6 +275,8 @@ TOURNAMENT   a saved tournament's name as the Load Tournament list shows it
 REPORT       scores    the tournament scores
              players   the player list
              cards     the individual player cards
+             board     the live results board as one HTML page, in the
+                       order of the tournament scores (with their options)
 
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
@@ -298,6 +309,7 @@ Output:
                       character each, headings first, in UTF-8
                       csv: a header row and a row per line (RFC 4180, UTF-8)
                       pdf: the pages the program prints
+                      html: the board's page (board only, its format)
   --bom               with --format csv: the file starts with the UTF-8 byte
                       order mark, so that Excel on Windows reads its
                       letters beyond ASCII (as in "García") rightly; leave it

@@ -10,8 +10,8 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards };
-enum class OutputFormat { kText, kCsv, kPdf };
+enum class ReportKind { kScores, kPlayers, kCards, kBoard };
+enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
   std::optional<std::string> home;  // --home DIR

@@ -1,5 +1,6 @@
 #include "scoring/qt_score_entry_dialog.h"
 
+#include <QCheckBox>
 #include <cstddef>
 
 #include "platform/editor_dialogs.h"
@@ -24,6 +25,9 @@ void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
   }
   SetControlText(&dialog, kPeoriaFootnoteStatic, form.footnote);
   SetControlText(&dialog, kScoreStatusStatic, form.statusLine);
+  if (auto* checked = ControlAs<QCheckBox>(&dialog, kCardCheckedBox)) {
+    checked->setChecked(form.checked);
+  }
 }
 
 }  // namespace
@@ -42,6 +46,9 @@ int RunScoreEntryDialog(QWidget* owner) {
       *window, kScoreEntryHelpContext,
       [window] {
         StoreScoreFields(HoleTextsOf(window));
+        if (auto* checked = ControlAs<QCheckBox>(window, kCardCheckedBox)) {
+          StoreCardChecked(checked->isChecked());
+        }
         window->done(kEditorOk);
       },
       kEditorCancelled);

@@ -15,7 +15,8 @@ ScoreEntryForm LoadScoreEntryForm() {
           HoleFieldTexts(player.scores()),
           ScoreEntryHoleLabels(method, header.selectedHoles()),
           ScoreEntryFootnote(method, header.selectedHoles()),
-          ScoreEntryStatusText()};
+          ScoreEntryStatusText(),
+          player.checked()};
 }
 
 std::string ScoreEntryStatusText() {
@@ -32,6 +33,14 @@ std::string ScoreFieldChanged(int controlId, const std::string& text) {
 
 void StoreScoreFields(const HoleTexts& scores) {
   PlayerRecord(EditBuffer()).setScores(ReadHoleFields(scores));
+}
+
+}  // namespace vernmark
+
+namespace vernmark {
+
+void StoreCardChecked(bool checked) {
+  PlayerRecord(EditBuffer()).setChecked(checked);
 }
 
 }  // namespace vernmark

@@ -15,6 +15,7 @@ constexpr int kScorePlayerNameStatic = 1067;
 constexpr int kHole1Label = 1106;  // hole n is label 1105 + n
 constexpr int kPeoriaFootnoteStatic = 1124;
 constexpr int kScoreStatusStatic = 1128;
+constexpr int kCardCheckedBox = 1129;
 constexpr unsigned kScoreEntryHelpContext = 1020;
 
 struct ScoreEntryForm {
@@ -24,6 +25,7 @@ struct ScoreEntryForm {
   HoleTexts holeLabels;    // statics 1106 to 1123; starred under Peoria Rules
   std::string footnote;    // static 1124; empty unless Peoria Rules with holes selected
   std::string statusLine;  // static 1128
+  bool checked = false;    // box 1129: the organiser has checked the card
 };
 
 // What the dialog shows when it opens, from the edit buffer and the header.
@@ -38,5 +40,7 @@ std::string ScoreFieldChanged(int controlId, const std::string& text);
 
 // OK: reads all 18 fields into the buffer; the dialog then ends with 0.
 void StoreScoreFields(const HoleTexts& scores);
+// OK: whether the card is checked (phones may then no longer change it).
+void StoreCardChecked(bool checked);
 
 }  // namespace vernmark

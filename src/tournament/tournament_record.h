@@ -203,6 +203,9 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   // signed word (124 = 12.4, a plus index negative: +1.2 = -12).
   static constexpr std::size_t kHasHandicapIndexOffset = 162;
   static constexpr std::size_t kHandicapIndexOffset = 164;
+  // 1 when the organiser has checked the player's card: phones may no
+  // longer change its scores.
+  static constexpr std::size_t kCheckedOffset = 166;
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -217,6 +220,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   std::int16_t handicapIndexTenths() const {
     return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
   }
+  bool checked() const { return this->word(kCheckedOffset) == 1; }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -241,6 +245,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHasHandicapIndexOffset, tenths ? 1 : 0);
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
+  void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
 };
 
 template <bool IsConst>
@@ -254,9 +259,16 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
   static constexpr std::size_t kStartingHoleOffset = 65;
   static constexpr std::size_t kTeeTimeOffset = 116;
   static constexpr std::size_t kOtherInfoOffset = 167;
+  // The code the group's phones enter scores with: 8 characters and a zero;
+  // empty until live results first give the group one.
+  static constexpr std::size_t kEntryCodeOffset = 218;
+  static constexpr std::size_t kEntryCodeFieldSize = 9;
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
+  std::string entryCode() const {
+    return ReadTextField(this->at(kEntryCodeOffset), kEntryCodeFieldSize);
+  }
   std::string startingHole() const { return this->text(kStartingHoleOffset); }
   std::string teeTime() const { return this->text(kTeeTimeOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
@@ -269,6 +281,9 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
   void setTeeTime(std::string_view v) const requires(!IsConst) { this->setText(kTeeTimeOffset, v); }
   void setOtherInfo(std::string_view v) const requires(!IsConst) {
     this->setText(kOtherInfoOffset, v);
+  }
+  void setEntryCode(std::string_view v) const requires(!IsConst) {
+    WriteTextField(this->mutableAt(kEntryCodeOffset), kEntryCodeFieldSize, v);
   }
 };
 

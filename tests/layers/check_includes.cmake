@@ -15,7 +15,8 @@ set(layers
   drawing
   reports
   printing
-  app,report_command,live)
+  live
+  app,report_command)
 
 # Folders that hold no code the others include (the program's resources).
 set(outside_layers resources)

@@ -1,0 +1,126 @@
+#include "live/phone_score.h"
+
+#include "base/app_context.h"
+#include "live/entry_code.h"
+#include "live/json_text.h"
+#include "records/record_file.h"
+#include "tournament/name_order.h"
+#include "tournament/tournament_record.h"
+#include "tournament/working_file.h"
+
+namespace vernmark {
+namespace {
+
+struct Found {
+  PhoneScoreOutcome outcome = PhoneScoreOutcome::kStored;
+  TournamentRecord player;
+  RecordNumber playerRecord = 0;
+};
+
+const TournamentRecord* GroupWithCode(const std::vector<TournamentRecord>& records,
+                                      const std::string& code) {
+  if (!IsEntryCode(code)) return nullptr;
+  for (const TournamentRecord& record : records) {
+    if (record.kind() == kGroupKind && ConstGroupRecord(record).entryCode() == code) return &record;
+  }
+  return nullptr;
+}
+
+Found Look(const PhoneScore& score) {
+  Found found;
+  if (!PhoneScoreInRange(score)) {
+    found.outcome = PhoneScoreOutcome::kMalformed;
+    return found;
+  }
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) {
+    found.outcome = PhoneScoreOutcome::kFailed;
+    return found;
+  }
+  const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(score.code));
+  if (group == nullptr) {
+    found.outcome = PhoneScoreOutcome::kWrongCode;
+    return found;
+  }
+  const std::uint16_t groupId = ConstGroupRecord(*group).id();
+  found.outcome = PhoneScoreOutcome::kNotInGroup;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TournamentRecord& record = records[i];
+    if (record.kind() != kPlayerKind) continue;
+    const ConstPlayerRecord player(record);
+    if (player.id() != score.player || player.groupId() != groupId) continue;
+    found.outcome = player.checked() ? PhoneScoreOutcome::kChecked : PhoneScoreOutcome::kStored;
+    found.player = record;
+    found.playerRecord = static_cast<RecordNumber>(i + 1);
+    break;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool PhoneScoreInRange(const PhoneScore& score) {
+  return score.player != 0 && score.hole >= 1 && score.hole <= static_cast<int>(kHoleCount) &&
+         score.strokes >= 0 && score.strokes <= 99;
+}
+
+PhoneScoreOutcome CheckPhoneScore(const PhoneScore& score) {
+  return Look(score).outcome;
+}
+
+PhoneScoreOutcome StorePhoneScore(const PhoneScore& score) {
+  Found found = Look(score);
+  if (found.outcome != PhoneScoreOutcome::kStored) return found.outcome;
+  const PlayerRecord player(found.player);
+  HoleArray scores = player.scores();
+  scores[static_cast<std::size_t>(score.hole - 1)] = static_cast<std::uint16_t>(score.strokes);
+  player.setScores(scores);
+  if (FileWrite(App().workingFile, found.player.data(), kTournamentRecordSize,
+                found.playerRecord) != kOk) {
+    return PhoneScoreOutcome::kFailed;
+  }
+  return PhoneScoreOutcome::kStored;
+}
+
+PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return PhoneScoreOutcome::kFailed;
+  const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(typedCode));
+  if (group == nullptr) return PhoneScoreOutcome::kWrongCode;
+  card = GroupCard{};
+  card.id = ConstGroupRecord(*group).id();
+  card.name = ConstGroupRecord(*group).name();
+  for (const TournamentRecord& record : records) {
+    if (record.kind() != kPlayerKind) continue;
+    const ConstPlayerRecord player(record);
+    if (player.groupId() != card.id) continue;
+    const HoleArray scores = player.scores();
+    card.players.push_back(
+        {player.id(), PlayerDisplayName(player), {scores.begin(), scores.end()}, player.checked()});
+  }
+  return PhoneScoreOutcome::kStored;
+}
+
+std::string GroupCardJson(const GroupCard& card, const std::string& code) {
+  auto numbers = [](const auto& values) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) text += ',';
+      text += std::to_string(values[i]);
+    }
+    return text + "]";
+  };
+  std::string json = "{\"group\":" + JsonString(card.name) + ",\"code\":" + JsonString(code) +
+                     ",\"par\":" + numbers(ConstHeaderRecord(App().header).par()) +
+                     ",\"players\":[";
+  for (std::size_t i = 0; i < card.players.size(); ++i) {
+    const GroupCard::Player& p = card.players[i];
+    if (i > 0) json += ',';
+    json += "{\"id\":" + std::to_string(p.id) + ",\"player\":" + JsonString(p.name) +
+            ",\"scores\":" + numbers(p.scores) +
+            ",\"checked\":" + (p.checked ? "true" : "false") + "}";
+  }
+  return json + "]}";
+}
+
+}  // namespace vernmark

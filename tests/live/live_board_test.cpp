@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "live/entry_code.h"
+#include "live/live_board.h"
+#include "reports/report_fixture.h"
+#include "reports/score_report_build.h"
+
+namespace vernmark::testing {
+namespace {
+
+class LiveBoardTest : public ReportTest {};
+
+TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
+  AddGroup(1, "Early");
+  AddGroup(2, "Late");
+  AddPlayer({"Ames", "Bo", kMale, GrossOf(80), 10, 1});
+  AddPlayer({"Lee", "Ng", kFemale, Holes({5, 4, 6}), 0, 2});
+  AddPlayer({"Ruiz", "Al", kMale, GrossOf(74), 0, 1});
+
+  // The default options: by net score, one block, ranked.
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_EQ(board.tournament, "Spring Cup");
+  EXPECT_EQ(board.method, "Handicap");
+  ASSERT_EQ(board.entries.size(), 3u);
+  // The report's own order: net 15 after three holes comes first.
+  EXPECT_EQ(board.entries[0].player, "Lee, Ng");
+  EXPECT_EQ(board.entries[0].rank, "1");
+  EXPECT_EQ(board.entries[0].thru, 3);
+  EXPECT_EQ(board.entries[0].gender, "F");
+  EXPECT_EQ(board.entries[0].group, "Late");
+  EXPECT_EQ(board.entries[1].player, "Ames, Bo");  // net 70
+  EXPECT_EQ(board.entries[1].rank, "2");
+  EXPECT_EQ(board.entries[1].thru, 18);
+  EXPECT_EQ(board.entries[1].handicap, "10");
+  EXPECT_EQ(board.entries[1].id, 1);
+  EXPECT_EQ(board.entries[2].player, "Ruiz, Al");  // net 74
+
+  // By group, then name: two blocks, no ranks.
+  ASSERT_EQ(BuildLiveBoard({kSortByGroup, kThenByPlayerName}, board), kOk);
+  ASSERT_EQ(board.entries.size(), 3u);
+  EXPECT_EQ(board.entries[0].block, 1);
+  EXPECT_EQ(board.entries[1].block, 1);
+  EXPECT_EQ(board.entries[2].block, 2);
+  EXPECT_EQ(board.entries[0].rank, "");
+  // No work file is left behind in TEMP.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(App().tempDirectory),
+                          std::filesystem::directory_iterator{}),
+            1);
+}
+
+TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
+  LiveBoard board;
+  board.tournament = "Club \"Open\" <b>\xE9";  // é in Windows-1252
+  board.method = "Stableford";
+  board.updated = "2026-05-02T14:03:07Z";
+  BoardEntry entry;
+  entry.rank = "1";
+  entry.id = 7;
+  entry.player = "O'Neil, Se\xE1n";
+  entry.gender = "M";
+  entry.thru = 9;
+  entry.gross = 40;
+  entry.handicap = "+2";
+  entry.net = 42;
+  entry.points = 19;
+  board.entries.push_back(entry);
+  EXPECT_EQ(BoardJson(board),
+            "{\"tournament\":\"Club \\\"Open\\\" \\u003cb\\u003e\xC3\xA9\",\"method\":"
+            "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"entries\":[{\"block\":1,"
+            "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
+            "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
+            "\"net\":42,\"points\":19}]}");
+  const std::string html = BoardHtmlPage(board);
+  EXPECT_NE(html.find("<h1>Club &quot;Open&quot; &lt;b&gt;\xC3\xA9</h1>"), std::string::npos);
+  EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
+  EXPECT_NE(html.find("<th class=\"n\">POINTS</th>"), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {
+  AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
+  const BoardKey before = CurrentBoardKey();
+  EXPECT_EQ(CurrentBoardKey(), before);
+  TournamentRecord record = ReadWorking(2);
+  PlayerRecord(record).setScores(GrossOf(81));
+  ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, 2), kOk);
+  EXPECT_FALSE(CurrentBoardKey() == before);
+  const BoardKey written = CurrentBoardKey();
+  HeaderRecord(App().header).setScoringMethod(kScratch);
+  EXPECT_FALSE(CurrentBoardKey() == written);
+}
+
+TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) {
+  for (int i = 0; i < 200; ++i) {
+    const std::string code = MakeEntryCode();
+    ASSERT_TRUE(IsEntryCode(code)) << code;
+    EXPECT_EQ(code.find_first_of("0O1IL"), std::string::npos);
+  }
+  EXPECT_FALSE(IsEntryCode("ABCDEFG"));
+  EXPECT_FALSE(IsEntryCode("ABCDEFG0"));
+  EXPECT_EQ(TypedEntryCode("abcd-efgh "), "ABCDEFGH");
+
+  AddGroup(1, "Early");
+  AddGroup(2, "Late");
+  TournamentRecord kept = ReadWorking(3);
+  GroupRecord(kept).setEntryCode("ABCDEFGH");
+  ASSERT_EQ(FileWrite(App().workingFile, kept.data(), kTournamentRecordSize, 3), kOk);
+  ASSERT_EQ(GiveGroupsEntryCodes(), kOk);
+  const std::string early = ConstGroupRecord(ReadWorking(2)).entryCode();
+  EXPECT_TRUE(IsEntryCode(early));
+  EXPECT_EQ(ConstGroupRecord(ReadWorking(3)).entryCode(), "ABCDEFGH");
+  // A second start changes nothing; a renewal changes that group only.
+  ASSERT_EQ(GiveGroupsEntryCodes(), kOk);
+  EXPECT_EQ(ConstGroupRecord(ReadWorking(2)).entryCode(), early);
+  ASSERT_EQ(RenewEntryCode(2), kOk);
+  EXPECT_EQ(ConstGroupRecord(ReadWorking(2)).entryCode(), early);
+  EXPECT_NE(ConstGroupRecord(ReadWorking(3)).entryCode(), "ABCDEFGH");
+  EXPECT_TRUE(IsEntryCode(ConstGroupRecord(ReadWorking(3)).entryCode()));
+  // The code's bytes lie after the other information and end with a zero.
+  EXPECT_EQ(ReadWorking(3).bytes[218 + 8], 0);
+}
+
+}  // namespace
+}  // namespace vernmark::testing

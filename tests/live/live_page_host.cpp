@@ -1,0 +1,160 @@
+// A small tournament served by the live results server on 127.0.0.1, for
+// the browser tests: the port chosen goes to standard output, and the
+// server runs until the process is ended.
+//
+//   live_page_host DIRECTORY [PLAYERS]
+//   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
+//   live_page_host DIRECTORY PLAYERS --load-figures
+//
+// With --load-figures it also prints the time one board takes to build
+// ("BUILD_MS"), and the longest the event loop was held ("LOOP_MAX_MS",
+// each time it grows), for the load benchmark.
+//
+// The second form starts live results as the window does, sends two scores
+// and saves a picture of the Live Results window.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/app_context.h"
+#include "live/live_board.h"
+#include "live/qt_live_dialog.h"
+#include "live/qt_live_server.h"
+#include "records/record_file.h"
+#include "tournament/tournament_record.h"
+
+namespace {
+
+using namespace vernmark;
+
+void Append(TournamentRecord record, RecordNumber& next) {
+  SetTournamentSignature(record);
+  FileWrite(App().workingFile, record.data(), kTournamentRecordSize, next++);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 2) return 2;
+  const std::string directory = std::string(argv[1]) + "/";
+  const int players = argc > 2 ? std::stoi(argv[2]) : 8;
+  AppContext& app = App();
+  app.moduleDirectory = directory;
+  app.dataDirectory = directory + "DATA/";
+  app.tempDirectory = directory + "TEMP/";
+  std::filesystem::create_directories(app.dataDirectory);
+  std::filesystem::create_directories(app.tempDirectory);
+  app.workingFileName = app.tempDirectory + "00000001.TMP";
+  if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return 1;
+
+  RecordNumber next = 1;
+  TournamentRecord& header = app.header;
+  header.setKind(kHeaderKind);
+  HeaderRecord(header).setTournamentName("Spring Cup");
+  HeaderRecord(header).setScoringMethod(kHandicap);
+  HeaderRecord(header).setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
+  Append(header, next);
+  const int groups = (players + 3) / 4;
+  for (int g = 1; g <= groups; ++g) {
+    TournamentRecord record;
+    record.setKind(kGroupKind);
+    GroupRecord(record).setId(static_cast<std::uint16_t>(g));
+    GroupRecord(record).setName("Group " + std::to_string(g));
+    // The first group's code is known to the tests; the others' follow it.
+    std::string code = "AAAABBB" + std::string(1, "23456789ABCDEFGHJKMNPQRSTUVWXYZ"[g % 31]);
+    if (g > 31) code = "CCCC" + std::to_string(1000 + g).substr(0, 4);
+    for (char& c : code) {
+      if (c == '0' || c == '1') c = 'Z';
+    }
+    GroupRecord(record).setEntryCode(code);
+    Append(record, next);
+  }
+  const char* lastNames[] = {"Ames", "Brown", "Cole", "Diaz", "Evans", "Ford", "Gray", "Hill"};
+  for (int p = 1; p <= players; ++p) {
+    TournamentRecord record;
+    record.setKind(kPlayerKind);
+    const PlayerRecord player(record);
+    player.setId(static_cast<std::uint16_t>(p));
+    player.setLastName(std::string(lastNames[(p - 1) % 8]) + (p > 8 ? std::to_string(p) : ""));
+    player.setFirstName("Pat");
+    player.setGender(p % 3 == 0 ? kFemale : kMale);
+    player.setHandicap(static_cast<std::uint16_t>(p % 20));
+    player.setGroupId(static_cast<std::uint16_t>((p - 1) / 4 + 1));
+    if (p > 1) {
+      HoleArray scores{};
+      for (int h = 0; h < (p * 5) % 19; ++h) scores[static_cast<std::size_t>(h)] = static_cast<std::uint16_t>(3 + (p + h) % 4);
+      player.setScores(scores);
+    }
+    Append(record, next);
+  }
+
+  if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {
+    QString error;
+    if (!TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) return 1;
+    ShowLiveResultsDialog(nullptr);
+    QNetworkAccessManager network;
+    const QString url =
+        QStringLiteral("http://127.0.0.1:%1/api/scores").arg(TheLiveResults().server()->port());
+    for (const char* body : {R"({"code":"AAAABBB3","player":1,"hole":1,"strokes":5})",
+                             R"({"code":"AAAABBB3","player":2,"hole":7,"strokes":4})"}) {
+      QNetworkRequest request{QUrl(url)};
+      request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+      QNetworkReply* reply = network.post(request, QByteArray(body));
+      QEventLoop loop;
+      QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+      QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) return window->grab().save(QString::fromLocal8Bit(argv[4])) ? 0 : 1;
+    }
+    return 1;
+  }
+
+  LiveServer server;
+  QString error;
+  if (!server.Listen(QHostAddress::LocalHost, 0, error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  std::printf("PORT %u\n", server.port());
+  std::fflush(stdout);
+  QTimer loopWatch;
+  QElapsedTimer sinceTick;
+  qint64 longest = 0;
+  if (argc > 3 && std::string(argv[3]) == "--load-figures") {
+    QElapsedTimer build;
+    build.start();
+    LiveBoard board;
+    BuildLiveBoard(board);
+    const std::string json = BoardJson(board);
+    std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
+                json.size());
+    std::fflush(stdout);
+    // A tick every 5 ms: a late tick is the time the loop was held.
+    loopWatch.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&loopWatch, &QTimer::timeout, [&] {
+      const qint64 held = sinceTick.restart() - 5;
+      if (held > longest) {
+        longest = held;
+        std::printf("LOOP_MAX_MS %lld\n", static_cast<long long>(longest));
+        std::fflush(stdout);
+      }
+    });
+    sinceTick.start();
+    loopWatch.start(5);
+  }
+  return application.exec();
+}

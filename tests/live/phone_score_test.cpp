@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "live/phone_score.h"
+#include "live/score_queue.h"
+#include "live/wrong_code_limit.h"
+#include "records/system_calls.h"
+#include "reports/report_fixture.h"
+
+namespace vernmark::testing {
+namespace {
+
+class PhoneScoreTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    AddGroup(1, "Early");  // record 2
+    AddGroup(2, "Late");   // record 3
+    SetCode(2, "AAAABBBB");
+    SetCode(3, "CCCCDDDD");
+    AddPlayer({"Ames", "Bo", kMale, {}, 0, 1});   // id 1, record 4
+    AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 5
+  }
+  void SetCode(RecordNumber n, const std::string& code) {
+    TournamentRecord record = ReadWorking(n);
+    GroupRecord(record).setEntryCode(code);
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+  }
+  HoleArray ScoresOf(RecordNumber n) { return ConstPlayerRecord(ReadWorking(n)).scores(); }
+};
+
+TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
+  struct Case {
+    PhoneScore score;
+    PhoneScoreOutcome outcome;
+  };
+  const Case cases[] = {
+      {{"aaaa-bbbb", 1, 3, 5}, PhoneScoreOutcome::kStored},
+      {{"AAAABBBB", 1, 18, 0}, PhoneScoreOutcome::kStored},
+      {{"AAAABBBB", 2, 3, 5}, PhoneScoreOutcome::kNotInGroup},  // Lee plays in Late
+      {{"AAAABBBB", 9, 3, 5}, PhoneScoreOutcome::kNotInGroup},
+      {{"AAAABBBX", 1, 3, 5}, PhoneScoreOutcome::kWrongCode},
+      {{"", 1, 3, 5}, PhoneScoreOutcome::kWrongCode},
+      {{"AAAABBBB", 1, 0, 5}, PhoneScoreOutcome::kMalformed},
+      {{"AAAABBBB", 1, 19, 5}, PhoneScoreOutcome::kMalformed},
+      {{"AAAABBBB", 1, 3, 100}, PhoneScoreOutcome::kMalformed},
+      {{"AAAABBBB", 1, 3, -1}, PhoneScoreOutcome::kMalformed},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StorePhoneScore(c.score), c.outcome) << c.score.code << " " << c.score.hole;
+  }
+  EXPECT_EQ(ScoresOf(4), Holes({0, 0, 5}));
+  EXPECT_EQ(ScoresOf(5), HoleArray{});
+
+  TournamentRecord lee = ReadWorking(5);
+  PlayerRecord(lee).setChecked(true);
+  ASSERT_EQ(FileWrite(App().workingFile, lee.data(), kTournamentRecordSize, 5), kOk);
+  EXPECT_EQ(StorePhoneScore({"CCCCDDDD", 2, 1, 4}), PhoneScoreOutcome::kChecked);
+  EXPECT_EQ(ScoresOf(5), HoleArray{});
+  EXPECT_EQ(ReadWorking(5).bytes[166], 1);
+}
+
+TEST_F(PhoneScoreTest, TheGroupCardListsTheGroupsPlayers) {
+  ASSERT_EQ(StorePhoneScore({"CCCCDDDD", 2, 2, 6}), PhoneScoreOutcome::kStored);
+  GroupCard card;
+  EXPECT_EQ(FindGroupCard("nope", card), PhoneScoreOutcome::kWrongCode);
+  ASSERT_EQ(FindGroupCard("ccccdddd", card), PhoneScoreOutcome::kStored);
+  EXPECT_EQ(GroupCardJson(card, "CCCCDDDD"),
+            "{\"group\":\"Late\",\"code\":\"CCCCDDDD\",\"par\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+            "0,0],\"players\":[{\"id\":2,\"player\":\"Lee, Ng\",\"scores\":[0,6,0,0,0,0,0,0,0,0,"
+            "0,0,0,0,0,0,0,0],\"checked\":false}]}");
+}
+
+TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 1, 4}), kOk);
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 1, 5}), kOk);  // a correction: the later one wins
+  ASSERT_EQ(QueueScore({"CCCCDDDD", 2, 7, 3}), kOk);
+  ASSERT_EQ(QueueScore({"CCCCDDDD", 2, 8, 3}), kOk);
+  // What a program killed now leaves: every score on disk.
+  std::vector<PhoneScore> waiting;
+  ASSERT_EQ(QueuedScores(waiting), kOk);
+  ASSERT_EQ(waiting.size(), 4u);
+  EXPECT_EQ(waiting[1].strokes, 5);
+
+  // The third score's store fails: the first two are marked applied, the
+  // rest wait for the next time.
+  int calls = 0;
+  auto failingThird = [&](const PhoneScore& s) {
+    return ++calls == 3 ? PhoneScoreOutcome::kFailed : StorePhoneScore(s);
+  };
+  EXPECT_EQ(ApplyQueuedScores(failingThird, nullptr), kFailed);
+  ASSERT_EQ(QueuedScores(waiting), kOk);
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_EQ(waiting[0].hole, 7);
+
+  std::vector<int> applied;
+  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+                              [&](const PhoneScore& s, PhoneScoreOutcome) {
+                                applied.push_back(s.hole);
+                              }),
+            kOk);
+  EXPECT_EQ(applied, (std::vector<int>{7, 8}));
+  EXPECT_EQ(ScoresOf(4), Holes({5}));
+  EXPECT_EQ(ScoresOf(5), Holes({0, 0, 0, 0, 0, 0, 3, 3}));
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
+}
+
+TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    QueueScore({"AAAABBBB", 1, 9, 7});
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+  EXPECT_EQ(ScoresOf(4)[8], 7);
+}
+
+TEST(WrongCodeLimitTest, TenWrongCodesWithinAMinuteRefuseTheRestOfThatMinute) {
+  WrongCodeLimit limit;
+  const auto start = WrongCodeLimit::Clock::time_point{} + std::chrono::hours(1);
+  for (int i = 0; i < 9; ++i) limit.NoteWrongCode("10.0.0.5", start + std::chrono::seconds(i));
+  EXPECT_FALSE(limit.Refused("10.0.0.5", start + std::chrono::seconds(30)));
+  limit.NoteWrongCode("10.0.0.5", start + std::chrono::seconds(30));
+  EXPECT_TRUE(limit.Refused("10.0.0.5", start + std::chrono::seconds(59)));
+  EXPECT_FALSE(limit.Refused("10.0.0.6", start + std::chrono::seconds(59)));
+  EXPECT_FALSE(limit.Refused("10.0.0.5", start + std::chrono::seconds(60)));
+  // Ten spread over more than a minute never refuse.
+  for (int i = 0; i < 10; ++i) limit.NoteWrongCode("10.0.0.7", start + std::chrono::seconds(i * 7));
+  EXPECT_FALSE(limit.Refused("10.0.0.7", start + std::chrono::seconds(63)));
+}
+
+}  // namespace
+}  // namespace vernmark::testing
