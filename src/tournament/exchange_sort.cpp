@@ -7,7 +7,13 @@ namespace {
 // place is the k-th unmarked one: a Fenwick tree over the places.
 class PlaceCounts {
  public:
-  explicit PlaceCounts(std::size_t places) : counts_(places + 1, 0) {}
+  explicit PlaceCounts(std::size_t places = 0) { Reset(places); }
+
+  // No place marked, of places places.
+  void Reset(std::size_t places) {
+    counts_.assign(places + 1, 0);
+    marked_ = 0;
+  }
 
   void Mark(std::size_t place) {
     for (std::size_t node = place + 1; node < counts_.size(); node += node & (~node + 1))
@@ -44,6 +50,14 @@ class PlaceCounts {
   std::size_t marked_ = 0;
 };
 
+// What working out the order of one key's items needs, kept from key to
+// key so that it is not made anew for each.
+struct EqualKeysWork {
+  std::vector<std::size_t> joinedAt;  // the place in the circle each joined at
+  std::vector<std::size_t> circle;
+  PlaceCounts taken;
+};
+
 // Where the exchanges leave the items of one key among themselves.
 //
 // Take the items whose key is this one or smaller: the larger keys never
@@ -61,11 +75,13 @@ class PlaceCounts {
 //
 // The queue is kept as a circle with a front: turning moves the front on,
 // joining places the item just before the front. `places` are the items'
-// places in order, `smaller` marks the places of every smaller key.
-std::vector<std::size_t> EqualKeysOrder(const std::vector<std::size_t>& places,
-                                        const PlaceCounts& smaller) {
+// places in order, `smaller` marks the places of every smaller key. Appends
+// the places in the order they end in to order.
+void AppendEqualKeysOrder(const std::vector<std::size_t>& places, const PlaceCounts& smaller,
+                          EqualKeysWork& work, std::vector<std::size_t>& order) {
   const std::size_t count = places.size();
-  std::vector<std::size_t> joinedAt(count);  // the place in the circle each joined at
+  std::vector<std::size_t>& joinedAt = work.joinedAt;
+  joinedAt.resize(count);
   std::size_t front = 0;
   for (std::size_t j = 0; j < count; ++j) {
     if (j > 0) {
@@ -82,17 +98,15 @@ std::vector<std::size_t> EqualKeysOrder(const std::vector<std::size_t>& places,
   }
   // Each joining shifts what lies at and after its place on: going from the
   // last to join back, an item takes the free slot its place names.
-  std::vector<std::size_t> circle(count);
-  PlaceCounts taken(count);
+  std::vector<std::size_t>& circle = work.circle;
+  circle.resize(count);
+  work.taken.Reset(count);
   for (std::size_t j = count; j-- > 0;) {
-    const std::size_t slot = taken.UnmarkedAt(joinedAt[j]);
+    const std::size_t slot = work.taken.UnmarkedAt(joinedAt[j]);
     circle[slot] = places[j];
-    taken.Mark(slot);
+    work.taken.Mark(slot);
   }
-  std::vector<std::size_t> order;
-  order.reserve(count);
   for (std::size_t k = 0; k < count; ++k) order.push_back(circle[(front + k) % count]);
-  return order;
 }
 
 }  // namespace
@@ -107,13 +121,19 @@ std::vector<std::size_t> ExchangeSortOrder(std::vector<std::uint32_t> keys) {
   order.reserve(count);
   PlaceCounts smaller(count);
   std::vector<std::size_t> places;
+  EqualKeysWork work;
   for (std::size_t first = 0; first < count;) {
-    std::size_t end = first;
+    std::size_t end = first + 1;
     while (end < count && keys[byKey[end]] == keys[byKey[first]]) ++end;
-    places.assign(byKey.begin() + static_cast<std::ptrdiff_t>(first),
-                  byKey.begin() + static_cast<std::ptrdiff_t>(end));
-    for (std::size_t place : EqualKeysOrder(places, smaller)) order.push_back(place);
-    for (std::size_t place : places) smaller.Mark(place);
+    if (end - first == 1) {
+      // A key of its own: its item has nowhere else to go.
+      order.push_back(byKey[first]);
+    } else {
+      places.assign(byKey.begin() + static_cast<std::ptrdiff_t>(first),
+                    byKey.begin() + static_cast<std::ptrdiff_t>(end));
+      AppendEqualKeysOrder(places, smaller, work, order);
+    }
+    for (std::size_t k = first; k < end; ++k) smaller.Mark(byKey[k]);
     first = end;
   }
   return order;
