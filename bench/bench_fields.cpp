@@ -15,35 +15,35 @@ struct Field {
   std::vector<std::string> names;
 };
 
-const Field& FieldOf(std::int32_t players) {
-  static std::map<std::int32_t, Field> fields;
-  auto found = fields.find(players);
+const Field& FieldOf(std::int32_t players, Names names = Names::kCommon) {
+  static std::map<std::pair<std::int32_t, Names>, Field> fields;
+  auto found = fields.find({players, names});
   if (found != fields.end()) return found->second;
   const std::int32_t flights = FlightsFor(players);
   Field field;
-  const std::vector<TournamentRecord> records = MakeField(players, flights, flights);
+  const std::vector<TournamentRecord> records = MakeField(players, flights, flights, false, names);
   field.bytes = StoredBytes(records);
-  field.chosen = StoredBytes(MakeField(players, flights, flights, true));
+  field.chosen = StoredBytes(MakeField(players, flights, flights, true, names));
   for (const TournamentRecord& record : records) {
     if (record.kind() == kPlayerKind) field.names.push_back(NameOf(record));
   }
-  return fields.emplace(players, std::move(field)).first->second;
+  return fields.emplace(std::pair(players, names), std::move(field)).first->second;
 }
 
 std::int32_t catalogueSize = -1;
 
 }  // namespace
 
-const Bytes& FieldBytes(std::int32_t players) {
-  return FieldOf(players).bytes;
+const Bytes& FieldBytes(std::int32_t players, Names names) {
+  return FieldOf(players, names).bytes;
 }
 
 const Bytes& ChosenFieldBytes(std::int32_t players) {
   return FieldOf(players).chosen;
 }
 
-const std::vector<std::string>& FieldNames(std::int32_t players) {
-  return FieldOf(players).names;
+const std::vector<std::string>& FieldNames(std::int32_t players, Names names) {
+  return FieldOf(players, names).names;
 }
 
 void ProvideCatalogue(std::int32_t count) {

@@ -29,11 +29,11 @@ inline constexpr const char* kFloorFirstRecords = "floor: read record 1 of n fil
 
 // The stored bytes of a working file holding a field of n players (n / 20
 // flights and groups), each kind in name order.
-const Bytes& FieldBytes(std::int32_t players);
+const Bytes& FieldBytes(std::int32_t players, Names names = Names::kCommon);
 // The same field with every player chosen for the individual player report.
 const Bytes& ChosenFieldBytes(std::int32_t players);
 // The display names of that field's players, in record order.
-const std::vector<std::string>& FieldNames(std::int32_t players);
+const std::vector<std::string>& FieldNames(std::int32_t players, Names names = Names::kCommon);
 
 // Makes DATA hold exactly the saved tournaments 0 to count - 1 (and no
 // misc file), each a header named "Saved Tournament <number>".

@@ -23,8 +23,12 @@ std::vector<Goal> Goals() {
   }
   goals.push_back({"enter all players", 2000, 60000});
   goals.push_back({"import n CSV rows", 2000, 2000});
+  goals.push_back({"import n rows, random order", 10000, 200});
+  goals.push_back({"import n rows, distinct, random", 10000, 200});
   for (const char* report :
-       {"report scores by net", "report scores by group, gross", "report player list by name",
+       {"report scores by net", "report scores by group, gross", "report scores by net, indexes",
+        "report scores by net, countback", "report Stableford, countback",
+        "report player list by name",
         "report player list by group", "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }

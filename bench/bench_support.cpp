@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 
@@ -37,6 +38,30 @@ const char* const kFirstNames[] = {
     "Mary",  "Susan", "Linda",  "Barbara", "Elizabeth", "Jennifer", "Maria",   "Sarah",
     "Tom",   "Anne",  "Peter",  "Paul",    "Mark",      "Helen",    "Karen",   "Alan",
 };
+
+// Three of these make a last name: 24 x 24 x 24 names, more than the
+// largest field.
+const char* const kSyllables[] = {
+    "ab", "bel", "cor", "dun", "el",  "far", "gil", "hal", "ing", "jor", "kel", "lan",
+    "mor", "nor", "os", "pen", "quin", "ros", "sel", "tor", "ul",  "ven", "wes", "yar",
+};
+
+// Last names, one for each player and all different, in random order.
+std::vector<std::string> DistinctLastNames(std::int32_t players) {
+  constexpr std::size_t kCount = std::size(kSyllables);
+  std::vector<std::size_t> combinations(kCount * kCount * kCount);
+  std::iota(combinations.begin(), combinations.end(), std::size_t{0});
+  std::shuffle(combinations.begin(), combinations.end(), std::mt19937(5));
+  std::vector<std::string> names;
+  for (std::int32_t k = 0; k < players; ++k) {
+    const std::size_t combination = combinations[static_cast<std::size_t>(k)];
+    std::string name = std::string(kSyllables[combination / (kCount * kCount)]) +
+                       kSyllables[combination / kCount % kCount] + kSyllables[combination % kCount];
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    names.push_back(name);
+  }
+  return names;
+}
 
 TournamentRecord Header() {
   TournamentRecord header;
@@ -172,9 +197,11 @@ std::int32_t FlightsFor(std::int32_t players) {
 }
 
 std::vector<TournamentRecord> MakeField(std::int32_t players, std::int32_t flights,
-                                        std::int32_t groups, bool reportSelected) {
+                                        std::int32_t groups, bool reportSelected, Names names) {
   std::vector<TournamentRecord> field{Header()};
   AppendNamedKinds(field, flights, groups);
+  const std::vector<std::string> distinct =
+      names == Names::kDistinct ? DistinctLastNames(players) : std::vector<std::string>();
   std::mt19937 random(20240611u + static_cast<unsigned>(players));
   std::vector<TournamentRecord> entered;
   for (std::int32_t id = 1; id <= players; ++id) {
@@ -183,7 +210,8 @@ std::vector<TournamentRecord> MakeField(std::int32_t players, std::int32_t fligh
     SetTournamentSignature(record);
     const PlayerRecord player(record);
     player.setId(static_cast<std::uint16_t>(id));
-    player.setLastName(kLastNames[random() % std::size(kLastNames)]);
+    const char* lastName = kLastNames[random() % std::size(kLastNames)];
+    player.setLastName(distinct.empty() ? lastName : distinct[static_cast<std::size_t>(id - 1)]);
     player.setFirstName(kFirstNames[random() % std::size(kFirstNames)]);
     player.setGender(random() % 4 == 0 ? kFemale : kMale);
     player.setHandicap(static_cast<std::uint16_t>(random() % 37));

@@ -127,12 +127,18 @@ class ProgramDirectory {
 // The size of a field: n players, n / 20 flights and as many groups.
 std::int32_t FlightsFor(std::int32_t players);
 
+// The players' names: drawn from lists of 64 common last and 24 common
+// first names (so that many players share a name), or a last name of its
+// own for each player (made of three syllables) with a common first name.
+enum class Names { kCommon, kDistinct };
+
 // The records of a field in the order the editors leave them: the header,
 // the flights, the groups and the players, each kind in name order. The
-// players have names from a list of common ones (some equal), a gender,
-// a handicap, 18 scores and a flight and group; reportSelected as given.
+// players have names as given, a gender, a handicap, 18 scores and a
+// flight and group; reportSelected as given.
 std::vector<TournamentRecord> MakeField(std::int32_t players, std::int32_t flights,
-                                        std::int32_t groups, bool reportSelected = false);
+                                        std::int32_t groups, bool reportSelected = false,
+                                        Names names = Names::kCommon);
 // The same without players, for entering them.
 std::vector<TournamentRecord> MakeEmptyField(std::int32_t flights, std::int32_t groups);
 

@@ -24,9 +24,10 @@ void TypeName(SelectionMode mode, TypingEditors& editors) {
   editors.name = mode == kSelectFlights ? "Flight 00001a" : "Group 00001a";
 }
 
-void ChooserChange(benchmark::State& state, SelectionMode mode, Change change) {
+void ChooserChange(benchmark::State& state, SelectionMode mode, Change change,
+                   Names names = Names::kCommon) {
   const auto players = static_cast<std::int32_t>(state.range(0));
-  const Bytes& field = FieldBytes(players);
+  const Bytes& field = FieldBytes(players, names);
   const std::int32_t listed = mode == kSelectPlayers ? players : FlightsFor(players);
   const std::int32_t expected = listed + (change == Change::kAdd      ? 1
                                           : change == Change::kDelete ? -1
@@ -94,13 +95,16 @@ void EnterAllPlayers(benchmark::State& state) {
 }
 
 // A member list of n rows (the names of the field of n players, its groups
-// and flights) imported into a tournament that has none of them yet.
-void ImportRows(benchmark::State& state) {
+// and flights) imported into a tournament that has none of them yet; the
+// rows in the field's name order or shuffled.
+enum class RowOrder { kByName, kRandom };
+
+void ImportRows(benchmark::State& state, Names names, RowOrder rowOrder) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const std::int32_t flights = FlightsFor(players);
-  std::string csv = "First Name,Last Name,Gender,Handicap,Group,Flight\n";
+  std::vector<std::string> rows;
   std::mt19937 random(11);
-  for (const std::string& name : FieldNames(players)) {
+  for (const std::string& name : FieldNames(players, names)) {
     const std::size_t comma = name.find(", ");
     const std::string last = name.substr(0, comma);
     const std::string first = comma == std::string::npos ? "" : name.substr(comma + 2);
@@ -109,8 +113,11 @@ void ImportRows(benchmark::State& state) {
                   last.c_str(), random() % 4 == 0 ? "F" : "M", static_cast<unsigned>(random() % 37),
                   static_cast<unsigned>(1 + random() % flights),
                   static_cast<unsigned>(1 + random() % flights));
-    csv += row;
+    rows.push_back(row);
   }
+  if (rowOrder == RowOrder::kRandom) std::shuffle(rows.begin(), rows.end(), std::mt19937(13));
+  std::string csv = "First Name,Last Name,Gender,Handicap,Group,Flight\n";
+  for (const std::string& row : rows) csv += row;
   const std::string path = App().moduleDirectory + "members.csv";
   WriteBytes(path, Bytes(csv.begin(), csv.end()));
   const Bytes empty = StoredBytes(MakeEmptyField(0, 0));
@@ -131,6 +138,16 @@ void ImportRows(benchmark::State& state) {
     }
   }
   RemoveFile(path);
+}
+
+void ImportRowsByName(benchmark::State& state) {
+  ImportRows(state, Names::kCommon, RowOrder::kByName);
+}
+void ImportRowsInRandomOrder(benchmark::State& state) {
+  ImportRows(state, Names::kCommon, RowOrder::kRandom);
+}
+void ImportDistinctRowsInRandomOrder(benchmark::State& state) {
+  ImportRows(state, Names::kDistinct, RowOrder::kRandom);
 }
 
 void PlayerAdd(benchmark::State& state) {
@@ -160,6 +177,15 @@ void GroupEdit(benchmark::State& state) {
 void GroupDelete(benchmark::State& state) {
   ChooserChange(state, kSelectGroups, Change::kDelete);
 }
+void DistinctPlayerAdd(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kAdd, Names::kDistinct);
+}
+void DistinctPlayerEdit(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kEdit, Names::kDistinct);
+}
+void DistinctPlayerDelete(benchmark::State& state) {
+  ChooserChange(state, kSelectPlayers, Change::kDelete, Names::kDistinct);
+}
 
 }  // namespace
 
@@ -168,6 +194,9 @@ void RegisterEditingBenchmarks() {
       {"player add", PlayerAdd}, {"player edit", PlayerEdit}, {"player delete", PlayerDelete},
       {"flight add", FlightAdd}, {"flight edit", FlightEdit}, {"flight delete", FlightDelete},
       {"group add", GroupAdd},   {"group edit", GroupEdit},   {"group delete", GroupDelete},
+      {"player add, distinct names", DistinctPlayerAdd},
+      {"player edit, distinct names", DistinctPlayerEdit},
+      {"player delete, distinct names", DistinctPlayerDelete},
   };
   for (const auto& [name, function] : changes) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
@@ -180,9 +209,16 @@ void RegisterEditingBenchmarks() {
   for (const std::int64_t n : kSizes) entering->Arg(n);
   entering->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
-  auto* importing = benchmark::RegisterBenchmark("import n CSV rows", ImportRows);
-  for (const std::int64_t n : kSizes) importing->Arg(n);
-  importing->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+  const std::pair<const char*, void (*)(benchmark::State&)> imports[] = {
+      {"import n CSV rows", ImportRowsByName},
+      {"import n rows, random order", ImportRowsInRandomOrder},
+      {"import n rows, distinct, random", ImportDistinctRowsInRandomOrder},
+  };
+  for (const auto& [name, function] : imports) {
+    auto* importing = benchmark::RegisterBenchmark(name, function);
+    for (const std::int64_t n : kSizes) importing->Arg(n);
+    importing->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
+  }
 }
 
 }  // namespace vernmark::bench

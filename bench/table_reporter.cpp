@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <set>
 
 #include "bench_fields.h"
 
@@ -98,7 +100,13 @@ void TableReporter::Finalize() {
   std::printf("%-34s %6s %10s %10s %8s %9s  %s\n", "operation", "n", "median", "floor", "ratio",
               "goal", "");
   for (const std::string& operation : operations_) {
-    for (const std::int64_t n : kSizes) {
+    // The usual sizes, and any other size the operation was measured at.
+    std::set<std::int64_t> sizes(std::begin(kSizes), std::end(kSizes));
+    for (auto it = figures_.lower_bound({operation, 0});
+         it != figures_.end() && it->first.first == operation; ++it) {
+      sizes.insert(it->first.second);
+    }
+    for (const std::int64_t n : sizes) {
       const auto found = figures_.find({operation, n});
       const Goal* goal = GoalFor(operation, n);
       if (found == figures_.end()) {

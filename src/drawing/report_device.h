@@ -50,6 +50,14 @@ class ReportDevice {
   // Ends the current page and starts the next (printing only); false when the
   // page could not be ended, which stops the job.
   virtual bool EndPage() = 0;
+  // Fills a rectangle black, clipped (a QR code's modules on paper). The
+  // reports draw texts only; a device that has no use for filling draws
+  // nothing and succeeds.
+  virtual bool FillRect(const DeviceRect& rect, const DeviceRect& clip) {
+    (void)rect;
+    (void)clip;
+    return true;
+  }
 };
 
 }  // namespace vernmark

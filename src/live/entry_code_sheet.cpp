@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/print_page_footer.h"
+#include "live/qr_modules.h"
 
 namespace vernmark {
 namespace {
@@ -11,6 +12,29 @@ constexpr const char* kGroupHeading = "GROUP";
 constexpr const char* kCodeHeading = "ENTRY CODE";
 constexpr const char* kAddressHeading = "SCORING PAGE";
 constexpr int kGap = 4;  // characters between the columns
+// A group's QR code is this many line heights square, at the page's right.
+constexpr int kQrLines = 6;
+
+// Draws the code of the address with its top left corner at x, y, size
+// device units square (quiet zone included). False when drawing failed.
+bool DrawQrCode(ReportDevice& device, const std::string& address, int x, int y, int size,
+                const DeviceRect& clip) {
+  const QrModules code = QrModulesOf(address);
+  if (code.width == 0) return true;  // nothing to encode: the address is printed anyway
+  const int module = size / (code.width + 2 * kQrQuietZone);
+  if (module <= 0) return true;
+  const int left = x + kQrQuietZone * module;
+  const int top = y + kQrQuietZone * module;
+  for (int row = 0; row < code.width; ++row) {
+    for (int column = 0; column < code.width; ++column) {
+      if (!code.Dark(column, row)) continue;
+      const DeviceRect rect{left + column * module, top + row * module,
+                            left + (column + 1) * module, top + (row + 1) * module};
+      if (!device.FillRect(rect, clip)) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -35,11 +59,15 @@ int EntryCodeSheet::PaintHeadings(ReportDevice& device, const DeviceRect& area, 
 int EntryCodeSheet::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
                                int /*reportWidth*/) {
   const int lineHeight = metrics_.lineHeight;
+  const int qrSize = kQrLines * lineHeight;
+  // A row holds the group's line beside its QR code, then a line's room to
+  // cut the sheet.
+  const int rowHeight = qrSize + lineHeight;
   const int pageFull = pageArea.bottom - 3 * lineHeight;
   unsigned page = 1;
   int y = pageArea.top + yStart;
   for (const EntryCodeLine& line : lines_) {
-    if (y > pageFull) {
+    if (y + qrSize > pageFull) {
       if (PrintPageFooter(device, pageArea, lineHeight, page, true) != 0) return 1;
       ++page;
       if (PaintHeadings(device, pageArea, 0) != 0) return 1;
@@ -50,7 +78,11 @@ int EntryCodeSheet::PrintLines(ReportDevice& device, const DeviceRect& pageArea,
         !device.DrawText(line.address, addressX_, y, TextAlign::kLeft, pageArea)) {
       return 1;
     }
-    y += 2 * lineHeight;  // a blank line between two groups, to cut the sheet
+    if (!line.address.empty() &&
+        !DrawQrCode(device, line.address, pageArea.right - qrSize - 1, y, qrSize, pageArea)) {
+      return 1;
+    }
+    y += rowHeight;
   }
   return PrintPageFooter(device, pageArea, lineHeight, page, false);
 }

@@ -1,5 +1,6 @@
 // The sheet of entry codes the organiser hands out: one line per group with
-// its name, its code and the address of its scoring page, printed through
+// its name, its code and the address of its scoring page, and beside it a
+// QR code that opens that page, printed through
 // the print job like a report (the tournament's name as the title, a
 // footer on every page).
 #pragma once

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_mnemonics.h"
@@ -145,10 +147,37 @@ QListWidget* ListOf(QWidget* control) {
   return nullptr;
 }
 
-void NoteEntries(QListWidget* list, int first, int last) {
+// The texts of the entries a list has measured, with the font they were
+// measured in. A list refilled with the entries it held before measures
+// only the entries it has not held: an entry that holds its text alone is
+// as wide as any earlier entry of the same text in the same font, and that
+// width is already part of the widest entry, which never shrinks.
+struct MeasuredTexts {
+  QFont font;
+  QSet<QString> texts;
+};
+
+// An entry whose width is its text's alone: no icon, check box, font or
+// size of its own.
+bool HoldsTextAlone(const QModelIndex& entry) {
+  return !entry.data(Qt::DecorationRole).isValid() && !entry.data(Qt::CheckStateRole).isValid() &&
+         !entry.data(Qt::FontRole).isValid() && !entry.data(Qt::SizeHintRole).isValid();
+}
+
+// Notes the width of the entries first to last in the widest entry. With
+// measured, an entry holding a text it has measured before is skipped.
+void NoteEntries(QListWidget* list, int first, int last, MeasuredTexts* measured = nullptr) {
+  if (measured && measured->font != list->font()) *measured = {list->font(), {}};
   int widest = list->property(kWidestEntryProperty).toInt();
-  for (int row = std::max(0, first); row <= last && row < list->count(); ++row)
-    widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+  for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
+    const QModelIndex entry = list->model()->index(row, 0);
+    if (measured && HoldsTextAlone(entry)) {
+      const QString text = entry.data(Qt::DisplayRole).toString();
+      if (measured->texts.contains(text)) continue;
+      measured->texts.insert(text);
+    }
+    widest = std::max(widest, list->sizeHintForIndex(entry).width());
+  }
   list->setProperty(kWidestEntryProperty, widest);
 }
 
@@ -199,11 +228,13 @@ class TextFitWatcher : public QObject {
 
 void WatchList(QObject* watcher, QWidget* control, QListWidget* list) {
   QAbstractItemModel* model = list->model();
+  auto measured = std::make_shared<MeasuredTexts>();
   QObject::connect(model, &QAbstractItemModel::rowsInserted, watcher,
-                   [control, list](const QModelIndex&, int first, int last) {
-                     NoteEntries(list, first, last);
+                   [control, list, measured](const QModelIndex&, int first, int last) {
+                     NoteEntries(list, first, last, measured.get());
                      FitControlText(control);
                    });
+  // A changed entry is measured again: what changed may be more than its text.
   QObject::connect(model, &QAbstractItemModel::dataChanged, watcher,
                    [control, list](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                      NoteEntries(list, topLeft.row(), bottomRight.row());

@@ -23,6 +23,9 @@ class AbortCheckingDevice : public ReportDevice {
     return PrintAbortProc(platform_) && printer_.DrawText(text, x, y, align, clip);
   }
   bool EndPage() override { return PrintAbortProc(platform_) && printer_.EndPage(); }
+  bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
+    return PrintAbortProc(platform_) && printer_.FillRect(rect, clip);
+  }
 
  private:
   PrinterDevice& printer_;

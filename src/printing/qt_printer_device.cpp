@@ -158,6 +158,15 @@ class QtPrinterDevice : public PrinterDevice {
     return Printing();
   }
 
+  bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
+    if (!Printing() || !StartPendingPage()) return false;
+    const QRect clipRect(clip.left, clip.top, clip.width(), clip.height());
+    if (clipRect.isEmpty()) return true;
+    painter_.setClipRect(clipRect);
+    painter_.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()), Qt::black);
+    return Printing();
+  }
+
   // The page is ended at once, but the next one starts only when something
   // is drawn on it: the job's last page end adds no empty page.
   bool EndPage() override {

@@ -57,6 +57,9 @@ class WatchedPrinter : public PrinterDevice {
     return printer_->DrawText(text, x, y, align, clip);
   }
   bool EndPage() override { return printer_->EndPage(); }
+  bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
+    return printer_->FillRect(rect, clip);
+  }
   bool StartDoc(const std::string& documentName) override {
     return printer_->StartDoc(documentName);
   }

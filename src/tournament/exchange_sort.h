@@ -1,7 +1,7 @@
 // The exchange sort of the records of one kind (and of the report lines),
-// worked out in memory on their keys: the same exchanges in the same order,
-// so the same result, equal keys included (the sort is not stable), without
-// reading and writing the file for every comparison.
+// worked out in memory on their keys: the order the exchanges leave, equal
+// keys included (the sort is not stable), found without reading and writing
+// the file for every comparison and without making each exchange.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +15,8 @@ namespace vernmark {
 // For each place i from the first: the item there is compared with every
 // later one and exchanged with each whose key is smaller than the key of
 // the item at i at that moment. Keys are numbers, smaller first. Returns,
-// for each place, the index of the item that ends up there.
+// for each place, the index of the item that ends up there. Takes
+// n log n steps, however many exchanges the sort makes.
 std::vector<std::size_t> ExchangeSortOrder(std::vector<std::uint32_t> keys);
 
 // The keys as numbers in the same order: 0 for the smallest, equal keys

@@ -182,6 +182,57 @@ TEST(TextFit, AListGrowsToItsWidestEntryAndPastTheScreenScrolls) {
   EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
+// Every entry of the list shows whole, without a scroll.
+void ExpectEntriesWhole(const QListWidget* list) {
+  for (int row = 0; row < list->count(); ++row) {
+    const QRect shown = list->visualItemRect(list->item(row));
+    EXPECT_GE(shown.left(), 0) << row;
+    EXPECT_LE(shown.right(), list->viewport()->width() - 1) << row;
+    EXPECT_GE(shown.width(), list->sizeHintForIndex(list->model()->index(row, 0)).width()) << row;
+  }
+}
+
+// A list refilled as the chooser refills it after each change: cleared and
+// every entry added again. Entries it held before keep it as it is; a new
+// or changed wider entry, or a larger font, makes it grow.
+TEST(TextFit, ARefilledListStillFitsItsWidestEntry) {
+  auto dialog = BuildColumnDialog();
+  dialog->show();
+  auto* list = ControlAs<QListWidget>(dialog.get(), 1004);
+  QStringList entries = {QStringLiteral("Ames, Bo"), QStringLiteral("Lee, Ng"),
+                         QStringLiteral("Quinn, Al")};
+  const auto refill = [&] {
+    list->clear();
+    for (const QString& entry : entries) list->addItem(entry);
+  };
+  refill();
+  const int width = list->width();
+  refill();
+  EXPECT_EQ(list->width(), width);
+
+  entries.insert(1, QStringLiteral("Abernathy-Worthington-Fairweather, Bo"));
+  refill();
+  ExpectEntriesWhole(list);
+  const int grown = list->width();
+  EXPECT_GT(grown, width);
+  refill();
+  EXPECT_EQ(list->width(), grown);
+
+  list->item(3)->setText(QStringLiteral("Quinn-Abernathy-Worthington-Fairweather, Al"));
+  ExpectEntriesWhole(list);
+  EXPECT_GT(list->width(), grown);
+
+  QFont larger = list->font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.25);
+  list->setFont(larger);
+  const int before = list->width();
+  refill();
+  ExpectEntriesWhole(list);
+  EXPECT_GT(list->width(), before);
+  EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  ExpectApartAndInside(dialog.get());
+}
+
 TEST(TextFit, HomeAndEndSelectTheFirstAndLastEntry) {
   auto dialog = BuildColumnDialog();
   dialog->show();

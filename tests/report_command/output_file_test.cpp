@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 
+#include "support/sanitizer_environment.h"
 #include "printing/pdf_check.h"
 #include "report_command/report_command.h"
 #include "reports/report_fixture.h"
@@ -85,6 +86,7 @@ class OutputFileTest : public ReportTest {
     if (!output.empty()) arguments.insert(arguments.end(), {"-o", output});
     std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
                                          "LANG=C.UTF-8"};
+    KeepSanitizerOptions(environment);
     // Standard error is a pipe, which no limit of file sizes holds back.
     const std::string outPath = dir_.path() + ".stdout";
     int errPipe[2];

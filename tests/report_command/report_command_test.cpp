@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/sanitizer_environment.h"
 #include "records/data_paths.h"
 #include "report_command/report_command.h"
 #include "reports/player_list_build.h"
@@ -159,6 +160,7 @@ class ReportCommandTest : public ReportTest {
     if (withHome) arguments.insert(arguments.begin(), {"--home", Home()});
     std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
                                          "LANG=C.UTF-8"};
+    KeepSanitizerOptions(environment);
     if (!homeVariable.empty()) environment.push_back("VERNMARK_HOME=" + homeVariable);
     const std::string outPath = dir_.path() + ".stdout";
     const std::string errPath = dir_.path() + ".stderr";

@@ -30,6 +30,12 @@ bool RecordingDevice::DrawText(const std::string& text, int x, int y, TextAlign 
   return true;
 }
 
+bool RecordingDevice::FillRect(const DeviceRect& rect, const DeviceRect&) {
+  if (CallFails()) return false;
+  filled_.push_back({rect, pageEnds_ + 1});
+  return true;
+}
+
 bool RecordingDevice::EndPage() {
   if (CallFails()) return false;
   ++pageEnds_;
@@ -51,6 +57,7 @@ std::vector<std::string> RecordingDevice::textsOnPage(int page) const {
 
 void RecordingDevice::clear() {
   drawn_.clear();
+  filled_.clear();
   pageEnds_ = 0;
   failAt_ = 0;
   metricsFail_ = false;

@@ -41,12 +41,20 @@ class RecordingDevice : public ReportDevice {
   bool DrawText(const std::string& text, int x, int y, TextAlign align,
                 const DeviceRect& clip) override;
   bool EndPage() override;
+  bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override;
+  // The rectangles filled, with the page they are on.
+  struct FilledRect {
+    DeviceRect rect;
+    int page = 0;
+  };
+  const std::vector<FilledRect>& filled() const { return filled_; }
 
  private:
   bool CallFails();
 
   LineMetrics metrics_;
   std::vector<DrawnText> drawn_;
+  std::vector<FilledRect> filled_;
   int pageEnds_ = 0;
   int failAt_ = 0;
   bool metricsFail_ = false;

@@ -38,6 +38,33 @@ TEST(ExchangeSort, MakesTheSameExchangesAsTheSortOneByOne) {
   }
 }
 
+// Fields up to 2,000 with from one name for all to a name each, in random
+// order (an import), sorted with one new record at the end (an add), and
+// in reverse: every item, equal keys included, ends where the exchanges
+// leave it.
+TEST(ExchangeSort, LeavesLargeFieldsWhereTheSortOneByOneDoes) {
+  enum class Arrangement { kRandom, kSortedThenNew, kReversed };
+  const std::uint32_t seed = 20;
+  std::mt19937 random(seed);
+  for (const std::size_t count : {0, 1, 2, 3, 7, 64, 301, 1000, 2000}) {
+    for (const std::size_t distinct : {std::size_t{1}, std::size_t{2}, std::size_t{5}, count / 8 + 1,
+                                       count / 2 + 1, count + 1}) {
+      for (const Arrangement arrangement :
+           {Arrangement::kRandom, Arrangement::kSortedThenNew, Arrangement::kReversed}) {
+        std::vector<std::uint32_t> keys(count);
+        for (std::uint32_t& key : keys) key = static_cast<std::uint32_t>(random() % distinct);
+        if (arrangement == Arrangement::kSortedThenNew) std::sort(keys.begin(), keys.end());
+        if (arrangement == Arrangement::kReversed) std::sort(keys.rbegin(), keys.rend());
+        if (arrangement == Arrangement::kSortedThenNew && count > 0)
+          keys.back() = static_cast<std::uint32_t>(random() % distinct);
+        ASSERT_EQ(ExchangeSortOrder(keys), ExchangeOneByOne(keys))
+            << "seed " << seed << ", " << count << " keys of " << distinct << ", arrangement "
+            << static_cast<int>(arrangement);
+      }
+    }
+  }
+}
+
 TEST(ExchangeSort, RanksFollowTheNameComparison) {
   const std::vector<std::string> names = {"Blue", "alpha", "Alpha", "_Open", "BLUE", ""};
   const std::vector<std::uint32_t> ranks = KeyRanks(
