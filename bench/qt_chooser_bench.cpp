@@ -11,7 +11,7 @@
 
 #include "base/app_context.h"
 #include "bench_fields.h"
-#include "editing/qt_list_views.h"
+#include "platform/qt_list_views.h"
 #include "editing/selection_controller.h"
 #include "editing/selection_mode.h"
 #include "platform/qt_dialog_builder.h"

@@ -10,7 +10,6 @@
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
-#include "app/program_directories.h"
 #include "app/qt_app_dialogs.h"
 #include "app/qt_main_window.h"
 #include "app/qt_recovery_dialog.h"
@@ -18,6 +17,7 @@
 #include "live/qt_live_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
+#include "records/program_directories.h"
 #include "tournament/qt_tournament_dialogs.h"
 
 int main(int argc, char** argv) {

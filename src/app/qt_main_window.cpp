@@ -21,8 +21,9 @@
 #include "platform/qt_menu_builder.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
-#include "reports/qt_report_commands.h"
+#include "printing/qt_report_commands.h"
 #include "scoring/qt_course_par_dialog.h"
+#include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
@@ -216,7 +217,8 @@ void MainWindow::RunCommand(int id) {
       break;
     case kScoresButton:
     case kScoresItem:
-      if (CheckScoresCommand()) RunSelectionDialog(this, SelectionMode::kSelectPlayerScores);
+      if (CheckScoresCommand())
+        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
       if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);

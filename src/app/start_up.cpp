@@ -1,12 +1,12 @@
 #include "app/start_up.h"
 
 #include "app/command_line.h"
-#include "app/program_directories.h"
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
 #include "records/beside_file.h"
 #include "records/data_paths.h"
+#include "records/program_directories.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"

@@ -9,7 +9,7 @@
 
 #include "backup/data_file_names.h"
 #include "backup/drive_backup_folder.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

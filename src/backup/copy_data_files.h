@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backup/data_file_names.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

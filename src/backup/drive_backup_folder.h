@@ -12,8 +12,8 @@
 #include "backup/backup_drives.h"
 #include "backup/data_file_names.h"
 #include "backup/folder_entries.h"
+#include "base/file_handle.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 
 namespace vernmark {
 

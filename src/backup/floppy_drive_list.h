@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backup/backup_drives.h"
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 
 namespace vernmark {
 

@@ -13,9 +13,9 @@
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
 #include "backup/floppy_drive_list.h"
-#include "editing/qt_list_views.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
+#include "platform/qt_list_views.h"
 
 namespace vernmark {
 namespace {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "backup/drive_backup_folder.h"
+#include "base/file_handle.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 
 namespace vernmark {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/file_handle.h"
+#include "base/record_bytes.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
-#include "tournament/tournament_record.h"
 
 namespace vernmark {
 

@@ -48,20 +48,6 @@ Status EditRecord(char kind, EditorDialog editor, WindowHandle owner, EditorRunn
 
 }  // namespace
 
-const char* EditorTemplateName(EditorDialog editor) {
-  switch (editor) {
-    case EditorDialog::kEditPlayerDialog:
-      return "EDITPLAYERDIALOG";
-    case EditorDialog::kEditFlightDialog:
-      return "EDITFLIGHTDIALOG";
-    case EditorDialog::kEditGroupDialog:
-      return "EDITGROUPDIALOG";
-    case EditorDialog::kEditPlayerScoresDialog:
-      return "EDITPLAYERSCORESDIALOG";
-  }
-  return "";
-}
-
 Status EditPlayer(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
   return EditRecord(kPlayerKind, EditorDialog::kEditPlayerDialog, owner, editors, ordinal, true);
 }

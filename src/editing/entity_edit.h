@@ -6,36 +6,11 @@
 
 #include <cstdint>
 
+#include "base/file_handle.h"
+#include "platform/editor_dialogs.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 
 namespace vernmark {
-
-// The modal editors, by their templates.
-enum class EditorDialog {
-  kEditPlayerDialog,
-  kEditFlightDialog,
-  kEditGroupDialog,
-  kEditPlayerScoresDialog,
-};
-
-// "EDITPLAYERDIALOG", "EDITFLIGHTDIALOG", "EDITGROUPDIALOG" or
-// "EDITPLAYERSCORESDIALOG".
-const char* EditorTemplateName(EditorDialog editor);
-
-// The editor result after OK; Cancel (and the Escape key) gives -1.
-constexpr int kEditorOk = 0;
-constexpr int kEditorCancelled = -1;
-
-// Runs an editor's dialog modally; the window program supplies it.
-class EditorRunner {
- public:
-  virtual ~EditorRunner() = default;
-  // Runs the editor owned by owner on the edit buffer and returns its result
-  // (kEditorOk or kEditorCancelled). The player editor takes the player's
-  // ordinal as its creation parameter, 0 for a new player.
-  virtual int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) = 0;
-};
 
 // Run the editor for the n-th record of the kind, or for a new record when
 // the ordinal is 0, and write the result to the working file. kOk when a

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "editing/list_view.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
+#include "platform/list_view.h"
 
 namespace vernmark {
 

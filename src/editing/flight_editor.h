@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "editing/ok_outcome.h"
-#include "editing/text_field_checks.h"
 #include "platform/host.h"
+#include "platform/ok_outcome.h"
+#include "tournament/text_field_checks.h"
 
 namespace vernmark {
 

@@ -4,10 +4,10 @@
 #include "base/messages.h"
 #include "editing/entity_lists.h"
 #include "editing/playing_handicap_line.h"
-#include "editing/text_field_checks.h"
-#include "editing/unsigned_entry.h"
+#include "platform/unsigned_entry.h"
 #include "scoring/playing_handicap.h"
 #include "tournament/entity_records.h"
+#include "tournament/text_field_checks.h"
 
 namespace vernmark {
 namespace {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "editing/list_view.h"
-#include "editing/ok_outcome.h"
-#include "editing/text_field_checks.h"
 #include "platform/host.h"
+#include "platform/list_view.h"
+#include "platform/ok_outcome.h"
+#include "tournament/text_field_checks.h"
 
 namespace vernmark {
 

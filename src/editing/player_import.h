@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_handle.h"
 #include "editing/player_import_file.h"
 #include "editing/player_import_rows.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 
 namespace vernmark {
 

@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
-#include "editing/unsigned_entry.h"
+#include "platform/unsigned_entry.h"
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
 #include "scoring/playing_handicap.h"

@@ -2,7 +2,6 @@
 
 #include "editing/qt_entity_editors.h"
 #include "platform/qt_host.h"
-#include "scoring/qt_score_entry_dialog.h"
 
 namespace vernmark {
 
@@ -16,7 +15,7 @@ int QtEditorRunner::RunEditor(EditorDialog editor, WindowHandle owner, std::uint
     case EditorDialog::kEditGroupDialog:
       return RunGroupEditor(ownerWidget);
     case EditorDialog::kEditPlayerScoresDialog:
-      return RunScoreEntryDialog(ownerWidget);
+      return scoreEntry_ ? scoreEntry_(ownerWidget) : kEditorCancelled;
   }
   return kEditorCancelled;
 }

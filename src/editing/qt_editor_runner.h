@@ -1,17 +1,28 @@
 // The editors that the chooser opens, as the window program runs them: the
 // player, flight and group editors and score entry, each a modal dialog
-// owned by the chooser.
+// owned by the chooser. Score entry belongs to scoring: its dialog is handed
+// in by the caller, so that editing opens no scoring dialog itself.
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 
 #include "editing/entity_edit.h"
 
 namespace vernmark {
 
+// Runs the score entry of the chosen player, owned by owner; returns the
+// editor's result (kEditorOk or kEditorCancelled).
+using ScoreEntryDialog = int (*)(QWidget* owner);
+
 class QtEditorRunner : public EditorRunner {
  public:
+  // Without a score entry dialog, asking for score entry is a cancel.
+  explicit QtEditorRunner(ScoreEntryDialog scoreEntry = nullptr) : scoreEntry_(scoreEntry) {}
   int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) override;
+
+ private:
+  ScoreEntryDialog scoreEntry_;
 };
 
 }  // namespace vernmark

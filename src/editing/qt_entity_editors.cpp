@@ -8,11 +8,11 @@
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
-#include "editing/qt_editor_dialog.h"
-#include "editing/qt_list_views.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
+#include "platform/qt_list_views.h"
 
 namespace vernmark {
 namespace {

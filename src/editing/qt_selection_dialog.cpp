@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "editing/qt_chooser_list.h"
-#include "editing/qt_editor_dialog.h"
 #include "editing/qt_editor_runner.h"
-#include "editing/qt_list_views.h"
 #include "editing/selection_controller.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
+#include "platform/qt_list_views.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_windows1252.h"
 
@@ -75,8 +75,8 @@ void ConnectListOpening(QListWidget& list, SelectionController& controller) {
 
 }  // namespace
 
-int RunSelectionDialog(QWidget* owner, SelectionMode mode) {
-  QtEditorRunner editors;
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, ScoreEntryDialog scoreEntry) {
+  QtEditorRunner editors(scoreEntry);
   return RunSelectionDialog(owner, mode, editors);
 }
 

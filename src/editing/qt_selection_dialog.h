@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "editing/entity_edit.h"
+#include "editing/qt_editor_runner.h"
 #include "editing/selection_mode.h"
 
 namespace vernmark {
@@ -12,8 +13,9 @@ namespace vernmark {
 // Runs the chooser in the mode, owned by owner (the main window), with the
 // program's own editors. Returns the changed flag: 1 once a record was
 // written or deleted through it, so that the caller recounts the records;
-// else 0 (always 0 in score mode).
-int RunSelectionDialog(QWidget* owner, SelectionMode mode);
+// else 0 (always 0 in score mode). In score mode scoreEntry is the dialog
+// that enters the chosen player's scores.
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, ScoreEntryDialog scoreEntry = nullptr);
 
 // The same with the editors that the runner supplies.
 int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "editing/entity_edit.h"
-#include "editing/list_view.h"
 #include "editing/selection_mode.h"
 #include "platform/host.h"
+#include "platform/list_view.h"
 
 namespace vernmark {
 

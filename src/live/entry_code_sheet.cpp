@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/print_page_footer.h"
 #include "live/qr_modules.h"
-#include "printing/print_page_footer.h"
 
 namespace vernmark {
 namespace {

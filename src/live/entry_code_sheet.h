@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 
 namespace vernmark {
 

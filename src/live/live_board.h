@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "records/misc_file.h"
 
 namespace vernmark {

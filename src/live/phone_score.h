@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

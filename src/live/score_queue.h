@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "live/phone_score.h"
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

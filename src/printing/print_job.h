@@ -6,8 +6,8 @@
 // queue refuses it) is told with the printer's reason; a success is silent.
 #pragma once
 
+#include "drawing/printable_report.h"
 #include "printing/print_job_platform.h"
-#include "printing/printable_report.h"
 
 namespace vernmark {
 

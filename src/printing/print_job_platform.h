@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "printing/page_layout.h"
-#include "reports/report_device.h"
+#include "drawing/page_layout.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -11,11 +11,11 @@
 #include <QPrinter>
 #include <limits>
 
+#include "drawing/print_page_footer.h"
 #include "platform/qt_windows1252.h"
 #include "printing/cups_queues.h"
 #include "printing/file_output.h"
 #include "printing/pdf_check.h"
-#include "printing/print_page_footer.h"
 #include "printing/qt_page_options.h"
 #include "printing/qt_printer_setup.h"
 #include "printing/work_file.h"

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "base/app_context.h"
+#include "drawing/printable_report.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
@@ -16,7 +17,6 @@
 #include "printing/pdf_file_name.h"
 #include "printing/print_cancel.h"
 #include "printing/print_job.h"
-#include "printing/printable_report.h"
 #include "printing/printer_selection.h"
 #include "printing/qt_pdf_file_dialog.h"
 #include "printing/qt_printer_device.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/record_bytes.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
-#include "tournament/tournament_record.h"
 
 namespace vernmark {
 

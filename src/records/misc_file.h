@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

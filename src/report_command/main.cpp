@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 #include "report_command/report_command.h"
 
 int main(int argc, char** argv) {

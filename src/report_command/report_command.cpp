@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/program_directories.h"
 #include "base/app_context.h"
 #include "live/live_board.h"
 #include "printing/file_output.h"
+#include "records/program_directories.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
+#include "drawing/report_device.h"
 #include "records/record_file.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

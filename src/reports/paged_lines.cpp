@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "printing/page_layout.h"
-#include "printing/print_page_footer.h"
+#include "drawing/page_layout.h"
+#include "drawing/print_page_footer.h"
 
 namespace vernmark {
 

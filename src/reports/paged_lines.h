@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "drawing/report_device.h"
 #include "reports/line_placement.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

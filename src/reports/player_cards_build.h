@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

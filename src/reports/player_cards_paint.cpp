@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/app_context.h"
-#include "printing/print_page_footer.h"
+#include "drawing/print_page_footer.h"
 #include "reports/report_lines.h"
 #include "tournament/tournament_record.h"
 

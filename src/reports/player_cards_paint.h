@@ -3,8 +3,8 @@
 // or a new page on paper (with the "Vernmark" footer and the title again).
 #pragma once
 
+#include "drawing/report_device.h"
 #include "reports/line_placement.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "reports/report_preview.h"
 
 namespace vernmark {

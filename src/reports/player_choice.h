@@ -4,8 +4,8 @@
 // or 0, so the choice reaches the report through the working file.
 #pragma once
 
-#include "editing/list_view.h"
 #include "platform/host.h"
+#include "platform/list_view.h"
 
 namespace vernmark {
 

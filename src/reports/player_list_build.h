@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "records/misc_file.h"
 #include "reports/column_texts.h"
 #include "reports/report_lines.h"

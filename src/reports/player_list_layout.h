@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "drawing/report_device.h"
 #include "records/misc_file.h"
 #include "reports/player_list_build.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

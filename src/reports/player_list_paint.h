@@ -3,9 +3,9 @@
 // report, in the preview and on paper.
 #pragma once
 
+#include "drawing/report_device.h"
 #include "reports/line_placement.h"
 #include "reports/player_list_layout.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

@@ -3,7 +3,7 @@
 // and the warning about players who belong to no block.
 #pragma once
 
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "records/misc_file.h"
 #include "reports/player_list_build.h"
 #include "reports/player_list_layout.h"

@@ -3,8 +3,8 @@
 // frame, and the scroll ranges.
 #pragma once
 
+#include "drawing/report_device.h"
 #include "records/record_file.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

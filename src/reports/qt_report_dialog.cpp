@@ -4,12 +4,11 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include "drawing/printable_report.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
-#include "printing/printable_report.h"
-#include "printing/qt_report_printing.h"
 #include "reports/preview_scrolling.h"
 #include "reports/qt_preview_events.h"
 #include "reports/report_preview.h"
@@ -152,10 +151,10 @@ void ConnectVerticalBar(QScrollBar* bar, ReportPreview& preview) {
 }
 
 void ConnectPreviewCommands(TemplateDialog& dialog, ReportPreview& preview,
-                            PrintableReport& printable) {
+                            PrintableReport& printable, PrintFromPreview print) {
   TemplateDialog* window = &dialog;
   QObject::connect(window, &TemplateDialog::Command, window,
-                   [window, &preview, &printable](int id) {
+                   [window, &preview, &printable, print](int id) {
                      switch (id) {
                        case kPreviewCloseButton:
                          window->done(preview.Close());
@@ -164,7 +163,7 @@ void ConnectPreviewCommands(TemplateDialog& dialog, ReportPreview& preview,
                          preview.Help();
                          break;
                        case kPreviewPrintButton:
-                         PrintReportFromPreview(window, printable);
+                         print(window, printable);
                          break;
                        default:
                          break;
@@ -189,7 +188,8 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
   paint_(device, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
 
-int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& printable) {
+int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& printable,
+                     PrintFromPreview print) {
   std::unique_ptr<TemplateDialog> dialog = BuildDialog(QString::fromLatin1(kReportTemplate), owner);
   if (!dialog) return 0;
   TemplateDialog& window = *dialog;
@@ -206,7 +206,7 @@ int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& pri
   auto* horizontal = ControlAs<QScrollBar>(&window, kPreviewHorizontalScrollBar);
   ConnectVerticalBar(vertical, preview);
   ConnectHorizontalBar(horizontal, preview);
-  ConnectPreviewCommands(window, preview, printable);
+  ConnectPreviewCommands(window, preview, printable, print);
   FollowPreviewEvents(window, *canvas, preview, vertical);
 
   preview.Open();

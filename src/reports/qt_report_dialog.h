@@ -3,14 +3,15 @@
 // ReportPreview on a QPainter in the dialog's own font. The scroll bars'
 // actions, the wheel over the lines and the scrolling keys become the
 // preview's scroll requests; the window can be resized and maximised, and
-// opens as wide as the report; Print hands the report to the print job.
+// opens as wide as the report; Print hands the report to the print job that
+// the caller names.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
+#include "drawing/report_device.h"
 #include "reports/qt_painter_device.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 
@@ -38,9 +39,13 @@ class PreviewCanvas : public QWidget {
   PainterDevice::Observer observer_;
 };
 
+// Prints the report from its preview window (the preview's Print button).
+using PrintFromPreview = void (*)(QWidget* preview, PrintableReport& report);
+
 // Runs the preview of the report modally, owned by the owner (the main
 // window): it appears empty, builds once it is on screen, and deletes its
-// work file when it closes. Returns 0.
-int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& printable);
+// work file when it closes; Print calls print. Returns 0.
+int RunReportPreview(QWidget* owner, PreviewReport& report, PrintableReport& printable,
+                     PrintFromPreview print);
 
 }  // namespace vernmark

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "records/record_file.h"
 
 namespace vernmark {

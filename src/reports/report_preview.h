@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/file_handle.h"
+#include "drawing/report_device.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 #include "reports/column_texts.h"
 #include "reports/line_placement.h"
 #include "reports/preview_state.h"
-#include "reports/report_device.h"
 
 namespace vernmark {
 

@@ -3,7 +3,7 @@
 // on the page, its headings and lines.
 #pragma once
 
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "records/misc_file.h"
 #include "reports/report_preview.h"
 #include "reports/score_report_build.h"

@@ -6,8 +6,8 @@
 
 #include <array>
 
+#include "drawing/report_device.h"
 #include "reports/column_texts.h"
-#include "reports/report_device.h"
 #include "reports/score_report_build.h"
 
 namespace vernmark {

@@ -2,8 +2,8 @@
 // preview and on paper (with the page breaks of a report with headings).
 #pragma once
 
+#include "drawing/report_device.h"
 #include "reports/line_placement.h"
-#include "reports/report_device.h"
 #include "reports/score_report_layout.h"
 
 namespace vernmark {

@@ -2,8 +2,8 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "editing/text_field_checks.h"
 #include "scoring/score_display.h"
+#include "tournament/text_field_checks.h"
 
 namespace vernmark {
 

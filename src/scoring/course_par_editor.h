@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "editing/ok_outcome.h"
 #include "platform/host.h"
+#include "platform/ok_outcome.h"
 #include "scoring/course_ratings.h"
 #include "scoring/hole_fields.h"
 

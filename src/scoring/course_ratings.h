@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "editing/ok_outcome.h"
 #include "platform/host.h"
+#include "platform/ok_outcome.h"
 #include "scoring/hole_fields.h"
 #include "tournament/tournament_record.h"
 

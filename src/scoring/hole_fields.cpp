@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "editing/unsigned_entry.h"
+#include "platform/unsigned_entry.h"
 
 namespace vernmark {
 

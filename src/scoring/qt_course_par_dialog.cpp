@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "editing/qt_editor_dialog.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "scoring/course_par_editor.h"

@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <cstddef>
 
-#include "editing/entity_edit.h"
-#include "editing/qt_editor_dialog.h"
+#include "platform/editor_dialogs.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "platform/qt_windows1252.h"

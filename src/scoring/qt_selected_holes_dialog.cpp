@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <cstddef>
 
-#include "editing/qt_editor_dialog.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
+#include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "scoring/qt_hole_grid.h"
 #include "scoring/selected_holes_editor.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "records/record_file.h"
 #include "tournament/tournament_record.h"
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

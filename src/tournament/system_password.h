@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_handle.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 
 namespace vernmark {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_handle.h"
 #include "platform/host.h"
-#include "records/file_handle.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

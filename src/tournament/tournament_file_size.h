@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 
 namespace vernmark {
 

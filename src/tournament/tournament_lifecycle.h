@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

@@ -11,9 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/record_bytes.h"
+
 namespace vernmark {
 
-constexpr std::uint16_t kTournamentRecordSize = 318;
 constexpr std::size_t kHoleCount = 18;
 constexpr std::size_t kTextFieldSize = 51;  // 50 characters and a zero
 constexpr std::size_t kMaxTextLength = 50;
@@ -41,29 +42,6 @@ enum ScoringMethod : std::uint16_t {
   kCallawayRules = 4,
   kStableford = 5,
 };
-
-struct TournamentRecord {
-  std::array<std::uint8_t, kTournamentRecordSize> bytes{};
-
-  std::uint8_t* data() { return bytes.data(); }
-  const std::uint8_t* data() const { return bytes.data(); }
-  char kind() const { return static_cast<char>(bytes[0]); }
-  void setKind(char kind) { bytes[0] = static_cast<std::uint8_t>(kind); }
-  void clear() { bytes.fill(0); }
-  bool operator==(const TournamentRecord&) const = default;
-};
-
-// Little-endian field access shared by every record layout of the program.
-std::uint16_t ReadWord(const std::uint8_t* at);
-void WriteWord(std::uint8_t* at, std::uint16_t value);
-std::uint32_t ReadLong(const std::uint8_t* at);
-void WriteLong(std::uint8_t* at, std::uint32_t value);
-
-// A text field never reads past its own bytes: a field with no zero yields
-// its first (size - 1) characters.
-std::string ReadTextField(const std::uint8_t* at, std::size_t size);
-// Stores at most size - 1 characters and zero-fills the rest of the field.
-void WriteTextField(std::uint8_t* at, std::size_t size, std::string_view text);
 
 HoleArray ReadHoles(const std::uint8_t* at);
 void WriteHoles(std::uint8_t* at, const HoleArray& holes);

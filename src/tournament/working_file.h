@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {

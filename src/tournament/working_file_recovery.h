@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "records/file_handle.h"
+#include "base/file_handle.h"
 #include "tournament/working_file_owner.h"
 
 namespace vernmark {

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/instance_count.h"
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 #include "support/core_fixture.h"
 
 namespace vernmark::testing {

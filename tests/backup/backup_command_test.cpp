@@ -4,7 +4,7 @@
 
 #include "backup/backup_commands.h"
 #include "backup_fixture.h"
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 
 namespace vernmark::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editing/entity_edit.h"
-#include "editing/list_view.h"
 #include "editing/selection_controller.h"
+#include "platform/list_view.h"
 #include "records/record_file.h"
 #include "support/core_fixture.h"
 #include "tournament/entity_records.h"

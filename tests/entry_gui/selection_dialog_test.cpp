@@ -13,6 +13,7 @@
 #include "editing/flight_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/qt_simple_combo_box.h"
+#include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
 
 namespace vernmark::testing {
@@ -141,7 +142,8 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     QTest::keyClick(ListOf(chooser), Qt::Key_Return);
     Click(chooser, kCommandCancel);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores), 0);  // always 0 in score mode
+  // Always 0 in score mode.
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);
   EXPECT_EQ(ConstPlayerRecord(Read(3)).scores()[0], 5);
   EXPECT_EQ(ConstPlayerRecord(Read(2)).scores()[0], 0);
 }

@@ -1,5 +1,5 @@
 // The page area inside the minimum margins.
-#include "printing/page_layout.h"
+#include "drawing/page_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The footer of a printed page: its text, its place, its shortening and
 // the end of the page.
-#include "printing/print_page_footer.h"
+#include "drawing/print_page_footer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "printing/page_layout.h"
+#include "drawing/page_layout.h"
+#include "drawing/print_page_footer.h"
+#include "drawing/printable_report.h"
 #include "printing/print_cancel.h"
 #include "printing/print_job_platform.h"
-#include "printing/print_page_footer.h"
-#include "printing/printable_report.h"
 #include "printing/printer_list.h"
 #include "support/recording_device.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/modal_helper.h"
+#include "printing/qt_report_commands.h"
 #include "printing_gui_fixture.h"
-#include "reports/qt_report_commands.h"
 #include "reports/report_fixture.h"
 #include "reports/report_preview.h"
 

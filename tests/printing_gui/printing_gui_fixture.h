@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "drawing/page_layout.h"
 #include "platform/file_dialog_helper.h"
 #include "platform/modal_helper.h"
-#include "printing/page_layout.h"
 #include "printing/print_cancel.h"
 #include "printing/printer_selection.h"
 #include "printing/printing_fakes.h"

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <functional>
 
-#include "printing/printable_report.h"
+#include "drawing/printable_report.h"
 #include "report_fixture.h"
 #include "reports/player_list_report.h"
 #include "reports/score_report.h"

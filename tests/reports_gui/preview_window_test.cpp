@@ -16,6 +16,7 @@
 
 #include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
+#include "printing/qt_report_printing.h"
 #include "reports/preview_geometry.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
@@ -55,7 +56,7 @@ class PreviewWindowTest : public ReportTest {
       act(*dialog);
       if (dialog && dialog->isVisible()) dialog->reject();
     });
-    RunReportPreview(nullptr, report_, report_);
+    RunReportPreview(nullptr, report_, report_, PrintReportFromPreview);
     EXPECT_EQ(TempFiles(), (std::vector<std::string>{"00000000.TMP"}));
   }
   int WholeLines() const {

@@ -16,7 +16,8 @@
 
 #include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
-#include "reports/qt_report_commands.h"
+#include "printing/qt_report_commands.h"
+#include "printing/qt_report_printing.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
@@ -233,7 +234,7 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     Click(preview, kCommandCancel);
   });
   ScoreReport report;
-  RunReportPreview(nullptr, report, report);
+  RunReportPreview(nullptr, report, report, PrintReportFromPreview);
   ExpectOnlyTheWorkingFileInTemp();
 }
 

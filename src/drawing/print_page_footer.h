@@ -1,7 +1,7 @@
 // The footer of a printed page, and the end of that page.
 #pragma once
 
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -1,4 +1,4 @@
-#include "app/program_directories.h"
+#include "records/program_directories.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // one of these over its open report work file.
 #pragma once
 
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

@@ -1,4 +1,4 @@
-#include "editing/qt_list_views.h"
+#include "platform/qt_list_views.h"
 
 #include "platform/qt_windows1252.h"
 

@@ -1,5 +1,6 @@
-#include "reports/qt_report_commands.h"
+#include "printing/qt_report_commands.h"
 
+#include "printing/qt_report_printing.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/qt_report_dialog.h"
@@ -17,7 +18,7 @@ void RunPreviewAfter(int optionsResult, QWidget* mainWindow) {
   if (optionsResult == kCancelled) return;
   if (mainWindow != nullptr) mainWindow->repaint();
   Report report;
-  RunReportPreview(mainWindow, report, report);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace

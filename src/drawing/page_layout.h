@@ -2,7 +2,7 @@
 // margins, and the mark below which a page is full.
 #pragma once
 
-#include "reports/report_device.h"
+#include "drawing/report_device.h"
 
 namespace vernmark {
 

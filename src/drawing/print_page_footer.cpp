@@ -1,4 +1,4 @@
-#include "printing/print_page_footer.h"
+#include "drawing/print_page_footer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "printing/page_layout.h"
+#include "drawing/page_layout.h"
 
 namespace vernmark {
 

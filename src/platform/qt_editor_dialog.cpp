@@ -1,4 +1,4 @@
-#include "editing/qt_editor_dialog.h"
+#include "platform/qt_editor_dialog.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "editing/list_view.h"
+#include "platform/list_view.h"
 
 namespace vernmark {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "editing/ok_outcome.h"
+#include "platform/ok_outcome.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_template_surface.h"
 

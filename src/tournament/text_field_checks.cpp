@@ -1,4 +1,4 @@
-#include "editing/text_field_checks.h"
+#include "tournament/text_field_checks.h"
 
 #include "base/messages.h"
 #include "tournament/tournament_record.h"

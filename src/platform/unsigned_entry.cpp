@@ -1,4 +1,4 @@
-#include "editing/unsigned_entry.h"
+#include "platform/unsigned_entry.h"
 
 #include <cstdint>
 
