@@ -89,7 +89,7 @@ void StartUpWithField(benchmark::State& state) {
   App().dataDirectory = module + "DATA/";
   WriteBytes(App().dataDirectory + "VRNT0000.DAT", FieldBytes(players));
   MiscRecord remembered = PreviousTournamentRecord("VRNT0000.DAT");
-  WriteMiscRecord(remembered, kPreviousTournamentRecord);
+  (void)WriteMiscRecord(remembered, kPreviousTournamentRecord);
 
   int mainWindow = 0;
   StartUpRequest request;
@@ -107,7 +107,7 @@ void StartUpWithField(benchmark::State& state) {
     const bool started = StartUp(request, dialogs);
     timer.Stop(state);
     const bool shown = started && Counts().players == players;
-    CloseWorkingFileForExit();
+    (void)CloseWorkingFileForExit();
     RemoveFile(App().workingFileName);
     if (!CheckRun(state, shown, "the tournament was not shown")) break;
   }

@@ -36,7 +36,7 @@ void BuildReport(benchmark::State& state, const Bytes& field) {
 
 void StoreScoreOptions(std::uint16_t primary, std::uint16_t secondary, bool countback = false) {
   MiscRecord record = ScoreReportOptionsRecord({primary, secondary, countback});
-  WriteMiscRecord(record, kScoreReportOptionsRecord);
+  (void)WriteMiscRecord(record, kScoreReportOptionsRecord);
 }
 
 // The field of FieldBytes played as a competition of today: the course's
@@ -70,7 +70,7 @@ const Bytes& CompetitionFieldBytes(std::int32_t players, std::uint16_t method) {
 
 void StoreListOptions(std::uint16_t order, bool details) {
   MiscRecord record = PlayerListOptionsRecord({order, details, details});
-  WriteMiscRecord(record, kPlayerListOptionsRecord);
+  (void)WriteMiscRecord(record, kPlayerListOptionsRecord);
 }
 
 std::int32_t Players(const benchmark::State& state) {

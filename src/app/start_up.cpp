@@ -38,7 +38,7 @@ void PrepareRun(const StartUpRequest& request) {
   app.traceMode = switches.traceMode;
   if (app.traceMode) {
     app.traceFile = app.moduleDirectory + "VRN.TRC";
-    FilesDelete(app.traceFile);
+    (void)FilesDelete(app.traceFile);
     TraceWrite("***** BEGIN TRACE FILE *****");
     ShowMessage(app.mainWindow, kCaptionTraceMode, kBoxIconInformation,
                 "Trace mode started.\n\nFile = %s", app.traceFile.c_str());
@@ -59,7 +59,7 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
   // in TEMP by now: deleting the files would take it from under that copy.
   if (request.runningCopies && request.runningCopies() > 1) return;
   WaitCursor wait;
-  FilesDelete(pattern);
+  (void)FilesDelete(pattern);
   RemoveOrphanOwnerFiles(App().tempDirectory);
 }
 
@@ -129,7 +129,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
 namespace {
 
 void FinishClosing() {
-  CloseWorkingFileForExit();
+  (void)CloseWorkingFileForExit();
   if (App().traceMode) TraceWrite("***** END TRACE FILE *****");
   CurrentHost().Help(App().mainWindow, HelpCommand::kQuit, 0);
 }

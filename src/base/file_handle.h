@@ -16,8 +16,11 @@ enum FileOpenMode : int {
 };
 
 // Status of every operation: 0 success, 1 failure (its message was shown).
-using Status = std::uint16_t;
-constexpr Status kOk = 0;
-constexpr Status kFailed = 1;
+// The compiler warns about a status that is dropped: a caller either acts
+// on it or says with a cast to void that the failure was already told.
+enum [[nodiscard]] Status : std::uint16_t {
+  kOk = 0,
+  kFailed = 1,
+};
 
 }  // namespace vernmark

@@ -100,7 +100,7 @@ bool RunPlayerImport(QWidget* owner) {
   }
   if (!ConfirmPlayerImport(owner, PlayerImportPreview(plan))) return false;
   bool wrote = false;
-  ApplyPlayerImport(HandleOf(owner), plan, wrote);  // a failure has shown its message
+  (void)ApplyPlayerImport(HandleOf(owner), plan, wrote);  // a failure has shown its message
   return wrote;
 }
 

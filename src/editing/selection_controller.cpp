@@ -19,7 +19,7 @@ SelectionController::SelectionController(SelectionMode mode, WindowHandle dialog
 void SelectionController::Open() {
   const WaitCursor waitCursor;
   if (row().setsTexts) ShowTexts();
-  FillList();
+  (void)FillList();
   view_.Select(kNoSelection);
 }
 
@@ -57,7 +57,7 @@ void SelectionController::Edit() {
   }
   const auto ordinal = static_cast<std::uint16_t>(index + 1);
   if (mode_ == kSelectPlayerScores) {
-    EditPlayerScores(dialog_, editors_, ordinal);
+    (void)EditPlayerScores(dialog_, editors_, ordinal);
     return;
   }
   EditAndRefresh(ordinal);

@@ -194,7 +194,7 @@ class LiveResultsDialog : public QDialog {
   void RenewSelected() {
     const int row = groups_->currentRow();
     if (row < 0 || row >= static_cast<int>(groupIds_.size())) return;
-    RenewEntryCode(groupIds_[static_cast<std::size_t>(row)]);
+    (void)RenewEntryCode(groupIds_[static_cast<std::size_t>(row)]);
     Refresh();
   }
 
@@ -305,7 +305,7 @@ void LiveResults::Watch() {
     return;
   }
   // Groups added while the server runs get their codes too.
-  if (QApplication::activeModalWidget() == nullptr) GiveGroupsEntryCodes();
+  if (QApplication::activeModalWidget() == nullptr) (void)GiveGroupsEntryCodes();
 }
 
 LiveResults& TheLiveResults() {

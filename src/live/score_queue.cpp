@@ -36,7 +36,7 @@ PhoneScore Decode(const std::uint8_t* record) {
 
 struct OpenQueue {
   FileHandle handle = kNoFile;
-  ~OpenQueue() { FileClose(handle); }
+  ~OpenQueue() { (void)FileClose(handle); }
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ ReportSession::ReportSession(const std::string& moduleDirectory) {
 
 ReportSession::~ReportSession() {
   AppContext& app = App();
-  if (app.workingFile != kNoFile) FileClose(app.workingFile);
+  if (app.workingFile != kNoFile) (void)FileClose(app.workingFile);
   std::error_code ignored;
   std::filesystem::remove_all(privateDirectory_, ignored);
   ResetAppContext();

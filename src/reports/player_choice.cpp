@@ -16,7 +16,7 @@ PlayerChoiceDialog::PlayerChoiceDialog(WindowHandle dialog, ChoiceListView& list
 void PlayerChoiceDialog::Fill() {
   WaitCursor wait;
   std::int32_t count = 0;
-  FillPlayerList(list_, count);
+  (void)FillPlayerList(list_, count);
 }
 
 bool PlayerChoiceDialog::Print() {

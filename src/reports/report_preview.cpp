@@ -162,10 +162,10 @@ int ReportPreview::Close() {
   PreviewState& state = report_.state();
   WaitCursor wait;
   if (!state.workFileName.empty()) {
-    FileClose(state.workFile);
+    (void)FileClose(state.workFile);
     // A file that cannot be deleted stays in TEMP, where the start-up
     // clean-up offers to remove it; the preview closes all the same.
-    FilesDelete(state.workFileName);
+    (void)FilesDelete(state.workFileName);
     state.workFileName.clear();
   }
   return 0;

@@ -104,9 +104,9 @@ void UndoExchange(TournamentRecord& a, RecordNumber i, TournamentRecord& b, Reco
                   bool bWasWritten) {
   if (bWasWritten) {
     UnscrambleRecord(b.data(), kTournamentRecordSize);
-    WriteWorkingRecord(b, j);
+    (void)WriteWorkingRecord(b, j);
   }
-  WriteWorkingRecord(a, i);
+  (void)WriteWorkingRecord(a, i);
 }
 
 // The quick form of SortKind: the records are read at once, the exchanges

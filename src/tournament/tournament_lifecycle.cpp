@@ -163,7 +163,7 @@ Status LoadTournament(const std::string& path) {
   if (status != kOk) {
     // The working file was not replaced: the current tournament stays, with
     // its name, header and window.
-    OpenWorkingFileIfClosed();
+    (void)OpenWorkingFileIfClosed();
     return kFailed;
   }
   app.tournamentFileName = path;
@@ -174,7 +174,7 @@ Status LoadTournament(const std::string& path) {
     // The working file holds the loaded records, but without their header
     // they are no tournament to show or save: a new one starts.
     ForgetCurrentTournament();
-    ClearAndDisplayTournament();
+    (void)ClearAndDisplayTournament();
     return kFailed;
   }
   app.header = header;
@@ -324,7 +324,7 @@ bool AskToSaveChanges(SaveQuestion question) {
 void CreateTournamentCommand() {
   Trace("Clicked on CREATE TOURNAMENT ...");
   if (!AskToSaveChanges(SaveQuestion::kNamed)) return;
-  ClearAndDisplayTournament();
+  (void)ClearAndDisplayTournament();
   ForgetRememberedFlightAndGroup();
 }
 
@@ -333,7 +333,7 @@ void LoadTournamentCommand(const std::function<int()>& chooseTournament) {
   const int number = chooseTournament();
   if (number < 0) return;
   if (!AskToSaveChanges(SaveQuestion::kNamed)) return;
-  LoadTournament(TournamentFilePath(number));
+  (void)LoadTournament(TournamentFilePath(number));
   ForgetRememberedFlightAndGroup();
 }
 
@@ -365,7 +365,7 @@ void DeleteTournamentCommand() {
     if (answer != kIdYes) return;
     if (FilesDelete(app.tournamentFileName) != kOk) return;
   }
-  ClearAndDisplayTournament();
+  (void)ClearAndDisplayTournament();
   ForgetRememberedFlightAndGroup();
 }
 

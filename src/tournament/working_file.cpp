@@ -69,7 +69,7 @@ Status WriteChangedRecords(const std::vector<TournamentRecord>& current,
   for (std::size_t k = 0; k < runs.size(); ++k) {
     if (WriteRun(wanted, runs[k]) == kOk) continue;
     // A write cut short may have left any part of its run written.
-    for (std::size_t undo = 0; undo <= k; ++undo) WriteRun(current, runs[undo]);
+    for (std::size_t undo = 0; undo <= k; ++undo) (void)WriteRun(current, runs[undo]);
     return kFailed;
   }
   return kOk;

@@ -151,7 +151,7 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
   Status status = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);
   if (status == kOk) status = FileRead(app.workingFile, header.data(), kTournamentRecordSize, 1);
   if (status != kOk) {
-    FileClose(app.workingFile);
+    (void)FileClose(app.workingFile);
     app.workingFileName.clear();
     return kFailed;
   }

@@ -209,7 +209,7 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedCopiesAreOffe
   ASSERT_TRUE(Start({}, 2));
   AddPlayer(1, "Running");  // this copy goes on running
   const std::string running = App().workingFileName;
-  FileClose(App().workingFile);
+  (void)FileClose(App().workingFile);
   ResetAppContext();
   runningCopies_ = 2;
   ASSERT_TRUE(Start({kIdYes}));

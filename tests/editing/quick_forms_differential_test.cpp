@@ -117,7 +117,7 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
   void SetUp() override {
     WorkingFileTest::SetUp();
     host_.AnswerUnscripted(kIdYes);
-    FileClose(App().workingFile);
+    (void)FileClose(App().workingFile);
     const Bytes start = ReadAllBytes(App().workingFileName);
     sides_[0].fileName = Temp("00000001.TMP");
     sides_[1].fileName = Temp("00000002.TMP");
@@ -127,7 +127,7 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     }
   }
   void TearDown() override {
-    for (Side& side : sides_) FileClose(side.file);
+    for (Side& side : sides_) (void)FileClose(side.file);
     App().workingFile = kNoFile;
     WorkingFileTest::TearDown();
   }
@@ -238,8 +238,8 @@ TEST_F(QuickFormsDifferentialTest, AnUnsortedFileIsSortedAlikeInBothForms) {
     }
     Bytes results[2];
     for (int which = 0; which < 2; ++which) {
-      FileClose(sides_[which].file);
-      FileClearContents(sides_[which].fileName);
+      (void)FileClose(sides_[which].file);
+      (void)FileClearContents(sides_[which].fileName);
       ASSERT_EQ(FileOpen(sides_[which].fileName, sides_[which].file, kOpenReadWrite), kOk);
       App().workingFileName = sides_[which].fileName;
       App().workingFile = sides_[which].file;
@@ -292,7 +292,7 @@ TEST_F(QuickFormsDifferentialTest, DebugAndTraceModeShowEveryRecordOperation) {
     std::string traces[2];
     std::vector<std::string> boxes[2];
     for (const bool allowed : {true, false}) {
-      FileClose(sides_[0].file);
+      (void)FileClose(sides_[0].file);
       WriteAllBytes(sides_[0].fileName, start);
       std::filesystem::remove(App().traceFile);
       App().workingFileName = sides_[0].fileName;

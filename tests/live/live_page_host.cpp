@@ -37,7 +37,7 @@ using namespace vernmark;
 
 void Append(TournamentRecord record, RecordNumber& next) {
   SetTournamentSignature(record);
-  FileWrite(App().workingFile, record.data(), kTournamentRecordSize, next++);
+  (void)FileWrite(App().workingFile, record.data(), kTournamentRecordSize, next++);
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     QElapsedTimer build;
     build.start();
     LiveBoard board;
-    BuildLiveBoard(board);
+    (void)BuildLiveBoard(board);
     const std::string json = BoardJson(board);
     std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
                 json.size());

@@ -112,7 +112,7 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    QueueScore({"AAAABBBB", 1, 9, 7});
+    (void)QueueScore({"AAAABBBB", 1, 9, 7});
     raise(SIGKILL);
   }
   int status = 0;

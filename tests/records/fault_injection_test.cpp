@@ -110,14 +110,14 @@ class FaultInjectionTest : public CoreTest {
 TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
   const std::string path = Temp("F.DAT");
   auto reopen = [&](int mode) {
-    FileClose(first_);
+    (void)FileClose(first_);
     WriteRecords(path, 3);
     Open(path, first_, mode);
   };
   const FaultCase cases[] = {
       {"FileOpen of a missing file",
        [&] {
-         FileClose(first_);
+         (void)FileClose(first_);
          std::filesystem::remove(path);
        },
        [&] { return FileOpen(path, first_, kOpenReadWrite); },
@@ -161,8 +161,8 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
        {{"ListDirectory", {"Cannot delete file."}}, {"DeleteFile", {"Cannot delete file."}}}},
       {"FilesCompare",
        [&] {
-         FileClose(first_);
-         FileClose(second_);
+         (void)FileClose(first_);
+         (void)FileClose(second_);
          WriteRecords(path, 2);
          WriteRecords(Temp("G.DAT"), 2);
          Open(path, first_, kOpenRead);
@@ -193,7 +193,7 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
       // An open that fails is tried again through FileOpen.
       {"FileReadOneRecord",
        [&] {
-         FileClose(first_);
+         (void)FileClose(first_);
          WriteRecords(path, 3);
        },
        [&] { return FileReadOneRecord(path, buffer_.data(), kSize, 2); },
@@ -203,8 +203,8 @@ TEST_F(FaultInjectionTest, EveryBasicOperationReportsEachFailingCall) {
        {"OpenFile"}},
   };
   for (const FaultCase& c : cases) WalkFaults(c);
-  FileClose(first_);
-  FileClose(second_);
+  (void)FileClose(first_);
+  (void)FileClose(second_);
 }
 
 TEST_F(FaultInjectionTest, ARecordDeletionCompletesOrLeavesTheFileAsItWas) {
@@ -252,7 +252,7 @@ TEST_F(FaultInjectionTest, AFailedFinalWriteGivesTheBufferBackPlain) {
   EXPECT_EQ(FileWrite(first_, buffer_.data(), kSize, 1), kFailed);
   EXPECT_EQ(sys::Faults::FailedCall(), "WriteFile");
   EXPECT_EQ(buffer_, plain);
-  FileClose(first_);
+  (void)FileClose(first_);
 }
 
 TEST_F(FaultInjectionTest, AFailedCopyLeavesTheDestinationAsItWas) {

@@ -175,7 +175,7 @@ TEST_F(OddFilesTest, EveryOpenRefusesWhatIsNotARegularFileWithoutWaiting) {
          std::uint16_t differs = 0;
          Status status = FileOpen(saved, handle_, kOpenRead);
          if (status == kOk) status = FilesCompare(other, handle_, differs);
-         FileClose(other);
+         (void)FileClose(other);
          return status;
        },
        notOpened},

@@ -57,7 +57,7 @@ TEST_F(RecordFileTest, CountsOnlyWholeRecords) {
   RecordCount count = 0;
   EXPECT_EQ(FileRecs(handle, kSize, count), kOk);
   EXPECT_EQ(count, 2);
-  FileClose(handle);
+  (void)FileClose(handle);
 }
 
 TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndLeavesTheFile) {
@@ -71,7 +71,7 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndLeavesTheFile) {
   EXPECT_EQ(buffer, (std::array<std::uint8_t, kSize>{}));
   EXPECT_EQ(FileRead(handle, buffer.data(), kSize, 2), kOk);
   EXPECT_EQ(buffer[0], 'B');
-  FileClose(handle);
+  (void)FileClose(handle);
   EXPECT_EQ(ReadAllBytes(path), before);
 }
 
@@ -87,7 +87,7 @@ TEST_F(RecordFileTest, WritingPastTheEndFillsTheGapWithBlankRecords) {
   EXPECT_NE(record, plain);
   UnscrambleRecord(record.data(), kSize);
   EXPECT_EQ(record, plain);
-  FileClose(handle);
+  (void)FileClose(handle);
   EXPECT_EQ(RecordLetters(path), "ABC..F");
   EXPECT_EQ(ReadAllBytes(path).size(), 6u * kSize);
 }
@@ -149,8 +149,8 @@ TEST_F(RecordFileTest, CompareLooksAtLengthAndEveryByte) {
     std::uint16_t differs = 7;
     EXPECT_EQ(FilesCompare(first, second, differs), kOk);
     EXPECT_EQ(differs, c.differs) << c.first.size() << " against " << c.second.size();
-    FileClose(first);
-    FileClose(second);
+    (void)FileClose(first);
+    (void)FileClose(second);
   }
 }
 

@@ -124,7 +124,7 @@ class PlayerChoice : public PlayerCardsTest {
   void SetUp() override {
     PlayerCardsTest::SetUp();
     AddField();
-    ClearPlayerChoice();
+    (void)ClearPlayerChoice();
     dialog_.Fill();
   }
   FakeChoiceList list_;

@@ -204,7 +204,7 @@ class ReportTest : public CoreTest {
     return handle;
   }
   void TearDown() override {
-    for (FileHandle& handle : workFiles_) FileClose(handle);
+    for (FileHandle& handle : workFiles_) (void)FileClose(handle);
     CloseOpenPreviewFiles();
     CoreTest::TearDown();
   }
@@ -237,7 +237,7 @@ class PreviewTest : public ReportTest {
     preview_.Paint(device_, {0, 0, 600, 400});
   }
   void CloseOpenPreviewFiles() override {
-    if (!report_.state().workFileName.empty()) FileClose(report_.state().workFile);
+    if (!report_.state().workFileName.empty()) (void)FileClose(report_.state().workFile);
   }
   // The texts drawn in the line area, in order.
   std::vector<std::string> LineTexts() const {

@@ -101,12 +101,12 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   std::uint16_t isNew = 0;
   const int lookUp = CallNumberOf("ListDirectory", [] {
     std::string path;
-    FindFreeTournamentFile(nullptr, kCaptionSaveTournament, path);
+    (void)FindFreeTournamentFile(nullptr, kCaptionSaveTournament, path);
   });
   ASSERT_EQ(lookUp, 1);
   const int inSave = CallNumberOf("ListDirectory", [&] {
     host_.AnswerUnscripted(kIdOk);
-    SaveTournament(isNew);
+    (void)SaveTournament(isNew);
     host_.AnswerUnscripted(0);
   });
   std::filesystem::remove(Data("VRNT0001.DAT"));
@@ -176,7 +176,7 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
     SCOPED_TRACE(step.what);
     Load(0);
     const int call = CallNumberOf(
-        step.callName, [this] { LoadTournament(Data("VRNT0005.DAT")); }, step.occurrence);
+        step.callName, [this] { (void)LoadTournament(Data("VRNT0005.DAT")); }, step.occurrence);
     ASSERT_GT(call, 0);
     Load(0);
     host_.Expect("System Error", step.message);
@@ -218,7 +218,7 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
       "OpenFile",
       [] {
         std::uint16_t isNew = 0;
-        SaveTournament(isNew);
+        (void)SaveTournament(isNew);
       },
       4);
   host_.clear();
@@ -260,7 +260,7 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
                       {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
       const Bytes before = WorkingBytes();
       const int failing = CallNumberOf(
-          "WriteFile", [] { SortPlayers(); }, quick ? 1 : 2);
+          "WriteFile", [] { (void)SortPlayers(); }, quick ? 1 : 2);
       ASSERT_GT(failing, 0);
       ASSERT_EQ(FileClose(App().workingFile), kOk);
       WriteAllBytes(App().workingFileName, before);
@@ -281,7 +281,7 @@ TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
   WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   Load(0);
-  const int calls = CallNumberOf("OpenFile", [] { ClearAndDisplayTournament(); });
+  const int calls = CallNumberOf("OpenFile", [] { (void)ClearAndDisplayTournament(); });
   Load(0);
   host_.Expect("System Error", "Cannot open file.");
   sys::Faults::FailAtCall(calls);

@@ -111,7 +111,7 @@ class OperationFaultWalkTest : public TournamentTest {
   // Open. Spring Open is current, with an unsaved handicap in the working
   // file (or, for a new tournament, its records under no name).
   void PrepareState(bool newTournament, bool playersUnsorted = false) {
-    FileClose(App().workingFile);
+    (void)FileClose(App().workingFile);
     for (const std::string& name : ListNames(App().dataDirectory)) {
       std::filesystem::remove(Data(name));
     }
@@ -127,7 +127,7 @@ class OperationFaultWalkTest : public TournamentTest {
     }
     WriteTournamentFile(2, "Spring Open", spring);
     MiscRecord remembered = PreviousTournamentRecord("VRNT0002.DAT");
-    WriteMiscRecord(remembered, kPreviousTournamentRecord);
+    (void)WriteMiscRecord(remembered, kPreviousTournamentRecord);
 
     spring[4] = Player(2, "Smith", 25);  // the unsaved edit
     spring.insert(spring.begin(), newTournament ? TournamentRecord{} : Header("Spring Open"));
@@ -266,7 +266,7 @@ TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
       {"load after saving the changes", [this] { PrepareState(false); },
        [] { LoadTournamentCommand([] { return 0; }); }, true},
       {"copy", [this] { PrepareState(false); },
-       [this] { CopyTournament(&mainWindow_, App().header, "Copy Cup"); }},
+       [this] { (void)CopyTournament(&mainWindow_, App().header, "Copy Cup"); }},
       {"delete tournament", [this] { PrepareState(false); }, [] { DeleteTournamentCommand(); },
        true},
       {"create after saving the changes", [this] { PrepareState(false); },
@@ -302,12 +302,12 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
   // sort of its kind; a deletion removes the record found.
   auto editAndSort = [this](Status (*edit)(WindowHandle, EditorRunner&, std::uint16_t),
                             Status (*sort)(), std::uint16_t ordinal) {
-    if (edit(&mainWindow_, editors_, ordinal) == kOk) sort();
+    if (edit(&mainWindow_, editors_, ordinal) == kOk) (void)sort();
   };
   auto remove = [](char kind, std::uint16_t ordinal) {
     RecordNumber recordNumber = 0;
     if (FindNthRecord(kind, ordinal, recordNumber) == kOk && recordNumber != 0) {
-      DeleteEntityRecord(recordNumber);
+      (void)DeleteEntityRecord(recordNumber);
     }
   };
   const auto prepare = [this] { PrepareState(false); };
@@ -327,14 +327,14 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
 
 TEST_F(OperationFaultWalkTest, TheSortsAndTheMiscWrites) {
   const Operation operations[] = {
-      {"sort players", [this] { PrepareState(false, true); }, [] { SortPlayers(); }, false, true},
+      {"sort players", [this] { PrepareState(false, true); }, [] { (void)SortPlayers(); }, false, true},
       {"remember the tournament", [this] { PrepareState(false); },
-       [] { TrackPreviousTournamentFile(); }},
-      {"remove the password", [this] { PrepareState(false); }, [] { SaveSystemPassword(""); }},
+       [] { (void)TrackPreviousTournamentFile(); }},
+      {"remove the password", [this] { PrepareState(false); }, [] { (void)SaveSystemPassword(""); }},
       {"report options", [this] { PrepareState(false); },
        [] {
          MiscRecord record = ScoreReportOptionsRecord({5, 2});
-         WriteMiscRecord(record, kScoreReportOptionsRecord);
+         (void)WriteMiscRecord(record, kScoreReportOptionsRecord);
        }},
   };
   for (const Operation& op : operations) Walk(op);

@@ -79,7 +79,7 @@ class RunningCopiesTest : public TournamentTest {
     App().workingFileName = Temp("0000000" + std::to_string(copy) + ".TMP");
     WriteRecordFile(App().workingFileName,
                     {Header(name), Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
-    FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
+    (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
     App().tournamentFileName = tournamentFile;
     App().header = Header(name);
     Type(name, kHandicap);

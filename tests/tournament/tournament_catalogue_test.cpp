@@ -185,7 +185,7 @@ TEST_F(CatalogueTest, TraceModeShowsEveryFileTheCatalogueReads) {
     App().tournamentFileName.clear();
     host_.AnswerUnscripted(kIdOk);
     SaveTournamentCommand();
-    CopyTournament(&dialog_, App().header, "Spring Copy");
+    (void)CopyTournament(&dialog_, App().header, "Spring Copy");
     const Listed listed = ListedTournaments();
     host_.AnswerUnscripted(0);
     App().traceMode = false;

@@ -326,8 +326,8 @@ TEST_F(LifecycleTest, CommandsTraceTheirStepsInOrder) {
       {"load cancelled",
        [] { LoadTournamentCommand([] { return -1; }); },
        {"Clicked on LOAD TOURNAMENT ..."}},
-      {"remember", [] { TrackPreviousTournamentFile(); }, {"TrackPreviousTournamentFile()"}},
-      {"recall", [] { GetPreviousTournamentFile(); }, {"GetPreviousTournamentFile()"}},
+      {"remember", [] { (void)TrackPreviousTournamentFile(); }, {"TrackPreviousTournamentFile()"}},
+      {"recall", [] { (void)GetPreviousTournamentFile(); }, {"GetPreviousTournamentFile()"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(App().traceFile);
