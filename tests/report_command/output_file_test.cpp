@@ -21,7 +21,7 @@
 #include <optional>
 #include <sstream>
 
-#include "support/sanitizer_environment.h"
+#include "program_run.h"
 #include "printing/pdf_check.h"
 #include "report_command/report_command.h"
 #include "reports/report_fixture.h"
@@ -29,19 +29,6 @@
 
 namespace vernmark::testing {
 namespace {
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 unsigned ModeOf(const std::string& path) {
   struct stat info {};
@@ -81,50 +68,12 @@ class OutputFileTest : public ReportTest {
   // writes may grow beyond that many bytes.
   ProgramRun Command(const std::string& format, const std::string& output,
               std::optional<rlim_t> room = std::nullopt) {
-    std::vector<std::string> arguments{VERNMARK_REPORT_PROGRAM, "--home", dir_.path(),
-                                       "Spring Open", "scores", "--format", format};
+    std::vector<std::string> arguments{"--home", dir_.path(), "Spring Open", "scores",
+                                       "--format", format};
     if (!output.empty()) arguments.insert(arguments.end(), {"-o", output});
-    std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
-                                         "LANG=C.UTF-8"};
-    KeepSanitizerOptions(environment);
-    // Standard error is a pipe, which no limit of file sizes holds back.
-    const std::string outPath = dir_.path() + ".stdout";
-    int errPipe[2];
-    EXPECT_EQ(::pipe(errPipe), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(out, 1);
-      ::dup2(errPipe[1], 2);
-      ::close(errPipe[0]);
-      if (room) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = *room;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-      }
-      std::vector<char*> argv;
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      std::vector<char*> envp;
-      for (std::string& variable : environment) envp.push_back(variable.data());
-      envp.push_back(nullptr);
-      ::execve(VERNMARK_REPORT_PROGRAM, argv.data(), envp.data());
-      ::_exit(127);
-    }
-    ::close(errPipe[1]);
-    ProgramRun run;
-    char block[4096];
-    for (ssize_t got; (got = ::read(errPipe[0], block, sizeof block)) > 0;)
-      run.err.append(block, static_cast<std::size_t>(got));
-    ::close(errPipe[0]);
-    int waited = 0;
-    EXPECT_EQ(::waitpid(child, &waited, 0), child);
-    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
-    run.out = FileText(outPath);
-    std::filesystem::remove(outPath);
-    return run;
+    return RunReportProgram(arguments,
+                            {"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin", "LANG=C.UTF-8"},
+                            dir_.path() + ".stdout", room);
   }
 
   // The output as the format gives it: the same bytes as standard output

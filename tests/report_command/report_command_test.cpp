@@ -18,7 +18,7 @@
 #include <map>
 #include <sstream>
 
-#include "support/sanitizer_environment.h"
+#include "program_run.h"
 #include "records/data_paths.h"
 #include "report_command/report_command.h"
 #include "reports/player_list_build.h"
@@ -31,18 +31,7 @@ extern char** environ;
 namespace vernmark::testing {
 namespace {
 
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using CommandRun = ProgramRun;
 
 // Every file under a directory with its bytes, to see that nothing changed.
 std::map<std::string, std::string> Snapshot(const std::string& directory) {
@@ -160,34 +149,8 @@ class ReportCommandTest : public ReportTest {
     if (withHome) arguments.insert(arguments.begin(), {"--home", Home()});
     std::vector<std::string> environment{"TMPDIR=" + TempRoot(), "PATH=/usr/bin:/bin",
                                          "LANG=C.UTF-8"};
-    KeepSanitizerOptions(environment);
     if (!homeVariable.empty()) environment.push_back("VERNMARK_HOME=" + homeVariable);
-    const std::string outPath = dir_.path() + ".stdout";
-    const std::string errPath = dir_.path() + ".stderr";
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(out, 1);
-      ::dup2(err, 2);
-      std::vector<char*> argv{const_cast<char*>(VERNMARK_REPORT_PROGRAM)};
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      std::vector<char*> envp;
-      for (std::string& variable : environment) envp.push_back(variable.data());
-      envp.push_back(nullptr);
-      ::execve(VERNMARK_REPORT_PROGRAM, argv.data(), envp.data());
-      ::_exit(127);
-    }
-    int waited = 0;
-    EXPECT_EQ(::waitpid(child, &waited, 0), child);
-    CommandRun run;
-    run.status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
-    run.out = FileText(outPath);
-    run.err = FileText(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return run;
+    return RunReportProgram(arguments, environment, dir_.path() + ".stdout");
   }
 
   static std::string Expected(const std::string& name) {
