@@ -168,4 +168,20 @@ void FloorReadAndWrite(const std::string& path, const std::string& copyPath);
 void FloorSortNames(std::vector<std::string> names);
 void FloorReadFirstRecords(const std::vector<std::string>& paths);
 
+// The three changes the chooser makes to a list, as its buttons make them.
+enum class Change { kAdd, kEdit, kDelete };
+inline void MakeChange(SelectionController& chooser, Change change) {
+  switch (change) {
+    case Change::kAdd:
+      chooser.New();
+      break;
+    case Change::kEdit:
+      chooser.Edit();
+      break;
+    case Change::kDelete:
+      chooser.Delete();
+      break;
+  }
+}
+
 }  // namespace vernmark::bench

@@ -14,7 +14,6 @@
 namespace vernmark::bench {
 namespace {
 
-enum class Change { kAdd, kEdit, kDelete };
 
 // The name typed into the editor: one that sorts among the first entries,
 // so that the sort moves most of the kind.
@@ -45,17 +44,7 @@ void ChooserChange(benchmark::State& state, SelectionMode mode, Change change,
     TypeName(mode, editors);
     Host().clear();
     timer.Start();
-    switch (change) {
-      case Change::kAdd:
-        chooser.New();
-        break;
-      case Change::kEdit:
-        chooser.Edit();
-        break;
-      case Change::kDelete:
-        chooser.Delete();
-        break;
-    }
+    MakeChange(chooser, change);
     timer.Stop(state);
     if (!CheckRun(state, static_cast<std::int32_t>(list.entries.size()) == expected,
                   "the list does not show the change")) {

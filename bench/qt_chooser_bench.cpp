@@ -26,7 +26,6 @@ namespace {
 // The sizes of the field: a club's and two large ones.
 constexpr std::int64_t kChooserSizes[] = {20, 2000, 10000};
 
-enum class Change { kAdd, kEdit, kDelete };
 
 // The chooser's window as its controller sees it: the Qt list of combo box
 // 1131; the texts on the window are left as the template has them.
@@ -73,17 +72,7 @@ void ChooserChange(benchmark::State& state, Change change) {
     view.Select(static_cast<int>(players * 2 / 3));
     Host().clear();
     timer.Start();
-    switch (change) {
-      case Change::kAdd:
-        chooser.New();
-        break;
-      case Change::kEdit:
-        chooser.Edit();
-        break;
-      case Change::kDelete:
-        chooser.Delete();
-        break;
-    }
+    MakeChange(chooser, change);
     QCoreApplication::processEvents();  // the list's layout, deferred until the loop runs
     timer.Stop(state);
     if (!CheckRun(state, list.count() == expected, "the list does not show the change")) break;
