@@ -1,8 +1,5 @@
 #include "editing/entity_edit.h"
 
-#include "base/app_context.h"
-#include "records/record_file.h"
-#include "records/scrambling.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
 
@@ -18,12 +15,7 @@ void SetBufferId(std::uint16_t id) {
 }
 
 Status WriteBuffer(RecordNumber recordNumber) {
-  TournamentRecord& buffer = EditBuffer();
-  if (FileWrite(App().workingFile, buffer.data(), kTournamentRecordSize, recordNumber) != kOk) {
-    return kFailed;
-  }
-  UnscrambleRecord(buffer.data(), kTournamentRecordSize);
-  return kOk;
+  return WriteEntityRecord(recordNumber, EditBuffer());
 }
 
 // A new record has id 0 until it is first written; it takes the smallest

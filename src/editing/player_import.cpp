@@ -10,17 +10,14 @@
 #include "editing/group_editor.h"
 #include "platform/windows1252.h"
 #include "records/record_file.h"
-#include "records/scrambling.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
 
 constexpr const char* kImportCaption = "Import Players";
-constexpr std::uint32_t kLargestId = 0xFFFF;
-constexpr RecordNumber kFirstEntityRecord = 2;
 
 // The ids of one kind: the smallest free one is handed out each time, as
 // NextFreeId would find it after the records written before, without a
@@ -172,11 +169,7 @@ Status WriteEditBuffer(std::uint16_t id) {
   FlightRecord(buffer).setId(id);  // the id lies at the same place in every kind
   RecordNumber recordNumber = 0;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  if (FileWrite(App().workingFile, buffer.data(), kTournamentRecordSize, recordNumber) != kOk) {
-    return kFailed;
-  }
-  UnscrambleRecord(buffer.data(), kTournamentRecordSize);
-  return kOk;
+  return WriteEntityRecord(recordNumber, buffer);
 }
 
 // A new group or flight: the buffer is prepared as for New, filled by the
@@ -230,24 +223,12 @@ void TakeIntoSnapshot(const TournamentRecord& record, FieldSnapshot& snapshot) {
 
 Status ReadFieldSnapshot(FieldSnapshot& snapshot) {
   snapshot = FieldSnapshot{};
-  if (QuickFormsAllowed()) {
-    std::vector<TournamentRecord> records;
-    if (ReadWorkingRecords(records) != kOk) return kFailed;
-    for (std::size_t i = kFirstEntityRecord - 1; i < records.size(); ++i) {
-      TakeIntoSnapshot(records[i], snapshot);
-    }
-    return kOk;
-  }
-  RecordCount count = 0;
-  if (FileRecs(App().workingFile, kTournamentRecordSize, count) != kOk) return kFailed;
-  TournamentRecord record;
-  for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
-    if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) {
-      return kFailed;
-    }
-    TakeIntoSnapshot(record, snapshot);
-  }
-  return kOk;
+  return WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber, const TournamentRecord& record) {
+      TakeIntoSnapshot(record, snapshot);
+      return ScanStep::kNext;
+    });
+  });
 }
 
 PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
@@ -356,6 +337,8 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
 Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote) {
   wrote = false;
   const WaitCursor wait;
+  // The rows, their places and the sorts share one read of the working file.
+  const WorkingStoreSession session;
   for (const ImportStep& step : plan.steps) {
     if (step.newGroup) {
       if (WriteNamedRecord(owner, kGroupKind, *step.newGroup) != kOk) return kFailed;

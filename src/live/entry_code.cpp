@@ -9,7 +9,7 @@
 #include "base/app_context.h"
 #include "records/record_file.h"
 #include "tournament/tournament_record.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {

@@ -16,7 +16,7 @@
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
 #include "tournament/tournament_record.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {

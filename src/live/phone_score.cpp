@@ -6,7 +6,7 @@
 #include "records/record_file.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {

@@ -31,7 +31,7 @@
 #include "platform/qt_windows1252.h"
 #include "printing/qt_report_printing.h"
 #include "tournament/tournament_record.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {

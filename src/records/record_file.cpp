@@ -18,6 +18,9 @@
 namespace vernmark {
 namespace {
 
+// Every operation that may change a file or what a handle refers to.
+std::uint64_t fileChanges = 0;
+
 constexpr std::size_t kCopyBlockSize = 1024;
 constexpr std::size_t kCompareBlockSize = 100;
 // A beside name taken already (by chance, from the same random number)
@@ -304,6 +307,10 @@ Status CopyAllRecordsBut(FileHandle handle, FileHandle kept, std::uint16_t recor
 
 }  // namespace
 
+std::uint64_t FileChangeCount() {
+  return fileChanges;
+}
+
 bool QuickFormsAllowed() {
   return quickFormsEnabled && !Debugging() && !Tracing();
 }
@@ -326,6 +333,7 @@ const char* OpenModeText(int mode) {
 }
 
 Status FileOpen(const std::string& path, FileHandle& handle, int mode) {
+  ++fileChanges;
   return OpenShowing(path, path, handle, mode);
 }
 
@@ -370,6 +378,7 @@ Status FileRead(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSiz
 
 Status FileWrite(FileHandle handle, std::uint8_t* buffer, std::uint16_t recordSize,
                  RecordNumber n) {
+  ++fileChanges;
   VERNMARK_DEBUG_BOX("FileWrite()\n\nHandle = %i\nRec Size = %u\nRec No = %li", handle,
                      static_cast<unsigned>(recordSize), static_cast<long>(n));
   VERNMARK_TRACE("FileWrite()     Handle = %i     Rec Size = %u     Rec No = %li", handle,
@@ -421,6 +430,7 @@ Status FileReadAll(FileHandle handle, std::uint16_t recordSize, std::vector<std:
 
 Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t recordSize,
                     RecordNumber first, RecordCount count) {
+  ++fileChanges;
   const std::int64_t length = FileLength(handle);
   if (length < 0 || recordSize == 0 || first < 1) {
     ShowSystemError("Cannot access file.");
@@ -506,6 +516,7 @@ Status DirectoryRecordReader::ReadOneRecord(const std::string& name, std::uint8_
 }
 
 Status FileClose(FileHandle& handle) {
+  ++fileChanges;
   VERNMARK_DEBUG_BOX("FileClose()\n\nHandle = %i", handle);
   VERNMARK_TRACE("FileClose()     Handle = %i", handle);
   if (handle == kNoFile) return kOk;
@@ -521,10 +532,12 @@ Status FileClose(FileHandle& handle) {
 }
 
 Status FileClearContents(const std::string& path) {
+  ++fileChanges;
   return ClearShowing(path, path);
 }
 
 Status FilesDelete(const std::string& pattern) {
+  ++fileChanges;
   VERNMARK_TRACE("FilesDelete()    Files = %s", pattern.c_str());
   const PathParts parts = SplitPath(pattern);
   std::vector<std::string> names;
@@ -602,16 +615,19 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
 }  // namespace
 
 Status FileCopy(const std::string& destination, const std::string& source) {
+  ++fileChanges;
   bool taken = false;
   return CopyFile(destination, source, false, CopyTarget::kReplace, taken);
 }
 
 Status FileCopyExisting(const std::string& destination, const std::string& source) {
+  ++fileChanges;
   bool taken = false;
   return CopyFile(destination, source, true, CopyTarget::kReplace, taken);
 }
 
 Status FileCopyToNewFile(const std::string& destination, const std::string& source, bool& taken) {
+  ++fileChanges;
   return CopyFile(destination, source, true, CopyTarget::kNewFile, taken);
 }
 
@@ -658,6 +674,7 @@ Status FilesCompare(FileHandle first, FileHandle second, std::uint16_t& differs)
 }
 
 Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, RecordNumber n) {
+  ++fileChanges;
   FileHandle handle = kNoFile;
   if (FileOpen(path, handle, kOpenReadWrite) != kOk) return kFailed;
   RecordCount count = 0;
@@ -721,6 +738,7 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
 
 Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
                              std::uint16_t recordSize, RecordNumber n) {
+  ++fileChanges;
   // Without the lock the write still goes on: it is complete on its own.
   const int lock = sys::LockDirectory(SplitPath(path).directory);
   Status status = kOk;

@@ -30,6 +30,11 @@ bool QuickFormsAllowed();
 // for tests that compare the two forms, and the benchmark.
 void SetQuickFormsEnabled(bool enabled);
 
+// Counts every operation that may have changed a file or what a handle
+// refers to (opens, closes, writes, copies, deletes): a snapshot of a file
+// taken at one count still matches it while the count stays the same.
+std::uint64_t FileChangeCount();
+
 // Opens a file, first creating it empty when it does not exist.
 Status FileOpen(const std::string& path, FileHandle& handle, int mode);
 // Stores the number of whole records; leaves the position at the end.

@@ -20,7 +20,7 @@
 namespace vernmark {
 namespace {
 
-constexpr RecordNumber kFirstEntityRecord = 2;
+
 
 // The stored record as the options dialog reads it. A misc file that does
 // not exist reads as zeros, and is not created as opening it would. (The

@@ -1,7 +1,6 @@
 #include "reports/field_records.h"
 
 #include "tournament/entity_records.h"
-#include "tournament/working_file.h"
 
 namespace vernmark {
 namespace {
@@ -13,32 +12,27 @@ std::uint32_t KindAndId(char kind, std::uint16_t id) {
 }  // namespace
 
 Status FieldRecords::Open() {
-  inMemory_ = QuickFormsAllowed();
-  records_.clear();
   firstById_.clear();
-  if (!inMemory_) return FileRecs(App().workingFile, kTournamentRecordSize, count_);
-  if (ReadWorkingRecords(records_) != kOk) return kFailed;
-  count_ = static_cast<RecordCount>(records_.size());
-  for (std::size_t i = 1; i < records_.size(); ++i) {
-    const char kind = records_[i].kind();
-    if (kind != kGroupKind && kind != kFlightKind) continue;
+  if (OpenWorkingStore(store_) != kOk) return kFailed;
+  if (!store_->InMemory()) return kOk;
+  return ScanEntityRecords(*store_, [&](RecordNumber r, const TournamentRecord& record) {
+    const char kind = record.kind();
     // Groups and flights keep their id at the same place.
-    firstById_.emplace(KindAndId(kind, ConstFlightRecord(records_[i]).id()), i);
-  }
-  return kOk;
+    if (kind == kGroupKind || kind == kFlightKind) {
+      firstById_.emplace(KindAndId(kind, ConstFlightRecord(record).id()), r);
+    }
+    return ScanStep::kNext;
+  });
 }
 
 Status FieldRecords::FindById(char kind, std::uint16_t id, TournamentRecord& record) const {
-  if (!inMemory_) {
-    return kind == kGroupKind ? FindGroupById(id, record) : FindFlightById(id, record);
-  }
+  if (!store_->InMemory()) return vernmark::FindById(*store_, kind, id, record);
   const auto found = firstById_.find(KindAndId(kind, id));
   if (found == firstById_.end()) {
     record.clear();
-  } else {
-    record = records_[found->second];
+    return kOk;
   }
-  return kOk;
+  return ReadRecord(*store_, found->second, record);
 }
 
 }  // namespace vernmark

@@ -17,17 +17,12 @@
 #include "scoring/stableford.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
-#include "tournament/working_file.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
 
-constexpr RecordNumber kFirstEntityRecord = 2;
 constexpr std::size_t kFrontNine = 9;
-
-Status ReadWorkingRecord(TournamentRecord& record, RecordNumber r) {
-  return FileRead(App().workingFile, record.data(), kTournamentRecordSize, r);
-}
 
 bool IsChosenPlayer(const TournamentRecord& record) {
   return record.kind() == kPlayerKind && ConstPlayerRecord(record).reportSelected() != 0;
@@ -230,26 +225,14 @@ Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
 }
 
 Status ClearPlayerChoice() {
-  if (QuickFormsAllowed()) {
-    std::vector<TournamentRecord> records;
-    if (ReadWorkingRecords(records) != kOk) return kFailed;
-    std::vector<TournamentRecord> cleared = records;
-    for (std::size_t i = kFirstEntityRecord - 1; i < cleared.size(); ++i) {
-      if (cleared[i].kind() == kPlayerKind) PlayerRecord(cleared[i]).setReportSelected(0);
-    }
-    return WriteChangedRecords(records, cleared);
-  }
-  RecordCount recordCount = 0;
-  if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return kFailed;
-  TournamentRecord record;
-  for (RecordNumber r = kFirstEntityRecord; r <= recordCount; ++r) {
-    if (ReadWorkingRecord(record, r) != kOk) return kFailed;
-    if (record.kind() != kPlayerKind) continue;
-    PlayerRecord(record).setReportSelected(0);
-    if (FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk)
-      return kFailed;
-  }
-  return kOk;
+  return WithWorkingStore([](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& each) {
+      if (each.kind() != kPlayerKind) return ScanStep::kNext;
+      TournamentRecord record = each;
+      PlayerRecord(record).setReportSelected(0);
+      return WriteRecord(store, r, record) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
+  });
 }
 
 }  // namespace vernmark

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "editing/entity_lists.h"
-#include "records/record_file.h"
 #include "tournament/tournament_record.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 
@@ -21,20 +20,20 @@ void PlayerChoiceDialog::Fill() {
 
 bool PlayerChoiceDialog::Print() {
   WaitCursor wait;
-  RecordCount recordCount = 0;
-  if (FileRecs(App().workingFile, kTournamentRecordSize, recordCount) != kOk) return false;
   int index = 0;
   bool chosen = false;
-  TournamentRecord record;
-  for (RecordNumber r = 2; r <= recordCount; ++r) {
-    if (FileRead(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) return false;
-    if (record.kind() != kPlayerKind) continue;
-    const bool selected = list_.IsSelected(index);
-    PlayerRecord(record).setReportSelected(selected ? 1 : 0);
-    chosen = chosen || selected;
-    if (FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r) != kOk) return false;
-    ++index;
-  }
+  const Status stored = WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& each) {
+      if (each.kind() != kPlayerKind) return ScanStep::kNext;
+      TournamentRecord record = each;
+      const bool selected = list_.IsSelected(index);
+      PlayerRecord(record).setReportSelected(selected ? 1 : 0);
+      chosen = chosen || selected;
+      ++index;
+      return WriteRecord(store, r, record) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
+  });
+  if (stored != kOk) return false;
   if (chosen) return true;
   ShowMessage(dialog_, kCaptionPrintIndividualPlayer, kBoxIconStop, "%s",
               "You must select at least one player.");

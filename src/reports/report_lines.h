@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "base/file_handle.h"
 #include "records/record_file.h"
+#include "records/record_store.h"
 
 namespace vernmark {
 
@@ -171,44 +173,27 @@ Status WriteLine(FileHandle workFile, const Line& line, RecordNumber n) {
   return FileWrite(workFile, stored.data(), Line::kSize, n);
 }
 
-// Where a build puts its lines, numbered from 1: each written to the work
-// file as it comes, or, in the quick form (see QuickFormsAllowed), kept in
-// memory, where the build may still sort and rank them, and written at once
-// by Finish.
+// Where a build puts its lines, numbered from 1: a record store over the
+// new work file (records/record_store.h), so each line is written as it
+// comes record by record, or kept in the snapshot, where the build may
+// still sort and rank them, and written at once by Finish.
 template <typename Line>
 class LineSink {
  public:
-  explicit LineSink(FileHandle workFile) : workFile_(workFile), inMemory_(QuickFormsAllowed()) {}
+  explicit LineSink(FileHandle workFile) : store_(NewEmptyRecordStore(workFile, Line::kSize)) {}
 
-  Status Put(const Line& line) {
-    ++written_;
-    if (inMemory_) {
-      lines_.push_back(line);
-      return kOk;
-    }
-    return WriteLine(workFile_, line, written_);
-  }
+  Status Put(const Line& line) { return WriteRecord(*store_, ++written_, line); }
   RecordNumber written() const { return written_; }
 
-  bool inMemory() const { return inMemory_; }
-  // The lines in memory (the quick form only).
-  std::vector<Line>& lines() { return lines_; }
+  // The work file's lines as the build goes on working on them.
+  RecordStore& store() { return *store_; }
 
-  // Writes the lines in memory into the work file; nothing to do otherwise.
-  Status Finish() {
-    if (!inMemory_ || lines_.empty()) return kOk;
-    std::vector<std::uint8_t> plain;
-    plain.reserve(lines_.size() * Line::kSize);
-    for (const Line& line : lines_) plain.insert(plain.end(), line.bytes.begin(), line.bytes.end());
-    return FileWriteRun(workFile_, plain.data(), Line::kSize, 1,
-                        static_cast<RecordCount>(lines_.size()));
-  }
+  // Makes the work file hold every line.
+  Status Finish() { return store_->Commit(); }
 
  private:
-  FileHandle workFile_;
-  bool inMemory_;
+  std::unique_ptr<RecordStore> store_;
   RecordNumber written_ = 0;
-  std::vector<Line> lines_;
 };
 
 }  // namespace vernmark

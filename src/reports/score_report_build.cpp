@@ -186,59 +186,8 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
   return WriteBlock(field, {}, false, writer);
 }
 
-// Phases 2 and 3 in memory, the quick form: the blocks found, sorted and
-// ranked on the lines before they are written.
-std::vector<LineBlock> BlocksInMemory(const ScoreReportOptions& orders,
-                                      const std::vector<ScoreReportLine>& lines) {
-  std::vector<LineBlock> blocks;
-  const auto count = static_cast<RecordNumber>(lines.size());
-  if (!SortsInBlocks(orders.primarySort)) {
-    if (count > 0) blocks.push_back({1, count});
-    return blocks;
-  }
-  LineBlock block;
-  for (RecordNumber r = 1; r <= count; ++r) {
-    if (lines[static_cast<std::size_t>(r - 1)].isSeparator()) {
-      if (block.first != 0) blocks.push_back(block);
-      block = LineBlock{};
-      continue;
-    }
-    if (block.first == 0) block.first = r;
-    block.last = r;
-  }
-  if (block.first != 0) blocks.push_back(block);
-  return blocks;
-}
-
-void SortBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key) {
-  const auto first = static_cast<std::size_t>(block.first - 1);
-  const auto end = static_cast<std::size_t>(block.last);
-  std::vector<std::uint32_t> values;
-  for (std::size_t i = first; i < end; ++i) values.push_back(SortValueOf(lines[i], key));
-  const std::vector<std::size_t> order = ExchangeSortOrder(std::move(values));
-  const std::vector<ScoreReportLine> before(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                                            lines.begin() + static_cast<std::ptrdiff_t>(end));
-  for (std::size_t k = 0; k < order.size(); ++k) lines[first + k] = before[order[k]];
-}
-
-void RankBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key,
-                       ColumnTexts& texts) {
-  std::uint16_t rank = 0;
-  std::optional<std::uint32_t> previous;
-  for (RecordNumber i = block.first; i <= block.last; ++i) {
-    ScoreReportLine& line = lines[static_cast<std::size_t>(i - 1)];
-    const std::uint32_t value = SortValueOf(line, key);
-    if (!previous || value != *previous) {
-      ++rank;
-      previous = value;
-    }
-    line.setRank(rank);
-    texts.Add(kScoreRank, std::to_string(rank));
-  }
-}
-
 // The blocks that phases 2 and 3 work on.
-Status Blocks(const ScoreReportOptions& orders, FileHandle workFile, RecordCount lineCount,
+Status Blocks(const ScoreReportOptions& orders, RecordStore& lines, RecordCount lineCount,
               std::vector<LineBlock>& blocks) {
   if (!SortsInBlocks(orders.primarySort)) {
     if (lineCount > 0) blocks.push_back({1, lineCount});
@@ -247,38 +196,81 @@ Status Blocks(const ScoreReportOptions& orders, FileHandle workFile, RecordCount
   LineBlock block;
   RecordNumber after = 0;
   for (;;) {
-    if (FindNextBlock(workFile, lineCount, after, block) != kOk) return kFailed;
+    if (FindNextBlock(lines, lineCount, after, block) != kOk) return kFailed;
     if (block.first == 0) return kOk;
     blocks.push_back(block);
     after = block.last;
   }
 }
 
-// Phase 2: an exchange sort within the block.
-Status SortBlock(FileHandle workFile, const LineBlock& block, SortKey key) {
+// The block's lines, first to last.
+Status ReadBlock(RecordStore& lines, const LineBlock& block,
+                 std::vector<ScoreReportLine>& inBlock) {
+  inBlock.assign(static_cast<std::size_t>(block.last - block.first + 1), ScoreReportLine{});
+  for (RecordNumber i = block.first; i <= block.last; ++i) {
+    if (ReadRecord(lines, i, inBlock[static_cast<std::size_t>(i - block.first)]) != kOk)
+      return kFailed;
+  }
+  return kOk;
+}
+
+Status WriteBlockLines(RecordStore& lines, const LineBlock& block,
+                       const std::vector<ScoreReportLine>& inBlock) {
+  for (RecordNumber i = block.first; i <= block.last; ++i) {
+    if (WriteRecord(lines, i, inBlock[static_cast<std::size_t>(i - block.first)]) != kOk)
+      return kFailed;
+  }
+  return kOk;
+}
+
+// Phase 2 worked out in memory, for a store that holds every line: the
+// exchanges found on the values (exchange_sort.h) and each line put where
+// they leave it.
+Status SortBlockInMemory(RecordStore& lines, const LineBlock& block, SortKey key) {
+  std::vector<ScoreReportLine> before;
+  if (ReadBlock(lines, block, before) != kOk) return kFailed;
+  std::vector<std::uint32_t> values;
+  values.reserve(before.size());
+  for (const ScoreReportLine& line : before) values.push_back(SortValueOf(line, key));
+  const std::vector<std::size_t> order = ExchangeSortOrder(std::move(values));
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (order[k] == k) continue;
+    if (WriteRecord(lines, block.first + static_cast<RecordNumber>(k), before[order[k]]) != kOk)
+      return kFailed;
+  }
+  return kOk;
+}
+
+// Phase 2 record by record: an exchange sort within the block.
+Status SortBlockByExchanges(RecordStore& lines, const LineBlock& block, SortKey key) {
   ScoreReportLine holder;
   ScoreReportLine challenger;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
-    if (ReadLine(workFile, holder, i) != kOk) return kFailed;
+    if (ReadRecord(lines, i, holder) != kOk) return kFailed;
     for (RecordNumber k = i + 1; k <= block.last; ++k) {
-      if (ReadLine(workFile, challenger, k) != kOk) return kFailed;
+      if (ReadRecord(lines, k, challenger) != kOk) return kFailed;
       if (!Beats(SortValueOf(challenger, key), SortValueOf(holder, key))) continue;
-      if (WriteLine(workFile, challenger, i) != kOk) return kFailed;
-      if (WriteLine(workFile, holder, k) != kOk) return kFailed;
+      if (WriteRecord(lines, i, challenger) != kOk) return kFailed;
+      if (WriteRecord(lines, k, holder) != kOk) return kFailed;
       holder = challenger;
     }
   }
   return kOk;
 }
 
+Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
+  return lines.InMemory() ? SortBlockInMemory(lines, block, key)
+                          : SortBlockByExchanges(lines, block, key);
+}
+
 // Phase 3: dense ranks from 1; the lines without a score share the rank
 // after the last scored one.
-Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key, ColumnTexts& texts) {
+Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
-    if (ReadLine(workFile, line, i) != kOk) return kFailed;
+    if (ReadRecord(lines, i, line) != kOk) return kFailed;
     const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
@@ -286,7 +278,7 @@ Status RankBlock(FileHandle workFile, const LineBlock& block, SortKey key, Colum
     }
     line.setRank(rank);
     texts.Add(kScoreRank, std::to_string(rank));
-    if (WriteLine(workFile, line, i) != kOk) return kFailed;
+    if (WriteRecord(lines, i, line) != kOk) return kFailed;
   }
   return kOk;
 }
@@ -295,26 +287,12 @@ ScoreSortValue SortValueFor(SortKey key) {
   return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
 }
 
-void PlaceBlockInMemory(std::vector<ScoreReportLine>& lines, const LineBlock& block, SortKey key,
-                        ColumnTexts& texts) {
-  const auto begin = lines.begin();
-  PlaceBlockByCountback(begin + (block.first - 1), begin + block.last, SortValueFor(key), texts);
-}
-
-// The countback places record by record: the block's lines read, placed and
-// written back.
-Status PlaceBlock(FileHandle workFile, const LineBlock& block, SortKey key, ColumnTexts& texts) {
-  std::vector<ScoreReportLine> lines(static_cast<std::size_t>(block.last - block.first + 1));
-  for (RecordNumber i = block.first; i <= block.last; ++i) {
-    if (ReadLine(workFile, lines[static_cast<std::size_t>(i - block.first)], i) != kOk)
-      return kFailed;
-  }
-  PlaceBlockByCountback(lines.begin(), lines.end(), SortValueFor(key), texts);
-  for (RecordNumber i = block.first; i <= block.last; ++i) {
-    if (WriteLine(workFile, lines[static_cast<std::size_t>(i - block.first)], i) != kOk)
-      return kFailed;
-  }
-  return kOk;
+// The countback places: the block's lines read, placed and written back.
+Status PlaceBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
+  std::vector<ScoreReportLine> inBlock;
+  if (ReadBlock(lines, block, inBlock) != kOk) return kFailed;
+  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts);
+  return WriteBlockLines(lines, block, inBlock);
 }
 
 bool AnyCountbackStep(const ColumnTexts& texts) {
@@ -344,51 +322,35 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
   const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
                                orders.secondarySort == kThenByNetScore);
-  if (sink.inMemory()) {
-    std::vector<ScoreReportLine>& lines = sink.lines();
-    const std::vector<LineBlock> blocks =
-        sorts ? BlocksInMemory(orders, lines) : std::vector<LineBlock>{};
-    for (const LineBlock& block : blocks) SortBlockInMemory(lines, block, key);
-    if (ranks) {
-      for (const LineBlock& block : blocks) {
-        if (orders.countback) {
-          PlaceBlockInMemory(lines, block, key, widths.texts);
-        } else {
-          RankBlockInMemory(lines, block, key, widths.texts);
-        }
-      }
-    }
-    if (sink.Finish() != kOk) return kFailed;
-    widths.ranked = ranks;
-    widths.countback = AnyCountbackStep(widths.texts);
-    return kOk;
-  }
-  if (!sorts) return kOk;  // by name: the file's name order
+  if (!sorts) return sink.Finish();  // by name: the file's name order
 
+  RecordStore& lines = sink.store();
   RecordCount lineCount = 0;
-  if (FileRecs(workFile, ScoreReportLine::kSize, lineCount) != kOk) return kFailed;
+  if (lines.Count(lineCount) != kOk) return kFailed;
   std::vector<LineBlock> blocks;
-  if (Blocks(orders, workFile, lineCount, blocks) != kOk) return kFailed;
+  if (Blocks(orders, lines, lineCount, blocks) != kOk) return kFailed;
   for (const LineBlock& block : blocks) {
-    if (SortBlock(workFile, block, key) != kOk) return kFailed;
+    if (SortBlock(lines, block, key) != kOk) return kFailed;
   }
-  if (!ranks) return kOk;
-  for (const LineBlock& block : blocks) {
-    const Status placed = orders.countback ? PlaceBlock(workFile, block, key, widths.texts)
-                                           : RankBlock(workFile, block, key, widths.texts);
-    if (placed != kOk) return kFailed;
+  if (ranks) {
+    for (const LineBlock& block : blocks) {
+      const Status placed = orders.countback ? PlaceBlock(lines, block, key, widths.texts)
+                                             : RankBlock(lines, block, key, widths.texts);
+      if (placed != kOk) return kFailed;
+    }
   }
-  widths.ranked = true;
+  if (sink.Finish() != kOk) return kFailed;
+  widths.ranked = ranks;
   widths.countback = AnyCountbackStep(widths.texts);
   return kOk;
 }
 
-Status FindNextBlock(FileHandle workFile, RecordCount lineCount, RecordNumber after,
+Status FindNextBlock(RecordStore& lines, RecordCount lineCount, RecordNumber after,
                      LineBlock& block) {
   block = LineBlock{};
   ScoreReportLine line;
   for (RecordNumber r = after + 1; r <= lineCount; ++r) {
-    if (ReadLine(workFile, line, r) != kOk) return kFailed;
+    if (ReadRecord(lines, r, line) != kOk) return kFailed;
     if (line.isSeparator()) {
       if (block.first != 0) break;
       continue;

@@ -4,6 +4,8 @@
 // block.
 #pragma once
 
+#include "records/record_store.h"
+
 #include <cstdint>
 
 #include "base/file_handle.h"
@@ -76,7 +78,7 @@ struct LineBlock {
   RecordNumber first = 0;
   RecordNumber last = 0;
 };
-Status FindNextBlock(FileHandle workFile, RecordCount lineCount, RecordNumber after,
+Status FindNextBlock(RecordStore& lines, RecordCount lineCount, RecordNumber after,
                      LineBlock& block);
 
 }  // namespace vernmark

@@ -1,15 +1,17 @@
-// The flights, players and groups of the current tournament, worked on
-// directly in the open working file: counting, finding by ordinal or id,
-// new ids and places, sorting by name and deleting. Nothing is cached:
-// record by record in debug and trace mode, and otherwise (the quick forms,
-// see QuickFormsAllowed) with the file read at once for each operation and
-// the sorts worked out in memory, which leaves the same file.
+// The flights, players and groups of the current tournament, worked on in
+// the working file: counting, finding by ordinal or id, new ids and places,
+// sorting by name and deleting. Each operation is written once over the
+// working store (tournament/working_store.h): record by record in debug and
+// trace mode, from one snapshot otherwise. Only the sort and the free-id
+// search have a second form for a snapshot (worked out in memory), which
+// leaves the same file.
 #pragma once
 
 #include <cstdint>
 
 #include "base/file_handle.h"
 #include "records/record_file.h"
+#include "records/record_store.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -32,6 +34,8 @@ Status CountRecords();
 // kind and sets recordNumber to its place; when there is none, recordNumber
 // is left as it was.
 Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber);
+// Writes the record (plain, left as it is) as record n of the working file.
+Status WriteEntityRecord(RecordNumber recordNumber, const TournamentRecord& record);
 // 0 becomes the place after the last record; never the header's place 1.
 Status NewRecordSlot(RecordNumber& recordNumber);
 // The smallest positive id that no record of the kind holds.
@@ -44,6 +48,9 @@ Status OrdinalOfId(char kind, std::uint16_t id, std::uint16_t& ordinal);
 // The record with that id, or 318 zero bytes when there is none.
 Status FindGroupById(std::uint16_t id, TournamentRecord& record);
 Status FindFlightById(std::uint16_t id, TournamentRecord& record);
+// The same within a store an operation holds open: the first record of the
+// kind holding id, or 318 zero bytes.
+Status FindById(RecordStore& store, char kind, std::uint16_t id, TournamentRecord& record);
 // Bring the records of one kind into name order within their places.
 Status SortFlights();
 Status SortPlayers();

@@ -19,6 +19,13 @@ constexpr std::size_t kHoleCount = 18;
 constexpr std::size_t kTextFieldSize = 51;  // 50 characters and a zero
 constexpr std::size_t kMaxTextLength = 50;
 
+// Record 1 of a tournament or working file is the header; the flights,
+// players and groups follow it from record 2.
+constexpr std::int32_t kFirstEntityRecord = 2;
+// The largest id a flight, player or group can hold (ids are words, 0 is
+// no id).
+constexpr std::uint32_t kLargestId = 0xFFFF;
+
 // 18 words, hole 1 first; 0 means "not entered" (or "not selected").
 using HoleArray = std::array<std::uint16_t, kHoleCount>;
 

@@ -1,0 +1,231 @@
+#include "records/record_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/messages.h"
+
+namespace vernmark {
+namespace {
+
+// Each call is the record layer's own at that moment.
+class RecordByRecordStore final : public RecordStore {
+ public:
+  RecordByRecordStore(FileHandle file, std::uint16_t recordSize)
+      : file_(file), recordSize_(recordSize), stored_(recordSize) {}
+
+  Status Count(RecordCount& count) override { return FileRecs(file_, recordSize_, count); }
+  Status Read(RecordNumber n, std::uint8_t* plain) override {
+    return FileRead(file_, plain, recordSize_, n);
+  }
+  Status Write(RecordNumber n, const std::uint8_t* plain) override {
+    // FileWrite leaves its buffer in stored form: it gets a copy.
+    std::memcpy(stored_.data(), plain, recordSize_);
+    return FileWrite(file_, stored_.data(), recordSize_, n);
+  }
+  Status Commit() override { return kOk; }
+  bool InMemory() const override { return false; }
+  FileHandle file() const override { return file_; }
+  std::uint16_t recordSize() const override { return recordSize_; }
+
+ private:
+  FileHandle file_;
+  std::uint16_t recordSize_;
+  std::vector<std::uint8_t> stored_;
+};
+
+// A run of neighbouring records, by record number.
+struct RecordRun {
+  RecordNumber first = 0;
+  RecordNumber last = 0;
+};
+
+// Every record read at once; writes stay in memory until Commit.
+class SnapshotStore final : public RecordStore {
+ public:
+  SnapshotStore(FileHandle file, std::uint16_t recordSize) : file_(file), recordSize_(recordSize) {}
+
+  // Reads the whole file; the snapshot then matches it.
+  Status Load() {
+    records_.clear();
+    written_.clear();
+    before_.clear();
+    fileCount_ = 0;
+    if (FileReadAll(file_, recordSize_, records_, fileCount_) != kOk) {
+      records_.clear();
+      fileCount_ = 0;
+      needsLoad_ = true;
+      return kFailed;
+    }
+    written_.assign(static_cast<std::size_t>(fileCount_), 0);
+    needsLoad_ = false;
+    return kOk;
+  }
+
+  Status Count(RecordCount& count) override {
+    if (needsLoad_ && Load() != kOk) return kFailed;
+    count = CurrentCount();
+    return kOk;
+  }
+
+  Status Read(RecordNumber n, std::uint8_t* plain) override {
+    if (needsLoad_ && Load() != kOk) return kFailed;
+    if (n < 1 || n > CurrentCount()) {
+      std::memset(plain, 0, recordSize_);
+      return kOk;
+    }
+    std::memcpy(plain, At(n), recordSize_);
+    return kOk;
+  }
+
+  Status Write(RecordNumber n, const std::uint8_t* plain) override {
+    if (needsLoad_ && Load() != kOk) return kFailed;
+    if (n < 1) {
+      // There is no record 0, as FileWrite says.
+      ShowSystemError("Cannot access file.");
+      return kFailed;
+    }
+    if (n > CurrentCount()) {
+      // A gap before n holds blank records, as FileWrite leaves it.
+      records_.resize(static_cast<std::size_t>(n) * recordSize_, 0);
+      written_.resize(static_cast<std::size_t>(n), 0);
+    }
+    const auto index = static_cast<std::size_t>(n - 1);
+    if (n <= fileCount_ && written_[index] == 0) {
+      before_.emplace_back(n, std::vector<std::uint8_t>(At(n), At(n) + recordSize_));
+    }
+    written_[index] = 1;
+    std::memcpy(At(n), plain, recordSize_);
+    return kOk;
+  }
+
+  Status Commit() override {
+    if (needsLoad_) return kOk;  // nothing written since the file was read
+    const std::vector<const std::uint8_t*> before = BytesBefore();
+    const std::vector<RecordRun> runs = ChangedRuns(before);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      if (WriteRun(runs[k]) == kOk) continue;
+      // A write cut short may have left any part of its run written: every
+      // record written so far gets its content of before back.
+      PutBack(runs, k, before);
+      needsLoad_ = true;  // read again before the next use
+      return kFailed;
+    }
+    Settle();
+    return kOk;
+  }
+
+  bool InMemory() const override { return true; }
+  FileHandle file() const override { return file_; }
+  std::uint16_t recordSize() const override { return recordSize_; }
+
+  // The snapshot of a file just created empty.
+  void StartEmpty() {
+    records_.clear();
+    written_.clear();
+    before_.clear();
+    fileCount_ = 0;
+    needsLoad_ = false;
+  }
+
+ private:
+  RecordCount CurrentCount() const {
+    return static_cast<RecordCount>(records_.size() / recordSize_);
+  }
+  std::uint8_t* At(RecordNumber n) {
+    return records_.data() + static_cast<std::size_t>(n - 1) * recordSize_;
+  }
+
+  // For each record of the file written since it was read, the bytes it
+  // held then; null for the others.
+  std::vector<const std::uint8_t*> BytesBefore() const {
+    std::vector<const std::uint8_t*> before(written_.size(), nullptr);
+    for (const auto& [number, bytes] : before_) {
+      before[static_cast<std::size_t>(number - 1)] = bytes.data();
+    }
+    return before;
+  }
+
+  // The written records that differ from the file, in runs; every record
+  // past the file's end is new.
+  std::vector<RecordRun> ChangedRuns(const std::vector<const std::uint8_t*>& before) {
+    std::vector<RecordRun> runs;
+    for (RecordNumber n = 1; n <= CurrentCount(); ++n) {
+      const auto index = static_cast<std::size_t>(n - 1);
+      if (n <= fileCount_) {
+        if (written_[index] == 0) continue;
+        if (std::memcmp(before[index], At(n), recordSize_) == 0) continue;
+      }
+      if (!runs.empty() && runs.back().last == n - 1) {
+        runs.back().last = n;
+      } else {
+        runs.push_back({n, n});
+      }
+    }
+    return runs;
+  }
+
+  Status WriteRun(const RecordRun& run) {
+    return FileWriteRun(file_, At(run.first), recordSize_, run.first, run.last - run.first + 1);
+  }
+
+  // Writes back the file's own records of runs 0 to k (a record past the
+  // file's end had none).
+  void PutBack(const std::vector<RecordRun>& runs, std::size_t k,
+               const std::vector<const std::uint8_t*>& before) {
+    for (std::size_t undo = 0; undo <= k; ++undo) {
+      const RecordNumber last = std::min(runs[undo].last, fileCount_);
+      if (last < runs[undo].first) continue;
+      std::vector<std::uint8_t> bytes;
+      for (RecordNumber n = runs[undo].first; n <= last; ++n) {
+        const std::uint8_t* old = before[static_cast<std::size_t>(n - 1)];
+        bytes.insert(bytes.end(), old, old + recordSize_);
+      }
+      (void)FileWriteRun(file_, bytes.data(), recordSize_, runs[undo].first,
+                         last - runs[undo].first + 1);
+    }
+  }
+
+  // The file now holds the snapshot.
+  void Settle() {
+    fileCount_ = CurrentCount();
+    written_.assign(static_cast<std::size_t>(fileCount_), 0);
+    before_.clear();
+  }
+
+  FileHandle file_;
+  std::uint16_t recordSize_;
+  std::vector<std::uint8_t> records_;  // plain, record 1 first
+  RecordCount fileCount_ = 0;          // records in the file when read or committed
+  std::vector<std::uint8_t> written_;  // 1 for a record written since then
+  std::vector<std::pair<RecordNumber, std::vector<std::uint8_t>>> before_;
+  bool needsLoad_ = true;
+};
+
+bool TakesSnapshot(StoreForm form) {
+  return form == StoreForm::kSnapshot || (form == StoreForm::kByModes && QuickFormsAllowed());
+}
+
+}  // namespace
+
+Status OpenRecordStore(FileHandle file, std::uint16_t recordSize, StoreForm form,
+                       std::unique_ptr<RecordStore>& store) {
+  if (!TakesSnapshot(form)) {
+    store = std::make_unique<RecordByRecordStore>(file, recordSize);
+    return kOk;
+  }
+  auto snapshot = std::make_unique<SnapshotStore>(file, recordSize);
+  const Status loaded = snapshot->Load();
+  store = std::move(snapshot);
+  return loaded;
+}
+
+std::unique_ptr<RecordStore> NewEmptyRecordStore(FileHandle file, std::uint16_t recordSize,
+                                                 StoreForm form) {
+  if (!TakesSnapshot(form)) return std::make_unique<RecordByRecordStore>(file, recordSize);
+  auto snapshot = std::make_unique<SnapshotStore>(file, recordSize);
+  snapshot->StartEmpty();
+  return snapshot;
+}
+
+}  // namespace vernmark
