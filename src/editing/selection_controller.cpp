@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "editing/entity_lists.h"
 #include "tournament/entity_records.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 
@@ -91,6 +92,9 @@ Status SelectionController::SortKind() {
 }
 
 void SelectionController::EditAndRefresh(std::uint16_t ordinal) {
+  // The editor's lists and look-ups, the write, the sort and the list
+  // filled again share one read of the working file.
+  const WorkingStoreSession session;
   if (RunEdit(ordinal) != kOk) return;
   // The record is in the file now, whatever becomes of the sort and the
   // refill: the main window has to count again.
@@ -121,6 +125,7 @@ void SelectionController::Delete() {
                 row().deleteNoSelectionText);
     return;
   }
+  const WorkingStoreSession session;
   RecordNumber recordNumber = 0;
   if (FindNthRecord(row().kind, static_cast<std::uint16_t>(index + 1), recordNumber) != kOk) {
     return;

@@ -12,6 +12,7 @@
 #include "records/beside_file.h"
 #include "records/file_pattern.h"
 #include "records/file_permissions.h"
+#include "records/record_store.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
 
@@ -286,23 +287,22 @@ bool SetReplacementBits(int fd, const std::string& path, const sys::PathFacts& f
   return !bits || sys::SetFileMode(fd, *bits) == 0;
 }
 
-// Every record of the open file but record n (all of them when there is
-// none such) written into the open file `kept` from record 1 on, which
-// gives target the number of records written: the quick form of moving them
-// one by one with FileRead and FileWrite.
+// Records 1 to count of the open file but record n (all of them when there
+// is none such) written into the open, empty file `kept` from record 1 on,
+// through a store of each (record by record, or read and written at once);
+// target becomes the number of records written. buffer holds one record.
 Status CopyAllRecordsBut(FileHandle handle, FileHandle kept, std::uint16_t recordSize,
-                         RecordNumber n, RecordNumber& target) {
-  std::vector<std::uint8_t> plain;
-  RecordCount count = 0;
-  if (FileReadAll(handle, recordSize, plain, count) != kOk) return kFailed;
-  if (n >= 1 && n <= count) {
-    const auto at = plain.begin() + RecordOffset(n, recordSize);
-    plain.erase(at, at + recordSize);
-    --count;
+                         RecordCount count, RecordNumber n, std::uint8_t* buffer,
+                         RecordNumber& target) {
+  std::unique_ptr<RecordStore> source;
+  if (OpenRecordStore(handle, recordSize, StoreForm::kByModes, source) != kOk) return kFailed;
+  const std::unique_ptr<RecordStore> copy = NewEmptyRecordStore(kept, recordSize);
+  for (RecordNumber r = 1; r <= count; ++r) {
+    if (r == n) continue;
+    if (source->Read(r, buffer) != kOk) return kFailed;
+    if (copy->Write(++target, buffer) != kOk) return kFailed;
   }
-  if (count > 0 && FileWriteRun(kept, plain.data(), recordSize, 1, count) != kOk) return kFailed;
-  target = count;
-  return kOk;
+  return copy->Commit();
 }
 
 }  // namespace
@@ -485,15 +485,25 @@ Status ReadOneRecordAndClose(FileHandle handle, std::uint8_t* buffer, std::uint1
 
 }  // namespace
 
-Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
-                         RecordNumber n) {
-  const FileHandle handle = AsHandle(sys::OpenFile(path, kOpenRead));
-  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+namespace {
+
+// FileOpen (READ), FileRead and FileClose, each shown as always.
+Status OpenReadAndClose(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
+                        RecordNumber n) {
   FileHandle opened = kNoFile;
   if (FileOpen(path, opened, kOpenRead) != kOk) return kFailed;
   Status status = FileRead(opened, buffer, recordSize, n);
   if (FileClose(opened) != kOk) status = kFailed;
   return status;
+}
+
+}  // namespace
+
+Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
+                         RecordNumber n) {
+  const FileHandle handle = AsHandle(sys::OpenFile(path, kOpenRead));
+  if (handle != kNoFile) return ReadOneRecordAndClose(handle, buffer, recordSize, n);
+  return OpenReadAndClose(path, buffer, recordSize, n);
 }
 
 DirectoryRecordReader::DirectoryRecordReader(std::string directory)
@@ -505,6 +515,7 @@ DirectoryRecordReader::~DirectoryRecordReader() {
 
 Status DirectoryRecordReader::ReadOneRecord(const std::string& name, std::uint8_t* buffer,
                                             std::uint16_t recordSize, RecordNumber n) {
+  if (!QuickFormsAllowed()) return OpenReadAndClose(directory_ + name, buffer, recordSize, n);
   if (!triedDirectory_) {
     triedDirectory_ = true;
     directoryFd_ = sys::OpenDirectory(directory_);
@@ -699,15 +710,7 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
   if (status == kOk) status = CreateBesideShowing(path, path, beside);
   if (status == kOk) status = OpenShowing(beside, path, kept, kOpenWrite);
   RecordNumber target = 0;
-  if (status == kOk && QuickFormsAllowed()) {
-    status = CopyAllRecordsBut(handle, kept, recordSize, n, target);
-  } else {
-    for (RecordNumber source = 1; status == kOk && source <= count; ++source) {
-      if (source == n) continue;
-      status = FileRead(handle, block.get(), recordSize, source);
-      if (status == kOk) status = FileWrite(kept, block.get(), recordSize, ++target);
-    }
-  }
+  if (status == kOk) status = CopyAllRecordsBut(handle, kept, recordSize, count, n, block.get(), target);
   if (status == kOk) {
     const std::int64_t end = static_cast<std::int64_t>(target) * recordSize;
     if (sys::SeekFile(kept, end, sys::kFromStart) < 0) {

@@ -66,9 +66,12 @@ Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t 
 // messages. Shows no debug box and writes no trace line of its own.
 Status FileReadOneRecord(const std::string& path, std::uint8_t* buffer, std::uint16_t recordSize,
                          RecordNumber n);
-// FileReadOneRecord for many files of one directory: the directory is
-// opened once, at the first read, and each file looked up from there. A directory or file that
-// cannot be opened so takes FileReadOneRecord with the full path.
+// One record of each of many files of one directory. With the quick forms
+// allowed, FileReadOneRecord: the directory is opened once, at the first
+// read, and each file looked up from there (a directory or file that cannot
+// be opened so takes FileReadOneRecord with the full path). In debug and
+// trace mode, FileOpen (READ), FileRead and FileClose of each file, each
+// shown.
 class DirectoryRecordReader {
  public:
   // directory ends in a separator (or is empty for the current one).

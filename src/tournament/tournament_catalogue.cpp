@@ -49,19 +49,10 @@ std::optional<int> TournamentNumberOf(std::string_view fileName) {
 }
 
 // Record 1 of a tournament file, read in plain form; the file is closed
-// again in every case. The quick form opens it from the data directory,
-// opened once for all of them.
+// again in every case.
 Status ReadFirstRecord(DirectoryRecordReader& data, const std::string& fileName,
                        TournamentRecord& record) {
-  if (QuickFormsAllowed()) {
-    return data.ReadOneRecord(fileName, record.data(), kTournamentRecordSize, 1);
-  }
-  const std::string path = MakeDataPath("%s", fileName.c_str());
-  FileHandle handle = kNoFile;
-  if (FileOpen(path, handle, kOpenRead) != kOk) return kFailed;
-  Status status = FileRead(handle, record.data(), kTournamentRecordSize, 1);
-  if (FileClose(handle) != kOk) status = kFailed;
-  return status;
+  return data.ReadOneRecord(fileName, record.data(), kTournamentRecordSize, 1);
 }
 
 bool HoldsTournamentNamed(const TournamentRecord& record, std::string_view name) {
