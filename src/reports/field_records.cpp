@@ -14,8 +14,9 @@ std::uint32_t KindAndId(char kind, std::uint16_t id) {
 Status FieldRecords::Open() {
   firstById_.clear();
   if (OpenWorkingStore(store_) != kOk) return kFailed;
+  if (store_->Count(count_) != kOk) return kFailed;
   if (!store_->InMemory()) return kOk;
-  return ScanEntityRecords(*store_, [&](RecordNumber r, const TournamentRecord& record) {
+  return ScanEntityRecords(*store_, count_, [&](RecordNumber r, const TournamentRecord& record) {
     const char kind = record.kind();
     // Groups and flights keep their id at the same place.
     if (kind == kGroupKind || kind == kFlightKind) {

@@ -17,14 +17,15 @@ namespace vernmark {
 
 class FieldRecords {
  public:
-  // Opens the working store. kFailed after the file layer's message.
+  // Opens the working store and counts its records (FileRecs). kFailed
+  // after the file layer's message.
   Status Open();
 
   // Calls visit(record) for records 2 to the last, in record order, until
   // it asks to stop. kFailed after a failed read or visit.
   template <typename Visit>
   Status Scan(Visit visit) const {
-    return ScanEntityRecords(*store_, [&](RecordNumber, const TournamentRecord& record) {
+    return ScanEntityRecords(*store_, count_, [&](RecordNumber, const TournamentRecord& record) {
       return visit(record);
     });
   }
@@ -35,6 +36,7 @@ class FieldRecords {
 
  private:
   std::unique_ptr<RecordStore> store_;
+  RecordCount count_ = 0;
   std::unordered_map<std::uint32_t, RecordNumber> firstById_;  // kind and id -> record
 };
 

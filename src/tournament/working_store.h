@@ -53,11 +53,18 @@ enum class ScanStep {
 };
 
 // Calls visit(recordNumber, record) for the flights, players and groups
-// (record 2 to the last, in record order) until it asks to stop.
+// (record 2 to the last, in record order) until it asks to stop; the
+// records are counted first.
 template <typename Visit>
 Status ScanEntityRecords(RecordStore& store, Visit visit) {
   RecordCount count = 0;
   if (store.Count(count) != kOk) return kFailed;
+  return ScanEntityRecords(store, count, visit);
+}
+
+// The same for records 2 to count, counted by the caller.
+template <typename Visit>
+Status ScanEntityRecords(RecordStore& store, RecordCount count, Visit visit) {
   TournamentRecord record;
   for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
     if (ReadRecord(store, r, record) != kOk) return kFailed;

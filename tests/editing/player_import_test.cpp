@@ -513,6 +513,34 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
   }
 }
 
+// An earlier failure can leave the working file closed: the import reads
+// and writes it all the same, record by record and in the quick form, and
+// leaves the file it leaves from an open one.
+TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
+  AppendPlayer(2, "Zoe", "Young");
+  AppendNamed(kGroupKind, 1, "Early");
+  const Bytes field = WorkingFileBytes();
+  const std::string csv =
+      "First Name,Last Name,Group,Flight\nAnn,Cole,early,Blue\nBob,Adams,Late,\n";
+  Bytes fromOpen;
+  for (const bool closed : {false, true}) {
+    for (const bool quick : {false, true}) {
+      SCOPED_TRACE(std::string(closed ? "closed" : "open") + (quick ? ", quick form" : ""));
+      RestoreWorkingFile(field);
+      App().rememberedFlight = 0;
+      App().rememberedGroup = 0;
+      if (closed) ASSERT_EQ(FileClose(App().workingFile), kOk);
+      SetQuickFormsEnabled(quick);
+      Import(csv);
+      SetQuickFormsEnabled(true);
+      ASSERT_NE(App().workingFile, kNoFile);
+      if (fromOpen.empty()) fromOpen = WorkingFileBytes();
+      EXPECT_EQ(WorkingFileBytes(), fromOpen);
+      EXPECT_EQ(Players().size(), 3u);
+    }
+  }
+}
+
 // Every record of the working file in plain form, record 1 included.
 std::vector<TournamentRecord> AllRecords() {
   RecordCount count = 0;

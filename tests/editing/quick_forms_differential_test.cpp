@@ -1,9 +1,10 @@
 // The quick forms change nothing: random sequences of the chooser's edits
 // (new records, renames to equal names and to names that differ only in
 // letter case, deletions, ids freed and given again, flights and groups
-// chosen for players) run record by record on one working file and in the
-// quick forms on another, and after every step the two files are the same
-// byte for byte, as are the lists, the selections and the counts.
+// chosen for players, some steps from a working file an earlier failure
+// left closed) run record by record on one working file and in the quick
+// forms on another, and after every step the two files are the same byte
+// for byte, as are the lists, the selections and the counts.
 #include <filesystem>
 #include <random>
 
@@ -30,6 +31,7 @@ struct Step {
   int flightChoice = 0;  // 0 keeps the editor's choice, else entry choice - 1 (modulo)
   int groupChoice = 0;
   bool cancelled = false;
+  bool closedFirst = false;  // the working file starts closed, as a failure can leave it
 };
 
 Step DrawStep(std::mt19937& random) {
@@ -50,6 +52,7 @@ Step DrawStep(std::mt19937& random) {
   step.flightChoice = static_cast<int>(random() % 5);
   step.groupChoice = static_cast<int>(random() % 5);
   step.cancelled = random() % 12 == 0;
+  step.closedFirst = random() % 8 == 0;
   return step;
 }
 
@@ -142,6 +145,7 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     app.rememberedFlight = side.rememberedFlight;
     app.rememberedGroup = side.rememberedGroup;
     EditBuffer() = side.editBuffer;
+    if (step.closedFirst) EXPECT_EQ(FileClose(app.workingFile), kOk);
     SetQuickFormsEnabled(which == 1);
     host_.clear();
     Seen seen = PlayHere(step);
@@ -198,6 +202,8 @@ TEST_F(QuickFormsDifferentialTest, RandomEditsLeaveTheSameFilesInBothForms) {
       const Seen quick = Play(1, step);
       ASSERT_EQ(ReadAllBytes(sides_[1].fileName), ReadAllBytes(sides_[0].fileName));
       ASSERT_EQ(quick.entries, slow.entries);
+      EXPECT_NE(sides_[0].file, kNoFile);
+      EXPECT_NE(sides_[1].file, kNoFile);
       EXPECT_EQ(quick.selected, slow.selected);
       EXPECT_EQ(quick.result, slow.result);
       EXPECT_EQ(quick.boxes, slow.boxes);

@@ -1,8 +1,10 @@
 // The quick forms of the report builds change nothing: random fields (equal
 // scores, players without scores, groups and flights that are gone or
 // empty, every scoring method) built record by record and in the quick
-// forms under every order give the same work files byte for byte, the same
-// widths and, after the individual players report, the same working file.
+// forms under every order, from an open working file and from one an
+// earlier failure left closed, give the same work files byte for byte, the
+// same widths and, after the individual players report, the same working
+// file.
 #include <filesystem>
 #include <random>
 
@@ -60,11 +62,14 @@ class ReportQuickFormsTest : public ReportTest {
 
   // Runs the build in one form into a new work file; the work file's bytes
   // and what the build collected, as text.
+  // With closedFirst the working file starts closed, as an earlier failure
+  // can leave it: the build opens it again in either form.
   template <typename Build>
-  std::pair<Bytes, std::string> BuildIn(bool quick, Build build) {
+  std::pair<Bytes, std::string> BuildIn(bool quick, Build build, bool closedFirst = false) {
     const std::string path = Temp("report.TMP");
     FileHandle workFile = kNoFile;
     EXPECT_EQ(FileOpen(path, workFile, kOpenReadWrite), kOk);
+    if (closedFirst) EXPECT_EQ(FileClose(App().workingFile), kOk);
     SetQuickFormsEnabled(quick);
     const std::string collected = build(workFile);
     SetQuickFormsEnabled(true);
@@ -81,6 +86,13 @@ class ReportQuickFormsTest : public ReportTest {
     const auto quick = BuildIn(true, build);
     EXPECT_EQ(quick.first, slow.first);
     EXPECT_EQ(quick.second, slow.second);
+    for (const bool inQuickForm : {false, true}) {
+      SCOPED_TRACE(inQuickForm ? "closed working file, quick form" : "closed working file");
+      const auto reopened = BuildIn(inQuickForm, build, true);
+      EXPECT_EQ(reopened.first, slow.first);
+      EXPECT_EQ(reopened.second, slow.second);
+      EXPECT_NE(App().workingFile, kNoFile);
+    }
   }
 };
 
@@ -125,9 +137,12 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
         std::uint16_t longest = 0;
         return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
       });
+      // The choice is cleared from a closed working file as well.
+      if (round % 2 == 1) ASSERT_EQ(FileClose(App().workingFile), kOk);
       SetQuickFormsEnabled(quick);
       EXPECT_EQ(ClearPlayerChoice(), kOk);
       SetQuickFormsEnabled(true);
+      EXPECT_TRUE(host_.texts().empty());
       clearedBy[quick] = ReadAllBytes(App().workingFileName);
     }
     EXPECT_EQ(clearedBy[1], clearedBy[0]);
