@@ -23,6 +23,7 @@
 #include "records/file_pattern.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/working_file_owner.h"
+#include "tournament/working_store.h"
 #include "tournament_fixture.h"
 
 namespace vernmark::testing {
@@ -321,6 +322,25 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
       {"create a player", prepare, [=] { editAndSort(EditPlayer, SortPlayers, 0); }},
       {"edit a player", prepare, [=] { editAndSort(EditPlayer, SortPlayers, 1); }},
       {"delete a player", prepare, [=] { remove(kPlayerKind, 2); }},
+      // As the chooser runs them, within one session of the working store:
+      // the look-ups, the write and the sort share one snapshot.
+      {"create a player in one session", prepare,
+       [=] {
+         const WorkingStoreSession session;
+         editAndSort(EditPlayer, SortPlayers, 0);
+         (void)CountRecords();
+       }},
+      {"edit a flight in one session", prepare,
+       [=] {
+         const WorkingStoreSession session;
+         editAndSort(EditFlight, SortFlights, 2);
+       }},
+      {"delete a group in one session", prepare,
+       [=] {
+         const WorkingStoreSession session;
+         remove(kGroupKind, 2);
+         (void)CountRecords();
+       }},
   };
   for (const Operation& op : operations) Walk(op);
 }
