@@ -16,6 +16,7 @@
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
@@ -133,21 +134,20 @@ void ChoosePlayers(const ReportRequest& request, CommandHost& host) {
     names.push_back(name.complete() ? name.bytes : std::string());
   }
   std::vector<bool> matched(names.size(), false);
-  RecordCount recordCount = 0;
-  Status status = FileRecs(App().workingFile, kTournamentRecordSize, recordCount);
-  TournamentRecord record;
-  for (RecordNumber r = kFirstEntityRecord; status == kOk && r <= recordCount; ++r) {
-    status = FileRead(App().workingFile, record.data(), kTournamentRecordSize, r);
-    if (status != kOk || record.kind() != kPlayerKind) continue;
-    bool chosen = names.empty();
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      if (names[k].empty() || !NamedAs(ConstPlayerRecord(record), names[k])) continue;
-      matched[k] = true;
-      chosen = true;
-    }
-    PlayerRecord(record).setReportSelected(chosen ? 1 : 0);
-    status = FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r);
-  }
+  const Status status = WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& each) {
+      if (each.kind() != kPlayerKind) return ScanStep::kNext;
+      TournamentRecord record = each;
+      bool chosen = names.empty();
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        if (names[k].empty() || !NamedAs(ConstPlayerRecord(record), names[k])) continue;
+        matched[k] = true;
+        chosen = true;
+      }
+      PlayerRecord(record).setReportSelected(chosen ? 1 : 0);
+      return WriteRecord(store, r, record) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    });
+  });
   if (status != kOk) FailWithData("cannot choose the players: " + OneLine(host.TakeMessages()));
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (!matched[k]) {
