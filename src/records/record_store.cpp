@@ -24,6 +24,7 @@ class RecordByRecordStore final : public RecordStore {
     return FileWrite(file_, stored_.data(), recordSize_, n);
   }
   Status Commit() override { return kOk; }
+  void FollowRemoval(RecordNumber) override {}
   bool InMemory() const override { return false; }
   FileHandle file() const override { return file_; }
   std::uint16_t recordSize() const override { return recordSize_; }
@@ -113,6 +114,18 @@ class SnapshotStore final : public RecordStore {
     }
     Settle();
     return kOk;
+  }
+
+  void FollowRemoval(RecordNumber n) override {
+    if (needsLoad_) return;
+    if (!before_.empty() || CurrentCount() != fileCount_) {
+      needsLoad_ = true;
+      return;
+    }
+    if (n < 1 || n > fileCount_) return;
+    const auto at = records_.begin() + static_cast<std::ptrdiff_t>(n - 1) * recordSize_;
+    records_.erase(at, at + recordSize_);
+    Settle();
   }
 
   bool InMemory() const override { return true; }

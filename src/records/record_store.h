@@ -39,6 +39,11 @@ class RecordStore {
   // Makes the file hold everything written so far (the snapshot's
   // write-back; record by record it already does).
   virtual Status Commit() = 0;
+  // Record n has been removed from the file itself (FileDeleteRecord) and
+  // the later records moved down: the snapshot follows it, unless it held
+  // writes not yet committed, in which case it reads the file again at its
+  // next use. Record by record there is nothing to do.
+  virtual void FollowRemoval(RecordNumber n) = 0;
   // True when every record is in memory (the snapshot): what an operation
   // may then work out in memory, and look up by an index of its own.
   virtual bool InMemory() const = 0;

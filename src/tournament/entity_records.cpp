@@ -309,12 +309,14 @@ Status SortGroups() {
 Status DeleteEntityRecord(RecordNumber recordNumber, bool* removedRecord) {
   AppContext& app = App();
   if (removedRecord != nullptr) *removedRecord = false;
+  const bool snapshotWasCurrent = WorkingSnapshotIsCurrent();
   if (FileClose(app.workingFile) != kOk) return kFailed;
   const Status removed = FileDeleteRecord(app.workingFileName, kTournamentRecordSize, recordNumber);
   if (removedRecord != nullptr) *removedRecord = removed == kOk;
   // The working file is opened again whatever became of the removal, so
   // that the operations after it still find it open.
   const Status reopened = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);
+  if (removed == kOk && reopened == kOk) FollowWorkingRecordRemoval(recordNumber, snapshotWasCurrent);
   return removed != kOk ? removed : reopened;
 }
 

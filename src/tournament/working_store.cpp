@@ -52,6 +52,7 @@ class LentStore final : public RecordStore {
     if (matched) session_.changes = FileChangeCount();
     return kOk;
   }
+  void FollowRemoval(RecordNumber n) override { Store().FollowRemoval(n); }
   bool InMemory() const override { return true; }
   FileHandle file() const override { return session_.file; }
   std::uint16_t recordSize() const override { return kTournamentRecordSize; }
@@ -105,6 +106,23 @@ Status ReadWorkingRecords(std::vector<TournamentRecord>& records) {
     if (ReadRecord(*store, r, records[static_cast<std::size_t>(r - 1)]) != kOk) return kFailed;
   }
   return kOk;
+}
+
+bool WorkingSnapshotIsCurrent() {
+  const SessionSnapshot& session = Session();
+  return session.depth > 0 && SessionSnapshotMatches(session);
+}
+
+void FollowWorkingRecordRemoval(RecordNumber n, bool snapshotWasCurrent) {
+  SessionSnapshot& session = Session();
+  if (session.depth == 0 || session.snapshot == nullptr) return;
+  if (!snapshotWasCurrent) {
+    Forget(session);
+    return;
+  }
+  session.snapshot->FollowRemoval(n);
+  session.file = App().workingFile;
+  session.changes = FileChangeCount();
 }
 
 WorkingStoreSession::WorkingStoreSession() {

@@ -45,6 +45,13 @@ class WorkingStoreSession {
   WorkingStoreSession& operator=(const WorkingStoreSession&) = delete;
 };
 
+// Whether a session's snapshot matches the working file now; and, after
+// FileDeleteRecord removed record n of the working file and it was opened
+// again, the session's snapshot follows the removal when it matched the
+// file before it (else it is read again at its next use).
+bool WorkingSnapshotIsCurrent();
+void FollowWorkingRecordRemoval(RecordNumber n, bool snapshotWasCurrent);
+
 // What a visit of a scan asks for next.
 enum class ScanStep {
   kNext,  // the next record
