@@ -1,6 +1,8 @@
-// The one doorway from the core to the screen: message boxes, the wait
-// cursor and the help window. The window program installs a Qt host; tests
-// install a scripted fake that records every box and answers it.
+// The core's way to message boxes, the wait cursor and the help window.
+// The window program installs a Qt host; tests install a scripted fake that
+// records every box and answers it. The core reaches the rest of the screen
+// through the other ports docs/architecture.md lists (the list controls,
+// the main window's texts, the report device and preview, the printers).
 #pragma once
 
 #include <string>
