@@ -23,6 +23,8 @@
 
 #include "program_run.h"
 #include "printing/pdf_check.h"
+#include "report_command/command_failure.h"
+#include "report_command/output_file.h"
 #include "report_command/report_command.h"
 #include "reports/report_fixture.h"
 #include "tournament/tournament_catalogue.h"
@@ -142,6 +144,38 @@ TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceS
     EXPECT_EQ(ListNames(Out()),
               (std::vector<std::string>{"dangling", "fifo", "link", "new", "real"}));
     EXPECT_TRUE(LeftInTemp().empty());
+  }
+}
+
+// The file -o names, its links followed one after another: relative to
+// each link's folder or absolute, a target longer than a first guess of
+// its length, and a loop refused with one line.
+TEST_F(OutputFileTest, LinksAreFollowedToTheFileTheyName) {
+  std::string longPath;  // longer than a first guess of a link's length
+  for (int step = 0; step < 40; ++step) longPath += "sub/../";
+  longPath += "far";
+  const struct {
+    const char* link;
+    std::string named;
+  } links[] = {
+      {"first", "sub/second"},  // relative to out/
+      {"sub/second", "third"},  // relative to out/sub/
+      {"sub/third", Out("final")},
+      {"long", longPath},
+      {"loop", "loop"},
+  };
+  std::filesystem::create_directories(Out("sub"));
+  for (const auto& link : links) std::filesystem::create_symlink(link.named, Out(link.link));
+  EXPECT_EQ(OutputTarget(Out("plain")), Out("plain"));
+  EXPECT_EQ(OutputTarget(Out("first")), Out("final"));
+  EXPECT_EQ(OutputTarget(Out("long")), Out(longPath));
+  try {
+    OutputTarget(Out("loop"));
+    ADD_FAILURE() << "a loop of links was followed";
+  } catch (const CommandFailure& failure) {
+    EXPECT_EQ(failure.exitStatus(), 1);
+    EXPECT_EQ(std::string(failure.what()),
+              "cannot write " + Out("loop") + ": Too many levels of symbolic links");
   }
 }
 
