@@ -222,8 +222,9 @@ TEST_F(OutputFileTest, ADiskFillingAnywhereInTheOutputKeepsTheOldFile) {
 // In the test's own process, every call of the system-call seam made to
 // fail in turn, and every write cut short, while -o writes: an old file
 // (also one reached through a link) is the new report or stays whole with
-// its mode, a device stays one, and the exit status and the one line on
-// standard error tell which.
+// its mode, a device stays one, standard output (-o -) has the whole
+// report or nothing, and the exit status and the one line on standard
+// error tell which.
 TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeReport) {
   const struct {
     const char* name;
@@ -232,11 +233,12 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
                 {"cutting short", sys::Faults::ShortWriteAtCall}};
   const struct {
     std::string output;  // what -o names
-    std::string file;    // the file it writes, empty for a device
+    std::string file;    // the file it writes, empty for a device or standard output
   } places[] = {
       {Out("scores"), Out("scores")},
       {Out("link"), Out("real")},
       {"/dev/null", ""},
+      {"-", ""},  // standard output
   };
   for (const char* name : {"scores", "real"}) WriteAllBytes(Out(name), {'o', 'l', 'd'});
   std::filesystem::create_symlink("real", Out("link"));
@@ -261,14 +263,22 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
           const bool failed = !sys::Faults::FailedCall().empty();
           sys::Faults::Reset();
           const std::string line = err.str();
+          const bool toStandardOutput = place.output == "-";
           if (status == 0) {
             EXPECT_EQ(line, "");
-            if (!place.file.empty() && format == "pdf") {
-              EXPECT_TRUE(IsCompletePdf(FileText(place.file)));
-            } else if (!place.file.empty()) {
-              EXPECT_EQ(FileText(place.file), expected);
+            if (toStandardOutput || !place.file.empty()) {
+              const std::string written = toStandardOutput ? out.str() : FileText(place.file);
+              if (format == "pdf") {
+                EXPECT_TRUE(IsCompletePdf(written));
+              } else {
+                EXPECT_EQ(written, expected);
+              }
+            }
+            if (!toStandardOutput) {
+              EXPECT_EQ(out.str(), "");
             }
           } else {
+            EXPECT_EQ(out.str(), "");
             EXPECT_EQ(status, 1);
             EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
             EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
@@ -276,7 +286,6 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
               EXPECT_EQ(FileText(place.file), "old");
             }
           }
-          EXPECT_EQ(out.str(), "");
           if (!place.file.empty()) {
             EXPECT_EQ(ModeOf(place.file) & 07777, 0640u);
           }
