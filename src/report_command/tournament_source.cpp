@@ -1,5 +1,6 @@
 #include "report_command/tournament_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -67,15 +68,24 @@ void CheckReadable(const std::string& path) {
   sys::CloseFile(OpenForReading(path));
 }
 
+// Whether the Load Tournament list takes a file of that name ("VRNT", four
+// digits, ".DAT", in capitals).
+bool IsListedName(const std::string& name) {
+  const int number = TournamentNumberInName(name);
+  return number >= 0 && TournamentFileName(number) == name;
+}
+
 // Every tournament file of DATA, checked to be readable, so that a name is
-// matched against all of them or not at all.
-void CheckTournamentFilesReadable() {
+// matched against all of them or not at all; returns how many of them the
+// Load Tournament list takes.
+std::size_t CheckTournamentFilesReadable() {
   std::vector<std::string> names;
   if (!FindMatchingFiles(MakeDataPath("%s????.DAT", kTournamentFilePrefix),
                          FindFilter::kOrdinaryFiles, names)) {
     FailWithData("cannot read the directory " + App().dataDirectory);
   }
   for (const std::string& name : names) CheckReadable(MakeDataPath("%s", name.c_str()));
+  return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), IsListedName));
 }
 
 std::string MatchedFileNames(const std::vector<SavedTournament>& matches) {
@@ -88,10 +98,17 @@ std::string MatchedFileNames(const std::vector<SavedTournament>& matches) {
 }
 
 std::string FindByName(const std::string& argument, CommandHost& host) {
-  CheckTournamentFilesReadable();
+  const std::size_t files = CheckTournamentFilesReadable();
   const std::vector<SavedTournament> saved = ListSavedTournaments();
   if (const std::string shown = OneLine(host.TakeMessages()); !shown.empty()) {
     FailWithData("cannot read the saved tournaments in " + App().dataDirectory + ": " + shown);
+  }
+  // The list reads DATA's files again; a listing of them that failed then
+  // gives no list, and should files go meanwhile, a shorter one. Either way
+  // a name is not matched against all of them.
+  if (saved.size() < files) {
+    FailWithData("cannot read the saved tournaments in " + App().dataDirectory +
+                 ": the list of them changed while it was read");
   }
   const Windows1252Text name = Utf8ToWindows1252(argument);
   std::vector<SavedTournament> matches;

@@ -426,8 +426,9 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
 // write cut short, in each report and with the tournament named by its
 // name or by its file's path: the command either writes the very output
 // it writes without the failure (a failure it can pass over, such as
-// closing a file at the end) or stops with one line and no output; DATA
-// stays as it was and the private directory goes in every case.
+// closing a file at the end) or stops with one line, which names no fault
+// of the tournament, and no output; DATA stays as it was and the private
+// directory goes in every case.
 TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   const struct {
     std::vector<std::string> arguments;
@@ -466,6 +467,11 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
           EXPECT_EQ(out.str(), "");
           EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
           EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+          // A failure never passes for a fault of the tournament itself.
+          for (const char* refusal : {"no saved tournament is named", "is not a tournament file",
+                                      "Players must be defined.", "no player is named"}) {
+            EXPECT_EQ(line.find(refusal), std::string::npos) << line;
+          }
         }
         EXPECT_TRUE(ListNames(TempRoot()).empty());
         EXPECT_EQ(Snapshot(Home() + "DATA"), before);
