@@ -69,8 +69,8 @@ std::string FillBesideFile(int fd, const std::string& target, const sys::PathFac
   } else if ((size = sys::SeekFile(fd, 0, sys::kFromEnd)) < 0) {
     reason = ErrorText();
   } else if (static_cast<std::uint64_t>(size) != bytes.size()) {
-    reason = "the disk holds " + std::to_string(size) + " of its " +
-             std::to_string(bytes.size()) + " bytes";
+    reason = "the disk holds " + std::to_string(size) + " of its " + std::to_string(bytes.size()) +
+             " bytes";
   }
   if (sys::CloseFile(fd) != 0 && reason.empty()) reason = ErrorText();
   return reason;

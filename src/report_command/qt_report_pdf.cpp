@@ -105,8 +105,8 @@ class PdfFileJobPlatform : public PrintJobPlatform {
 
 }  // namespace
 
-bool WriteReportPdf(PrintableReport& report, const std::string& path,
-                    const std::string& shownName, std::string& failure) {
+bool WriteReportPdf(PrintableReport& report, const std::string& path, const std::string& shownName,
+                    std::string& failure) {
   EnsureApplication();
   PdfFileJobPlatform platform(QFile::decodeName(path.c_str()));
   PrintReport(platform, report);

@@ -118,8 +118,7 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
       break;
     case OutputFormat::kCsv:
       Emit(request,
-           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host),
-           out);
+           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host), out);
       break;
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);

@@ -17,7 +17,7 @@ class PrintableReport;
 // True when the PDF was written; false with one line in failure when not
 // ("cannot write NAME: reason", NAME the shownName given), the file at path
 // then as it was.
-bool WriteReportPdf(PrintableReport& report, const std::string& path,
-                    const std::string& shownName, std::string& failure);
+bool WriteReportPdf(PrintableReport& report, const std::string& path, const std::string& shownName,
+                    std::string& failure);
 
 }  // namespace vernmark

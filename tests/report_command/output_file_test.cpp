@@ -246,8 +246,8 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
   for (const std::string& format : Formats()) {
     const std::string expected = Command(format, "").out;
     for (const auto& place : places) {
-      const std::vector<std::string> arguments{"--home",   dir_.path(), "Spring Open", "scores",
-                                               "--format", format,      "-o",          place.output};
+      const std::vector<std::string> arguments{
+          "--home", dir_.path(), "Spring Open", "scores", "--format", format, "-o", place.output};
       for (const auto& fault : faults) {
         for (int call = 1;; ++call) {
           SCOPED_TRACE(format + " to " + place.output + ", " + fault.name + " call " +
