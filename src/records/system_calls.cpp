@@ -135,6 +135,22 @@ int LookUpLink(const std::string& path, unsigned& mode) {
   return 0;
 }
 
+int ReadLinkTarget(const std::string& path, std::string& target) {
+  target.clear();
+  if (InjectedFailure("ReadLinkTarget")) return -1;
+  // readlink cuts a longer target short without saying so: a buffer that
+  // comes back full is too small.
+  for (std::size_t size = 256;; size *= 2) {
+    std::vector<char> buffer(size);
+    const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (length < 0) return -1;
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      target.assign(buffer.data(), static_cast<std::size_t>(length));
+      return 0;
+    }
+  }
+}
+
 int CreateNewFile(const std::string& path, bool& alreadyExisted, unsigned permissions) {
   alreadyExisted = false;
   if (InjectedFailure("CreateNewFile")) return -1;

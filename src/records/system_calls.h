@@ -38,6 +38,10 @@ bool LookUpPath(const std::string& path, PathFacts& facts);
 // The file type and mode bits (st_mode) of the path itself, a symbolic link
 // not followed; 0, or -1 with errno.
 int LookUpLink(const std::string& path, unsigned& mode);
+// The path a symbolic link holds, as it is written in the link (relative
+// to the link's directory unless it starts with '/'); 0, or -1 with errno
+// (EINVAL when the path is not a link).
+int ReadLinkTarget(const std::string& path, std::string& target);
 // Creates a file that does not exist yet, with the permission bits given
 // (less the umask); returns its descriptor, or -1. When the file exists
 // already, sets alreadyExisted and returns -1.

@@ -1,46 +1,164 @@
 #include "report_command/output_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
-#include "printing/file_output.h"
+#include "base/file_handle.h"
+#include "records/beside_file.h"
+#include "records/file_pattern.h"
+#include "records/file_permissions.h"
+#include "records/system_calls.h"
 #include "report_command/command_failure.h"
 
 namespace vernmark {
+namespace {
 
-void WriteOutputFile(const std::string& destination, const std::string& bytes,
-                     const std::string& temporaryDirectory) {
-  FileOutput output(destination, temporaryDirectory);
-  if (!output.Begin() || !output.work().Write(bytes.data(), bytes.size()) ||
-      !output.Deliver(OutputKind::kBytes)) {
-    const std::string reason = !output.failure().empty() ? output.failure()
-                                                         : output.work().failure();
-    output.Abandon();
-    FailWithData("cannot write " + destination + ": " + reason);
+constexpr int kMostLinks = 40;
+// A beside name taken already (by chance, from the same random number) is
+// followed by another; this many are tried.
+constexpr int kBesideNameAttempts = 16;
+// The beside name holds this much of the file's name at most, so that it
+// stays within a file name's 255 bytes.
+constexpr std::size_t kMostNameBytesBeside = 200;
+constexpr std::size_t kReadBlockSize = 64 * 1024;
+
+// The reason of the call that just failed.
+std::string ErrorText() {
+  return std::strerror(errno != 0 ? errno : EIO);
+}
+
+[[noreturn]] void FailToWrite(const std::string& destination, const std::string& reason) {
+  FailWithData("cannot write " + destination + ": " + reason);
+}
+
+// This run's own new file beside the target, made exclusively with the bits
+// a new file there gets; its descriptor, or -1 with errno.
+int CreateBesideFile(const std::string& target, std::string& beside) {
+  const PathParts parts = SplitPath(target);
+  const std::string shortened =
+      parts.directory + (parts.name + parts.extension).substr(0, kMostNameBytesBeside);
+  for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
+    beside = BesideName(shortened);
+    bool existed = false;
+    const int fd = sys::CreateNewFile(beside, existed, NewFileBits(target));
+    if (fd >= 0) return fd;
+    if (!existed) break;
   }
+  beside.clear();
+  return -1;
+}
+
+// The bytes into the open file beside the target, which then gets the bits
+// of the file it replaces, is synced and has its size on disk compared with
+// the bytes; the file is closed. The reason of a failure, or empty.
+std::string FillBesideFile(int fd, const std::string& target, const sys::PathFacts& facts,
+                           const std::string& bytes) {
+  std::string reason;
+  const std::optional<unsigned> bits = ReplacementBits(target, facts.exists, facts.permissions);
+  std::int64_t size = 0;
+  if (sys::WriteFile(fd, bytes.data(), bytes.size()) < 0) {
+    reason = ErrorText();
+  } else if (bits && sys::SetFileMode(fd, *bits) != 0) {
+    reason = ErrorText();
+  } else if (sys::SyncFile(fd) != 0) {
+    reason = ErrorText();
+  } else if ((size = sys::SeekFile(fd, 0, sys::kFromEnd)) < 0) {
+    reason = ErrorText();
+  } else if (static_cast<std::uint64_t>(size) != bytes.size()) {
+    reason = "the disk holds " + std::to_string(size) + " of its " + std::to_string(bytes.size()) +
+             " bytes";
+  }
+  if (sys::CloseFile(fd) != 0 && reason.empty()) reason = ErrorText();
+  return reason;
+}
+
+// A regular file, or none, replaced by the bytes as one step: the complete
+// file beside it is renamed over it. The reason of a failure, or empty; the
+// file beside is gone either way.
+std::string ReplaceThroughBesideFile(const std::string& target, const sys::PathFacts& facts,
+                                     const std::string& bytes) {
+  std::string beside;
+  const int fd = CreateBesideFile(target, beside);
+  if (fd < 0) return ErrorText();
+  std::string reason = FillBesideFile(fd, target, facts, bytes);
+  if (reason.empty() && sys::RenameFile(beside, target) != 0) reason = ErrorText();
+  if (!reason.empty()) {
+    sys::DeleteFile(beside);
+    return reason;
+  }
+  // The file is in place and synced itself; a directory that cannot be
+  // synced does not undo that.
+  sys::SyncDirectory(SplitPath(target).directory);
+  return "";
+}
+
+// A device or FIFO opened for writing as it is (no truncation, no new file)
+// takes the bytes. The reason of a failure, or empty.
+std::string WriteIntoDevice(const std::string& target, const std::string& bytes) {
+  const int fd = sys::OpenOutputDevice(target);
+  if (fd < 0) return ErrorText();
+  std::string reason;
+  if (sys::WriteFile(fd, bytes.data(), bytes.size()) < 0) reason = ErrorText();
+  if (sys::CloseFile(fd) != 0 && reason.empty()) reason = ErrorText();
+  return reason;
+}
+
+}  // namespace
+
+std::string OutputTarget(const std::string& path) {
+  std::string target = path;
+  for (int step = 0; step <= kMostLinks; ++step) {
+    unsigned mode = 0;
+    if (sys::LookUpLink(target, mode) != 0) {
+      // Nothing is there yet: the output makes the file.
+      if (errno == ENOENT || errno == ENOTDIR) return target;
+      FailToWrite(path, ErrorText());
+    }
+    if (!S_ISLNK(mode)) return target;
+    std::string named;
+    if (sys::ReadLinkTarget(target, named) != 0) FailToWrite(path, ErrorText());
+    target = !named.empty() && named.front() == '/' ? named : SplitPath(target).directory + named;
+  }
+  FailToWrite(path, std::strerror(ELOOP));
+}
+
+void WriteOutputFile(const std::string& destination, const std::string& bytes) {
+  const std::string target = OutputTarget(destination);
+  sys::PathFacts facts;
+  std::string reason;
+  if (!sys::LookUpPath(target, facts)) {
+    reason = ErrorText();
+  } else if (facts.isDirectory) {
+    reason = "it is a directory";
+  } else if (facts.exists && !facts.isRegularFile) {
+    reason = WriteIntoDevice(target, bytes);
+  } else {
+    reason = ReplaceThroughBesideFile(target, facts, bytes);
+  }
+  if (!reason.empty()) FailToWrite(destination, reason);
 }
 
 std::string ReadBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) FailWithData("cannot read " + path + ": " + std::strerror(errno));
+  const int fd = sys::OpenFile(path, kOpenRead);
+  if (fd < 0) FailWithData("cannot read " + path + ": " + ErrorText());
   std::string bytes;
-  std::vector<char> block(64 * 1024);
+  std::vector<char> block(kReadBlockSize);
   for (;;) {
-    const ssize_t got = ::read(fd, block.data(), block.size());
-    if (got < 0 && errno == EINTR) continue;
+    const std::int64_t got = sys::ReadFile(fd, block.data(), block.size());
     if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      FailWithData("cannot read " + path + ": " + std::strerror(error));
+      const std::string reason = ErrorText();
+      sys::CloseFile(fd);
+      FailWithData("cannot read " + path + ": " + reason);
     }
-    if (got == 0) break;
     bytes.append(block.data(), static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) < block.size()) break;
   }
-  ::close(fd);
+  // Read only: nothing is lost when closing fails.
+  sys::CloseFile(fd);
   return bytes;
 }
 

@@ -105,14 +105,15 @@ class PdfFileJobPlatform : public PrintJobPlatform {
 
 }  // namespace
 
-bool WriteReportPdf(PrintableReport& report, const std::string& path, std::string& failure) {
+bool WriteReportPdf(PrintableReport& report, const std::string& path, const std::string& shownName,
+                    std::string& failure) {
   EnsureApplication();
   PdfFileJobPlatform platform(QFile::decodeName(path.c_str()));
   PrintReport(platform, report);
   // The device puts its work file in place only when the whole job has
   // printed and the file is a complete document.
   if (platform.ended()) return true;
-  failure = "cannot write " + path + ": " +
+  failure = "cannot write " + shownName + ": " +
             (platform.failure().empty() ? "the report could not be printed" : platform.failure());
   return false;
 }

@@ -1,15 +1,15 @@
 #include "report_command/report_command.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "base/app_context.h"
 #include "live/live_board.h"
-#include "printing/file_output.h"
 #include "records/program_directories.h"
+#include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "report_command/command_host.h"
 #include "report_command/csv_report.h"
@@ -47,8 +47,11 @@ std::string WithSeparator(std::string directory) {
 
 std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment& environment) {
   if (request.home) {
-    struct stat info {};
-    if (::stat(request.home->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    sys::PathFacts facts;
+    if (!sys::LookUpPath(*request.home, facts)) {
+      FailWithData("cannot read " + *request.home + ": " + std::strerror(errno != 0 ? errno : EIO));
+    }
+    if (!facts.isDirectory) {
       FailWithData("no directory " + *request.home + " (--home)");
     }
     return WithSeparator(*request.home);
@@ -64,9 +67,7 @@ void CheckOutputPath(const std::string& output, const std::string& tournamentFil
   if (output.empty()) return;
   namespace fs = std::filesystem;
   std::error_code ignored;
-  std::string target;
-  std::string unfollowed;
-  if (!FollowLinks(output, target, unfollowed)) target = output;
+  const std::string target = OutputTarget(output);
   fs::path directory = fs::path(target).parent_path();
   if (directory.empty()) directory = ".";
   if (fs::equivalent(directory, App().dataDirectory, ignored)) {
@@ -83,24 +84,24 @@ void ToStandardOutput(const std::string& bytes, std::ostream& out) {
   if (!out) FailWithData("cannot write to standard output");
 }
 
-void Emit(const ReportRequest& request, const std::string& bytes, const ReportSession& session,
-          std::ostream& out) {
+void Emit(const ReportRequest& request, const std::string& bytes, std::ostream& out) {
   if (request.outputPath.empty()) {
     ToStandardOutput(bytes, out);
     return;
   }
-  WriteOutputFile(request.outputPath, bytes, session.privateDirectory());
+  WriteOutputFile(request.outputPath, bytes);
 }
 
-// The PDF goes to its file by the same rules as text and CSV; for standard
-// output it is printed into the private directory first.
+// The PDF is printed into the private directory, checked to be a complete
+// document, and then goes to its file by the same rules as text and CSV,
+// or to standard output.
 void EmitPdf(const ReportRequest& request, PrintableReport& report, const ReportSession& session,
              std::ostream& out) {
-  const std::string path =
-      request.outputPath.empty() ? session.privateDirectory() + "report.pdf" : request.outputPath;
+  const std::string path = session.privateDirectory() + "report.pdf";
+  const std::string shownName = request.outputPath.empty() ? path : request.outputPath;
   std::string failure;
-  if (!WriteReportPdf(report, path, failure)) FailWithData(failure);
-  if (request.outputPath.empty()) ToStandardOutput(ReadBytes(path), out);
+  if (!WriteReportPdf(report, path, shownName, failure)) FailWithData(failure);
+  Emit(request, ReadBytes(path), out);
 }
 
 template <typename Report, typename Csv>
@@ -113,12 +114,11 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
   }
   switch (request.format) {
     case OutputFormat::kText:
-      Emit(request, run.Text(), session, out);
+      Emit(request, run.Text(), out);
       break;
     case OutputFormat::kCsv:
       Emit(request,
-           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host),
-           session, out);
+           std::string(request.byteOrderMark ? kUtf8ByteOrderMark : "") + csv(report, host), out);
       break;
     case OutputFormat::kPdf:
       EmitPdf(request, report, session, out);
@@ -154,7 +154,7 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       if (BuildLiveBoard(ScoreOptionsFor(request, host), board) != kOk) {
         FailWithData("the board could not be built: " + OneLine(host.TakeMessages()));
       }
-      Emit(request, BoardHtmlPage(board), session, out);
+      Emit(request, BoardHtmlPage(board), out);
       break;
     }
     case ReportKind::kCards: {

@@ -1,7 +1,7 @@
 #include "report_command/report_options.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "platform/windows1252.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
@@ -29,8 +30,12 @@ namespace {
 MiscRecord StoredOptions(std::int32_t recordNumber, CommandHost& host) {
   MiscRecord record;
   const std::string path = MakeDataPath("%s", kMiscFileName);
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return record;
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts)) {
+    FailWithData("cannot read the stored report options in " + path + ": " +
+                 std::strerror(errno != 0 ? errno : EIO));
+  }
+  if (!facts.exists) return record;
   if (ReadMiscRecord(record, recordNumber) != kOk) {
     FailWithData("cannot read the stored report options in " + path + ": " +
                  OneLine(host.TakeMessages()));

@@ -4,7 +4,8 @@
 
 namespace vernmark {
 
-bool WriteReportPdf(PrintableReport&, const std::string&, std::string& failure) {
+bool WriteReportPdf(PrintableReport&, const std::string&, const std::string&,
+                    std::string& failure) {
   failure = "PDF output is not available in this build";
   return false;
 }

@@ -1,8 +1,7 @@
 #include "report_command/report_session.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -11,14 +10,20 @@
 #include "base/app_context.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 #include "report_command/command_failure.h"
 
 namespace vernmark {
 namespace {
 
+// Whether a directory is at the path; fails with a data error naming it
+// when that cannot be told.
 bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts)) {
+    FailWithData("cannot read " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+  }
+  return facts.isDirectory;
 }
 
 std::string MakePrivateDirectory() {

@@ -1,9 +1,6 @@
 #include "report_command/tournament_source.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "records/data_paths.h"
 #include "records/file_pattern.h"
 #include "records/record_file.h"
+#include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
@@ -22,6 +20,10 @@
 
 namespace vernmark {
 namespace {
+
+// The working file is the run's own: readable and writable by it alone.
+constexpr unsigned kPrivateFileBits = 0600;
+constexpr std::size_t kCopyBlockSize = 64 * 1024;
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
@@ -36,9 +38,16 @@ bool EndsInDat(const std::string& text) {
   return end == ".DAT";
 }
 
+std::string ErrorText(int error) {
+  return std::strerror(error != 0 ? error : EIO);
+}
+
+// Whether a regular file is at the path; fails with a data error naming it
+// when that cannot be told.
 bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts)) FailWithData("cannot read " + path + ": " + ErrorText(errno));
+  return facts.isRegularFile;
 }
 
 bool IsPathArgument(const std::string& argument) {
@@ -46,27 +55,37 @@ bool IsPathArgument(const std::string& argument) {
          (EndsInDat(argument) && IsRegularFile(argument));
 }
 
-// Opens the file for reading only (never creating it); fails with a data
-// error naming it.
+// Opens the regular file for reading only (never creating it); fails with
+// a data error naming it.
 int OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) FailWithData("cannot read " + path + ": " + std::strerror(errno));
+  const int fd = sys::OpenFile(path, kOpenRead);
+  if (fd < 0) FailWithData("cannot read " + path + ": " + ErrorText(errno));
   return fd;
 }
 
+// Opened for reading only: nothing is lost when closing fails.
 void CheckReadable(const std::string& path) {
-  ::close(OpenForReading(path));
+  sys::CloseFile(OpenForReading(path));
+}
+
+// Whether the Load Tournament list takes a file of that name ("VRNT", four
+// digits, ".DAT", in capitals).
+bool IsListedName(const std::string& name) {
+  const int number = TournamentNumberInName(name);
+  return number >= 0 && TournamentFileName(number) == name;
 }
 
 // Every tournament file of DATA, checked to be readable, so that a name is
-// matched against all of them or not at all.
-void CheckTournamentFilesReadable() {
+// matched against all of them or not at all; returns how many of them the
+// Load Tournament list takes.
+std::size_t CheckTournamentFilesReadable() {
   std::vector<std::string> names;
   if (!FindMatchingFiles(MakeDataPath("%s????.DAT", kTournamentFilePrefix),
                          FindFilter::kOrdinaryFiles, names)) {
     FailWithData("cannot read the directory " + App().dataDirectory);
   }
   for (const std::string& name : names) CheckReadable(MakeDataPath("%s", name.c_str()));
+  return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), IsListedName));
 }
 
 std::string MatchedFileNames(const std::vector<SavedTournament>& matches) {
@@ -79,10 +98,17 @@ std::string MatchedFileNames(const std::vector<SavedTournament>& matches) {
 }
 
 std::string FindByName(const std::string& argument, CommandHost& host) {
-  CheckTournamentFilesReadable();
+  const std::size_t files = CheckTournamentFilesReadable();
   const std::vector<SavedTournament> saved = ListSavedTournaments();
   if (const std::string shown = OneLine(host.TakeMessages()); !shown.empty()) {
     FailWithData("cannot read the saved tournaments in " + App().dataDirectory + ": " + shown);
+  }
+  // The list reads DATA's files again; a listing of them that failed then
+  // gives no list, and should files go meanwhile, a shorter one. Either way
+  // a name is not matched against all of them.
+  if (saved.size() < files) {
+    FailWithData("cannot read the saved tournaments in " + App().dataDirectory +
+                 ": the list of them changed while it was read");
   }
   const Windows1252Text name = Utf8ToWindows1252(argument);
   std::vector<SavedTournament> matches;
@@ -102,35 +128,43 @@ std::string FindByName(const std::string& argument, CommandHost& host) {
   return TournamentFilePath(matches.front().number);
 }
 
+[[noreturn]] void FailAsTooLarge(const std::string& path) {
+  FailWithData("cannot load " + path + ": Cannot read source file.");
+}
+
 // The saved file's bytes into the working file, read with a descriptor
 // that cannot create or change the saved file. A file larger than any
-// tournament file is refused before a byte of it is copied.
+// tournament file is refused before a byte of it is copied (and should it
+// grow meanwhile, once the copy passes that size).
 void CopyIntoWorkingFile(const std::string& path) {
   const int from = OpenForReading(path);
-  struct stat info {};
-  if (::fstat(from, &info) != 0 || !TournamentFileSizeFits(info.st_size)) {
-    ::close(from);
-    FailWithData("cannot load " + path + ": Cannot read source file.");
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts) || !TournamentFileSizeFits(facts.size)) {
+    sys::CloseFile(from);
+    FailAsTooLarge(path);
   }
-  const std::string& destination = App().workingFileName;
-  const int to = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  bool existed = false;
+  const int to = sys::CreateNewFile(App().workingFileName, existed, kPrivateFileBits);
   int error = to < 0 ? errno : 0;
-  std::vector<char> block(64 * 1024);
-  while (error == 0) {
-    const ssize_t got = ::read(from, block.data(), block.size());
-    if (got == 0) break;
+  std::int64_t copied = 0;
+  std::vector<char> block(kCopyBlockSize);
+  while (error == 0 && TournamentFileSizeFits(copied)) {
+    const std::int64_t got = sys::ReadFile(from, block.data(), block.size());
     if (got < 0) {
       error = errno;
       break;
     }
-    errno = 0;
-    if (::write(to, block.data(), static_cast<std::size_t>(got)) != got) {
-      error = errno != 0 ? errno : ENOSPC;
+    if (got > 0 && sys::WriteFile(to, block.data(), static_cast<std::size_t>(got)) < 0) {
+      error = errno;
+      break;
     }
+    copied += got;
+    if (static_cast<std::size_t>(got) < block.size()) break;
   }
-  ::close(from);
-  if (to >= 0 && ::close(to) != 0 && error == 0) error = errno;
-  if (error != 0) FailWithData("cannot copy " + path + ": " + std::strerror(error));
+  sys::CloseFile(from);
+  if (to >= 0 && sys::CloseFile(to) != 0 && error == 0) error = errno;
+  if (error != 0) FailWithData("cannot copy " + path + ": " + ErrorText(error));
+  if (!TournamentFileSizeFits(copied)) FailAsTooLarge(path);
 }
 
 }  // namespace

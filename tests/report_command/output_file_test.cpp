@@ -23,6 +23,8 @@
 
 #include "program_run.h"
 #include "printing/pdf_check.h"
+#include "report_command/command_failure.h"
+#include "report_command/output_file.h"
 #include "report_command/report_command.h"
 #include "reports/report_fixture.h"
 #include "tournament/tournament_catalogue.h"
@@ -145,6 +147,38 @@ TEST_F(OutputFileTest, ALinkIsFollowedAReplacedFileKeepsItsModeAndAFifoOrDeviceS
   }
 }
 
+// The file -o names, its links followed one after another: relative to
+// each link's folder or absolute, a target longer than a first guess of
+// its length, and a loop refused with one line.
+TEST_F(OutputFileTest, LinksAreFollowedToTheFileTheyName) {
+  std::string longPath;  // longer than a first guess of a link's length
+  for (int step = 0; step < 40; ++step) longPath += "sub/../";
+  longPath += "far";
+  const struct {
+    const char* link;
+    std::string named;
+  } links[] = {
+      {"first", "sub/second"},  // relative to out/
+      {"sub/second", "third"},  // relative to out/sub/
+      {"sub/third", Out("final")},
+      {"long", longPath},
+      {"loop", "loop"},
+  };
+  std::filesystem::create_directories(Out("sub"));
+  for (const auto& link : links) std::filesystem::create_symlink(link.named, Out(link.link));
+  EXPECT_EQ(OutputTarget(Out("plain")), Out("plain"));
+  EXPECT_EQ(OutputTarget(Out("first")), Out("final"));
+  EXPECT_EQ(OutputTarget(Out("long")), Out(longPath));
+  try {
+    OutputTarget(Out("loop"));
+    ADD_FAILURE() << "a loop of links was followed";
+  } catch (const CommandFailure& failure) {
+    EXPECT_EQ(failure.exitStatus(), 1);
+    EXPECT_EQ(std::string(failure.what()),
+              "cannot write " + Out("loop") + ": Too many levels of symbolic links");
+  }
+}
+
 // A link into DATA is refused as a path in DATA is: the saved data stays.
 TEST_F(OutputFileTest, ALinkIntoDataIsRefused) {
   const std::string misc = dir_.path() + "DATA/VRNMISC.DAT";
@@ -186,36 +220,84 @@ TEST_F(OutputFileTest, ADiskFillingAnywhereInTheOutputKeepsTheOldFile) {
 }
 
 // In the test's own process, every call of the system-call seam made to
-// fail in turn while -o replaces an old file: the file is the new report
-// or the old one, and a failure is one line with status 1.
+// fail in turn, and every write cut short, while -o writes: an old file
+// (also one reached through a link) is the new report or stays whole with
+// its mode, a device stays one, standard output (-o -) has the whole
+// report or nothing, and the exit status and the one line on standard
+// error tell which.
 TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeReport) {
-  const std::string target = Out("scores.txt");
-  const std::string expected = Command("text", "").out;
+  const struct {
+    const char* name;
+    void (*arm)(int);
+  } faults[] = {{"failing", sys::Faults::FailAtCall},
+                {"cutting short", sys::Faults::ShortWriteAtCall}};
+  const struct {
+    std::string output;  // what -o names
+    std::string file;    // the file it writes, empty for a device or standard output
+  } places[] = {
+      {Out("scores"), Out("scores")},
+      {Out("link"), Out("real")},
+      {"/dev/null", ""},
+      {"-", ""},  // standard output
+  };
+  for (const char* name : {"scores", "real"}) WriteAllBytes(Out(name), {'o', 'l', 'd'});
+  std::filesystem::create_symlink("real", Out("link"));
   ::setenv("TMPDIR", TempRoot().c_str(), 1);
-  const std::vector<std::string> arguments{"--home", dir_.path(), "Spring Open", "scores",
-                                           "-o", target};
-  for (int call = 1;; ++call) {
-    SCOPED_TRACE("failing at call " + std::to_string(call));
-    WriteAllBytes(target, {'o', 'l', 'd'});
-    sys::Faults::FailAtCall(call);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunReportCommand(arguments, {}, out, err);
-    const bool failed = !sys::Faults::FailedCall().empty();
-    sys::Faults::Reset();
-    if (status == 0) {
-      EXPECT_EQ(FileText(target), expected);
-      EXPECT_EQ(err.str(), "");
-    } else {
-      EXPECT_EQ(status, 1);
-      EXPECT_EQ(FileText(target), "old");
-      const std::string line = err.str();
-      EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  for (const std::string& format : Formats()) {
+    const std::string expected = Command(format, "").out;
+    for (const auto& place : places) {
+      const std::vector<std::string> arguments{
+          "--home", dir_.path(), "Spring Open", "scores", "--format", format, "-o", place.output};
+      for (const auto& fault : faults) {
+        for (int call = 1;; ++call) {
+          SCOPED_TRACE(format + " to " + place.output + ", " + fault.name + " call " +
+                       std::to_string(call));
+          if (!place.file.empty()) {
+            WriteAllBytes(place.file, {'o', 'l', 'd'});
+            ::chmod(place.file.c_str(), 0640);
+          }
+          fault.arm(call);
+          std::ostringstream out;
+          std::ostringstream err;
+          const int status = RunReportCommand(arguments, {}, out, err);
+          const bool failed = !sys::Faults::FailedCall().empty();
+          sys::Faults::Reset();
+          const std::string line = err.str();
+          const bool toStandardOutput = place.output == "-";
+          if (status == 0) {
+            EXPECT_EQ(line, "");
+            if (toStandardOutput || !place.file.empty()) {
+              const std::string written = toStandardOutput ? out.str() : FileText(place.file);
+              if (format == "pdf") {
+                EXPECT_TRUE(IsCompletePdf(written));
+              } else {
+                EXPECT_EQ(written, expected);
+              }
+            }
+            if (!toStandardOutput) {
+              EXPECT_EQ(out.str(), "");
+            }
+          } else {
+            EXPECT_EQ(out.str(), "");
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+            if (!place.file.empty()) {
+              EXPECT_EQ(FileText(place.file), "old");
+            }
+          }
+          if (!place.file.empty()) {
+            EXPECT_EQ(ModeOf(place.file) & 07777, 0640u);
+          }
+          EXPECT_EQ(ListNames(Out()), (std::vector<std::string>{"link", "real", "scores"}));
+          EXPECT_TRUE(S_ISLNK(ModeOf(Out("link"))));
+          EXPECT_TRUE(LeftInTemp().empty());
+          if (!failed) break;
+        }
+      }
     }
-    EXPECT_EQ(ListNames(Out()), std::vector<std::string>{"scores.txt"});
-    EXPECT_TRUE(LeftInTemp().empty());
-    if (!failed) break;
   }
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
   ::unsetenv("TMPDIR");
 }
 

@@ -422,10 +422,12 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
   }
 }
 
-// Every call of the record layer made to fail in turn, in each report: the
-// command either writes the very output it writes without the failure (a
-// failure it can pass over, such as closing a file at the end) or stops
-// with one line and no output; DATA stays as it was and the private
+// Every call of the system-call seam made to fail in turn, and every
+// write cut short, in each report and with the tournament named by its
+// name or by its file's path: the command either writes the very output
+// it writes without the failure (a failure it can pass over, such as
+// closing a file at the end) or stops with one line, which names no fault
+// of the tournament, and no output; DATA stays as it was and the private
 // directory goes in every case.
 TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   const struct {
@@ -433,35 +435,48 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
     const char* expected;
   } cases[] = {
       {{"Spring Open", "scores"}, "scores.txt"},
+      {{Home() + "DATA/VRNT0003.DAT", "scores"}, "scores.txt"},
       {{"Spring Open", "players", "--format", "csv"}, "players.csv"},
       {{"Spring Open", "cards", "--player", "Ames, Bo", "--player", "Zorn, Al"}, "cards-two.txt"},
   };
+  const struct {
+    const char* name;
+    void (*arm)(int);
+  } faults[] = {{"failing", sys::Faults::FailAtCall},
+                {"cutting short", sys::Faults::ShortWriteAtCall}};
   ::setenv("TMPDIR", TempRoot().c_str(), 1);
   const auto before = Snapshot(Home() + "DATA");
   for (const auto& c : cases) {
     std::vector<std::string> arguments{"--home", Home()};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    for (int call = 1;; ++call) {
-      SCOPED_TRACE(std::string(c.expected) + " failing at call " + std::to_string(call));
-      sys::Faults::Reset();
-      sys::Faults::FailAtCall(call);
-      std::ostringstream out;
-      std::ostringstream err;
-      const int status = RunReportCommand(arguments, {}, out, err);
-      const bool failed = !sys::Faults::FailedCall().empty();
-      sys::Faults::Reset();
-      const std::string line = err.str();
-      if (status == 0) {
-        EXPECT_EQ(out.str(), Expected(c.expected));
-      } else {
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    for (const auto& fault : faults) {
+      for (int call = 1;; ++call) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.expected + ", " + fault.name + " call " +
+                     std::to_string(call));
+        fault.arm(call);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunReportCommand(arguments, {}, out, err);
+        const bool failed = !sys::Faults::FailedCall().empty();
+        sys::Faults::Reset();
+        const std::string line = err.str();
+        if (status == 0) {
+          EXPECT_EQ(out.str(), Expected(c.expected));
+        } else {
+          EXPECT_EQ(status, 1);
+          EXPECT_EQ(out.str(), "");
+          EXPECT_EQ(line.rfind("vernmark-report: ", 0), 0u) << line;
+          EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+          // A failure never passes for a fault of the tournament itself.
+          for (const char* refusal : {"no saved tournament is named", "is not a tournament file",
+                                      "Players must be defined.", "no player is named"}) {
+            EXPECT_EQ(line.find(refusal), std::string::npos) << line;
+          }
+        }
+        EXPECT_TRUE(ListNames(TempRoot()).empty());
+        EXPECT_EQ(Snapshot(Home() + "DATA"), before);
+        if (!failed) break;
       }
-      EXPECT_TRUE(ListNames(TempRoot()).empty());
-      EXPECT_EQ(Snapshot(Home() + "DATA"), before);
-      if (!failed) break;
     }
   }
   ::unsetenv("TMPDIR");
