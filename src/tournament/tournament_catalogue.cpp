@@ -20,12 +20,18 @@ namespace {
 constexpr std::size_t kPrefixLength = 4;  // "VRNT"
 constexpr std::size_t kDigitCount = 4;
 
-// The names of every file the tournament file pattern finds.
-std::vector<std::string> FindTournamentFiles() {
-  std::vector<std::string> names;
-  FindMatchingFiles(MakeDataPath("%s????.DAT", kTournamentFilePrefix), FindFilter::kOrdinaryFiles,
-                    names);
-  return names;
+// The names of every file the tournament file pattern finds. A data
+// directory that cannot be read is a failure ("Cannot access file.", as for
+// the free number), never a directory without tournaments.
+Status FindTournamentFiles(std::vector<std::string>& names) {
+  names.clear();
+  if (FindMatchingFiles(MakeDataPath("%s????.DAT", kTournamentFilePrefix),
+                        FindFilter::kOrdinaryFiles, names)) {
+    return kOk;
+  }
+  names.clear();
+  ShowSystemError("Cannot access file.");
+  return kFailed;
 }
 
 // The number of a file named exactly as a tournament file of that number
@@ -135,8 +141,10 @@ std::string TournamentFilePath(int tournamentNumber) {
 std::vector<SavedTournament> ListSavedTournaments() {
   std::vector<SavedTournament> list;
   bool first = true;
+  std::vector<std::string> fileNames;
+  if (FindTournamentFiles(fileNames) != kOk) return list;
   DirectoryRecordReader data(App().dataDirectory);
-  for (const std::string& fileName : FindTournamentFiles()) {
+  for (const std::string& fileName : fileNames) {
     const std::optional<int> number = TournamentNumberOf(fileName);
     if (!number) continue;
     TournamentRecord record;
@@ -179,8 +187,10 @@ Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t capt
 Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,
                                        const std::string& ownPath, std::string_view name) {
   if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
+  std::vector<std::string> fileNames;
+  if (FindTournamentFiles(fileNames) != kOk) return kFailed;
   DirectoryRecordReader data(App().dataDirectory);
-  for (const std::string& fileName : FindTournamentFiles()) {
+  for (const std::string& fileName : fileNames) {
     const std::string path = MakeDataPath("%s", fileName.c_str());
     if (path == ownPath) continue;
     TournamentRecord record;

@@ -29,7 +29,8 @@ struct SavedTournament {
 // record 1 gives an empty name. A file that cannot be opened or read is
 // left out after its message; when that happens to the first file the list
 // stays empty. Names whose four characters after "VRNT" are not digits
-// cannot be loaded by number and are left out.
+// cannot be loaded by number and are left out. A data directory that
+// cannot be listed gives an empty list after "Cannot access file.".
 std::vector<SavedTournament> ListSavedTournaments();
 
 // OK of the Load Tournament dialog with no entry selected: "There are no

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/messages.h"
+#include "records/system_calls.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -31,6 +32,24 @@ TEST_F(CatalogueTest, TheLoadListHoldsEveryTournamentFileInFileOrder) {
   WriteAllBytes(Data("vrnt0004.dat"), {});  // VRNT0004.DAT would not find it
   EXPECT_EQ(ListedTournaments(),
             (Listed{{0, "Winter Cup"}, {3, "Spring Open"}, {5, ""}, {7, "Club Cup"}}));
+}
+
+// A data directory whose listing fails is a failure with its message, never
+// a directory without tournaments: the Load list stays empty after it, and
+// no name passes the duplicate check unseen.
+TEST_F(CatalogueTest, ADataDirectoryThatCannotBeListedIsAFailure) {
+  WriteTournamentFile(3, "Spring Open");
+  host_.Expect("System Error", "Cannot access file.");
+  sys::Faults::Reset();
+  sys::Faults::FailAtCall(1);
+  EXPECT_TRUE(ListedTournaments().empty());
+  EXPECT_EQ(sys::Faults::FailedCall(), "ListDirectory");
+  host_.Expect("System Error", "Cannot access file.");
+  sys::Faults::Reset();
+  sys::Faults::FailAtCall(1);
+  EXPECT_EQ(CheckForDuplicateTournamentName(&dialog_, kCaptionCopyTournament, "", "Spring Open"),
+            kFailed);
+  sys::Faults::Reset();
 }
 
 TEST_F(CatalogueTest, TheLoadDialogSaysWhyNothingCanBeLoaded) {
