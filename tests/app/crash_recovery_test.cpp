@@ -70,7 +70,8 @@ class CrashRecoveryTest : public CoreTest {
   void Crash() {
     ::close(App().workingFile);
     App().workingFile = kNoFile;
-    ResetAppContext();
+    ResetRunState();
+    InstallDisplay(&display_);
     App().dataDirectory = dir_.path() + "DATA/";
     App().tempDirectory = dir_.path() + "TEMP/";
     display_.name.clear();
@@ -210,7 +211,8 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedCopiesAreOffe
   AddPlayer(1, "Running");  // this copy goes on running
   const std::string running = App().workingFileName;
   (void)FileClose(App().workingFile);
-  ResetAppContext();
+  ResetRunState();
+  InstallDisplay(&display_);
   runningCopies_ = 2;
   ASSERT_TRUE(Start({kIdYes}));
   EXPECT_TRUE(questions_.empty());
