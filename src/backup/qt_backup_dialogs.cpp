@@ -13,6 +13,7 @@
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
 #include "backup/floppy_drive_list.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 #include "platform/qt_list_views.h"
@@ -20,9 +21,6 @@
 namespace vernmark {
 namespace {
 
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
-constexpr int kHelpButton = 19;
 constexpr int kDriveList = 1141;
 constexpr int kNoDriveLine = 1142;
 constexpr int kFolderButton = 1143;

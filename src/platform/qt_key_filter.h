@@ -14,7 +14,6 @@
 
 namespace vernmark {
 
-constexpr int kHelpButtonId = 19;
 constexpr int kFirstHoleFieldId = 1022;  // hole 1
 constexpr int kLastHoleFieldId = 1039;   // hole 18
 
