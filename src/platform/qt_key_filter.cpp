@@ -68,10 +68,6 @@ void RegisterHoleGrid(QWidget* dialog) {
   if (dialog) dialog->setProperty(kHoleGridProperty, true);
 }
 
-void UnregisterHoleGrid(QWidget* dialog) {
-  if (dialog) dialog->setProperty(kHoleGridProperty, QVariant());
-}
-
 bool IsHoleGrid(const QWidget* dialog) {
   return dialog && dialog->property(kHoleGridProperty).toBool();
 }

@@ -114,12 +114,6 @@ TEST_F(KeyFilterTest, EnterKeepsItsMeaningOutsideARegisteredGrid) {
   EXPECT_EQ(CommandsWith(commands, kOkButton), 1);
 
   RegisterHoleGrid(dialog_.get());
-  UnregisterHoleGrid(dialog_.get());  // the grid has ended
-  PressIn(Field(1030), Qt::Key_Return);
-  EXPECT_EQ(dialog_->focusWidget(), Field(1030));
-  EXPECT_EQ(CommandsWith(commands, kOkButton), 2);
-
-  RegisterHoleGrid(dialog_.get());
   PressIn(ControlById(dialog_.get(), 19), Qt::Key_Return);  // not a hole field
   EXPECT_EQ(CommandsWith(commands, kHelpButton), 1);
 }

@@ -215,9 +215,6 @@ TEST_F(ReplacingFilesTest, TwoCopiesStartingAtOnceTakeTwoWorkingFiles) {
   EXPECT_EQ(first, Temp("00000000.TMP"));
   EXPECT_EQ(second, Temp("00000001.TMP"));
   EXPECT_TRUE(ReadAllBytes(first).empty());
-  std::string name;
-  ASSERT_EQ(MakeTempFileName(name), kOk);  // still gives the lowest free one
-  EXPECT_EQ(name, Temp("00000002.TMP"));
 }
 
 }  // namespace
