@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "backup/backup_commands.h"
+#include "backup/backup_drive_list.h"
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
-#include "backup/floppy_drive_list.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
@@ -54,7 +54,7 @@ void FillDrives(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
   auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
   if (list == nullptr) return;
   DropDownListView view(*list);
-  FillFloppyDriveList(view, drives);
+  FillBackupDriveList(view, drives);
   view.Select(0);
 }
 
@@ -74,7 +74,7 @@ void ChooseFolder(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
   const std::size_t before = drives.size();
   const std::size_t index = AddChosenFolder(drives, QFile::encodeName(chosen).toStdString());
   DropDownListView view(*list);
-  if (drives.size() > before) view.Append(FloppyDriveListEntry(drives.back()));
+  if (drives.size() > before) view.Append(BackupDriveListEntry(drives.back()));
   view.Select(static_cast<int>(index));
 }
 

@@ -13,9 +13,9 @@ constexpr std::size_t kMaxPathLength = 259;
 std::string MakeDataPath(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The lowest free name temp directory + eight digits + ".TMP", created
-// (empty) in the same step that finds it free, so that two copies of the
-// program started at once never take the same working file. kFailed after "Cannot
-// create new file." when no name can be created.
+// (empty) in the same step that finds it free, so that two instances of the
+// program started at once never take the same working file. kFailed after
+// "Cannot create new file." when no name can be created.
 Status ReserveTempFileName(std::string& destination);
 
 }  // namespace vernmark

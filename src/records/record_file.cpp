@@ -9,9 +9,9 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
-#include "records/beside_file.h"
 #include "records/file_pattern.h"
 #include "records/file_permissions.h"
+#include "records/replacement_file.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
 
@@ -135,7 +135,7 @@ Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordN
 // returns its read/write descriptor, or -1.
 int CreateBesideFile(const std::string& destination, std::string& beside) {
   for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
-    beside = BesideName(destination);
+    beside = ReplacementFileName(destination);
     bool existed = false;
     const int fd = sys::CreateNewFile(beside, existed, NewFileBits(destination));
     if (fd >= 0) return fd;
