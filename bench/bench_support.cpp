@@ -18,6 +18,7 @@
 #include "editing/player_editor.h"
 #include "records/record_file.h"
 #include "records/scrambling.h"
+#include "support/run_state.h"
 #include "tournament/name_order.h"
 
 namespace vernmark::bench {
@@ -174,7 +175,7 @@ ProgramDirectory::ProgramDirectory() {
   path_ = pattern + "/";
   std::filesystem::create_directories(path_ + "DATA");
   std::filesystem::create_directories(path_ + "TEMP");
-  ResetAppContext();
+  vernmark::testing::ResetRunState();
   AppContext& app = App();
   app.moduleDirectory = path_;
   app.dataDirectory = path_ + "DATA/";
@@ -187,7 +188,7 @@ ProgramDirectory::ProgramDirectory() {
 ProgramDirectory::~ProgramDirectory() {
   AppContext& app = App();
   if (app.workingFile != kNoFile) ::close(app.workingFile);
-  ResetAppContext();
+  vernmark::testing::ResetRunState();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

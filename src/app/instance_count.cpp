@@ -10,16 +10,16 @@ namespace {
 
 constexpr int kMaxSlots = 64;
 // A slot file removed between our opening and our locking it is looked up
-// again; a few rounds are enough unless copies start and end in a storm.
+// again; a few rounds are enough unless instances start and end in a storm.
 constexpr int kLockAttempts = 4;
 
 std::string SlotPath(const std::string& moduleDirectory, int slot) {
   return moduleDirectory + ".vernmark-running-" + std::to_string(slot);
 }
 
-// Whether the open file still is the one the path names. A copy that ends
-// removes its slot file; a lock taken on that file just after the removal
-// would lock a file that no other copy can find.
+// Whether the open file still is the one the path names. An instance that
+// ends removes its slot file; a lock taken on that file just after the
+// removal would lock a file that no other instance can find.
 bool IsFileAt(int fd, const std::string& path) {
   struct stat opened {};
   struct stat named {};
@@ -29,7 +29,7 @@ bool IsFileAt(int fd, const std::string& path) {
 
 struct SlotLock {
   int fd = -1;        // locked by us when not -1
-  bool held = false;  // another running copy holds the slot
+  bool held = false;  // another instance holds the slot
 };
 
 // Opens the slot file, made when create is set, and locks it.
@@ -68,7 +68,7 @@ InstanceSlot::InstanceSlot(const std::string& moduleDirectory) : directory_(modu
       fd_ = lock.fd;  // ours until the program ends
       path_ = path;
     } else if (lock.fd >= 0) {
-      ReleaseSlot(lock.fd, path);  // left behind by a copy that crashed
+      ReleaseSlot(lock.fd, path);  // left behind by an instance that crashed
     }
   }
   count_ = held + 1;
@@ -84,7 +84,7 @@ int InstanceSlot::RunningNow() const {
     }
     const SlotLock lock = LockSlot(path, false);
     if (lock.held) ++held;
-    if (lock.fd >= 0) ::close(lock.fd);  // free: a crashed copy's file, left for the next start
+    if (lock.fd >= 0) ::close(lock.fd);  // free: a crashed instance's file, left for the next start
   }
   return held;
 }

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   request.moduleDirectory = moduleDirectory;
   request.commandLine = JoinArguments(argc, argv);  // less the options Qt took
   request.instanceCount = slot.instanceCount();
-  request.runningCopies = [&slot] { return slot.RunningNow(); };
+  request.runningInstances = [&slot] { return slot.RunningNow(); };
   request.mainWindow = HandleOf(&window);
   StartUpDialogs dialogs;
   dialogs.enterPassword = [&window] { return RunEnterPasswordDialog(&window); };

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 
 #include "base/messages.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "app/system_facts.h"
 #include "platform/host.h"
@@ -28,7 +29,7 @@ void RunAboutDialog(QWidget* owner) {
   RunTemplateDialog(
       "ABOUTDIALOG", owner,
       [](TemplateDialog& dialog, int id) {
-        if (id == kIdOk || id == kIdCancel) dialog.done(id);
+        if (id == kOkButton || id == kCancelButton) dialog.done(id);
       },
       [](TemplateDialog& dialog) {
         SetLabel(dialog, kTitleLine,

@@ -16,6 +16,7 @@
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
 #include "live/qt_live_dialog.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
 #include "platform/qt_menu_builder.h"
@@ -43,7 +44,6 @@ constexpr int kCountsLine = 1012;
 enum Command : int {
   kSaveButton = 16,
   kScoresButton = 17,
-  kHelpButton = 19,
   kExitButton = 20,
   kPlayersButton = 21,
   kLoadButton = 22,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/host.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_run.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kTournamentLine = 1201;
 constexpr int kLastChangedLine = 1202;
-constexpr int kHelpButton = 19;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The question at start-up whether to recover the tournament of a working
-// file that a copy which did not end normally left behind.
+// file that an instance which did not end normally left behind.
 #pragma once
 
 #include <QWidget>

@@ -4,10 +4,10 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
-#include "records/beside_file.h"
 #include "records/data_paths.h"
 #include "records/program_directories.h"
 #include "records/record_file.h"
+#include "records/replacement_file.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
@@ -27,10 +27,10 @@ void PrepareRun(const StartUpRequest& request) {
   WaitCursor wait;
   PrepareProgramDirectories(request.moduleDirectory);
   if (request.instanceCount == 1) {
-    // Alone, this copy knows that every file written beside a destination
-    // is the remains of a copy that was killed while writing it.
-    RemoveLeftOverBesideFiles(app.dataDirectory);
-    RemoveLeftOverBesideFiles(app.tempDirectory);
+    // Alone, this instance knows that every replacement file is the
+    // remains of an instance that was killed while writing it.
+    RemoveLeftOverReplacementFiles(app.dataDirectory);
+    RemoveLeftOverReplacementFiles(app.tempDirectory);
     RemoveOrphanOwnerFiles(app.tempDirectory);
   }
   const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
@@ -48,30 +48,31 @@ void PrepareRun(const StartUpRequest& request) {
 }
 
 // Offers to delete the working files that earlier runs left in TEMP; only
-// the first running copy asks, since a later one would delete the files of
-// the copies still running.
+// the first instance asks, since a later one would delete the files of the
+// instances still running.
 void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   if (request.instanceCount > 1) return;
   const std::string pattern = App().tempDirectory + "*.TMP";
   if (FileExists(pattern) == 0) return;
   if (dialogs.cleanUpTemporaryFiles() != kIdYes) return;
-  // A copy that started while the question was open has its working file
-  // in TEMP by now: deleting the files would take it from under that copy.
-  if (request.runningCopies && request.runningCopies() > 1) return;
+  // An instance that started while the question was open has its working
+  // file in TEMP by now: deleting the files would take it from under that
+  // instance.
+  if (request.runningInstances && request.runningInstances() > 1) return;
   WaitCursor wait;
   (void)FilesDelete(pattern);
   RemoveOrphanOwnerFiles(App().tempDirectory);
 }
 
-// Offers the tournaments of the working files that copies which did not
+// Offers the tournaments of the working files that instances which did not
 // end normally left behind, the last changed first, until one is
-// recovered; only a copy that runs alone asks, since otherwise it would
-// find the working files of the copies still running (one started while
+// recovered; only an instance that runs alone asks, since otherwise it
+// would find the working files of the instances still running (one started while
 // the password gate was open included). True when one has become the
 // current tournament.
 bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   if (request.instanceCount > 1 || !dialogs.recoverTournament) return false;
-  if (request.runningCopies && request.runningCopies() > 1) return false;
+  if (request.runningInstances && request.runningInstances() > 1) return false;
   for (const RecoverableWorkingFile& file : FindRecoverableWorkingFiles(App().tempDirectory)) {
     const RecoveryQuestion question{RecoveredTournamentLine(file), LastChangedLine(file)};
     if (dialogs.recoverTournament(question) != kIdYes) continue;
@@ -85,8 +86,8 @@ bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs)
 bool OpenFirstTournament() {
   AppContext& app = App();
   WaitCursor wait;
-  // Taken in the same step that finds it free: a copy started at the same
-  // moment never shares it.
+  // Taken in the same step that finds it free: an instance started at the
+  // same moment never shares it.
   if (ReserveTempFileName(app.workingFileName) != kOk) return false;
   app.tournamentFileName.clear();
   if (GetPreviousTournamentFile() != kOk) return false;

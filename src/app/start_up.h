@@ -13,15 +13,15 @@ namespace vernmark {
 struct StartUpRequest {
   std::string moduleDirectory;  // see ModuleDirectoryFor
   std::string commandLine;      // the program's arguments as one line
-  int instanceCount = 1;        // running copies, this one included
-  // The copies running now, this one included; asked again after the
-  // clean-up question, since a copy may have started while it was open.
-  std::function<int()> runningCopies;
+  int instanceCount = 1;        // running instances, this one included
+  // The instances running now, this one included; asked again after the
+  // clean-up question, since an instance may have started while it was open.
+  std::function<int()> runningInstances;
   WindowHandle mainWindow = nullptr;
 };
 
-// What the recovery question shows of a working file left behind by a copy
-// that did not end normally (Windows-1252 texts).
+// What the recovery question shows of a working file left behind by an
+// instance that did not end normally (Windows-1252 texts).
 struct RecoveryQuestion {
   std::string tournamentLine;   // which tournament, saved or not
   std::string lastChangedLine;  // when its working file was last written
@@ -38,12 +38,13 @@ struct StartUpDialogs {
 };
 
 // Everything from the directories to the tournament shown in the main
-// window. A first copy that finds working files left behind by copies that
-// did not end normally, holding changes never saved, asks about each in
+// window. A first instance that finds working files left behind by instances
+// that did not end normally, holding changes never saved, asks about each in
 // turn (the last changed first) whether to recover it; Yes makes it the
 // current tournament, with its changes unsaved, and asks nothing more. No
-// to every one goes on with the clean-up question. False when start-up stops early (the program then ends with code
-// 0; whatever failed has shown its message).
+// to every one goes on with the clean-up question. False when start-up
+// stops early (the program then ends with code 0; whatever failed has shown
+// its message).
 bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs);
 
 // The save question and the file side of closing, for the window closing

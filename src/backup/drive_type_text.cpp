@@ -57,7 +57,7 @@ std::string CapacityText(std::uint64_t bytes) {
   return text.data();
 }
 
-std::string FloppyDriveTypeText(const DriveMedium& medium) {
+std::string DriveTypeText(const DriveMedium& medium) {
   if (medium.isDirectory) return Utf8ToWindows1252(medium.root).bytes;
   const std::string diskette = DisketteText(medium.capacity);
   if (!diskette.empty()) return diskette;

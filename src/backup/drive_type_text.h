@@ -15,7 +15,7 @@ namespace vernmark {
 // ½ as 0xBD. Any other medium: its label and capacity ("KINGSTON, 14.9
 // GB"), either alone when the other is unknown. A directory named by a
 // variable: its path.
-std::string FloppyDriveTypeText(const DriveMedium& medium);
+std::string DriveTypeText(const DriveMedium& medium);
 
 // A size in bytes as "14.9 GB" (units of 1024), empty for 0.
 std::string CapacityText(std::uint64_t bytes);

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "backup/backup_commands.h"
+#include "backup/backup_drive_list.h"
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
-#include "backup/floppy_drive_list.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
 #include "platform/qt_list_views.h"
@@ -20,9 +21,6 @@
 namespace vernmark {
 namespace {
 
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
-constexpr int kHelpButton = 19;
 constexpr int kDriveList = 1141;
 constexpr int kNoDriveLine = 1142;
 constexpr int kFolderButton = 1143;
@@ -56,7 +54,7 @@ void FillDrives(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
   auto* list = ControlAs<QComboBox>(&dialog, kDriveList);
   if (list == nullptr) return;
   DropDownListView view(*list);
-  FillFloppyDriveList(view, drives);
+  FillBackupDriveList(view, drives);
   view.Select(0);
 }
 
@@ -76,7 +74,7 @@ void ChooseFolder(TemplateDialog& dialog, std::vector<BackupDrive>& drives) {
   const std::size_t before = drives.size();
   const std::size_t index = AddChosenFolder(drives, QFile::encodeName(chosen).toStdString());
   DropDownListView view(*list);
-  if (drives.size() > before) view.Append(FloppyDriveListEntry(drives.back()));
+  if (drives.size() > before) view.Append(BackupDriveListEntry(drives.back()));
   view.Select(static_cast<int>(index));
 }
 

@@ -3,7 +3,7 @@
 // finished work is put in place by renaming: ".VERNMARK.new-<pid>" and
 // ".VERNMARK.old-<pid>" at the drive's root, ".VERNMARK.restore-<pid>" in
 // DATA, and ".VERNMARK.replaced-<pid>" for the files a restore replaces.
-// Each running copy of the program uses its own names.
+// Each instance of the program uses its own names.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ namespace vernmark {
 std::string WorkFolderPath(const std::string& directory, const char* role);
 
 // Makes the folder, after removing one of that name that an earlier
-// attempt of this copy left behind. False when it cannot be made, or the
+// attempt of this instance left behind. False when it cannot be made, or the
 // name is taken by anything but such a folder.
 bool MakeWorkFolder(const std::string& folder);
 

@@ -13,7 +13,7 @@ namespace vernmark {
 
 struct AppContext {
   WindowHandle mainWindow = nullptr;  // owner of the program's dialogs and boxes
-  int instanceCount = 1;              // running copies, this one included
+  int instanceCount = 1;              // running instances, this one included
   std::string moduleDirectory;        // ends in a separator
   std::string dataDirectory;          // module directory + "DATA/"
   std::string tempDirectory;          // module directory + "TEMP/"
@@ -25,7 +25,7 @@ struct AppContext {
   FileHandle workingFile = kNoFile;
   std::string tournamentFileName;  // empty while the tournament was never saved
   TournamentRecord header;         // plain form
-  // The tournament file as this copy last loaded or saved it and the
+  // The tournament file as this instance last loaded or saved it and the
   // tournament name its record 1 held then: a save replaces that file only
   // while it still holds that tournament.
   std::string knownTournamentFile;

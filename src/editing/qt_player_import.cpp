@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editing/player_import.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "platform/qt_template_surface.h"
@@ -75,9 +76,9 @@ bool ConfirmPlayerImport(QWidget* owner, const std::string& preview) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = AddButton(dialog, *buttons, QStringLiteral("&OK"), kCommandOk);
-  QPushButton* cancel = AddButton(dialog, *buttons, QStringLiteral("&Cancel"), kCommandCancel);
-  QPushButton* help = AddButton(dialog, *buttons, QStringLiteral("&Help"), kHelpButtonId);
+  QPushButton* ok = AddButton(dialog, *buttons, QStringLiteral("&OK"), kOkButton);
+  QPushButton* cancel = AddButton(dialog, *buttons, QStringLiteral("&Cancel"), kCancelButton);
+  QPushButton* help = AddButton(dialog, *buttons, QStringLiteral("&Help"), kHelpButton);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   ok->setDefault(true);

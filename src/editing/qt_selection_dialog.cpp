@@ -8,6 +8,7 @@
 #include "editing/qt_chooser_list.h"
 #include "editing/qt_editor_runner.h"
 #include "editing/selection_controller.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_editor_dialog.h"
@@ -55,10 +56,10 @@ void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& contr
       case kSelectionDeleteButton:
         controller.Delete();
         break;
-      case kHelpButtonId:
+      case kHelpButton:
         controller.Help();
         break;
-      case kCommandCancel:
+      case kCancelButton:
         chooser->done(controller.Result());
         break;
       default:

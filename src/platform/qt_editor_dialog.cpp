@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/host.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
@@ -15,13 +16,13 @@ void ConnectEditorButtons(TemplateDialog& dialog, unsigned helpContext, std::fun
   QObject::connect(editor, &TemplateDialog::Command, editor,
                    [editor, helpContext, ok = std::move(ok), cancelResult](int id) {
                      switch (id) {
-                       case kCommandOk:
+                       case kOkButton:
                          ok();
                          break;
-                       case kCommandCancel:
+                       case kCancelButton:
                          editor->done(cancelResult);
                          break;
-                       case kHelpButtonId:
+                       case kHelpButton:
                          CurrentHost().Help(HandleOf(editor), HelpCommand::kContext, helpContext);
                          break;
                        default:

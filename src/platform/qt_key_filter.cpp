@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_template_surface.h"
 
 namespace vernmark {
@@ -26,7 +27,7 @@ bool IsHoleField(int id) {
 bool PressHelpButton(QWidget* focus) {
   QWidget* surface = TemplateSurfaceOf(focus);
   if (!surface) return false;
-  if (auto* help = ControlAs<QAbstractButton>(surface, kHelpButtonId)) {
+  if (auto* help = ControlAs<QAbstractButton>(surface, kHelpButton)) {
     QMetaObject::invokeMethod(help, &QAbstractButton::click, Qt::QueuedConnection);
   }
   return true;
@@ -65,10 +66,6 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterHoleGrid(QWidget* dialog) {
   if (dialog) dialog->setProperty(kHoleGridProperty, true);
-}
-
-void UnregisterHoleGrid(QWidget* dialog) {
-  if (dialog) dialog->setProperty(kHoleGridProperty, QVariant());
 }
 
 bool IsHoleGrid(const QWidget* dialog) {

@@ -14,7 +14,6 @@
 
 namespace vernmark {
 
-constexpr int kHelpButtonId = 19;
 constexpr int kFirstHoleFieldId = 1022;  // hole 1
 constexpr int kLastHoleFieldId = 1039;   // hole 18
 
@@ -28,10 +27,8 @@ class DialogKeyFilter : public QObject {
 };
 
 // A dialog whose hole fields take part in the Enter key's stepping: the par
-// and score grids register when they open and unregister when they end. A
-// destroyed dialog needs no unregistering.
+// and score grids register when they open; the mark goes with the dialog.
 void RegisterHoleGrid(QWidget* dialog);
-void UnregisterHoleGrid(QWidget* dialog);
 bool IsHoleGrid(const QWidget* dialog);
 
 // The id of the hole field that follows a hole field.

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QVariant>
 
+#include "platform/dialog_button_ids.h"
+
 namespace vernmark {
 namespace {
 
@@ -23,7 +25,7 @@ void SetChecked(QAbstractButton* button, bool checked) {
 TemplateDialog::TemplateDialog(QWidget* owner) : QDialog(owner) {}
 
 void TemplateDialog::reject() {
-  emit Command(kCommandCancel);
+  emit Command(kCancelButton);
 }
 
 TemplateForm::TemplateForm(QWidget* parent) : QWidget(parent) {}
@@ -34,10 +36,6 @@ void MarkTemplateSurface(QWidget* surface, const QString& templateName) {
 
 bool IsTemplateSurface(const QWidget* widget) {
   return widget && widget->property(kTemplateProperty).isValid();
-}
-
-QString TemplateNameOf(const QWidget* surface) {
-  return surface ? surface->property(kTemplateProperty).toString() : QString();
 }
 
 QWidget* TemplateSurfaceOf(QWidget* widget) {

@@ -14,10 +14,6 @@
 
 namespace vernmark {
 
-// Command ids that the dialog manager itself sends.
-constexpr int kCommandOk = 1;      // Enter presses the default button
-constexpr int kCommandCancel = 2;  // the Escape key and the close box
-
 class TemplateDialog : public QDialog {
   Q_OBJECT
 
@@ -26,7 +22,7 @@ class TemplateDialog : public QDialog {
 
  signals:
   // A push button, radio button or check box with this id was clicked, or
-  // kCommandCancel for the Escape key and the close box. The dialog stays
+  // kCancelButton for the Escape key and the close box. The dialog stays
   // open until its owner ends it with done().
   void Command(int id);
 
@@ -48,7 +44,6 @@ class TemplateForm : public QWidget {
 // Marks a widget as a template surface built from the named template.
 void MarkTemplateSurface(QWidget* surface, const QString& templateName);
 bool IsTemplateSurface(const QWidget* widget);
-QString TemplateNameOf(const QWidget* surface);
 // The template surface that holds a widget: the widget itself or its
 // nearest ancestor within the same window; nullptr when there is none (for
 // instance inside a message box).

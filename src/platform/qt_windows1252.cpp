@@ -23,8 +23,4 @@ std::string ToWindows1252(const QString& text) {
   return EncodeWindows1252(CodePointsOf(text)).bytes;
 }
 
-bool FitsWindows1252(const QString& text) {
-  return EncodeWindows1252(CodePointsOf(text)).complete();
-}
-
 }  // namespace vernmark

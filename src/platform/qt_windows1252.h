@@ -14,7 +14,4 @@ QString FromWindows1252(std::string_view bytes);
 // Characters that the code page cannot hold become '?'.
 std::string ToWindows1252(const QString& text);
 
-// True when every character of the text has a Windows-1252 byte.
-bool FitsWindows1252(const QString& text);
-
 }  // namespace vernmark

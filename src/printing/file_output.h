@@ -3,7 +3,7 @@
 // the size on disk, and for a PDF that the document is complete) before it
 // goes to its place:
 // - a missing file or a regular file is replaced by renaming the work file
-//   (a hidden file beside it) over it; a replaced file keeps its permission
+//   (a hidden replacement file in the same directory) over it; a replaced file keeps its permission
 //   bits, a new one gets those of the user's umask;
 // - a symbolic link is followed: the file it names is written, the link
 //   stays;

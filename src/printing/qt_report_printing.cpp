@@ -9,6 +9,7 @@
 
 #include "base/app_context.h"
 #include "drawing/printable_report.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
@@ -63,7 +64,7 @@ void FitCancelBoxText(TemplateDialog& box) {
   if (growth <= 0) return;
   box.setFixedWidth(box.width() + growth);
   text->resize(text->width() + growth, text->height());
-  if (QWidget* cancel = ControlById(&box, kCommandCancel))
+  if (QWidget* cancel = ControlById(&box, kCancelButton))
     cancel->move(cancel->x() + growth / 2, cancel->y());
   box.move(box.x() - growth / 2, box.y());
 }

@@ -4,11 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "records/file_pattern.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
 
@@ -35,18 +33,6 @@ std::string TempFileName(unsigned number) {
 }
 
 }  // namespace
-
-Status MakeTempFileName(std::string& destination) {
-  for (unsigned k = 0; k <= kLastTempNumber; ++k) {
-    destination = TempFileName(k);
-    // A TEMP directory that cannot be read shows no name to be free: taking
-    // one could open a file already in use (a working file) as if new.
-    std::vector<std::string> taken;
-    if (!FindMatchingFiles(destination, FindFilter::kFilesAndDirectories, taken)) return kFailed;
-    if (taken.empty()) return kOk;
-  }
-  return kFailed;
-}
 
 Status ReserveTempFileName(std::string& destination) {
   for (unsigned k = 0; k <= kLastTempNumber; ++k) {

@@ -12,15 +12,10 @@ constexpr std::size_t kMaxPathLength = 259;
 // Data directory + the formatted name (at most 259 characters).
 std::string MakeDataPath(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The lowest free name temp directory + eight digits + ".TMP". kFailed when
-// every number is taken (the last name tried is then stored). The file is
-// not created.
-Status MakeTempFileName(std::string& destination);
-
-// The lowest free name as MakeTempFileName gives it, but created (empty)
-// in the same step that finds it free, so that two copies of the program
-// started at once never take the same working file. kFailed after "Cannot
-// create new file." when no name can be created.
+// The lowest free name temp directory + eight digits + ".TMP", created
+// (empty) in the same step that finds it free, so that two instances of the
+// program started at once never take the same working file. kFailed after
+// "Cannot create new file." when no name can be created.
 Status ReserveTempFileName(std::string& destination);
 
 }  // namespace vernmark

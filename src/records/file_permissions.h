@@ -17,7 +17,7 @@ constexpr unsigned kNewFileBits = 0666;  // less the umask
 // Whether the file at path is kept readable by its owner alone.
 bool IsOwnerOnlyFile(const std::string& path);
 
-// The bits a new file at path (or a file beside it that takes its place
+// The bits a new file at path (or a replacement file that takes its place
 // later) is created with, less the umask.
 unsigned NewFileBits(const std::string& path);
 

@@ -74,9 +74,9 @@ Status ReadMiscRecord(MiscRecord& record, std::int32_t recordNumber) {
 }
 
 Status WriteMiscRecord(MiscRecord& record, std::int32_t recordNumber) {
-  // Written beside and renamed: a failure never leaves a record (the
-  // password above all) half written.
-  return FileWriteRecordBeside(MakeDataPath("%s", kMiscFileName), record.data(), kMiscRecordSize,
+  // Written into a replacement file and renamed: a failure never leaves a
+  // record (the password above all) half written.
+  return FileWriteRecordReplacing(MakeDataPath("%s", kMiscFileName), record.data(), kMiscRecordSize,
                                recordNumber);
 }
 

@@ -60,8 +60,8 @@ struct MiscRecord {
 // kFailed when the file cannot be opened or read (the message was shown).
 Status ReadMiscRecord(MiscRecord& record, std::int32_t recordNumber);
 // Writes one record; the buffer is left in stored form. The record is
-// written into a copy of the file beside it, which then replaces the file:
-// a failure leaves the misc file as it was.
+// written into a replacement file that holds the rest of the file, which
+// then replaces the file: a failure leaves the misc file as it was.
 Status WriteMiscRecord(MiscRecord& record, std::int32_t recordNumber);
 // True only when it is certain that there is no misc file (so no password
 // and no remembered tournament); a file that cannot be looked up counts as

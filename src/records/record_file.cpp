@@ -9,10 +9,10 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
-#include "records/beside_file.h"
 #include "records/file_pattern.h"
 #include "records/file_permissions.h"
 #include "records/record_store.h"
+#include "records/replacement_file.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
 
@@ -24,9 +24,9 @@ std::uint64_t fileChanges = 0;
 
 constexpr std::size_t kCopyBlockSize = 1024;
 constexpr std::size_t kCompareBlockSize = 100;
-// A beside name taken already (by chance, from the same random number)
+// A replacement file name taken already (by chance, from the same random number)
 // is followed by another; this many are tried.
-constexpr int kBesideNameAttempts = 16;
+constexpr int kReplacementNameAttempts = 16;
 
 bool quickFormsEnabled = true;
 
@@ -135,28 +135,28 @@ Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordN
   return kOk;
 }
 
-// Creates this copy's own file beside the destination, exclusively, and
+// Creates this instance's own replacement file of the destination, exclusively, and
 // returns its read/write descriptor, or -1.
-int CreateBesideFile(const std::string& destination, std::string& beside) {
-  for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
-    beside = BesideName(destination);
+int CreateReplacementFile(const std::string& destination, std::string& replacement) {
+  for (int attempt = 0; attempt < kReplacementNameAttempts; ++attempt) {
+    replacement = ReplacementFileName(destination);
     bool existed = false;
-    const int fd = sys::CreateNewFile(beside, existed, NewFileBits(destination));
+    const int fd = sys::CreateNewFile(replacement, existed, NewFileBits(destination));
     if (fd >= 0) return fd;
     if (!existed) break;
   }
-  beside.clear();
+  replacement.clear();
   return -1;
 }
 
-// FileClearContents of the file beside the destination: created empty and
-// closed again; its box and line name shownPath. beside stays set when the
+// FileClearContents of the replacement file of the destination: created empty and
+// closed again; its box and line name shownPath. replacement stays set when the
 // file was created, also after a failure, so that the caller removes it.
-Status CreateBesideShowing(const std::string& destination, const std::string& shownPath,
-                           std::string& beside) {
+Status CreateReplacementShowing(const std::string& destination, const std::string& shownPath,
+                           std::string& replacement) {
   VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
   VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
-  const int fd = CreateBesideFile(destination, beside);
+  const int fd = CreateReplacementFile(destination, replacement);
   if (fd < 0) {
     ShowSystemError("Cannot clear file.");
     return kFailed;
@@ -195,12 +195,12 @@ Status CopyAllBytes(int from, int to, const CopyMessages& messages) {
   }
 }
 
-// This copy's own file beside path, holding the bytes of the file at path
-// when there is one, open for writing in handle. beside stays set once the
+// This instance's own replacement file of path, holding the bytes of the file at path
+// when there is one, open for writing in handle. replacement stays set once the
 // file was created.
-Status CreateBesideCopy(const std::string& path, bool copyContent, std::string& beside,
+Status CreateReplacementCopy(const std::string& path, bool copyContent, std::string& replacement,
                         FileHandle& handle) {
-  const int fd = CreateBesideFile(path, beside);
+  const int fd = CreateReplacementFile(path, replacement);
   if (fd < 0) {
     ShowSystemError("Cannot create new file.");
     return kFailed;
@@ -229,22 +229,22 @@ enum class CopyTarget {
   kNewFile,  // the destination must not exist
 };
 
-// Puts the finished file beside into the destination's place. For a new
+// Puts the finished replacement file into the destination's place. For a new
 // file the name is taken in one step that fails when it exists (taken).
-// besideGone tells whether the beside name no longer exists.
-Status PutInPlace(const std::string& beside, const std::string& destination, CopyTarget target,
-                  bool& taken, bool& besideGone) {
+// replacementGone tells whether the replacement file name no longer exists.
+Status PutInPlace(const std::string& replacement, const std::string& destination, CopyTarget target,
+                  bool& taken, bool& replacementGone) {
   if (target == CopyTarget::kReplace) {
-    if (sys::RenameFile(beside, destination) != 0) return kFailed;
-    besideGone = true;
+    if (sys::RenameFile(replacement, destination) != 0) return kFailed;
+    replacementGone = true;
     return kOk;
   }
   bool existed = false;
   bool notSupported = false;
-  if (sys::LinkNewName(beside, destination, existed, notSupported) == 0) {
+  if (sys::LinkNewName(replacement, destination, existed, notSupported) == 0) {
     // The copy has its name. Should its second name stay, it is a left-over
     // that the next start removes.
-    besideGone = sys::DeleteFile(beside) == 0;
+    replacementGone = sys::DeleteFile(replacement) == 0;
     return kOk;
   }
   taken = existed;
@@ -256,11 +256,11 @@ Status PutInPlace(const std::string& beside, const std::string& destination, Cop
   taken = existed;
   if (reserved < 0) return existed ? kOk : kFailed;
   sys::CloseFile(reserved);
-  if (sys::RenameFile(beside, destination) != 0) {
+  if (sys::RenameFile(replacement, destination) != 0) {
     sys::DeleteFile(destination);
     return kFailed;
   }
-  besideGone = true;
+  replacementGone = true;
   return kOk;
 }
 
@@ -591,12 +591,12 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
     return kFailed;
   }
 
-  std::string beside;
+  std::string replacement;
   FileHandle from = kNoFile;
   FileHandle to = kNoFile;
   Status status = FileOpen(source, from, kOpenRead);
-  if (status == kOk) status = CreateBesideShowing(destination, destination, beside);
-  if (status == kOk) status = OpenShowing(beside, destination, to, kOpenWrite);
+  if (status == kOk) status = CreateReplacementShowing(destination, destination, replacement);
+  if (status == kOk) status = OpenShowing(replacement, destination, to, kOpenWrite);
   if (status == kOk) status = CopyAllBytes(from, to, kCopyToDestination);
   if (status == kOk && !SetReplacementBits(to, destination, facts)) {
     ShowSystemError("Cannot write to destination file.");
@@ -608,8 +608,8 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   }
   if (FileClose(from) != kOk) status = kFailed;
   if (FileClose(to) != kOk) status = kFailed;
-  bool besideGone = false;
-  if (status == kOk && PutInPlace(beside, destination, target, taken, besideGone) != kOk) {
+  bool replacementGone = false;
+  if (status == kOk && PutInPlace(replacement, destination, target, taken, replacementGone) != kOk) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;
   }
@@ -618,8 +618,8 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
     // directory; the copy is complete in place all the same.
     sys::SyncDirectory(SplitPath(destination).directory);
   }
-  // Only this copy's own file is ever removed.
-  if (!beside.empty() && !besideGone) sys::DeleteFile(beside);
+  // Only this instance's own file is ever removed.
+  if (!replacement.empty() && !replacementGone) sys::DeleteFile(replacement);
   return status;
 }
 
@@ -703,12 +703,12 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
     ShowSystemError("Cannot access file.");
     status = kFailed;
   }
-  // The records that stay go into a file beside, which replaces the file
+  // The records that stay go into a file replacement, which replaces the file
   // only once it is complete.
-  std::string beside;
+  std::string replacement;
   FileHandle kept = kNoFile;
-  if (status == kOk) status = CreateBesideShowing(path, path, beside);
-  if (status == kOk) status = OpenShowing(beside, path, kept, kOpenWrite);
+  if (status == kOk) status = CreateReplacementShowing(path, path, replacement);
+  if (status == kOk) status = OpenShowing(replacement, path, kept, kOpenWrite);
   RecordNumber target = 0;
   if (status == kOk) status = CopyAllRecordsBut(handle, kept, recordSize, count, n, block.get(), target);
   if (status == kOk) {
@@ -727,19 +727,19 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
   }
   if (FileClose(handle) != kOk) status = kFailed;
   if (kept != kNoFile && FileClose(kept) != kOk) status = kFailed;
-  if (status == kOk && sys::RenameFile(beside, path) != 0) {
+  if (status == kOk && sys::RenameFile(replacement, path) != 0) {
     ShowSystemError("Cannot write to file.");
     status = kFailed;
   }
   if (status == kOk) {
     sys::SyncDirectory(SplitPath(path).directory);
-  } else if (!beside.empty()) {
-    sys::DeleteFile(beside);
+  } else if (!replacement.empty()) {
+    sys::DeleteFile(replacement);
   }
   return status;
 }
 
-Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
+Status FileWriteRecordReplacing(const std::string& path, std::uint8_t* buffer,
                              std::uint16_t recordSize, RecordNumber n) {
   ++fileChanges;
   // Without the lock the write still goes on: it is complete on its own.
@@ -754,9 +754,9 @@ Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
     ShowSystemError("Cannot open file.");
     status = kFailed;
   }
-  std::string beside;
+  std::string replacement;
   FileHandle handle = kNoFile;
-  if (status == kOk) status = CreateBesideCopy(path, facts.exists, beside, handle);
+  if (status == kOk) status = CreateReplacementCopy(path, facts.exists, replacement, handle);
   if (status == kOk) {
     VERNMARK_DEBUG_BOX("FileOpen()\n\nFilename = %s\nMode = %s\nHandle = %i", path.c_str(),
                        OpenModeText(kOpenWrite), handle);
@@ -773,14 +773,14 @@ Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
     status = kFailed;
   }
   if (handle != kNoFile && FileClose(handle) != kOk) status = kFailed;
-  if (status == kOk && sys::RenameFile(beside, path) != 0) {
+  if (status == kOk && sys::RenameFile(replacement, path) != 0) {
     ShowSystemError("Cannot write to file.");
     status = kFailed;
   }
   if (status == kOk) {
     sys::SyncDirectory(SplitPath(path).directory);
-  } else if (!beside.empty()) {
-    sys::DeleteFile(beside);
+  } else if (!replacement.empty()) {
+    sys::DeleteFile(replacement);
   }
   sys::UnlockDirectory(lock);
   return status;

@@ -98,8 +98,8 @@ Status FileClearContents(const std::string& path);
 // Deletes every ordinary file matching the path or pattern.
 Status FilesDelete(const std::string& pattern);
 // Replaces the destination by a copy of the source, as one step: the copy is
-// written into a file of this copy's own beside the destination (see
-// beside_file.h) and renamed over it, so a failure leaves the destination as
+// written into a replacement file of this instance's own (see
+// replacement_file.h) and renamed over it, so a failure leaves the destination as
 // it was. The destination keeps its permission bits; one this process may
 // not write is not replaced ("Cannot write to destination file."). A
 // missing source copies nothing and succeeds.
@@ -110,24 +110,24 @@ Status FileCopyExisting(const std::string& destination, const std::string& sourc
 // FileCopyExisting into a file that must not exist yet: the complete copy
 // gets the destination's name in one step that fails when the name is
 // taken, so no existing file is ever replaced. When it is taken (another
-// running copy came first) nothing is written, taken is set and the result
+// instance came first) nothing is written, taken is set and the result
 // is kOk with no message. Shows and traces as FileCopy.
 Status FileCopyToNewFile(const std::string& destination, const std::string& source, bool& taken);
 // Sets differs to 1 when the two files differ in length or any byte, else 0.
 Status FilesCompare(FileHandle first, FileHandle second, std::uint16_t& differs);
 // Removes record n; later records move down by one. The file must not be
-// open by the caller. The records are written into a file beside it, which
+// open by the caller. The records are written into a replacement file, which
 // is then renamed over it: the removal either completes or leaves the file
 // as it was.
 Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, RecordNumber n);
 // Writes record n of the file at path (FileWrite, a gap filled with blank
-// records) in a copy of the file beside it, which is then renamed over it:
-// a failure leaves the file as it was. Running copies of the program that
-// write into the same directory this way take turns, so no copy's record
-// is lost to another's. Shows and traces as FileOpen (path, WRITE),
-// FileWrite and FileClose; the messages are theirs.
-Status FileWriteRecordBeside(const std::string& path, std::uint8_t* buffer,
-                             std::uint16_t recordSize, RecordNumber n);
+// records) in a replacement file holding a copy of the file, which is then
+// renamed over it: a failure leaves the file as it was. Instances of the
+// program that write into the same directory this way take turns, so no
+// instance's record is lost to another's. Shows and traces as FileOpen
+// (path, WRITE), FileWrite and FileClose; the messages are theirs.
+Status FileWriteRecordReplacing(const std::string& path, std::uint8_t* buffer,
+                                std::uint16_t recordSize, RecordNumber n);
 // 1 when an ordinary file or directory matches the path or pattern.
 int FileExists(const std::string& pattern);
 // True when the file is there and holds no byte, as after a

@@ -79,8 +79,8 @@ int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExi
                 bool& notSupported);
 // Sets the permission bits of an open file.
 int SetFileMode(int fd, unsigned permissions);
-// Waits for and takes a lock on a directory that other running copies of
-// the program take in turn; the lock goes when the descriptor is closed.
+// Waits for and takes a lock on a directory that other instances of the
+// program take in turn; the lock goes when the descriptor is closed.
 // Returns the descriptor, or -1 when no lock could be had.
 int LockDirectory(const std::string& directory);
 // Gives the lock back (a descriptor of -1 is left alone).
@@ -109,7 +109,7 @@ struct Faults {
   // Name of the call that was made to fail, empty when none did.
   static const std::string& FailedCall();
   // Runs the action just before the next call of that name (once), as
-  // another running copy of the program might act at that moment.
+  // another instance of the program might act at that moment.
   static void RunBeforeCall(const std::string& callName, std::function<void()> action);
 };
 

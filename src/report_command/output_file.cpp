@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/file_handle.h"
-#include "records/beside_file.h"
+#include "records/replacement_file.h"
 #include "records/file_pattern.h"
 #include "records/file_permissions.h"
 #include "records/system_calls.h"
@@ -18,12 +18,12 @@ namespace vernmark {
 namespace {
 
 constexpr int kMostLinks = 40;
-// A beside name taken already (by chance, from the same random number) is
+// A replacement file name taken already (by chance, from the same random number) is
 // followed by another; this many are tried.
-constexpr int kBesideNameAttempts = 16;
-// The beside name holds this much of the file's name at most, so that it
+constexpr int kReplacementNameAttempts = 16;
+// The replacement file name holds this much of the file's name at most, so that it
 // stays within a file name's 255 bytes.
-constexpr std::size_t kMostNameBytesBeside = 200;
+constexpr std::size_t kMostNameBytesInReplacement = 200;
 constexpr std::size_t kReadBlockSize = 64 * 1024;
 
 // The reason of the call that just failed.
@@ -35,27 +35,27 @@ std::string ErrorText() {
   FailWithData("cannot write " + destination + ": " + reason);
 }
 
-// This run's own new file beside the target, made exclusively with the bits
+// This run's own new replacement file of the target, made exclusively with the bits
 // a new file there gets; its descriptor, or -1 with errno.
-int CreateBesideFile(const std::string& target, std::string& beside) {
+int CreateReplacementFile(const std::string& target, std::string& replacement) {
   const PathParts parts = SplitPath(target);
   const std::string shortened =
-      parts.directory + (parts.name + parts.extension).substr(0, kMostNameBytesBeside);
-  for (int attempt = 0; attempt < kBesideNameAttempts; ++attempt) {
-    beside = BesideName(shortened);
+      parts.directory + (parts.name + parts.extension).substr(0, kMostNameBytesInReplacement);
+  for (int attempt = 0; attempt < kReplacementNameAttempts; ++attempt) {
+    replacement = ReplacementFileName(shortened);
     bool existed = false;
-    const int fd = sys::CreateNewFile(beside, existed, NewFileBits(target));
+    const int fd = sys::CreateNewFile(replacement, existed, NewFileBits(target));
     if (fd >= 0) return fd;
     if (!existed) break;
   }
-  beside.clear();
+  replacement.clear();
   return -1;
 }
 
-// The bytes into the open file beside the target, which then gets the bits
+// The bytes into the open replacement file of the target, which then gets the bits
 // of the file it replaces, is synced and has its size on disk compared with
 // the bytes; the file is closed. The reason of a failure, or empty.
-std::string FillBesideFile(int fd, const std::string& target, const sys::PathFacts& facts,
+std::string FillReplacementFile(int fd, const std::string& target, const sys::PathFacts& facts,
                            const std::string& bytes) {
   std::string reason;
   const std::optional<unsigned> bits = ReplacementBits(target, facts.exists, facts.permissions);
@@ -77,17 +77,17 @@ std::string FillBesideFile(int fd, const std::string& target, const sys::PathFac
 }
 
 // A regular file, or none, replaced by the bytes as one step: the complete
-// file beside it is renamed over it. The reason of a failure, or empty; the
-// file beside is gone either way.
-std::string ReplaceThroughBesideFile(const std::string& target, const sys::PathFacts& facts,
+// replacement file is renamed over it. The reason of a failure, or empty; the
+// replacement file is gone either way.
+std::string ReplaceThroughReplacementFile(const std::string& target, const sys::PathFacts& facts,
                                      const std::string& bytes) {
-  std::string beside;
-  const int fd = CreateBesideFile(target, beside);
+  std::string replacement;
+  const int fd = CreateReplacementFile(target, replacement);
   if (fd < 0) return ErrorText();
-  std::string reason = FillBesideFile(fd, target, facts, bytes);
-  if (reason.empty() && sys::RenameFile(beside, target) != 0) reason = ErrorText();
+  std::string reason = FillReplacementFile(fd, target, facts, bytes);
+  if (reason.empty() && sys::RenameFile(replacement, target) != 0) reason = ErrorText();
   if (!reason.empty()) {
-    sys::DeleteFile(beside);
+    sys::DeleteFile(replacement);
     return reason;
   }
   // The file is in place and synced itself; a directory that cannot be
@@ -137,7 +137,7 @@ void WriteOutputFile(const std::string& destination, const std::string& bytes) {
   } else if (facts.exists && !facts.isRegularFile) {
     reason = WriteIntoDevice(target, bytes);
   } else {
-    reason = ReplaceThroughBesideFile(target, facts, bytes);
+    reason = ReplaceThroughReplacementFile(target, facts, bytes);
   }
   if (!reason.empty()) FailToWrite(destination, reason);
 }

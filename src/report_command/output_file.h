@@ -1,10 +1,10 @@
 // Where vernmark-report puts its output with -o FILE: a file that appears
 // whole or not at all. A regular file (or none) is replaced as the record
-// layer replaces a file: the output is written into a file of this run's
-// own beside it (records/beside_file.h), checked, synced and renamed over
+// layer replaces a file: the output is written into a replacement file of
+// this run's own (records/replacement_file.h), checked, synced and renamed over
 // it, keeping its permission bits. A symbolic link is followed (the file it
 // names is replaced, the link stays); a device or FIFO is written into
-// directly and is never replaced. When anything fails the file beside is
+// directly and is never replaced. When anything fails the replacement file is
 // removed and the file stays as it was. Every call goes through the
 // system-call seam.
 #pragma once

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_template_surface.h"
 #include "reports/preview_geometry.h"
 #include "reports/preview_scrolling.h"
@@ -90,7 +91,7 @@ class PreviewControls {
  public:
   explicit PreviewControls(TemplateDialog& dialog) : base_(dialog.size()) {
     for (const int id : {kPreviewLineFrame, kPreviewVerticalScrollBar, kPreviewHorizontalScrollBar,
-                         kPreviewPrintButton, kPreviewHelpButton, kPreviewCloseButton}) {
+                         kPreviewPrintButton, kHelpButton, kPreviewCloseButton}) {
       if (QWidget* control = ControlById(&dialog, id)) {
         placed_.push_back({control, id, control->geometry()});
       }

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "drawing/printable_report.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
@@ -159,7 +160,7 @@ void ConnectPreviewCommands(TemplateDialog& dialog, ReportPreview& preview,
                        case kPreviewCloseButton:
                          window->done(preview.Close());
                          break;
-                       case kPreviewHelpButton:
+                       case kHelpButton:
                          preview.Help();
                          break;
                        case kPreviewPrintButton:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
@@ -83,11 +84,11 @@ class QtChoiceList : public ChoiceListView {
 // options are stored, Cancel with -1.
 template <typename Options>
 void AnswerOkCancelHelp(TemplateDialog& window, Options& options, int id) {
-  if (id == kCommandOk) {
+  if (id == kOkButton) {
     if (options.Ok()) window.done(0);
-  } else if (id == kCommandCancel) {
+  } else if (id == kCancelButton) {
     window.done(kCancelled);
-  } else if (id == kHelpButtonId) {
+  } else if (id == kHelpButton) {
     options.Help();
   }
 }
@@ -141,10 +142,10 @@ int RunPlayerChoiceDialog(QWidget* owner) {
       case kUnselectAllButton:
         choice.UnselectAll();
         break;
-      case kHelpButtonId:
+      case kHelpButton:
         choice.Help();
         break;
-      case kCommandCancel:
+      case kCancelButton:
         window->done(kCancelled);
         break;
       default:

@@ -41,7 +41,7 @@ void ReportPreview::Build() {
   bool built = report_.ReadOptions() == kOk;
   if (built) {
     // The name is reserved by creating the file exclusively, so no file of
-    // the TEMP directory already in use (a working file, another copy's
+    // the TEMP directory already in use (a working file, another instance's
     // report) is ever taken; Close would delete it.
     if (ReserveTempFileName(state.workFileName) != kOk) {
       state.workFileName.clear();

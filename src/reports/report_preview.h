@@ -10,6 +10,7 @@
 
 #include "base/file_handle.h"
 #include "drawing/report_device.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/host.h"
 #include "reports/column_texts.h"
 #include "reports/line_placement.h"
@@ -22,8 +23,7 @@ constexpr int kPreviewLineFrame = 1080;
 constexpr int kPreviewVerticalScrollBar = 1073;
 constexpr int kPreviewHorizontalScrollBar = 1074;
 constexpr int kPreviewPrintButton = 1075;
-constexpr int kPreviewHelpButton = 19;
-constexpr int kPreviewCloseButton = 2;
+constexpr int kPreviewCloseButton = kCancelButton;  // Escape closes the preview
 
 // What tells the three reports' previews apart besides their hooks.
 struct PreviewParameters {

@@ -13,7 +13,7 @@ namespace vernmark {
 constexpr std::size_t kMaxTitleLength = 75;
 
 // "Vernmark - " and the tournament name, or "[new tournament]" while the
-// name is empty; a second or later running copy puts "<n> " in front. Cut
+// name is empty; a second or later instance puts "<n> " in front. Cut
 // to 75 characters.
 std::string MainWindowTitle(int instanceCount, std::string_view tournamentName);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
@@ -14,10 +15,6 @@
 
 namespace vernmark {
 namespace {
-
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
-constexpr int kHelpButton = 19;
 
 constexpr int kTournamentList = 1004;
 constexpr int kCopySourceText = 10;

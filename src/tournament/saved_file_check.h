@@ -1,12 +1,12 @@
-// Whether a tournament file still holds the tournament that this copy
-// loaded from it or last saved into it. Another running copy may have
+// Whether a tournament file still holds the tournament that this instance
+// loaded from it or last saved into it. Another instance may have
 // deleted that tournament since and saved another one under the freed
 // number; a save must then leave that file alone.
 //
 // A tournament is told by its name, under the name comparison of the
 // duplicate-name check: no two saved tournaments share a name, so the file
 // holds this tournament while its record 1 carries the name it carried at
-// the load or the last save. (A save by another copy of this same
+// the load or the last save. (A save by another instance of this same
 // tournament keeps it so, and the last save wins, as it always has.)
 #pragma once
 

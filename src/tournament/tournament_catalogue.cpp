@@ -174,7 +174,7 @@ Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t capt
     bool taken = false;
     Status status = FileCopyToNewFile(path, App().workingFileName, taken);
     if (status != kOk || !taken) return status;
-    // Another running copy took this number since it was found free: the
+    // Another instance took this number since it was found free: the
     // next free one after it, under the same checks.
     const PathParts parts = SplitPath(path);
     const int takenNumber = TournamentNumberInName(parts.name + parts.extension);

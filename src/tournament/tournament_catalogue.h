@@ -46,7 +46,7 @@ Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std
 // Copies the working file into the new tournament file at path (found free
 // by FindFreeTournamentFile and checked for the name). The file is created
 // complete in one step that never replaces an existing file; when another
-// running copy has taken the number meanwhile, the next free number is
+// instance has taken the number meanwhile, the next free number is
 // taken, checked again for the name, and path follows. kFailed after a
 // message; nothing is written then.
 Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t captionCode,

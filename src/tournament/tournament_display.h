@@ -37,7 +37,8 @@ void ReadFormIntoHeader();
 // The name field has changed: its text becomes the header's name and the
 // title follows it.
 void NameFieldChanged();
-// The title of the current tournament and this copy's instance count.
+// The title of the current tournament and this instance's number among the
+// instances.
 void ShowWindowTitle();
 // The record counts as last counted.
 void ShowCountsLine();

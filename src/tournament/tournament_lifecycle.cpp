@@ -44,7 +44,7 @@ struct OwnerRecordedAtEnd {
   ~OwnerRecordedAtEnd() { RecordWorkingFileOwner(); }
 };
 
-// The tournament file holds what this copy has just loaded or saved there.
+// The tournament file holds what this instance has just loaded or saved there.
 void KnowTournamentFile(const std::string& path, const std::string& name) {
   App().knownTournamentFile = path;
   App().knownTournamentName = name;
@@ -57,7 +57,7 @@ struct SaveTarget {
   std::string heldName;  // the other tournament's name
 };
 
-// Looks at the tournament file before a save replaces it, when this copy
+// Looks at the tournament file before a save replaces it, when this instance
 // knows what it held.
 Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
   const AppContext& app = App();
@@ -97,7 +97,7 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
-  // A tournament file that is gone (another copy deleted it) differs from
+  // A tournament file that is gone (another instance deleted it) differs from
   // every working file; opening it would create it empty.
   if (FileExists(app.tournamentFileName) == 0) {
     differs = 1;
@@ -222,7 +222,7 @@ Status SaveTournament(std::uint16_t& isNew) {
   Status status = OpenWorkingFileIfClosed();
   // A file that now holds another tournament is left alone: the tournament
   // goes into a new file, as at a first save. One that is gone is written
-  // anew, as a new file, so that a number another copy has taken meanwhile
+  // anew, as a new file, so that a number another instance has taken meanwhile
   // is never written over.
   SaveTarget found;
   if (status == kOk) status = CheckSaveTarget(target, found);
@@ -249,7 +249,7 @@ Status SaveTournament(std::uint16_t& isNew) {
     status = FileCopyExisting(target, app.workingFileName);
   }
   if (status == kOk) {
-    // A file that was gone and whose number another copy took meanwhile.
+    // A file that was gone and whose number another instance took meanwhile.
     if (found.gone && target != oldTarget) isNew = kSavedAsNewTournament;
     app.tournamentFileName = target;
     KnowTournamentFile(target, name);

@@ -31,8 +31,8 @@ Status LoadTournament(const std::string& path);
 // number (isNew is then 1). The working file is open again afterwards
 // whenever this save closed it, also when the copy failed.
 //
-// A save replaces only the tournament this copy loaded or last saved: when
-// its file now holds another tournament (another running copy deleted this
+// A save replaces only the tournament this instance loaded or last saved:
+// when its file now holds another tournament (another instance deleted this
 // one and saved a new one under the freed number), the tournament is saved
 // under the lowest free number as at a first save, the other file is left
 // as it is, the save says so in a message of its own, and isNew is

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/app_context.h"
-#include "records/beside_file.h"
 #include "records/file_pattern.h"
+#include "records/replacement_file.h"
 #include "records/system_calls.h"
 #include "tournament/tournament_record.h"
 
@@ -48,16 +48,16 @@ bool ParseOwnerText(const std::string& text, WorkingFileOwner& owner) {
   return true;
 }
 
-// Writes the text beside the path and renames it over the path.
+// Writes the text into a replacement file and renames it over the path.
 bool WriteWhole(const std::string& path, const std::string& text) {
-  const std::string beside = BesideName(path);
+  const std::string replacement = ReplacementFileName(path);
   bool existed = false;
-  const int fd = sys::CreateNewFile(beside, existed);
+  const int fd = sys::CreateNewFile(replacement, existed);
   if (fd < 0) return false;
   bool written = sys::WriteFile(fd, text.data(), text.size()) == static_cast<std::int64_t>(text.size());
   if (sys::CloseFile(fd) != 0) written = false;
-  if (written && sys::RenameFile(beside, path) == 0) return true;
-  sys::DeleteFile(beside);
+  if (written && sys::RenameFile(replacement, path) == 0) return true;
+  sys::DeleteFile(replacement);
   return false;
 }
 

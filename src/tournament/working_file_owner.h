@@ -1,6 +1,6 @@
 // What a working file belongs to, kept beside it in TEMP as nnnnnnnn.OWN
 // (the number of the working file nnnnnnnn.TMP), so that the next start
-// can tell what the working file of a copy that did not end normally
+// can tell what the working file of an instance that did not end normally
 // holds: the tournament file it was loaded from or last saved to (none for
 // a tournament never saved) and the tournament name that file's record 1
 // held then. It is written when a tournament is loaded, created or saved
@@ -38,8 +38,8 @@ void ForgetWorkingFileOwner();
 // it is not one the program wrote.
 bool ReadWorkingFileOwner(const std::string& workingFileName, WorkingFileOwner& owner);
 
-// Removes the owner files in TEMP whose working file is gone. Only a copy
-// that runs alone may call it.
+// Removes the owner files in TEMP whose working file is gone. Only an
+// instance that runs alone may call it.
 void RemoveOrphanOwnerFiles(const std::string& tempDirectory);
 
 }  // namespace vernmark

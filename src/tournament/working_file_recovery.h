@@ -1,4 +1,4 @@
-// The working files that copies of the program left in TEMP when they did
+// The working files that instances of the program left in TEMP when they did
 // not end normally (killed, or the computer stopped), and that hold a
 // tournament worth having back: one whose records differ from its saved
 // file (or whose saved file is gone), or one never saved that holds
@@ -24,8 +24,8 @@ struct RecoverableWorkingFile {
 };
 
 // The recoverable working files of the directory, the last changed first.
-// Only a copy that runs alone may look: every working file is then one of
-// a copy that has ended. A file that cannot be read is not offered.
+// Only an instance that runs alone may look: every working file is then one
+// of an instance that has ended. A file that cannot be read is not offered.
 std::vector<RecoverableWorkingFile> FindRecoverableWorkingFiles(const std::string& tempDirectory);
 
 // The lines the recovery question shows for the file: what tournament it

@@ -1,5 +1,6 @@
-// A copy of the program that did not end normally leaves its working file
-// in TEMP, with every card entered since the last save. The next first copy
+// An instance of the program that did not end normally leaves its working
+// file in TEMP, with every card entered since the last save. The next first
+// instance
 // offers to recover it before it offers to clean TEMP up.
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,14 +20,14 @@ namespace {
 
 class CrashRecoveryTest : public CoreTest {
  protected:
-  // Start-up alone (or as a later copy); the recovery answers are taken in
+  // Start-up alone (or as a later instance); the recovery answers are taken in
   // turn, and every question is kept.
   bool Start(std::vector<int> recoveryAnswers = {}, int instanceCount = 1,
              int cleanUpAnswer = kIdNo) {
     StartUpRequest request;
     request.moduleDirectory = dir_.path();
     request.instanceCount = instanceCount;
-    request.runningCopies = [this] { return runningCopies_; };
+    request.runningInstances = [this] { return runningInstances_; };
     StartUpDialogs dialogs;
     dialogs.enterPassword = [] { return 0; };
     dialogs.recoverTournament = [this, recoveryAnswers](const RecoveryQuestion& question) {
@@ -66,11 +67,12 @@ class CrashRecoveryTest : public CoreTest {
     host_.clear();
   }
 
-  // The run ends as a killed copy's does: nothing closed, nothing deleted.
+  // The run ends as a killed instance's does: nothing closed, nothing deleted.
   void Crash() {
     ::close(App().workingFile);
     App().workingFile = kNoFile;
-    ResetAppContext();
+    ResetRunState();
+    InstallDisplay(&display_);
     App().dataDirectory = dir_.path() + "DATA/";
     App().tempDirectory = dir_.path() + "TEMP/";
     display_.name.clear();
@@ -92,18 +94,18 @@ class CrashRecoveryTest : public CoreTest {
   std::vector<std::string> questions_;
   std::vector<std::string> lastChanged_;
   int cleanUpQuestions_ = 0;
-  int runningCopies_ = 1;
+  int runningInstances_ = 1;
 };
 
-// The cards entered after the last save by a copy killed with SIGKILL come
+// The cards entered after the last save by an instance killed with SIGKILL come
 // back with Yes: the tournament is current under its name and file, its
 // changes unsaved, and Save keeps them.
-TEST_F(CrashRecoveryTest, TheCardsOfAKilledCopyAreRecoveredAndSaved) {
+TEST_F(CrashRecoveryTest, TheCardsOfAKilledInstanceAreRecoveredAndSaved) {
   int entered[2];
   ASSERT_EQ(::pipe(entered), 0);
-  const pid_t copy = ::fork();
-  ASSERT_GE(copy, 0);
-  if (copy == 0) {
+  const pid_t instance = ::fork();
+  ASSERT_GE(instance, 0);
+  if (instance == 0) {
     ::close(entered[0]);
     if (!Start()) ::_exit(1);
     AddPlayer(1, "Smith");
@@ -119,9 +121,9 @@ TEST_F(CrashRecoveryTest, TheCardsOfAKilledCopyAreRecoveredAndSaved) {
   char done = 0;
   ASSERT_EQ(::read(entered[0], &done, 1), 1);
   ::close(entered[0]);
-  ::kill(copy, SIGKILL);
+  ::kill(instance, SIGKILL);
   int status = 0;
-  ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+  ASSERT_EQ(::waitpid(instance, &status, 0), instance);
   ASSERT_TRUE(WIFSIGNALED(status));
   const std::string saved = Data("VRNT0000.DAT");
   ASSERT_EQ(StrokesOnHoleOne(saved, 2), 0);
@@ -155,7 +157,7 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
   Crash();
   std::filesystem::last_write_time(Temp("00000000.TMP"), std::filesystem::file_time_type::clock::now() -
                                                               std::chrono::hours(1));
-  ASSERT_TRUE(Start({}, 2));  // a later copy: it asks nothing
+  ASSERT_TRUE(Start({}, 2));  // a later instance: it asks nothing
   EXPECT_TRUE(questions_.empty());
   EXPECT_EQ(cleanUpQuestions_, 0);
   AddPlayer(1, "Newer");
@@ -191,9 +193,9 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
 }
 
 // Nothing is offered that holds nothing unsaved: a working file as saved,
-// an empty new one, a report work file; nor the working file of a copy
+// an empty new one, a report work file; nor the working file of an instance
 // that started while the password gate was open and is running still.
-TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedCopiesAreOffered) {
+TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedInstancesAreOffered) {
   ASSERT_TRUE(Start());
   AddPlayer(1, "Smith");
   SaveAs("Spring Open");
@@ -207,11 +209,12 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedCopiesAreOffe
   Crash();
 
   ASSERT_TRUE(Start({}, 2));
-  AddPlayer(1, "Running");  // this copy goes on running
+  AddPlayer(1, "Running");  // this instance goes on running
   const std::string running = App().workingFileName;
   (void)FileClose(App().workingFile);
-  ResetAppContext();
-  runningCopies_ = 2;
+  ResetRunState();
+  InstallDisplay(&display_);
+  runningInstances_ = 2;
   ASSERT_TRUE(Start({kIdYes}));
   EXPECT_TRUE(questions_.empty());
   EXPECT_NE(App().workingFileName, running);

@@ -112,18 +112,18 @@ int SlotFiles(const std::string& directory) {
   }));
 }
 
-TEST_F(CoreTest, EachRunningCopyCountsOnceAndRemovesItsSlotWhenItEnds) {
+TEST_F(CoreTest, EachInstanceCountsOnceAndRemovesItsSlotWhenItEnds) {
   auto first = std::make_unique<InstanceSlot>(dir_.path());
   EXPECT_EQ(first->instanceCount(), 1);
   {
     InstanceSlot second(dir_.path());
     EXPECT_EQ(second.instanceCount(), 2);
-    EXPECT_EQ(SlotFiles(dir_.path()), 2);  // one slot file per running copy, no more
+    EXPECT_EQ(SlotFiles(dir_.path()), 2);  // one slot file per instance, no more
   }
-  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second copy's went with it
+  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second instance's went with it
   InstanceSlot third(dir_.path());
   EXPECT_EQ(third.instanceCount(), 2);
-  EXPECT_EQ(first->RunningNow(), 2);  // a copy started later counts too
+  EXPECT_EQ(first->RunningNow(), 2);  // an instance started later counts too
   {
     InstanceSlot later(dir_.path());
     EXPECT_EQ(first->RunningNow(), 3);
@@ -134,21 +134,21 @@ TEST_F(CoreTest, EachRunningCopyCountsOnceAndRemovesItsSlotWhenItEnds) {
   EXPECT_EQ(fourth.instanceCount(), 2);  // the first slot is free again
 }
 
-TEST_F(CoreTest, ACrashedCopysSlotIsFreeAndItsFileGoes) {
-  // Copies that end without running their clean-up leave their slot files.
+TEST_F(CoreTest, ACrashedInstancesSlotIsFreeAndItsFileGoes) {
+  // Instances that end without running their clean-up leave their slot files.
   for (int crashed = 0; crashed < 2; ++crashed) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       InstanceSlot slot(dir_.path());
-      ::_exit(slot.instanceCount() == 1 ? 0 : 1);  // the copy before it does not count
+      ::_exit(slot.instanceCount() == 1 ? 0 : 1);  // the instance before it does not count
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << crashed;
   }
-  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second crashed copy took the first one's slot
+  EXPECT_EQ(SlotFiles(dir_.path()), 1);  // the second crashed instance took the first one's slot
   std::ofstream(dir_.path() + ".vernmark-running-2");  // and one more, long gone
   ASSERT_EQ(SlotFiles(dir_.path()), 2);
   {

@@ -27,7 +27,7 @@ class StartUpTest : public CoreTest {
     request.moduleDirectory = moduleDirectory;
     request.commandLine = commandLine;
     request.instanceCount = instanceCount;
-    request.runningCopies = [this] { return runningCopies_; };
+    request.runningInstances = [this] { return runningInstances_; };
     StartUpDialogs dialogs;
     dialogs.enterPassword = [this] {
       ++passwordGates_;
@@ -68,7 +68,7 @@ class StartUpTest : public CoreTest {
   int passwordAnswer_ = 0;
   int passwordGates_ = 0;
   int cleanUpQuestions_ = 0;
-  int runningCopies_ = 1;
+  int runningInstances_ = 1;
 };
 
 TEST_F(StartUpTest, ANewRunHasAnEmptyWorkingFileThatClosingDeletes) {
@@ -122,7 +122,7 @@ TEST_F(StartUpTest, TheTournamentOfTheLastRunIsReopened) {
   ASSERT_TRUE(CloseProgram());
 }
 
-TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
+TEST_F(StartUpTest, OnlyTheFirstInstanceOffersToDeleteLeftOverFiles) {
   WriteAllBytes(Temp("00000000.TMP"), Bytes(318, 1));
   ASSERT_TRUE(Start("", 2));
   EXPECT_EQ(cleanUpQuestions_, 0);
@@ -137,9 +137,9 @@ TEST_F(StartUpTest, OnlyTheFirstCopyOffersToDeleteLeftOverFiles) {
   ASSERT_TRUE(CloseProgram());
 }
 
-TEST_F(StartUpTest, ACopyStartedWhileTheCleanUpQuestionIsOpenKeepsItsWorkingFile) {
+TEST_F(StartUpTest, AnInstanceStartedWhileTheCleanUpQuestionIsOpenKeepsItsWorkingFile) {
   WriteAllBytes(Temp("00000000.TMP"), Bytes(318, 1));
-  runningCopies_ = 2;  // by the time Yes is pressed, another copy runs
+  runningInstances_ = 2;  // by the time Yes is pressed, another instance runs
   ASSERT_TRUE(Start("", 1, kIdYes));
   EXPECT_EQ(cleanUpQuestions_, 1);
   EXPECT_EQ(ReadAllBytes(Temp("00000000.TMP")), Bytes(318, 1));
@@ -187,12 +187,12 @@ TEST_F(StartUpTest, ADataDirectoryThatHoldsNoFileNeitherLocksNorEndsTheRun) {
   EXPECT_TRUE(PathIsThere(App().workingFileName));
 }
 
-TEST_F(StartUpTest, FilesLeftBesideByAKilledCopyGoWhenNoOtherCopyRuns) {
+TEST_F(StartUpTest, ReplacementFilesOfAKilledInstanceGoWhenNoOtherInstanceRuns) {
   const std::string leftInData = Data(".VRNT0000.DAT.4711.0badcafe.copying");
   const std::string leftInTemp = Temp(".00000000.TMP.4711.0badcafe.copying");
   WriteAllBytes(leftInData, Bytes(318, 1));
   WriteAllBytes(leftInTemp, Bytes(318, 1));
-  ASSERT_TRUE(Start("", 2));  // another copy runs: they may be its own
+  ASSERT_TRUE(Start("", 2));  // another instance runs: they may be its own
   EXPECT_TRUE(PathIsThere(leftInData));
   EXPECT_TRUE(PathIsThere(leftInTemp));
   ASSERT_TRUE(CloseProgram());

@@ -42,7 +42,7 @@ class BackupFaultsTest : public BackupTest {
     return contents;
   }
 
-  // Hidden work folders of this copy that stay beside the place.
+  // Hidden work folders of this instance that stay beside the place.
   static Tree LeftOver(const Walk& walk) {
     Tree left;
     for (const auto& [name, bytes] : Snapshot(walk.above))

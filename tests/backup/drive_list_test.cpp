@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backup/backup_drive_list.h"
 #include "backup/backup_drives.h"
 #include "backup/drive_type_text.h"
-#include "backup/floppy_drive_list.h"
 #include "backup/removable_media.h"
 #include "support/temp_dir.h"
 
@@ -43,7 +43,7 @@ DriveMedium Stick(std::string root, std::string label, std::uint64_t capacity) {
 
 std::vector<std::string> Entries(const std::vector<BackupDrive>& drives) {
   EntryList list;
-  FillFloppyDriveList(list, drives);
+  FillBackupDriveList(list, drives);
   return list.entries;
 }
 
@@ -72,7 +72,7 @@ TEST(DriveTypeText, DiskettesByCapacityAndOtherMediaByLabelAndSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FloppyDriveTypeText(c.medium), c.text);
+    EXPECT_EQ(DriveTypeText(c.medium), c.text);
   }
 }
 
@@ -182,7 +182,7 @@ TEST(RemovableMedia, MountsOfRemovableDisksAndCardsInMountOrderEachDeviceOnce) {
   EXPECT_EQ(media[0].capacity, 31266816ull * 512);
   EXPECT_EQ(media[1].root, "/media/floppy");
   EXPECT_EQ(media[1].label, "");
-  EXPECT_EQ(FloppyDriveTypeText(media[1]), "3\xBD inch, high density");
+  EXPECT_EQ(DriveTypeText(media[1]), "3\xBD inch, high density");
   EXPECT_EQ(media[2].root, "/media/user/CARD");
   EXPECT_EQ(Entries(ListBackupDrives(SystemRemovableMedia(tree.paths), nullptr, nullptr)),
             (std::vector<std::string>{" Drive A:  (KING STON, 14.9 GB)",

@@ -27,8 +27,6 @@ class BackupDialogsTest : public BackupTest {
   void TearDown() override {
     ::unsetenv(kDriveAVariable);
     ::unsetenv(kDriveBVariable);
-    UseRemovableMediaSource(nullptr);
-    ForgetChosenFolders();
     BackupTest::TearDown();
   }
   // A system with no removable drive and no variables.

@@ -8,6 +8,7 @@
 
 #include "editing/qt_selection_dialog.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
 
 namespace vernmark::testing {
@@ -78,7 +79,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
     // Choosing in the list still shows the entry in the field.
     list->setCurrentRow(0);
     EXPECT_EQ(field->text(), "Cole, Ann");
-    ClickControl(&chooser, kCommandCancel);
+    ClickControl(&chooser, kCancelButton);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_), 0);
   EXPECT_TRUE(editors_.done());
@@ -91,7 +92,7 @@ TEST_F(ChooserList, TheListGrowsWithTheDialogWhichNeverShrinksBelowWhatItsEntrie
   InNextDialog([](QDialog& chooser) {
     QWidget* combo = ComboOf(chooser);
     auto* edit = ControlAs<QAbstractButton>(&chooser, kSelectionEditButton);
-    auto* close = ControlAs<QAbstractButton>(&chooser, kCommandCancel);
+    auto* close = ControlAs<QAbstractButton>(&chooser, kCancelButton);
     const QSize opened = chooser.size();
     const QRect list = combo->geometry();
     const QRect button = edit->geometry();

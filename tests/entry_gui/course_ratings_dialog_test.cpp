@@ -6,6 +6,7 @@
 
 #include "base/app_context.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "scoring/course_ratings.h"
 #include "scoring/qt_course_par_dialog.h"
 
@@ -35,7 +36,7 @@ TEST_F(CourseRatingsDialog, ShowsTheHeadersRatingsAndOkStoresTheTypedOnes) {
     for (int hole = 0; hole < 18; ++hole) {
       QTest::keyClicks(Field(dialog, kMenStrokeIndex1Field + hole), QString::number(18 - hole));
     }
-    ControlAs<QAbstractButton>(&dialog, kCommandOk)->click();
+    ControlAs<QAbstractButton>(&dialog, kOkButton)->click();
   });
   RunCourseParDialog(nullptr);
   EXPECT_EQ(header.courseRating(kFemale), 734);

@@ -15,6 +15,7 @@
 
 #include "editing/player_editor.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
 #include "scoring/qt_course_par_dialog.h"
 
@@ -76,7 +77,7 @@ TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
     flights->setCurrentIndex(0);
     ClickControl(&editor, kPlayerMaleButton);
     EditOf(editor, kPlayerHandicapEdit)->setText("7");
-    ClickControl(&editor, kCommandOk);
+    ClickControl(&editor, kOkButton);
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
   const ConstPlayerRecord stored(EditBuffer());
@@ -165,11 +166,11 @@ TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplaine
         field->setFocus();
         QTest::keyClicks(field, QString::fromStdString(text));
       }
-      ControlAs<QAbstractButton>(&dialog, kCommandOk)->setFocus();
-      ClickControl(&dialog, kCommandOk);
+      ControlAs<QAbstractButton>(&dialog, kOkButton)->setFocus();
+      ClickControl(&dialog, kOkButton);
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_EQ(dialog.focusWidget(), ControlById(&dialog, c.focused));
-      ClickControl(&dialog, kCommandCancel);
+      ClickControl(&dialog, kCancelButton);
     });
     c.run();
     EXPECT_TRUE(host_.scriptDone());

@@ -17,6 +17,7 @@
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/selection_mode.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_key_filter.h"
 #include "platform/qt_program_resources.h"
@@ -78,7 +79,7 @@ Controls Join(std::initializer_list<Controls> parts) {
 }
 
 const Controls kOkHelpCancel = {
-    {kCommandOk, IsDefaultButton}, {kHelpButtonId, IsButton}, {kCommandCancel, IsButton}};
+    {kOkButton, IsDefaultButton}, {kHelpButton, IsButton}, {kCancelButton, IsButton}};
 
 struct TemplateCase {
   const char* name;
@@ -93,14 +94,14 @@ std::vector<TemplateCase> Cases() {
         {kSelectionEditButton, IsDefaultButton},
         {kSelectionNewButton, IsButton},
         {kSelectionDeleteButton, IsButton},
-        {kHelpButtonId, IsButton},
-        {kCommandCancel, IsButton}}},
+        {kHelpButton, IsButton},
+        {kCancelButton, IsButton}}},
       {SelectionModeTable(kSelectPlayerScores).templateName,
        {{kSelectionLabel, IsLabel},
         {kSelectionList, IsSimpleCombo},
         {kSelectionEditButton, IsDefaultButton},
-        {kHelpButtonId, IsButton},
-        {kCommandCancel, IsButton}}},
+        {kHelpButton, IsButton},
+        {kCancelButton, IsButton}}},
       {EditorTemplateName(EditorDialog::kEditFlightDialog),
        Join({{{kFlightNameEdit, IsEdit}, {kFlightOtherInfoEdit, IsEdit}}, kOkHelpCancel})},
       {EditorTemplateName(EditorDialog::kEditGroupDialog), Join({{{kGroupNameEdit, IsEdit},

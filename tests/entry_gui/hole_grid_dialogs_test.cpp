@@ -10,6 +10,7 @@
 
 #include "base/app_context.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
@@ -80,14 +81,14 @@ TEST_F(EntryHoleGrids, ParTotalFollowsTypingAndOnlyOkChangesTheHeadersPars) {
     EXPECT_EQ(TextOf(dialog, kParTotalStatic), "Par:  73");
     Retype(Hole(dialog, 2), "");
     EXPECT_EQ(TextOf(dialog, kParTotalStatic), "Par:  68");
-    Click(dialog, kCommandCancel);
+    Click(dialog, kCancelButton);
   });
   RunCourseParDialog(nullptr);
   EXPECT_EQ(ConstHeaderRecord(App().header).par(), kCoursePar);
 
   InNextDialog([](QDialog& dialog) {
     Retype(Hole(dialog, 18), "3");
-    Click(dialog, kCommandOk);
+    Click(dialog, kOkButton);
   });
   RunCourseParDialog(nullptr);
   HoleArray expected = kCoursePar;
@@ -115,7 +116,7 @@ TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
       EXPECT_EQ(Hole(dialog, 1)->selectedText(), "4");
       QTest::keyClick(Hole(dialog, 1), Qt::Key_Return);
       EXPECT_EQ(dialog.focusWidget(), Hole(dialog, 2));
-      Click(dialog, kCommandCancel);
+      Click(dialog, kCancelButton);
     });
     grid.run();
   }
@@ -140,7 +141,7 @@ TEST_F(EntryHoleGrids, ScoreStatusLineFollowsTypingUnderPeoriaRules) {
     for (int hole = 2; hole <= 18; ++hole) Retype(Hole(dialog, hole), kPlayerA[hole - 1]);
     EXPECT_EQ(TextOf(dialog, kScoreStatusStatic),
               "Par: 72     Gross: 90     Handicap: 21     Net: 69");
-    Click(dialog, kCommandCancel);
+    Click(dialog, kCancelButton);
   });
   EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorCancelled);
 }
@@ -153,7 +154,7 @@ TEST_F(EntryHoleGrids, ScoreEntryOkStoresEveryFieldInItsHole) {
     Retype(Hole(dialog, 1), "5");
     Retype(Hole(dialog, 18), "3");
     EXPECT_EQ(TextOf(dialog, kScoreStatusStatic), "Par: 72     Player Score: 8");
-    Click(dialog, kCommandOk);
+    Click(dialog, kOkButton);
   });
   EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorOk);
   HoleArray expected{};
@@ -180,10 +181,10 @@ TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {
     EXPECT_TRUE(box(1)->isChecked());
     EXPECT_FALSE(box(2)->isChecked());
     for (int hole : {1, 3, 4, 5, 11, 12}) box(hole)->click();
-    Click(dialog, kCommandOk);  // five holes: the warning, answered with Cancel
+    Click(dialog, kOkButton);  // five holes: the warning, answered with Cancel
     EXPECT_TRUE(dialog.isVisible());
     box(13)->click();
-    Click(dialog, kCommandOk);  // the recommended six: no warning
+    Click(dialog, kOkButton);  // the recommended six: no warning
     EXPECT_FALSE(dialog.isVisible());
   });
   RunSelectedHolesDialog(nullptr);

@@ -6,6 +6,7 @@
 
 #include "editing/qt_player_import.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 
 namespace vernmark::testing {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(ImportPreviewBox, ShowsTheSummaryAboveTheSkippedRowsInTheFilesCharacters)
     OnNextModal([&](QWidget* box) {
       if (auto* label = ControlAs<QLabel>(box, kImportPreviewText)) shownSummary = label->text();
       if (auto* label = ControlAs<QLabel>(box, kImportPreviewRows)) shownRows = label->text();
-      if (auto* cancel = ControlAs<QAbstractButton>(box, kCommandCancel)) cancel->click();
+      if (auto* cancel = ControlAs<QAbstractButton>(box, kCancelButton)) cancel->click();
     });
     EXPECT_FALSE(ConfirmPlayerImport(nullptr, c.preview));
     EXPECT_EQ(shownSummary, c.summary);

@@ -9,6 +9,7 @@
 
 #include "editing/player_import.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/file_dialog_helper.h"
 #include "platform/qt_help_index.h"
 
@@ -45,7 +46,7 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
 
   QString shown;
   ChooseInNextFileDialog(path);
-  InPreview(&shown, kCommandCancel);
+  InPreview(&shown, kCancelButton);
   EXPECT_FALSE(RunPlayerImport(nullptr));
   EXPECT_EQ(shown, QStringLiteral("3 players will be imported, 1 new group and 0 new flights "
                                   "created.\n1 row will be skipped:\nRow 4: Player First and/or "
@@ -53,7 +54,7 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
   EXPECT_EQ(WorkingFileBytes(), before);
 
   ChooseInNextFileDialog(path);
-  InPreview(&shown, kCommandOk);
+  InPreview(&shown, kOkButton);
   EXPECT_TRUE(RunPlayerImport(nullptr));
   EXPECT_EQ(Layout(),
             (std::vector<std::string>{"4:Early", "3:Bob", "3:Cole, Ann", "3:\xD6st, Zo\xEB"}));
@@ -79,7 +80,7 @@ TEST_F(PlayerImportDialog, ThePreviewBoxAnswersOkCancelEscapeAndF1) {
     QTest::keyClick(box->focusWidget(), Qt::Key_F1);
     QCoreApplication::processEvents();  // the Help button's click follows the key
     EXPECT_TRUE(box->isVisible()) << "help leaves the box open";
-    ClickControl(box, kCommandOk);
+    ClickControl(box, kOkButton);
   });
   EXPECT_TRUE(ConfirmPlayerImport(nullptr, preview));
   ASSERT_EQ(host_.helpRequests().size(), 1u);

@@ -10,6 +10,7 @@
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 
 namespace vernmark::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHand
     QTest::keyClicks(index, "+2");
     EXPECT_EQ(line->text(), "Playing handicap: +3");
     QTest::keyClicks(ControlAs<QLineEdit>(&editor, kPlayerLastNameEdit), "Cole");
-    ControlAs<QAbstractButton>(&editor, kCommandOk)->click();
+    ControlAs<QAbstractButton>(&editor, kOkButton)->click();
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorOk);
   const ConstPlayerRecord stored(EditBuffer());

@@ -12,6 +12,7 @@
 
 #include "editing/flight_editor.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
@@ -73,7 +74,7 @@ TEST_F(EntrySelectionDialog, NewFlightsAreListedInNameOrderAfterEachStep) {
     EXPECT_EQ(EntriesOf(dialog), Entries({"Blue", "Red"}));
     Click(dialog, kSelectionNewButton);
     EXPECT_EQ(EntriesOf(dialog), Entries({"Blue", "Green", "Red"}));
-    Click(dialog, kCommandCancel);
+    Click(dialog, kCancelButton);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 1);
   EXPECT_TRUE(editors_.done());
@@ -120,7 +121,7 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
     EXPECT_EQ(opened, 2);
-    Click(dialog, kCommandCancel);
+    Click(dialog, kCancelButton);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 0);  // nothing written
   EXPECT_TRUE(editors_.done());
@@ -136,11 +137,11 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     InNextDialog([](QDialog& scores) {
       EXPECT_EQ(TextOf(scores, kScorePlayerNameStatic), "Bob Dane");
       QTest::keyClicks(ControlAs<QLineEdit>(&scores, kHole1Field), "5");
-      Click(scores, kCommandOk);
+      Click(scores, kOkButton);
     });
     ListOf(chooser)->setCurrentRow(1);
     QTest::keyClick(ListOf(chooser), Qt::Key_Return);
-    Click(chooser, kCommandCancel);
+    Click(chooser, kCancelButton);
   });
   // Always 0 in score mode.
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);

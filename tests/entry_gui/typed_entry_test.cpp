@@ -15,6 +15,7 @@
 #include "editing/qt_entity_editors.h"
 #include "editing/qt_selection_dialog.h"
 #include "entry_gui_fixture.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_windows1252_validator.h"
 
@@ -94,7 +95,7 @@ TEST_F(TypedEntry, ACharacterTheFileCannotHoldIsNamedUnderItsFieldAsItIsTypedOrP
     first->paste();
     EXPECT_EQ(first->text(), QStringLiteral("ukasz  "));
     EXPECT_EQ(NoticeOf(first), "\"\u0141\" and \"\U0001F600\" cannot be kept" + kWhy);
-    ClickControl(&editor, kCommandCancel);
+    ClickControl(&editor, kCancelButton);
   });
   EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorCancelled);
 }
@@ -115,15 +116,15 @@ TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
       EXPECT_EQ(handicap->text(), "9");
       handicap->selectAll();
       QTest::keyClicks(handicap, "12.4");
-      ClickControl(&editor, kCommandOk);
+      ClickControl(&editor, kOkButton);
       EXPECT_TRUE(editor.isVisible());
       EXPECT_EQ(editor.focusWidget(), handicap);
       EXPECT_EQ(handicap->text(), "12.4") << "what was typed stays for the user to correct";
-      ClickControl(&editor, kCommandCancel);
+      ClickControl(&editor, kCancelButton);
     });
     ControlAs<SimpleComboBox>(&chooser, kSelectionList)->list()->setCurrentRow(0);
     ClickControl(&chooser, kSelectionEditButton);
-    ClickControl(&chooser, kCommandCancel);
+    ClickControl(&chooser, kCancelButton);
   });
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers), 0);
   EXPECT_TRUE(host_.scriptDone());

@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "support/run_state.h"
 
 namespace vernmark::fuzz {
 namespace {
@@ -58,11 +59,10 @@ void EmptyDirectory(const std::string& path) {
 void PrepareRun() {
   static SilentHost host;
   InstallHost(&host);
-  sys::Faults::Reset();
   const std::string& module = PrepareModuleDirectory();
   EmptyDirectory(module + "DATA");
   EmptyDirectory(module + "TEMP");
-  ResetAppContext();
+  vernmark::testing::ResetRunState();
   AppContext& app = App();
   app.moduleDirectory = module;
   app.dataDirectory = module + "DATA/";

@@ -12,8 +12,8 @@
 
 #include "base/app_context.h"
 #include "fuzz_support.h"
-#include "records/beside_file.h"
 #include "records/record_file.h"
+#include "records/replacement_file.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const std::string& name : names) FileExists(fuzz::DataPath(name));
   GetPreviousTournamentFile();
-  RemoveLeftOverBesideFiles(App().dataDirectory);
+  RemoveLeftOverReplacementFiles(App().dataDirectory);
   fuzz::FinishRun();
   return 0;
 }

@@ -15,7 +15,6 @@ class CheckedCardDialog : public EntryDialogTest {};
 
 TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
   HeaderRecord(App().header).setScoringMethod(kHandicap);
-  EditBuffer().clear();
   PlayerRecord(EditBuffer()).setLastName("Cole");
   struct Step {
     bool tick;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "modal_helper.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_template_parser.h"
 
 namespace vernmark {
@@ -113,8 +114,8 @@ TEST(DialogBuilder, ButtonsEscapeAndTheCloseBoxArriveAsCommandsAndTheOwnerEndsTh
   ASSERT_EQ(commands.count(), 4);
   EXPECT_EQ(commands[0][0].toInt(), 19);
   EXPECT_EQ(commands[1][0].toInt(), 30);
-  EXPECT_EQ(commands[2][0].toInt(), kCommandCancel);
-  EXPECT_EQ(commands[3][0].toInt(), kCommandCancel);
+  EXPECT_EQ(commands[2][0].toInt(), kCancelButton);
+  EXPECT_EQ(commands[3][0].toInt(), kCancelButton);
   EXPECT_TRUE(dialog->isVisible());  // nothing ends it but its owner
 
   dialog->hide();

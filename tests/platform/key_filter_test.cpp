@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_template_parser.h"
 
@@ -62,11 +63,11 @@ TEST_F(KeyFilterTest, F1ActsAsTheHelpButtonOfTheDialogThatHasTheFocus) {
   PressIn(Field(1025), Qt::Key_F1);
   EXPECT_EQ(commands.count(), 0);  // the click follows once the key is handled
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommandsWith(commands, kHelpButtonId), 1);
+  EXPECT_EQ(CommandsWith(commands, kHelpButton), 1);
 
   PressIn(ControlById(dialog_.get(), 1), Qt::Key_F1);  // from a button as well
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommandsWith(commands, kHelpButtonId), 2);
+  EXPECT_EQ(CommandsWith(commands, kHelpButton), 2);
 }
 
 TEST_F(KeyFilterTest, F1InTheMainWindowFormActsAsItsHelpButton) {
@@ -76,7 +77,7 @@ TEST_F(KeyFilterTest, F1InTheMainWindowFormActsAsItsHelpButton) {
   QSignalSpy commands(form, &TemplateForm::Command);
   PressIn(ControlById(form, 1030), Qt::Key_F1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommandsWith(commands, kHelpButtonId), 1);
+  EXPECT_EQ(CommandsWith(commands, kHelpButton), 1);
 }
 
 TEST_F(KeyFilterTest, F1InAMessageBoxOverTheDialogLeavesTheDialogsHelpAlone) {
@@ -86,7 +87,7 @@ TEST_F(KeyFilterTest, F1InAMessageBoxOverTheDialogLeavesTheDialogsHelpAlone) {
   box.show();
   PressIn(box.button(QMessageBox::Ok), Qt::Key_F1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommandsWith(commands, kHelpButtonId), 0);
+  EXPECT_EQ(CommandsWith(commands, kHelpButton), 0);
 }
 
 TEST_F(KeyFilterTest, EnterInAHoleFieldOfAGridMovesToTheNextFieldWithItsTextSelected) {
@@ -103,24 +104,18 @@ TEST_F(KeyFilterTest, EnterInAHoleFieldOfAGridMovesToTheNextFieldWithItsTextSele
   PressIn(Field(1026), Qt::Key_Enter);  // the keypad's Enter too
   EXPECT_EQ(dialog_->focusWidget(), Field(1027));
   QCoreApplication::processEvents();
-  EXPECT_EQ(CommandsWith(commands, kCommandOk), 0);  // never the default button
+  EXPECT_EQ(CommandsWith(commands, kOkButton), 0);  // never the default button
 }
 
 TEST_F(KeyFilterTest, EnterKeepsItsMeaningOutsideARegisteredGrid) {
   QSignalSpy commands(dialog_.get(), &TemplateDialog::Command);
   PressIn(Field(1030), Qt::Key_Return);  // never registered
   EXPECT_EQ(dialog_->focusWidget(), Field(1030));
-  EXPECT_EQ(CommandsWith(commands, kCommandOk), 1);
-
-  RegisterHoleGrid(dialog_.get());
-  UnregisterHoleGrid(dialog_.get());  // the grid has ended
-  PressIn(Field(1030), Qt::Key_Return);
-  EXPECT_EQ(dialog_->focusWidget(), Field(1030));
-  EXPECT_EQ(CommandsWith(commands, kCommandOk), 2);
+  EXPECT_EQ(CommandsWith(commands, kOkButton), 1);
 
   RegisterHoleGrid(dialog_.get());
   PressIn(ControlById(dialog_.get(), 19), Qt::Key_Return);  // not a hole field
-  EXPECT_EQ(CommandsWith(commands, kHelpButtonId), 1);
+  EXPECT_EQ(CommandsWith(commands, kHelpButton), 1);
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ TEST(QtWindows1252, RecordBytesAndQStringsConvertBothWays) {
   EXPECT_EQ(ToWindows1252(text), bytes);
   EXPECT_EQ(FromWindows1252("Caf\xE9 \x80"), QStringLiteral(u"Café €"));
   EXPECT_EQ(ToWindows1252(QStringLiteral(u"a☃b")), "a?b");
-  EXPECT_TRUE(FitsWindows1252(QStringLiteral(u"Zoë „Ÿ“ €")));
-  EXPECT_FALSE(FitsWindows1252(QStringLiteral(u"Ā")));
-  EXPECT_FALSE(FitsWindows1252(QStringLiteral(u"golf 😀")));
 }
 
 class EditFieldTest : public ::testing::Test {

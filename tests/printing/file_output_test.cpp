@@ -12,6 +12,7 @@
 
 #include "printing/pdf_check.h"
 #include "records/system_calls.h"
+#include "support/run_state.h"
 #include "support/temp_dir.h"
 
 namespace vernmark::testing {
@@ -71,8 +72,8 @@ TEST(CompletePdf, ADocumentWithAHoleOrBytesAfterItsEndFails) {
 
 class FileOutputTest : public ::testing::Test {
  protected:
-  void SetUp() override { sys::Faults::Reset(); }
-  void TearDown() override { sys::Faults::Reset(); }
+  void SetUp() override { ResetRunState(); }
+  void TearDown() override { ResetRunState(); }
   std::string Path(const std::string& name) const { return dir_.path() + name; }
   TempDir dir_;
 };

@@ -27,7 +27,6 @@ class PrintJobTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     HeaderRecord(App().header).setTournamentName("Spring Open");
-    PrintJob() = PrintJobState{};
   }
   void Print(PrintableReport& report) { PrintReport(platform_, report); }
   // The job left nothing on the screen: the preview enabled, no cancel box.

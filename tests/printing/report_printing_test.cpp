@@ -37,11 +37,6 @@ const Texts kScoreHeadings{"PLAYER", "M/F", "GROSS", "HANDICAP", "NET"};
 
 class ReportPrinting : public ReportTest {
  protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    PrintJob() = PrintJobState{};
-  }
-
   // A tournament without groups, flights or players.
   void NewField() {
     ASSERT_EQ(FileClose(App().workingFile), kOk);

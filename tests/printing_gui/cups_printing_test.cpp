@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QThread>
 
+#include "platform/dialog_button_ids.h"
 #include "printed_report_fixture.h"
 #include "printing/cups_queues.h"
 #include "printing/pdf_check.h"
@@ -135,7 +136,7 @@ class CupsReportTest : public PrintedReportTest {
 TEST_F(CupsReportTest, AResultsReportReachesTheQueueAsOneJobWithThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::vector<std::string> before = JobTitles("Laser");
-  PrintFromCommand(RunTournamentScoresReport, {}, kCommandOk, QueueEntry("Laser"));
+  PrintFromCommand(RunTournamentScoresReport, {}, kOkButton, QueueEntry("Laser"));
 
   const std::vector<std::string> after = JobTitles("Laser");
   ASSERT_EQ(after.size(), before.size() + 1);

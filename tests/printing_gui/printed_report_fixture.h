@@ -30,12 +30,8 @@ class PrintedReportTest : public ReportTest {
     shownMainWindow_.setWindowTitle("Vernmark - Spring Cup");
     App().mainWindow = &shownMainWindow_;
     shownMainWindow_.show();
-    PrintJob() = PrintJobState{};
-    ForgetChosenPrinter();
   }
   void TearDown() override {
-    ResetPdfFilePageLayout();
-    ForgetChosenPrinter();
     home_.reset();
     ReportTest::TearDown();
   }

@@ -242,12 +242,8 @@ class PrintingGuiTest : public CoreTest {
     preview_->resize(600, 400);
     mainWindow_.show();
     preview_->show();
-    PrintJob() = PrintJobState{};
-    ForgetChosenPrinter();
   }
   void TearDown() override {
-    ResetPdfFilePageLayout();
-    ForgetChosenPrinter();
     ownHomeFolder_.reset();
     CoreTest::TearDown();
   }

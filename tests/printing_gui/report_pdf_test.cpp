@@ -6,6 +6,7 @@
 // over the pages that the job's page area and line height give.
 #include <QListWidget>
 
+#include "platform/dialog_button_ids.h"
 #include "printed_report_fixture.h"
 
 namespace vernmark::testing {
@@ -67,7 +68,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
       {"scores.pdf",
        RunTournamentScoresReport,
        {},
-       kCommandOk,
+       kOkButton,
        1,
        Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"},
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
@@ -75,7 +76,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
       {"players.pdf",
        RunPlayerListReport,
        {},
-       kCommandOk,
+       kOkButton,
        1,
        Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
@@ -115,7 +116,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
 TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::string pdf = Path("results.pdf");
-  PrintToPdf(RunTournamentScoresReport, {}, kCommandOk, pdf);
+  PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
 
   const JobPage page = PageOfPrinter(PdfFilePrinter(), Path("probe.pdf"));
   const int pages = PagesFor(150, page);

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "records/beside_file.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "records/replacement_file.h"
 #include "support/core_fixture.h"
 
 namespace vernmark::testing {
@@ -20,7 +20,7 @@ using MessagesByCall = std::map<std::string, std::set<std::string>>;
 
 // Calls whose failure the layer absorbs on purpose: a failed existence test
 // falls back on exclusive creation, a directory that cannot be synced still
-// holds the finished copy, and a write beside goes on without the lock.
+// holds the finished copy, and a write into a replacement file goes on without the lock.
 const std::set<std::string> kAbsorbedCalls = {"PathExists", "SyncDirectory", "LockDirectory"};
 
 struct FaultCase {
@@ -342,7 +342,7 @@ TEST_F(FaultInjectionTest, AFailedCopyToANewFileLeavesNoFile) {
     EXPECT_EQ(ReadAllBytes(destination), ReadAllBytes(source));
     for (const std::string& name : DataNames()) {
       if (name != "VRNT0001.DAT") {
-        EXPECT_TRUE(IsBesideName(name)) << name;
+        EXPECT_TRUE(IsReplacementFileName(name)) << name;
       }
     }
     for (const std::string& name : DataNames()) std::filesystem::remove(Data(name));
@@ -401,7 +401,7 @@ TEST_F(FaultInjectionTest, AFailedMiscWriteLeavesTheMiscFileAsItWas) {
       } else {
         EXPECT_EQ(ReadAllBytes(misc).size(), 3u * 128);
       }
-      for (const std::string& name : DataNames()) EXPECT_FALSE(IsBesideName(name)) << name;
+      for (const std::string& name : DataNames()) EXPECT_FALSE(IsReplacementFileName(name)) << name;
     });
   }
 }

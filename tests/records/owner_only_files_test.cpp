@@ -1,5 +1,5 @@
-// The misc file holds the password's hash: it and the file its write is
-// made in beside it are readable by their owner only (0600) under any
+// The misc file holds the password's hash: it and the replacement file its
+// write is made in are readable by their owner only (0600) under any
 // umask, also when an older misc file had other bits. Every other file
 // keeps the usual rule: the umask's bits when new, its own when replaced.
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "records/beside_file.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "records/replacement_file.h"
 #include "support/core_fixture.h"
 
 namespace vernmark::testing {
@@ -47,7 +47,7 @@ struct BitsCase {
   std::optional<unsigned> was;  // the bits of the file there before, if any
   std::function<Status()> run;
   std::function<unsigned(mode_t umask)> bits;  // what the file has after
-  bool writesBeside = true;
+  bool writesReplacement = true;
 };
 
 TEST_F(CoreTest, TheMiscFileIsTheOwnersAloneUnderAnyUmask) {
@@ -97,19 +97,19 @@ TEST_F(CoreTest, TheMiscFileIsTheOwnersAloneUnderAnyUmask) {
         WriteAllBytes(c.path, Bytes(128, 0x43));
         std::filesystem::permissions(c.path, static_cast<std::filesystem::perms>(*c.was));
       }
-      // The bits of the file beside as the first bytes reach it.
-      std::vector<std::string> besideBits;
+      // The bits of the replacement file as the first bytes reach it.
+      std::vector<std::string> replacementBits;
       const std::string directory = c.path.substr(0, c.path.rfind('/') + 1);
       sys::Faults::RunBeforeCall("WriteFile", [&] {
         for (const std::string& name : ListNames(directory)) {
-          if (IsBesideName(name)) besideBits.push_back(BitsOf(directory + name));
+          if (IsReplacementFileName(name)) replacementBits.push_back(BitsOf(directory + name));
         }
       });
       ASSERT_EQ(c.run(), kOk);
       sys::Faults::Reset();
       EXPECT_EQ(BitsOf(c.path), Octal(c.bits(mask)));
-      if (c.path == misc && c.writesBeside) {
-        EXPECT_EQ(besideBits, std::vector<std::string>{"0600"});
+      if (c.path == misc && c.writesReplacement) {
+        EXPECT_EQ(replacementBits, std::vector<std::string>{"0600"});
       }
     }
   }

@@ -97,10 +97,11 @@ TEST_F(CoreTest, CopyAndReadShowTheirBoxesAndLinesInOrder) {
   }
 }
 
-// A record deletion writes the records that stay into a file beside, which
-// then replaces the file: its lines show that file's clearing and opening
-// under the file's own name, the writes under its handle, and its close.
-// The misc file's write beside shows the same lines as a write in place.
+// A record deletion writes the records that stay into a replacement file,
+// which then replaces the file: its lines show that file's clearing and
+// opening under the file's own name, the writes under its handle, and its
+// close. The misc file's write through a replacement file shows the same
+// lines as a write in place.
 TEST_F(CoreTest, DeletionAndMiscWriteShowTheirLines) {
   const std::string path = Temp("00000000.TMP");
   WriteAllBytes(path, Bytes(2 * kSize, 0x5A));
@@ -108,34 +109,36 @@ TEST_F(CoreTest, DeletionAndMiscWriteShowTheirLines) {
   ASSERT_EQ(FileDeleteRecord(path, kSize, 1), kOk);
   std::vector<std::string> lines = TraceLines(App().traceFile);
   ASSERT_EQ(lines.size(), 10u);
-  int kept = 0, beside = 0;
+  int kept = 0, replacement = 0;
   ASSERT_EQ(
       std::sscanf(lines[0].c_str(),
                   "FileOpen()     Filename = %*s     Mode = READ/WRITE     Handle = %i", &kept),
       1);
-  ASSERT_EQ(std::sscanf(lines[3].c_str(),
-                        "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i", &beside),
-            1);
+  ASSERT_EQ(
+      std::sscanf(lines[3].c_str(),
+                  "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i", &replacement),
+      1);
   auto format = [](const char* f, auto... args) {
     char line[300];
     std::snprintf(line, sizeof line, f, args...);
     return std::string(line);
   };
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{
-                format("FileOpen()     Filename = %s     Mode = READ/WRITE     Handle = %i",
-                       path.c_str(), kept),
-                format("FileRecs()     Handle = %i     Num Recs = 2", kept),
-                "FileClearContents()    Filename = " + path,
-                format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i",
-                       path.c_str(), beside),
-                format("FileRead()     Handle = %i     Rec Size = 318     Rec No = 2", kept),
-                format("FileRecs()     Handle = %i     Num Recs = 2", kept),
-                format("FileWrite()     Handle = %i     Rec Size = 318     Rec No = 1", beside),
-                format("FileRecs()     Handle = %i     Num Recs = 0", beside),
-                format("FileClose()     Handle = %i", kept),
-                format("FileClose()     Handle = %i", beside),
-            }));
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          format("FileOpen()     Filename = %s     Mode = READ/WRITE     Handle = %i", path.c_str(),
+                 kept),
+          format("FileRecs()     Handle = %i     Num Recs = 2", kept),
+          "FileClearContents()    Filename = " + path,
+          format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i", path.c_str(),
+                 replacement),
+          format("FileRead()     Handle = %i     Rec Size = 318     Rec No = 2", kept),
+          format("FileRecs()     Handle = %i     Num Recs = 2", kept),
+          format("FileWrite()     Handle = %i     Rec Size = 318     Rec No = 1", replacement),
+          format("FileRecs()     Handle = %i     Num Recs = 0", replacement),
+          format("FileClose()     Handle = %i", kept),
+          format("FileClose()     Handle = %i", replacement),
+      }));
 
   std::filesystem::remove(App().traceFile);
   MiscRecord record = PreviousTournamentRecord("VRNT0001.DAT");
@@ -143,17 +146,19 @@ TEST_F(CoreTest, DeletionAndMiscWriteShowTheirLines) {
   lines = TraceLines(App().traceFile);
   ASSERT_EQ(lines.size(), 4u);
   const std::string misc = Data("VRNMISC.DAT");
-  ASSERT_EQ(std::sscanf(lines[0].c_str(),
-                        "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i", &beside),
-            1);
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{
-                format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i",
-                       misc.c_str(), beside),
-                format("FileWrite()     Handle = %i     Rec Size = 128     Rec No = 3", beside),
-                format("FileRecs()     Handle = %i     Num Recs = 0", beside),
-                format("FileClose()     Handle = %i", beside),
-            }));
+  ASSERT_EQ(
+      std::sscanf(lines[0].c_str(),
+                  "FileOpen()     Filename = %*s     Mode = WRITE     Handle = %i", &replacement),
+      1);
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          format("FileOpen()     Filename = %s     Mode = WRITE     Handle = %i", misc.c_str(),
+                 replacement),
+          format("FileWrite()     Handle = %i     Rec Size = 128     Rec No = 3", replacement),
+          format("FileRecs()     Handle = %i     Num Recs = 0", replacement),
+          format("FileClose()     Handle = %i", replacement),
+      }));
 }
 
 TEST_F(CoreTest, ClosingANeverOpenedVariableStillShowsItsBox) {

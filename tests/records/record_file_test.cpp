@@ -182,13 +182,14 @@ TEST_F(RecordFileTest, DeleteByPatternRemovesOnlyOrdinaryMatchingFiles) {
 
 TEST_F(RecordFileTest, TempNameIsTheLowestFreeNumber) {
   std::string name;
-  ASSERT_EQ(MakeTempFileName(name), kOk);
+  ASSERT_EQ(ReserveTempFileName(name), kOk);
   EXPECT_EQ(name, Temp("00000000.TMP"));
-  WriteAllBytes(Temp("00000000.TMP"), {});
   WriteAllBytes(Temp("00000002.TMP"), {});
-  ASSERT_EQ(MakeTempFileName(name), kOk);
+  ASSERT_EQ(ReserveTempFileName(name), kOk);
   EXPECT_EQ(name, Temp("00000001.TMP"));
-  EXPECT_FALSE(PathIsThere(name));
+  EXPECT_TRUE(ReadAllBytes(name).empty());
+  ASSERT_EQ(ReserveTempFileName(name), kOk);
+  EXPECT_EQ(name, Temp("00000003.TMP"));
 }
 
 TEST_F(RecordFileTest, DataPathIsTheDataDirectoryAndTheName) {

@@ -1,6 +1,6 @@
-// How the record layer replaces and creates files: each copy of the program
-// writes its own hidden file beside the destination, never touches another
-// copy's, keeps the destination's permission bits, refuses a file it may
+// How the record layer replaces and creates files: each instance of the
+// program writes its own replacement file, never touches another instance's,
+// keeps the destination's permission bits, refuses a file it may
 // not write, never replaces a file when it makes a new one, tests a full
 // name exactly as it opens it, and frees a descriptor whose close failed.
 #include <fcntl.h>
@@ -12,11 +12,11 @@
 #include <functional>
 #include <set>
 
-#include "records/beside_file.h"
 #include "records/data_paths.h"
 #include "records/file_pattern.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "records/replacement_file.h"
 #include "support/core_fixture.h"
 
 namespace vernmark::testing {
@@ -49,22 +49,22 @@ class ReplacingFilesTest : public CoreTest {
   std::vector<std::string> DataNames() const { return ListNames(App().dataDirectory); }
 };
 
-TEST_F(ReplacingFilesTest, EachCopyWritesItsOwnHiddenFileBesideTheDestination) {
+TEST_F(ReplacingFilesTest, EachInstanceWritesItsOwnReplacementFile) {
   std::set<std::string> names;
-  for (int i = 0; i < 50; ++i) names.insert(BesideName(Data("VRNT0003.DAT")));
+  for (int i = 0; i < 50; ++i) names.insert(ReplacementFileName(Data("VRNT0003.DAT")));
   EXPECT_EQ(names.size(), 50u);
   const std::string name = *names.begin();
   const std::string prefix = Data(".VRNT0003.DAT." + std::to_string(::getpid()) + ".");
   EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
-  EXPECT_TRUE(IsBesideName(SplitPath(name).name + SplitPath(name).extension));
+  EXPECT_TRUE(IsReplacementFileName(SplitPath(name).name + SplitPath(name).extension));
   for (const char* other : {"VRNT0003.DAT", ".VRNT0003.DAT", "x.copying", ".vernmark-running-1"}) {
-    EXPECT_FALSE(IsBesideName(other)) << other;
+    EXPECT_FALSE(IsReplacementFileName(other)) << other;
   }
-  EXPECT_TRUE(IsBesideName(".VRNT0003.DAT.copying"));  // as earlier versions named it
+  EXPECT_TRUE(IsReplacementFileName(".VRNT0003.DAT.copying"));  // as earlier versions named it
 }
 
-TEST_F(ReplacingFilesTest, AFailedCopyRemovesOnlyItsOwnFileBeside) {
-  // Another running copy is writing beside the same destination.
+TEST_F(ReplacingFilesTest, AFailedFileCopyRemovesOnlyItsOwnReplacementFile) {
+  // Another instance is writing a replacement file of the same destination.
   const std::string others = Data(".VRNT0001.DAT.1.00000001.copying");
   WriteAllBytes(others, Bytes(318, 9));
   WriteAllBytes(Temp("00000000.TMP"), Bytes(318, 1));
@@ -83,14 +83,14 @@ TEST_F(ReplacingFilesTest, AFailedCopyRemovesOnlyItsOwnFileBeside) {
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), Bytes(318, 2));
 }
 
-TEST_F(ReplacingFilesTest, LeftOverFilesBesideAreRemovedAndNothingElse) {
+TEST_F(ReplacingFilesTest, LeftOverReplacementFilesAreRemovedAndNothingElse) {
   for (const char* name : {".VRNT0001.DAT.4711.0badcafe.copying", ".VRNMISC.DAT.copying",
                            "VRNT0001.DAT", ".hidden", "KEEP.copying"}) {
     WriteAllBytes(Data(name), Bytes{1});
   }
-  RemoveLeftOverBesideFiles(App().dataDirectory);
+  RemoveLeftOverReplacementFiles(App().dataDirectory);
   EXPECT_EQ(DataNames(), (std::vector<std::string>{".hidden", "KEEP.copying", "VRNT0001.DAT"}));
-  RemoveLeftOverBesideFiles(App().moduleDirectory + "NOWHERE/");  // quietly nothing
+  RemoveLeftOverReplacementFiles(App().moduleDirectory + "NOWHERE/");  // quietly nothing
 }
 
 TEST_F(ReplacingFilesTest, AReplacedFileKeepsItsPermissionBits) {
@@ -141,7 +141,7 @@ TEST_F(ReplacingFilesTest, ANewFileNeverReplacesOneThatIsThere) {
   EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), Bytes(318, 2));
   EXPECT_EQ(DataNames(), std::vector<std::string>{"VRNT0000.DAT"});
 
-  // Another copy takes the name while this one writes its copy.
+  // Another instance takes the name while this one writes its copy.
   sys::Faults::RunBeforeCall("LinkNewName", [&] { WriteAllBytes(Data("VRNT0001.DAT"), {}); });
   EXPECT_EQ(FileCopyToNewFile(Data("VRNT0001.DAT"), Temp("00000000.TMP"), taken), kOk);
   EXPECT_TRUE(taken);
@@ -208,16 +208,13 @@ TEST_F(ReplacingFilesTest, AFailedCloseFreesTheHandle) {
   EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // the descriptor is gone, as on Linux
 }
 
-TEST_F(ReplacingFilesTest, TwoCopiesStartingAtOnceTakeTwoWorkingFiles) {
+TEST_F(ReplacingFilesTest, TwoInstancesStartingAtOnceTakeTwoWorkingFiles) {
   std::string first, second;
   ASSERT_EQ(ReserveTempFileName(first), kOk);
   ASSERT_EQ(ReserveTempFileName(second), kOk);
   EXPECT_EQ(first, Temp("00000000.TMP"));
   EXPECT_EQ(second, Temp("00000001.TMP"));
   EXPECT_TRUE(ReadAllBytes(first).empty());
-  std::string name;
-  ASSERT_EQ(MakeTempFileName(name), kOk);  // still gives the lowest free one
-  EXPECT_EQ(name, Temp("00000002.TMP"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/dialog_button_ids.h"
 #include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_commands.h"
@@ -131,9 +132,9 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
                                       "2", "Baker", "F", "Gold", "77", "5", "72",  //
                                       "3", "Clark", "0", "8", "0"}));
       Click(preview, 19);
-      Click(preview, kCommandCancel);
+      Click(preview, kCancelButton);
     });
-    Click(options, kCommandOk);
+    Click(options, kOkButton);
   });
   RunTournamentScoresReport(nullptr);
   EXPECT_EQ(host_.helpRequests().at(0).context, 1040u);
@@ -155,7 +156,7 @@ TEST_F(ReportDialogs, ThePlayerListByGroupWarnsOfThePlayersWithoutAGroup) {
       EXPECT_EQ(drawing.lines, (Texts{"Blue", "Adams"}));
       preview.close();  // the close box
     });
-    Click(options, kCommandOk);
+    Click(options, kOkButton);
   });
   RunPlayerListReport(nullptr);
   EXPECT_EQ(ReadMisc(kPlayerListOptionsRecord).sortWord(), 2);
@@ -181,7 +182,7 @@ TEST_F(ReportDialogs, TheCardsOfTheChosenPlayersFollowEachOtherUnderTheTournamen
       EXPECT_EQ(drawing.lines.back(), "NET SCORE: 0");
       EXPECT_EQ(std::count(drawing.lines.begin(), drawing.lines.end(), "NAME: Clark"), 1);
       EXPECT_EQ(std::count(drawing.lines.begin(), drawing.lines.end(), "NAME: Baker"), 0);
-      Click(preview, kCommandCancel);
+      Click(preview, kCancelButton);
     });
     Click(choice, 1075);
   });
@@ -231,7 +232,7 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     EXPECT_EQ(horizontal->value(), 1);
     horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(FirstX(preview), x);
-    Click(preview, kCommandCancel);
+    Click(preview, kCancelButton);
   });
   ScoreReport report;
   RunReportPreview(nullptr, report, report, PrintReportFromPreview);

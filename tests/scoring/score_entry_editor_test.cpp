@@ -19,7 +19,6 @@ class ScoreEntryEditorTest : public CoreTest {
     CoreTest::SetUp();
     Header().setPar(sample::kCoursePar);
     Header().setSelectedHoles(sample::kPeoriaSelection);
-    EditBuffer().clear();
     EditBuffer().setKind(kPlayerKind);
     Player().setFirstName("Ann");
     Player().setLastName("Cole");

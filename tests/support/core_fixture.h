@@ -1,5 +1,5 @@
 // The base of the core's tests: a fresh program directory with DATA and
-// TEMP, a clean AppContext, the scripted host and no armed fault.
+// TEMP, the run state of a freshly started program and the scripted host.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,16 +12,17 @@
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "support/fake_host.h"
+#include "support/run_state.h"
 #include "support/temp_dir.h"
 
 namespace vernmark::testing {
 
 class CoreTest : public ::testing::Test {
  protected:
+  // The run state is reset before a derived fixture's members are made, so
+  // that a display one of them installs stays installed.
+  CoreTest() { ResetRunState(); }
   void SetUp() override {
-    ResetAppContext();
-    sys::Faults::Reset();
-    SetQuickFormsEnabled(true);
     AppContext& app = App();
     app.moduleDirectory = dir_.path();
     app.dataDirectory = dir_.path() + "DATA/";
@@ -31,10 +32,8 @@ class CoreTest : public ::testing::Test {
     std::filesystem::create_directories(app.tempDirectory);
   }
   void TearDown() override {
-    sys::Faults::Reset();
-    SetQuickFormsEnabled(true);
     if (App().workingFile != kNoFile) ::close(App().workingFile);
-    ResetAppContext();
+    ResetRunState();
   }
   std::string Data(const std::string& name) const { return App().dataDirectory + name; }
   std::string Temp(const std::string& name) const { return App().tempDirectory + name; }

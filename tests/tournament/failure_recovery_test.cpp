@@ -1,5 +1,5 @@
-// Saved tournaments survive bad values, failed steps and a second running
-// copy: one row for each way they used to be lost or overwritten.
+// Saved tournaments survive bad values, failed steps and a second
+// instance: one row for each way they used to be lost or overwritten.
 #include <filesystem>
 
 #include "base/messages.h"
@@ -121,14 +121,14 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   EXPECT_EQ(App().tournamentFileName, "");
 }
 
-TEST_F(FailureRecoveryTest, ANumberAnotherCopyTakesFirstIsNeverOverwritten) {
+TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) {
   WriteTournamentFile(0, "Club Cup");
   WriteWorkingRecord(Player(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   WriteTournamentFile(1, "Other Cup");
   const Bytes others = ReadAllBytes(Data("VRNT0001.DAT"));
   std::filesystem::remove(Data("VRNT0001.DAT"));
-  // Just before this copy puts its file in place, another copy saves its
+  // Just before this instance puts its file in place, another instance saves its
   // own new tournament as VRNT0001.DAT.
   sys::Faults::RunBeforeCall("LinkNewName", [this] { WriteTournamentFile(1, "Other Cup"); });
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
@@ -137,8 +137,8 @@ TEST_F(FailureRecoveryTest, ANumberAnotherCopyTakesFirstIsNeverOverwritten) {
   EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
 
-  // The same for a copy; a taken number whose file holds the copy's name is
-  // a duplicate after all.
+  // The same for Copy Tournament; a taken number whose file holds the copy's
+  // name is a duplicate after all.
   sys::Faults::RunBeforeCall("LinkNewName", [this] { WriteTournamentFile(3, "Copy Cup"); });
   int dialog = 0;
   host_.Expect("Copy Tournament", "Duplicate tournament name.");
@@ -212,8 +212,8 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
   WriteWorkingRecord(Player(2, "Jones"), 3);
   WriteWorkingRecord(Player(3, "Brown"), 4);
   // The save's copy succeeds, its reopening fails: the fourth open, after
-  // those of the look at the saved file, the copy's source and the file
-  // beside.
+  // those of the look at the saved file, the copy's source and the
+  // replacement file.
   const int reopen = CallNumberOf(
       "OpenFile",
       [] {

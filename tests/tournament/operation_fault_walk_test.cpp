@@ -1,7 +1,7 @@
 // Every operation that writes a file, walked with each of its system calls
 // failing in turn (and each write once more cut short), in the quick forms
 // and record by record. Afterwards every saved file is as it was before or
-// as the operation makes it, no file of the operation is left beside; the
+// as the operation makes it, no replacement file of the operation is left; the
 // working file holds the records of the tournament that the name, the
 // header and the window show, each exactly once, and the owner file beside
 // it names that tournament's file; a success message is shown only for a
@@ -14,13 +14,13 @@
 #include <set>
 
 #include "editing/entity_edit.h"
-#include "records/beside_file.h"
+#include "records/file_pattern.h"
 #include "records/misc_file.h"
+#include "records/replacement_file.h"
 #include "records/scrambling.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
-#include "records/file_pattern.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/working_file_owner.h"
 #include "tournament/working_store.h"
@@ -171,10 +171,10 @@ class OperationFaultWalkTest : public TournamentTest {
       const std::optional<Bytes> current = FileIn(now.saved, name);
       EXPECT_TRUE(current == FileIn(before.saved, name) || current == FileIn(after.saved, name))
           << name << (current ? " changed" : " lost");
-      EXPECT_FALSE(IsBesideName(name)) << name;
+      EXPECT_FALSE(IsReplacementFileName(name)) << name;
     }
     for (const std::string& name : ListNames(App().tempDirectory)) {
-      EXPECT_FALSE(IsBesideName(name)) << name;
+      EXPECT_FALSE(IsReplacementFileName(name)) << name;
     }
     // A success message only for the whole result.
     for (const std::string& text : host_.texts()) {
@@ -276,8 +276,8 @@ TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
   for (const Operation& op : operations) Walk(op);
 }
 
-// Saves of a tournament this copy loaded: it looks at its file first, and
-// when another copy has put another tournament there, it saves into a new
+// Saves of a tournament this instance loaded: it looks at its file first, and
+// when another instance has put another tournament there, it saves into a new
 // file and leaves that one alone.
 TEST_F(OperationFaultWalkTest, TheSavesThatLookAtTheSavedFileFirst) {
   auto loaded = [this](const std::string& heldThere) {
@@ -290,9 +290,9 @@ TEST_F(OperationFaultWalkTest, TheSavesThatLookAtTheSavedFileFirst) {
   const Operation operations[] = {
       {"save of the loaded tournament", [=] { loaded("Spring Open"); },
        [] { SaveTournamentCommand(); }},
-      {"save beside another copy's tournament", [=] { loaded("Other Cup"); },
+      {"save beside another instance's tournament", [=] { loaded("Other Cup"); },
        [] { SaveTournamentCommand(); }},
-      {"exit with Yes beside another copy's tournament", [=] { loaded("Other Cup"); },
+      {"exit with Yes beside another instance's tournament", [=] { loaded("Other Cup"); },
        [] { ExitSaveCheck(); }},
   };
   for (const Operation& op : operations) Walk(op);

@@ -1,5 +1,5 @@
 // What a save and the changes test find in the tournament file when
-// another running copy has changed it: a save replaces only the tournament
+// another instance has changed it: a save replaces only the tournament
 // it loaded, the changes test never creates a file, and a file larger than
 // any tournament file is never loaded.
 #include <sys/wait.h>
@@ -20,9 +20,9 @@ class SavedFileGuardTest : public TournamentTest {
   void Load(int number) { ASSERT_EQ(LoadTournament(Data(TournamentFileName(number))), kOk); }
   Bytes WorkingBytes() const { return ReadAllBytes(App().workingFileName); }
 
-  // Runs the steps in a forked copy of the program with its own working
+  // Runs the steps in a forked instance of the program with its own working
   // file, answering every box with Yes, and waits for it.
-  void InOtherCopy(const std::function<void()>& steps) {
+  void InOtherInstance(const std::function<void()>& steps) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -43,13 +43,13 @@ class SavedFileGuardTest : public TournamentTest {
   }
 };
 
-// Copies A and B have T open; B deletes it and saves a new tournament U,
+// Instances A and B have T open; B deletes it and saves a new tournament U,
 // which takes the freed number; A's save then leaves U alone.
-TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherCopySavedUnderItsNumber) {
+TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUnderItsNumber) {
   WriteTournamentFile(0, "Club Cup");
   WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
-  Load(1);  // copy A
-  InOtherCopy([this] {
+  Load(1);  // instance A
+  InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
     DeleteTournamentCommand();
     WriteWorkingRecord(Player(1, "Umber"), 2);
@@ -79,12 +79,12 @@ TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherCopySavedUnderI
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), autumn);
 }
 
-// Another copy saving the same tournament (renamed in letter case only)
+// Another instance saving the same tournament (renamed in letter case only)
 // leaves it the same tournament: the last save wins, as it always has.
-TEST_F(SavedFileGuardTest, TheSameTournamentSavedByAnotherCopyIsReplacedByTheLastSave) {
+TEST_F(SavedFileGuardTest, TheSameTournamentSavedByAnotherInstanceIsReplacedByTheLastSave) {
   WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
   Load(1);
-  InOtherCopy([this] {
+  InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
     WriteWorkingRecord(Player(1, "Smith", 7), 2);
     Type("SPRING OPEN", kHandicap);
@@ -97,10 +97,10 @@ TEST_F(SavedFileGuardTest, TheSameTournamentSavedByAnotherCopyIsReplacedByTheLas
   EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0001.DAT"});
 }
 
-// After another copy deleted the open tournament: the exit check finds a
+// After another instance deleted the open tournament: the exit check finds a
 // change without creating a file, and the save writes the tournament anew
 // under its own number, or under a free one when a first save of another
-// copy took that number meanwhile.
+// instance took that number meanwhile.
 TEST_F(SavedFileGuardTest, ADeletedTournamentFileIsNeverCreatedByTheChangesTest) {
   WriteTournamentFile(3, "Spring Open", {Player(1, "Smith")});
   Load(3);

@@ -6,7 +6,7 @@
 namespace vernmark::testing {
 namespace {
 
-TEST(MainWindowTexts, TheTitleNamesTheTournamentAndASecondRunningCopy) {
+TEST(MainWindowTexts, TheTitleNamesTheTournamentAndASecondInstance) {
   struct Case {
     int instanceCount;
     std::string name;

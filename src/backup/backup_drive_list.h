@@ -11,10 +11,10 @@ namespace vernmark {
 
 // " Drive A:  (%s)" or " Drive B:  (%s)" with the drive's type text; a
 // folder chosen with Folder... is " Folder:  (%s)" with its path.
-std::string FloppyDriveListEntry(const BackupDrive& drive);
+std::string BackupDriveListEntry(const BackupDrive& drive);
 
 // Adds the entry of each drive, in the order given (A before B, then the
 // chosen folders).
-void FillFloppyDriveList(ListView& list, const std::vector<BackupDrive>& drives);
+void FillBackupDriveList(ListView& list, const std::vector<BackupDrive>& drives);
 
 }  // namespace vernmark

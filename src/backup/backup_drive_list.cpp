@@ -1,4 +1,4 @@
-#include "backup/floppy_drive_list.h"
+#include "backup/backup_drive_list.h"
 
 #include <cstdio>
 
@@ -6,8 +6,8 @@
 
 namespace vernmark {
 
-std::string FloppyDriveListEntry(const BackupDrive& drive) {
-  const std::string type = FloppyDriveTypeText(drive.medium);
+std::string BackupDriveListEntry(const BackupDrive& drive) {
+  const std::string type = DriveTypeText(drive.medium);
   const char* const format = drive.isChosenFolder  ? " Folder:  (%s)"
                              : drive.letter == 'B' ? " Drive B:  (%s)"
                                                    : " Drive A:  (%s)";
@@ -18,8 +18,8 @@ std::string FloppyDriveListEntry(const BackupDrive& drive) {
   return entry;
 }
 
-void FillFloppyDriveList(ListView& list, const std::vector<BackupDrive>& drives) {
-  for (const BackupDrive& drive : drives) list.Append(FloppyDriveListEntry(drive));
+void FillBackupDriveList(ListView& list, const std::vector<BackupDrive>& drives) {
+  for (const BackupDrive& drive : drives) list.Append(BackupDriveListEntry(drive));
 }
 
 }  // namespace vernmark

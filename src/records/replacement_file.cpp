@@ -1,4 +1,4 @@
-#include "records/beside_file.h"
+#include "records/replacement_file.h"
 
 #include <unistd.h>
 
@@ -21,24 +21,25 @@ unsigned RandomNumber() {
 
 }  // namespace
 
-std::string BesideName(const std::string& destination) {
+std::string ReplacementFileName(const std::string& destination) {
   const PathParts parts = SplitPath(destination);
   char tail[48];
   std::snprintf(tail, sizeof tail, ".%ld.%08x", static_cast<long>(::getpid()), RandomNumber());
   return parts.directory + "." + parts.name + parts.extension + tail + std::string(kEnding);
 }
 
-bool IsBesideName(std::string_view fileName) {
+bool IsReplacementFileName(std::string_view fileName) {
   return fileName.size() > 1 + kEnding.size() && fileName.front() == '.' &&
          fileName.substr(fileName.size() - kEnding.size()) == kEnding;
 }
 
-void RemoveLeftOverBesideFiles(const std::string& directory) {
+void RemoveLeftOverReplacementFiles(const std::string& directory) {
   std::vector<sys::DirectoryEntry> entries;
   bool missing = false;
   if (!sys::ListDirectory(directory, entries, missing)) return;
   for (const sys::DirectoryEntry& entry : entries) {
-    if (entry.isRegularFile && IsBesideName(entry.name)) sys::DeleteFile(directory + entry.name);
+    if (entry.isRegularFile && IsReplacementFileName(entry.name))
+      sys::DeleteFile(directory + entry.name);
   }
 }
 

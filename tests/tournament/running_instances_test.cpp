@@ -1,12 +1,12 @@
-// Saving in processes of their own: a copy of the program killed at random
-// moments while it saves, and two copies saving at once while a third
+// Saving in processes of their own: an instance of the program killed at
+// random moments while it saves, and two instances saving at once while a third
 // reads. Only complete files are ever seen, every save that says it
 // succeeded did, and no tournament is lost.
 //
-// VERNMARK_CRASH_ROUNDS and VERNMARK_COPY_ROUNDS make the runs longer
+// VERNMARK_CRASH_ROUNDS and VERNMARK_INSTANCE_ROUNDS make the runs longer
 // (scripts/crash-test). The kill moments come from a random seed that the
 // test prints; VERNMARK_CRASH_SEED=N takes the moments of that run again
-// (the copy's own speed still varies from run to run).
+// (the instance's own speed still varies from run to run).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "base/messages.h"
-#include "records/beside_file.h"
 #include "records/misc_file.h"
+#include "records/replacement_file.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -57,7 +57,7 @@ class ChildHost : public Host {
   void Help(WindowHandle, HelpCommand, unsigned) override {}
 };
 
-class RunningCopiesTest : public TournamentTest {
+class RunningInstancesTest : public TournamentTest {
  protected:
   // The tournament file a save of this name and these players writes.
   static Bytes SavedForm(const std::string& name, std::uint16_t handicap) {
@@ -68,15 +68,15 @@ class RunningCopiesTest : public TournamentTest {
     return ReadAllBytes(path);
   }
 
-  // Makes this process a copy of the program of its own: its own working
+  // Makes this process an instance of the program of its own: its own working
   // file holding the two players, its own form.
-  void BecomeCopy(int copy, const std::string& name, std::uint16_t handicap,
-                  const std::string& tournamentFile) {
+  void BecomeInstance(int instance, const std::string& name, std::uint16_t handicap,
+                      const std::string& tournamentFile) {
     static ChildHost host;
     InstallHost(&host);
     ::close(App().workingFile);
     App().workingFile = kNoFile;
-    App().workingFileName = Temp("0000000" + std::to_string(copy) + ".TMP");
+    App().workingFileName = Temp("0000000" + std::to_string(instance) + ".TMP");
     WriteRecordFile(App().workingFileName,
                     {Header(name), Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
     (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
@@ -95,7 +95,7 @@ class RunningCopiesTest : public TournamentTest {
   }
 };
 
-TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+TEST_F(RunningInstancesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   const int rounds = RoundsFrom("VERNMARK_CRASH_ROUNDS", 300);
   const Bytes older = SavedForm("Spring Open", 10);
   const Bytes newer = SavedForm("Spring Open", 11);
@@ -105,8 +105,8 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   RecordProperty("seed", std::to_string(seed));
   SCOPED_TRACE("VERNMARK_CRASH_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
-  // Kills that caught the copy writing the tournament file or the misc
-  // file: each leaves that file's own file beside it.
+  // Kills that caught the instance writing the tournament file or the misc
+  // file: each leaves that file's replacement file.
   int killedWhileSaving = 0;
   int killedWhileWritingMisc = 0;
   for (int round = 0; round < rounds; ++round) {
@@ -117,7 +117,7 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     if (child == 0) {
       // A first save, then later saves that change the handicaps each time,
       // remembering the tournament in the misc file as closing does.
-      BecomeCopy(1, "Spring Open", 10, "");
+      BecomeInstance(1, "Spring Open", 10, "");
       for (std::uint16_t handicap = 10;; handicap = handicap == 10 ? 11 : 10) {
         WriteWorkingRecord(Player(1, "Smith", handicap), 2);
         WriteWorkingRecord(Player(2, "Jones", handicap), 3);
@@ -129,7 +129,8 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy stopped by itself, code " << WEXITSTATUS(status);
+    ASSERT_TRUE(WIFSIGNALED(status))
+        << "the instance stopped by itself, code " << WEXITSTATUS(status);
 
     // No file but a complete one, or none at all before the first save.
     for (const std::string& name : ListNames(App().dataDirectory)) {
@@ -143,7 +144,7 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         ASSERT_EQ(record.text(), "VRNT0000.DAT");
         ASSERT_EQ(ReadAllBytes(Data(name)).size(), 3u * 128);
       } else {
-        ASSERT_TRUE(IsBesideName(name)) << name;
+        ASSERT_TRUE(IsReplacementFileName(name)) << name;
         if (name.starts_with(".VRNT0000.DAT.")) {
           ++killedWhileSaving;
         } else {
@@ -151,10 +152,10 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         }
       }
     }
-    // The next start (alone) removes what the killed copy left beside.
-    RemoveLeftOverBesideFiles(App().dataDirectory);
+    // The next start (alone) removes the replacement files the killed instance left.
+    RemoveLeftOverReplacementFiles(App().dataDirectory);
     for (const std::string& name : ListNames(App().dataDirectory)) {
-      ASSERT_FALSE(IsBesideName(name)) << name;
+      ASSERT_FALSE(IsReplacementFileName(name)) << name;
     }
   }
   RecordProperty("killedWhileSaving", killedWhileSaving);
@@ -166,19 +167,19 @@ TEST_F(RunningCopiesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
   EXPECT_GT(killedWhileSaving, 0) << "no kill landed during a save";
 }
 
-TEST_F(RunningCopiesTest, TwoCopiesSavingTheSameTournamentLeaveOneCompleteFile) {
-  const int saves = RoundsFrom("VERNMARK_COPY_ROUNDS", 150);
+TEST_F(RunningInstancesTest, TwoInstancesSavingTheSameTournamentLeaveOneCompleteFile) {
+  const int saves = RoundsFrom("VERNMARK_INSTANCE_ROUNDS", 150);
   const Bytes initial = SavedForm("Spring Open", 1);
   const Bytes first = SavedForm("Spring Open", 2);
   const Bytes second = SavedForm("Spring Open", 3);
   const std::string saved = Data("VRNT0000.DAT");
   WriteAllBytes(saved, initial);
-  pid_t copies[2];
-  for (int copy = 0; copy < 2; ++copy) {
-    copies[copy] = ::fork();
-    ASSERT_GE(copies[copy], 0);
-    if (copies[copy] == 0) {
-      BecomeCopy(copy + 1, "Spring Open", static_cast<std::uint16_t>(copy + 2), saved);
+  pid_t instances[2];
+  for (int instance = 0; instance < 2; ++instance) {
+    instances[instance] = ::fork();
+    ASSERT_GE(instances[instance], 0);
+    if (instances[instance] == 0) {
+      BecomeInstance(instance + 1, "Spring Open", static_cast<std::uint16_t>(instance + 2), saved);
       for (int n = 0; n < saves; ++n) SaveOrExit();
       ::_exit(0);
     }
@@ -191,11 +192,11 @@ TEST_F(RunningCopiesTest, TwoCopiesSavingTheSameTournamentLeaveOneCompleteFile) 
     ASSERT_TRUE(bytes == initial || bytes == first || bytes == second)
         << "a torn file of " << bytes.size() << " bytes";
     ++reads;
-    for (pid_t& copy : copies) {
+    for (pid_t& instance : instances) {
       int status = 0;
-      if (copy != 0 && ::waitpid(copy, &status, WNOHANG) == copy) {
+      if (instance != 0 && ::waitpid(instance, &status, WNOHANG) == instance) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
-        copy = 0;
+        instance = 0;
         --running;
       }
     }
@@ -206,21 +207,21 @@ TEST_F(RunningCopiesTest, TwoCopiesSavingTheSameTournamentLeaveOneCompleteFile) 
   RecordProperty("reads", reads);
 }
 
-TEST_F(RunningCopiesTest, TwoFirstSavesAtOnceKeepBothTournaments) {
-  const int rounds = RoundsFrom("VERNMARK_COPY_ROUNDS", 40);
+TEST_F(RunningInstancesTest, TwoFirstSavesAtOnceKeepBothTournaments) {
+  const int rounds = RoundsFrom("VERNMARK_INSTANCE_ROUNDS", 40);
   const Bytes east = SavedForm("East Open", 4);
   const Bytes west = SavedForm("West Open", 5);
   for (int round = 0; round < rounds; ++round) {
     ClearDirectory(App().dataDirectory);
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    pid_t copies[2];
-    for (int copy = 0; copy < 2; ++copy) {
-      copies[copy] = ::fork();
-      ASSERT_GE(copies[copy], 0);
-      if (copies[copy] == 0) {
-        BecomeCopy(copy + 1, copy == 0 ? "East Open" : "West Open",
-                   static_cast<std::uint16_t>(copy + 4), "");
+    pid_t instances[2];
+    for (int instance = 0; instance < 2; ++instance) {
+      instances[instance] = ::fork();
+      ASSERT_GE(instances[instance], 0);
+      if (instances[instance] == 0) {
+        BecomeInstance(instance + 1, instance == 0 ? "East Open" : "West Open",
+                       static_cast<std::uint16_t>(instance + 4), "");
         char start = 0;
         ::close(go[1]);
         if (::read(go[0], &start, 1) != 1) ::_exit(1);
@@ -229,11 +230,11 @@ TEST_F(RunningCopiesTest, TwoFirstSavesAtOnceKeepBothTournaments) {
       }
     }
     ::close(go[0]);
-    ASSERT_EQ(::write(go[1], "go", 2), 2);  // both copies start now
+    ASSERT_EQ(::write(go[1], "go", 2), 2);  // both instances start now
     ::close(go[1]);
-    for (pid_t copy : copies) {
+    for (pid_t instance : instances) {
       int status = 0;
-      ::waitpid(copy, &status, 0);
+      ::waitpid(instance, &status, 0);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
     }
     ASSERT_EQ(ListNames(App().dataDirectory),

@@ -1,0 +1,35 @@
+#include "support/run_state.h"
+
+#include "backup/backup_drives.h"
+#include "backup/chosen_folders.h"
+#include "base/app_context.h"
+#include "printing/print_cancel.h"
+#include "printing/printer_selection.h"
+#include "records/record_file.h"
+#include "records/system_calls.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_display.h"
+
+#ifdef VERNMARK_TEST_WINDOW_STATE
+#include "printing/qt_printer_setup.h"
+#endif
+
+namespace vernmark::testing {
+
+void ResetRunState() {
+  ResetAppContext();
+  EditBuffer() = TournamentRecord{};
+  Counts() = RecordCounts{};
+  PrintJob() = PrintJobState{};
+  ForgetChosenPrinter();
+  ForgetChosenFolders();
+  UseRemovableMediaSource(nullptr);
+  InstallDisplay(nullptr);
+  SetQuickFormsEnabled(true);
+  sys::Faults::Reset();
+#ifdef VERNMARK_TEST_WINDOW_STATE
+  ResetPdfFilePageLayout();
+#endif
+}
+
+}  // namespace vernmark::testing
