@@ -19,7 +19,10 @@ std::string FloppyDriveListEntry(const BackupDrive& drive) {
 }
 
 void FillFloppyDriveList(ListView& list, const std::vector<BackupDrive>& drives) {
-  for (const BackupDrive& drive : drives) list.Append(FloppyDriveListEntry(drive));
+  std::vector<std::string> entries;
+  entries.reserve(drives.size());
+  for (const BackupDrive& drive : drives) entries.push_back(FloppyDriveListEntry(drive));
+  (void)list.AppendAll(entries);
 }
 
 }  // namespace vernmark
