@@ -18,6 +18,10 @@ QStringList TextsOf(const std::vector<std::string>& entries) {
 
 }  // namespace
 
+ListWidgetView::ListWidgetView(QListWidget& list) : list_(list) {
+  list_.setUniformItemSizes(true);
+}
+
 // The current line is cleared through the view, so that the keyboard focus
 // does not make the first line current (and show it in the combo box's edit
 // field) by itself while nothing is selected.

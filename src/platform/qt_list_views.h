@@ -14,10 +14,12 @@ namespace vernmark {
 
 // The list of the chooser's simple combo box (1131). Its selected entry is
 // the list's selected line; the current line alone, which the keyboard
-// focus may set without selecting it, does not count.
+// focus may set without selecting it, does not count. Its entries are lines
+// of text alone, all of one height: the list lays them out as such, without
+// measuring each entry again at every layout.
 class ListWidgetView : public ListView {
  public:
-  explicit ListWidgetView(QListWidget& list) : list_(list) {}
+  explicit ListWidgetView(QListWidget& list);
 
   void Clear() override;
   bool Append(const std::string& entry) override;

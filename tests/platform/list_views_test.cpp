@@ -78,6 +78,12 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
     for (int row = 0; row < ChooserList(*byEntry).count(); ++row)
       expected << ChooserList(*byEntry).item(row)->text();
     EXPECT_EQ(shown, expected);
+    for (int row = 0; row < ChooserList(*atOnce).count(); ++row) {
+      const QModelIndex entry = ChooserList(*atOnce).model()->index(row, 0);
+      const QRect place = ChooserList(*atOnce).visualRect(entry);
+      EXPECT_GE(place.width(), ChooserList(*atOnce).sizeHintForIndex(entry).width()) << row;
+      EXPECT_GE(place.height(), ChooserList(*atOnce).sizeHintForIndex(entry).height()) << row;
+    }
     EXPECT_EQ(ChooserList(*atOnce).width(), ChooserList(*byEntry).width());
     EXPECT_EQ(atOnce->size(), byEntry->size());
     EXPECT_EQ(atOnceView.SelectedIndex(), kNoSelection);
