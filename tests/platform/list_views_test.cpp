@@ -12,6 +12,7 @@
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_template_parser.h"
 #include "platform/qt_simple_combo_box.h"
+#include "platform/qt_windows1252.h"
 
 namespace vernmark {
 namespace {
@@ -91,6 +92,19 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
   EXPECT_EQ(ChooserList(*atOnce).item(1)->text(),
             QString::fromUtf8("Ren\u00e9e Castellanos-Villanueva-Montenegro, Mar\u00eda"));
   EXPECT_GT(ChooserList(*atOnce).width(), ChooserList(*BuildListsDialog()).width());
+}
+
+// An entry shows each byte as the code page has it, whether the entry holds
+// the bytes that differ from Latin-1 (0x80 to 0x9F) or not.
+TEST(ListViews, EveryByteOfAnEntryShowsAsTheCodePageHasIt) {
+  std::string bytes;
+  for (int byte = 1; byte < 256; ++byte) bytes += static_cast<char>(byte);
+  const QString whole = FromWindows1252(bytes);
+  ASSERT_EQ(whole.size(), 255);
+  EXPECT_EQ(whole[0x80 - 1], QChar(0x20AC));  // the euro sign
+  for (int byte = 1; byte < 256; ++byte)
+    EXPECT_EQ(FromWindows1252(std::string(1, static_cast<char>(byte))), QString(whole[byte - 1]))
+        << byte;
 }
 
 // Appending, one entry or many, leaves a drop-down list's choice as it
