@@ -38,7 +38,8 @@ int RunSelectPrinterDialog(QWidget* owner, PrinterSource& source) {
         if (id == kHelpButton)
           CurrentHost().Help(HandleOf(&dialog), HelpCommand::kContext, kHelpContext);
         if (id == kOptionsButton) {
-          if (const auto printer = PrinterForOptions(source, list ? list->SelectedIndex() : kNoSelection))
+          if (const auto printer =
+                  PrinterForOptions(source, list ? list->SelectedIndex() : kNoSelection))
             RunPrinterOptions(&dialog, *printer);
         }
       },

@@ -59,7 +59,11 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
       {"Ames, Bo", "Abernathy-Worthington-Fairweather, Bo", "Lee, Ng", "Quinn, Al"},
       {"Ames, Bo", "Quinn, Al"},
       {},
-      {"Ames, Bo", "Ren\xE9" "e Castellanos-Villanueva-Montenegro, Mar\xED" "a", "Lee, Ng"},
+      {"Ames, Bo",
+       "Ren\xE9"
+       "e Castellanos-Villanueva-Montenegro, Mar\xED"
+       "a",
+       "Lee, Ng"},
   };
   auto byEntry = BuildListsDialog();
   auto atOnce = BuildListsDialog();
