@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,11 +59,9 @@ const std::map<std::int64_t, double> kRatioGoals = {{2000, 2.0}, {10000, 4.0}};
 class WhenModalOpens {
  public:
   explicit WhenModalOpens(std::function<void(QWidget*)> action)
-      : before_(QApplication::activeModalWidget()),
-        action_(std::make_shared<std::function<void(QWidget*)>>(std::move(action))) {
-    Poll(before_, action_);
+      : action_(std::make_shared<std::function<void(QWidget*)>>(std::move(action))) {
+    Poll(QApplication::activeModalWidget(), action_);
   }
-  ~WhenModalOpens() { action_.reset(); }
   WhenModalOpens(const WhenModalOpens&) = delete;
   WhenModalOpens& operator=(const WhenModalOpens&) = delete;
 
@@ -88,7 +87,6 @@ class WhenModalOpens {
     });
   }
 
-  QPointer<QWidget> before_;
   Action action_;
 };
 
@@ -321,8 +319,20 @@ class ChooserTable : public benchmark::BenchmarkReporter {
       const auto& sizes = figures_[operation];
       const auto base = sizes.find(kChooserSizes[0]);
       const bool hasBase = base != sizes.end() && base->second.error.empty();
-      for (const auto& [n, figure] : sizes) {
+      // The sizes measured and every size with a goal, in order.
+      std::set<std::int64_t> all;
+      for (const auto& [n, figure] : sizes) all.insert(n);
+      for (const auto& [n, ratio] : kRatioGoals) all.insert(n);
+      for (const std::int64_t n : all) {
+        const auto found = sizes.find(n);
         const auto goal = kRatioGoals.find(n);
+        if (found == sizes.end()) {
+          allMet = false;
+          std::printf("%-28s %6lld %10s %10s %7s %5.0fx  %s\n", operation.c_str(),
+                      static_cast<long long>(n), "-", "-", "-", goal->second, "not run");
+          continue;
+        }
+        const Figure& figure = found->second;
         if (!figure.error.empty()) {
           allMet = false;
           std::printf("%-28s %6lld  failed: %s\n", operation.c_str(), static_cast<long long>(n),
