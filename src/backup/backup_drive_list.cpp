@@ -19,7 +19,10 @@ std::string BackupDriveListEntry(const BackupDrive& drive) {
 }
 
 void FillBackupDriveList(ListView& list, const std::vector<BackupDrive>& drives) {
-  for (const BackupDrive& drive : drives) list.Append(BackupDriveListEntry(drive));
+  std::vector<std::string> entries;
+  entries.reserve(drives.size());
+  for (const BackupDrive& drive : drives) entries.push_back(BackupDriveListEntry(drive));
+  (void)list.AppendAll(entries);
 }
 
 }  // namespace vernmark

@@ -14,7 +14,7 @@ namespace vernmark {
 std::string BackupDriveListEntry(const BackupDrive& drive);
 
 // Adds the entry of each drive, in the order given (A before B, then the
-// chosen folders).
+// chosen folders), in one insertion.
 void FillBackupDriveList(ListView& list, const std::vector<BackupDrive>& drives);
 
 }  // namespace vernmark

@@ -1,5 +1,6 @@
 #include "editing/entity_lists.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,24 @@ std::string EntryText(const TournamentRecord& record) {
   return ConstFlightRecord(record).name();  // a group's name lies at the same place
 }
 
+// The entries are collected and handed to the list in one fill. A working
+// file that cannot be opened or counted leaves the list as it was; a read
+// that fails leaves it holding the entries read before it.
 Status FillEntityList(char kind, ListView& list, std::int32_t& itemCount) {
-  return WithWorkingStore([&](RecordStore& store) {
-    list.Clear();
-    std::int32_t count = 0;
-    const Status scanned =
-        ScanEntityRecords(store, [&](RecordNumber, const TournamentRecord& record) {
-          if (record.kind() != kind) return ScanStep::kNext;
-          if (!list.Append(EntryText(record))) return ScanStep::kFail;
-          ++count;
-          return ScanStep::kNext;
-        });
-    if (scanned != kOk) return kFailed;
-    itemCount = count;
-    return kOk;
-  });
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store) != kOk) return kFailed;
+  RecordCount count = 0;
+  if (store->Count(count) != kOk) return kFailed;
+  std::vector<std::string> entries;
+  const Status scanned =
+      ScanEntityRecords(*store, count, [&](RecordNumber, const TournamentRecord& record) {
+        if (record.kind() == kind) entries.push_back(EntryText(record));
+        return ScanStep::kNext;
+      });
+  list.Clear();
+  if (!list.AppendAll(entries) || scanned != kOk) return kFailed;
+  itemCount = static_cast<std::int32_t>(entries.size());
+  return kOk;
 }
 
 }  // namespace

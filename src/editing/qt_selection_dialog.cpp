@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "editing/qt_chooser_list.h"
 #include "editing/qt_editor_runner.h"
@@ -29,6 +30,9 @@ class QtSelectionView : public SelectionView {
 
   void Clear() override { list_.Clear(); }
   bool Append(const std::string& entry) override { return list_.Append(entry); }
+  bool AppendAll(const std::vector<std::string>& entries) override {
+    return list_.AppendAll(entries);
+  }
   int SelectedIndex() const override { return list_.SelectedIndex(); }
   void Select(int index) override { list_.Select(index); }
   void SetCaption(const std::string& text) override {

@@ -1,9 +1,12 @@
-// The list controls of the chooser and the player editor as the core sees
-// them: entries appended in order, one selected entry or none. The window
-// program wraps its combo boxes, drop-down lists and list boxes in this.
+// The list controls of the program as the core sees them (the chooser,
+// the player editor's flights and groups, the printer list, the backup
+// drives, the choice of players): entries appended in order, one selected
+// entry or none. The window program wraps its combo boxes, drop-down lists
+// and list boxes in this.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vernmark {
 
@@ -18,6 +21,16 @@ class ListView {
   // Adds an entry (Windows-1252 text) after the last one, without sorting.
   // False when the control refuses it.
   virtual bool Append(const std::string& entry) = 0;
+  // Adds the entries after the last one, in order, as Append adds each;
+  // false when the control refuses one (those before it stay). The window
+  // program's lists take them in one insertion, so that a list is measured
+  // and fitted once per fill and not once per entry.
+  virtual bool AppendAll(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+      if (!Append(entry)) return false;
+    }
+    return true;
+  }
   // The index of the selected entry, kNoSelection when there is none.
   virtual int SelectedIndex() const = 0;
   // Selects the entry at index; kNoSelection, or an index past the last

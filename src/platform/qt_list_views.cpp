@@ -9,7 +9,18 @@ bool IsEntryIndex(int index, int count) {
   return index >= 0 && index < count;
 }
 
+QStringList TextsOf(const std::vector<std::string>& entries) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) texts.append(FromWindows1252(entry));
+  return texts;
+}
+
 }  // namespace
+
+ListWidgetView::ListWidgetView(QListWidget& list) : list_(list) {
+  list_.setUniformItemSizes(true);
+}
 
 // The current line is cleared through the view, so that the keyboard focus
 // does not make the first line current (and show it in the combo box's edit
@@ -21,6 +32,11 @@ void ListWidgetView::Clear() {
 
 bool ListWidgetView::Append(const std::string& entry) {
   list_.addItem(FromWindows1252(entry));
+  return true;
+}
+
+bool ListWidgetView::AppendAll(const std::vector<std::string>& entries) {
+  if (!entries.empty()) list_.addItems(TextsOf(entries));
   return true;
 }
 
@@ -47,6 +63,14 @@ void DropDownListView::Clear() {
 bool DropDownListView::Append(const std::string& entry) {
   const int current = combo_.currentIndex();
   combo_.addItem(FromWindows1252(entry));
+  combo_.setCurrentIndex(current);
+  return true;
+}
+
+bool DropDownListView::AppendAll(const std::vector<std::string>& entries) {
+  if (entries.empty()) return true;
+  const int current = combo_.currentIndex();
+  combo_.addItems(TextsOf(entries));
   combo_.setCurrentIndex(current);
   return true;
 }

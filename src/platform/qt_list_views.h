@@ -1,10 +1,12 @@
-// The list controls of the chooser and the player editor as the core's
-// ListView: entries in the order appended, one selected entry or none.
+// The program's list controls as the core's ListView: entries in the order
+// appended, one selected entry or none. A fill of many entries goes into
+// the control in one insertion.
 #pragma once
 
 #include <QComboBox>
 #include <QListWidget>
 #include <string>
+#include <vector>
 
 #include "platform/list_view.h"
 
@@ -12,13 +14,16 @@ namespace vernmark {
 
 // The list of the chooser's simple combo box (1131). Its selected entry is
 // the list's selected line; the current line alone, which the keyboard
-// focus may set without selecting it, does not count.
+// focus may set without selecting it, does not count. Its entries are lines
+// of text alone, all of one height: the list lays them out as such, without
+// measuring each entry again at every layout.
 class ListWidgetView : public ListView {
  public:
-  explicit ListWidgetView(QListWidget& list) : list_(list) {}
+  explicit ListWidgetView(QListWidget& list);
 
   void Clear() override;
   bool Append(const std::string& entry) override;
+  bool AppendAll(const std::vector<std::string>& entries) override;
   int SelectedIndex() const override;
   void Select(int index) override;
 
@@ -26,14 +31,16 @@ class ListWidgetView : public ListView {
   QListWidget& list_;
 };
 
-// A drop-down list of choices (the player editor's flights and groups); its
-// current entry is the selected one.
+// A drop-down list of choices (the player editor's flights and groups, the
+// printers, the backup drives); its current entry is the selected one, and
+// appending entries leaves it as it was.
 class DropDownListView : public ListView {
  public:
   explicit DropDownListView(QComboBox& combo) : combo_(combo) {}
 
   void Clear() override;
   bool Append(const std::string& entry) override;
+  bool AppendAll(const std::vector<std::string>& entries) override;
   int SelectedIndex() const override;
   void Select(int index) override;
 

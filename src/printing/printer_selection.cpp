@@ -1,5 +1,8 @@
 #include "printing/printer_selection.h"
 
+#include <string>
+#include <vector>
+
 namespace vernmark {
 namespace {
 
@@ -17,21 +20,25 @@ std::optional<PrinterEntry>& LastChosenPrinter() {
 
 }  // namespace
 
-int FillPrinterList(PrinterSource& source, PrinterListView& list) {
+int FillPrinterList(PrinterSource& source, ListView& list) {
   int defaultIndex = 0;
   int lastChosen = 0;
   int pdfFile = 0;
+  std::vector<std::string> entries;
   for (int n = 1;; ++n) {
     PrinterEntry printer;
     if (EnumPrinter(source, n, printer, &defaultIndex) != 0) return kPrinterListFailed;
     if (printer.driver.empty()) break;
-    if (!list.AddEntry(PrinterEntryText(printer))) return kPrinterListFailed;
+    entries.push_back(PrinterEntryText(printer));
     if (lastChosen == 0 && LastChosenPrinter() == printer) lastChosen = n;
     if (pdfFile == 0 && printer == PdfFilePrinter()) pdfFile = n;
   }
+  if (!list.AppendAll(entries)) return kPrinterListFailed;
   const int selected = lastChosen != 0 ? lastChosen : defaultIndex != 0 ? defaultIndex : pdfFile;
-  if (selected != 0 && !list.Select(selected - 1)) return kPrinterListFailed;
-  return 0;
+  if (selected == 0) return 0;
+  // A list that did not take the selection shows another entry, or none.
+  list.Select(selected - 1);
+  return list.SelectedIndex() == selected - 1 ? 0 : kPrinterListFailed;
 }
 
 void RememberChosenPrinter(const PrinterEntry& printer) {
@@ -42,7 +49,7 @@ void ForgetChosenPrinter() {
   LastChosenPrinter().reset();
 }
 
-int ChosenPrinterNumber(const PrinterListView& list) {
+int ChosenPrinterNumber(const ListView& list) {
   return list.SelectedIndex() + 1;
 }
 

@@ -6,32 +6,22 @@
 #include <optional>
 #include <string>
 
+#include "platform/list_view.h"
 #include "printing/printer_list.h"
 
 namespace vernmark {
-
-// The dialog's drop-down list of printers.
-class PrinterListView {
- public:
-  virtual ~PrinterListView() = default;
-  // Adds a text after the last entry; false when the list refuses it.
-  virtual bool AddEntry(const std::string& text) = 0;
-  // Selects the entry; false when that fails.
-  virtual bool Select(int index) = 0;
-  // The selected entry's index, -1 when none is selected.
-  virtual int SelectedIndex() const = 0;
-};
 
 // The dialog's results besides a printer's number (1 or more).
 inline constexpr int kNoPrinterChosen = 0;
 inline constexpr int kPrinterListFailed = -1;
 
-// Fills the list on opening: entry k - 1 shows printer k. Selected is the
-// printer last chosen in this run when it is listed, else the default
-// printer, else "PDF File"; none only when the list holds none of them.
-// 0, or kPrinterListFailed when the printers cannot be read or the list
-// refuses an entry or the selection; the dialog then ends with it.
-int FillPrinterList(PrinterSource& source, PrinterListView& list);
+// Fills the dialog's drop-down list on opening, every printer at once:
+// entry k - 1 shows printer k. Selected is the printer last chosen in this
+// run when it is listed, else the default printer, else "PDF File"; none
+// only when the list holds none of them. 0, or kPrinterListFailed when the
+// printers cannot be read or the list refuses an entry or the selection;
+// the dialog then ends with it.
+int FillPrinterList(PrinterSource& source, ListView& list);
 
 // The printer chosen for a job, which the next printer list selects; kept
 // for the rest of the run.
@@ -41,7 +31,7 @@ void ForgetChosenPrinter();
 
 // OK: the selected entry's printer number, kNoPrinterChosen when nothing
 // is selected.
-int ChosenPrinterNumber(const PrinterListView& list);
+int ChosenPrinterNumber(const ListView& list);
 
 // The printer whose own setup the Options button opens: the selected one;
 // none when nothing is selected or the printers cannot be read.

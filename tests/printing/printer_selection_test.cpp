@@ -9,22 +9,25 @@
 namespace vernmark::testing {
 namespace {
 
-class FakeListView : public PrinterListView {
+class FakeListView : public ListView {
  public:
   std::vector<std::string> entries;
   int selected = -1;
   int refuseEntry = 0;  // the n-th entry is refused
   bool refuseSelect = false;
 
-  bool AddEntry(const std::string& text) override {
+  void Clear() override {
+    entries.clear();
+    selected = -1;
+  }
+  bool Append(const std::string& text) override {
     if (static_cast<int>(entries.size()) + 1 == refuseEntry) return false;
     entries.push_back(text);
     return true;
   }
-  bool Select(int index) override {
-    if (refuseSelect) return false;
-    selected = index;
-    return true;
+  void Select(int index) override {
+    if (refuseSelect) return;
+    selected = index >= 0 && index < static_cast<int>(entries.size()) ? index : -1;
   }
   int SelectedIndex() const override { return selected; }
 };
