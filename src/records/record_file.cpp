@@ -1,6 +1,7 @@
 #include "records/record_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -18,6 +19,9 @@
 
 namespace vernmark {
 namespace {
+
+// The piece of a run of records FileWriteRun scrambles and writes at once.
+constexpr std::size_t kWriteRunPieceSize = 64 * 1024;
 
 // Every operation that may change a file or what a handle refers to.
 std::uint64_t fileChanges = 0;
@@ -441,15 +445,23 @@ Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t 
   if (first - 1 > records && FillGap(handle, recordSize, records + 1, first - 1) != kOk) {
     return kFailed;
   }
-  std::vector<std::uint8_t> stored(plain, plain + static_cast<std::size_t>(count) * recordSize);
-  ScrambleRecord(stored.data(), stored.size());
   if (sys::SeekFile(handle, RecordOffset(first, recordSize), sys::kFromStart) < 0) {
     ShowSystemError("Cannot access file.");
     return kFailed;
   }
-  if (sys::WriteFile(handle, stored.data(), stored.size()) < 0) {
-    ShowSystemError("Cannot write to file.");
-    return kFailed;
+  // The stored form goes out in pieces of a fixed buffer, so that a long run
+  // needs no copy of its own.
+  std::array<std::uint8_t, kWriteRunPieceSize> stored;
+  const std::size_t piece = stored.size() / recordSize * recordSize;
+  const std::size_t total = static_cast<std::size_t>(count) * recordSize;
+  for (std::size_t done = 0; done < total; done += piece) {
+    const std::size_t size = std::min(piece, total - done);
+    std::memcpy(stored.data(), plain + done, size);
+    ScrambleRecord(stored.data(), size);
+    if (sys::WriteFile(handle, stored.data(), size) < 0) {
+      ShowSystemError("Cannot write to file.");
+      return kFailed;
+    }
   }
   return kOk;
 }

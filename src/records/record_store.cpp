@@ -50,7 +50,7 @@ class SnapshotStore final : public RecordStore {
   Status Load() {
     records_.clear();
     written_.clear();
-    before_.clear();
+    ForgetBefore();
     fileCount_ = 0;
     if (FileReadAll(file_, recordSize_, records_, fileCount_) != kOk) {
       records_.clear();
@@ -93,7 +93,8 @@ class SnapshotStore final : public RecordStore {
     }
     const auto index = static_cast<std::size_t>(n - 1);
     if (n <= fileCount_ && written_[index] == 0) {
-      before_.emplace_back(n, std::vector<std::uint8_t>(At(n), At(n) + recordSize_));
+      beforeNumbers_.push_back(n);
+      beforeBytes_.insert(beforeBytes_.end(), At(n), At(n) + recordSize_);
     }
     written_[index] = 1;
     std::memcpy(At(n), plain, recordSize_);
@@ -118,7 +119,7 @@ class SnapshotStore final : public RecordStore {
 
   void FollowRemoval(RecordNumber n) override {
     if (needsLoad_) return;
-    if (!before_.empty() || CurrentCount() != fileCount_) {
+    if (!beforeNumbers_.empty() || CurrentCount() != fileCount_) {
       needsLoad_ = true;
       return;
     }
@@ -136,7 +137,7 @@ class SnapshotStore final : public RecordStore {
   void StartEmpty() {
     records_.clear();
     written_.clear();
-    before_.clear();
+    ForgetBefore();
     fileCount_ = 0;
     needsLoad_ = false;
   }
@@ -153,8 +154,8 @@ class SnapshotStore final : public RecordStore {
   // held then; null for the others.
   std::vector<const std::uint8_t*> BytesBefore() const {
     std::vector<const std::uint8_t*> before(written_.size(), nullptr);
-    for (const auto& [number, bytes] : before_) {
-      before[static_cast<std::size_t>(number - 1)] = bytes.data();
+    for (std::size_t k = 0; k < beforeNumbers_.size(); ++k) {
+      before[static_cast<std::size_t>(beforeNumbers_[k] - 1)] = beforeBytes_.data() + k * recordSize_;
     }
     return before;
   }
@@ -203,7 +204,12 @@ class SnapshotStore final : public RecordStore {
   void Settle() {
     fileCount_ = CurrentCount();
     written_.assign(static_cast<std::size_t>(fileCount_), 0);
-    before_.clear();
+    ForgetBefore();
+  }
+
+  void ForgetBefore() {
+    beforeNumbers_.clear();
+    beforeBytes_.clear();
   }
 
   FileHandle file_;
@@ -211,7 +217,10 @@ class SnapshotStore final : public RecordStore {
   std::vector<std::uint8_t> records_;  // plain, record 1 first
   RecordCount fileCount_ = 0;          // records in the file when read or committed
   std::vector<std::uint8_t> written_;  // 1 for a record written since then
-  std::vector<std::pair<RecordNumber, std::vector<std::uint8_t>>> before_;
+  // The records written since, by number, and the bytes each held then,
+  // back to back in the same order.
+  std::vector<RecordNumber> beforeNumbers_;
+  std::vector<std::uint8_t> beforeBytes_;
   bool needsLoad_ = true;
 };
 

@@ -42,28 +42,43 @@ std::string PlayerKey(const TournamentRecord& record) {
   return PlayerDisplayName(ConstPlayerRecord(record));
 }
 
+// A name with its ASCII letters in lower case: two such keys compare as
+// bytes exactly as CompareNames compares the names.
+std::string FoldedKey(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+  return name;
+}
+
 // The sort worked out in memory, for a store that holds every record: the
-// exchanges found on the keys (exchange_sort.h) and each record put where
-// they leave it; the store writes back only the records whose place
-// changed, and puts them back when a write fails.
+// exchanges found on the keys (exchange_sort.h) and each record that moves
+// written to its new place; the store writes back only the records whose
+// place changed, and puts them back when a write fails.
 Status SortKindInMemory(RecordStore& store, char kind, SortKey key) {
   std::vector<RecordNumber> places;  // the kind's records
-  std::vector<TournamentRecord> records;
   std::vector<std::string> keys;
   const Status scanned =
       ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
         if (record.kind() != kind) return ScanStep::kNext;
         places.push_back(r);
-        records.push_back(record);
-        keys.push_back(key(record));
+        keys.push_back(FoldedKey(key(record)));
         return ScanStep::kNext;
       });
   if (scanned != kOk) return kFailed;
-  const std::vector<std::size_t> order = ExchangeSortOrder(KeyRanks(
-      keys, [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; }));
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    if (order[k] == k) continue;
-    if (WriteRecord(store, places[k], records[order[k]]) != kOk) return kFailed;
+  const std::vector<std::size_t> order = ExchangeSortOrder(
+      KeyRanks(keys, [](const std::string& a, const std::string& b) { return a < b; }));
+  // Every record that moves is read before any is written over.
+  std::vector<std::size_t> moves;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (order[k] != k) moves.push_back(k);
+  }
+  std::vector<TournamentRecord> moving(moves.size());
+  for (std::size_t m = 0; m < moves.size(); ++m) {
+    if (ReadRecord(store, places[order[moves[m]]], moving[m]) != kOk) return kFailed;
+  }
+  for (std::size_t m = 0; m < moves.size(); ++m) {
+    if (WriteRecord(store, places[moves[m]], moving[m]) != kOk) return kFailed;
   }
   return kOk;
 }
