@@ -30,8 +30,7 @@ Status FillEntityList(char kind, ListView& list, std::int32_t& itemCount) {
         if (record.kind() == kind) entries.push_back(EntryText(record));
         return ScanStep::kNext;
       });
-  list.Clear();
-  if (!list.AppendAll(entries) || scanned != kOk) return kFailed;
+  if (!list.ReplaceAll(entries) || scanned != kOk) return kFailed;
   itemCount = static_cast<std::int32_t>(entries.size());
   return kOk;
 }

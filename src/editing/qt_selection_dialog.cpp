@@ -33,6 +33,9 @@ class QtSelectionView : public SelectionView {
   bool AppendAll(const std::vector<std::string>& entries) override {
     return list_.AppendAll(entries);
   }
+  bool ReplaceAll(const std::vector<std::string>& entries) override {
+    return list_.ReplaceAll(entries);
+  }
   int SelectedIndex() const override { return list_.SelectedIndex(); }
   void Select(int index) override { list_.Select(index); }
   void SetCaption(const std::string& text) override {

@@ -31,6 +31,12 @@ class ListView {
     }
     return true;
   }
+  // Clear and AppendAll as one: the list holds exactly these entries and
+  // nothing is selected. A list may keep the lines that stay the same.
+  virtual bool ReplaceAll(const std::vector<std::string>& entries) {
+    Clear();
+    return AppendAll(entries);
+  }
   // The index of the selected entry, kNoSelection when there is none.
   virtual int SelectedIndex() const = 0;
   // Selects the entry at index; kNoSelection, or an index past the last

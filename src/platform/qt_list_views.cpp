@@ -25,9 +25,14 @@ ListWidgetView::ListWidgetView(QListWidget& list) : list_(list) {
 // The current line is cleared through the view, so that the keyboard focus
 // does not make the first line current (and show it in the combo box's edit
 // field) by itself while nothing is selected.
+void ListWidgetView::ClearSelection() {
+  list_.clearSelection();
+  list_.setCurrentIndex(QModelIndex());
+}
+
 void ListWidgetView::Clear() {
   list_.clear();
-  list_.setCurrentIndex(QModelIndex());
+  ClearSelection();
 }
 
 bool ListWidgetView::Append(const std::string& entry) {
@@ -37,6 +42,47 @@ bool ListWidgetView::Append(const std::string& entry) {
 
 bool ListWidgetView::AppendAll(const std::vector<std::string>& entries) {
   if (!entries.empty()) list_.addItems(TextsOf(entries));
+  return true;
+}
+
+bool ListWidgetView::ReplaceAll(const std::vector<std::string>& entries) {
+  ClearSelection();
+  const QStringList texts = TextsOf(entries);
+  const int oldCount = list_.count();
+  const int newCount = static_cast<int>(texts.size());
+  auto same = [&](int oldRow, int newRow) { return list_.item(oldRow)->text() == texts[newRow]; };
+  int head = 0;
+  while (head < oldCount && head < newCount && same(head, head)) ++head;
+  int tail = 0;
+  while (tail < oldCount - head && tail < newCount - head &&
+         same(oldCount - 1 - tail, newCount - 1 - tail)) {
+    ++tail;
+  }
+  // The lines between differ: old rows [head, oldEnd), new [head, newEnd).
+  const int oldEnd = oldCount - tail;
+  const int newEnd = newCount - tail;
+  QAbstractItemModel* model = list_.model();
+  if (oldEnd - head == newEnd - head && oldEnd - head >= 2) {
+    bool movedDown = true;  // the first of them now stands last
+    bool movedUp = true;    // the last of them now stands first
+    for (int k = head; k + 1 < oldEnd && (movedDown || movedUp); ++k) {
+      movedDown = movedDown && same(k + 1, k);
+      movedUp = movedUp && same(k, k + 1);
+    }
+    // The entry that moved may have been renamed on its way.
+    if (movedDown) {
+      delete list_.takeItem(head);
+      list_.insertItem(newEnd - 1, texts[newEnd - 1]);
+      return true;
+    }
+    if (movedUp) {
+      delete list_.takeItem(oldEnd - 1);
+      list_.insertItem(head, texts[head]);
+      return true;
+    }
+  }
+  if (oldEnd > head) model->removeRows(head, oldEnd - head);
+  if (newEnd > head) list_.insertItems(head, texts.mid(head, newEnd - head));
   return true;
 }
 

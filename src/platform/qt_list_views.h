@@ -17,6 +17,12 @@ namespace vernmark {
 // focus may set without selecting it, does not count. Its entries are lines
 // of text alone, all of one height: the list lays them out as such, without
 // measuring each entry again at every layout.
+//
+// ReplaceAll (a list filled again) changes only the lines that differ: the lines the old and new entries share at the start and at
+// the end stay, an entry that moved is taken out and put in once, and only
+// the rest is replaced, so a list of thousands filled again after one
+// change does not make every line anew. It shows the same entries as a
+// list cleared and filled, with nothing selected.
 class ListWidgetView : public ListView {
  public:
   explicit ListWidgetView(QListWidget& list);
@@ -24,10 +30,13 @@ class ListWidgetView : public ListView {
   void Clear() override;
   bool Append(const std::string& entry) override;
   bool AppendAll(const std::vector<std::string>& entries) override;
+  bool ReplaceAll(const std::vector<std::string>& entries) override;
   int SelectedIndex() const override;
   void Select(int index) override;
 
  private:
+  void ClearSelection();
+
   QListWidget& list_;
 };
 

@@ -25,6 +25,7 @@ class RecordByRecordStore final : public RecordStore {
   }
   Status Commit() override { return kOk; }
   void FollowRemoval(RecordNumber) override {}
+  const std::uint8_t* RecordBytes(RecordNumber) const override { return nullptr; }
   bool InMemory() const override { return false; }
   FileHandle file() const override { return file_; }
   std::uint16_t recordSize() const override { return recordSize_; }
@@ -97,7 +98,7 @@ class SnapshotStore final : public RecordStore {
       beforeBytes_.insert(beforeBytes_.end(), At(n), At(n) + recordSize_);
     }
     written_[index] = 1;
-    std::memcpy(At(n), plain, recordSize_);
+    std::memmove(At(n), plain, recordSize_);
     return kOk;
   }
 
@@ -127,6 +128,11 @@ class SnapshotStore final : public RecordStore {
     const auto at = records_.begin() + static_cast<std::ptrdiff_t>(n - 1) * recordSize_;
     records_.erase(at, at + recordSize_);
     Settle();
+  }
+
+  const std::uint8_t* RecordBytes(RecordNumber n) const override {
+    if (needsLoad_ || n < 1 || n > CurrentCount()) return nullptr;
+    return records_.data() + static_cast<std::size_t>(n - 1) * recordSize_;
   }
 
   bool InMemory() const override { return true; }

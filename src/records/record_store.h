@@ -44,6 +44,10 @@ class RecordStore {
   // writes not yet committed, in which case it reads the file again at its
   // next use. Record by record there is nothing to do.
   virtual void FollowRemoval(RecordNumber n) = 0;
+  // The snapshot's own bytes of record n (1 to Count), to be read in place
+  // until the next Write, Commit or removal; null record by record, where
+  // every record is read with Read.
+  virtual const std::uint8_t* RecordBytes(RecordNumber n) const = 0;
   // True when every record is in memory (the snapshot): what an operation
   // may then work out in memory, and look up by an index of its own.
   virtual bool InMemory() const = 0;

@@ -53,6 +53,9 @@ class LentStore final : public RecordStore {
     return kOk;
   }
   void FollowRemoval(RecordNumber n) override { Store().FollowRemoval(n); }
+  const std::uint8_t* RecordBytes(RecordNumber n) const override {
+    return session_.snapshot->RecordBytes(n);
+  }
   bool InMemory() const override { return true; }
   FileHandle file() const override { return session_.file; }
   std::uint16_t recordSize() const override { return kTournamentRecordSize; }

@@ -69,13 +69,23 @@ Status ScanEntityRecords(RecordStore& store, Visit visit) {
   return ScanEntityRecords(store, count, visit);
 }
 
-// The same for records 2 to count, counted by the caller.
+// The same for records 2 to count, counted by the caller. A snapshot's
+// records are visited where they lie (a record is its 318 bytes and nothing
+// else); a visit that writes a record writes a copy of its own.
 template <typename Visit>
 Status ScanEntityRecords(RecordStore& store, RecordCount count, Visit visit) {
+  static_assert(sizeof(TournamentRecord) == kTournamentRecordSize &&
+                alignof(TournamentRecord) == 1);
   TournamentRecord record;
   for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
-    if (ReadRecord(store, r, record) != kOk) return kFailed;
-    const ScanStep step = visit(r, static_cast<const TournamentRecord&>(record));
+    const TournamentRecord* visited = nullptr;
+    if (const std::uint8_t* bytes = store.RecordBytes(r)) {
+      visited = reinterpret_cast<const TournamentRecord*>(bytes);
+    } else {
+      if (ReadRecord(store, r, record) != kOk) return kFailed;
+      visited = &record;
+    }
+    const ScanStep step = visit(r, *visited);
     if (step != ScanStep::kNext) return step == ScanStep::kFail ? kFailed : kOk;
   }
   return kOk;

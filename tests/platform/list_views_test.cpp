@@ -98,6 +98,50 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
   EXPECT_GT(ChooserList(*atOnce).width(), ChooserList(*BuildListsDialog()).width());
 }
 
+// A list replaced after one change changes only the lines that differ:
+// the lines before and after the change are the same items as before, and
+// the list shows the new entries, nothing selected, as a cleared list would.
+TEST(ListViews, AListFilledAgainKeepsTheLinesThatStayed) {
+  const std::vector<std::string> start = {"A", "B", "C", "D", "E", "F"};
+  struct Case {
+    const char* change;
+    std::vector<std::string> entries;
+    int keptFirst;  // the lines at the start that stay the same items
+    int keptLast;   // and at the end
+  };
+  const Case cases[] = {
+      {"one added", {"A", "B", "Bb", "C", "D", "E", "F"}, 2, 4},
+      {"one removed", {"A", "B", "D", "E", "F"}, 2, 3},
+      {"one renamed", {"A", "B", "X", "D", "E", "F"}, 2, 3},
+      {"one moved up", {"A", "E", "B", "C", "D", "F"}, 1, 1},
+      {"one moved down", {"A", "C", "D", "E", "B", "F"}, 1, 1},
+      {"one renamed and moved up", {"A", "Ba", "B", "C", "D", "F"}, 1, 1},
+      {"one renamed and moved down", {"A", "C", "D", "Dd", "E", "F"}, 1, 2},
+      {"all new", {"P", "Q"}, 0, 0},
+      {"emptied", {}, 0, 0},
+      {"the same", start, 6, 0},
+  };
+  auto dialog = BuildListsDialog();
+  QListWidget& list = ChooserList(*dialog);
+  ListWidgetView view(list);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    EXPECT_TRUE(view.ReplaceAll(start));
+    view.Select(3);
+    std::vector<QListWidgetItem*> before;
+    for (int row = 0; row < list.count(); ++row) before.push_back(list.item(row));
+    EXPECT_TRUE(view.ReplaceAll(c.entries));
+    ASSERT_EQ(list.count(), static_cast<int>(c.entries.size()));
+    for (int row = 0; row < list.count(); ++row)
+      EXPECT_EQ(list.item(row)->text().toStdString(), c.entries[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < c.keptFirst; ++row) EXPECT_EQ(list.item(row), before[row]) << row;
+    for (int k = 1; k <= c.keptLast; ++k)
+      EXPECT_EQ(list.item(list.count() - k), before[before.size() - k]) << k;
+    EXPECT_EQ(view.SelectedIndex(), kNoSelection);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+  }
+}
+
 // An entry shows each byte as the code page has it, whether the entry holds
 // the bytes that differ from Latin-1 (0x80 to 0x9F) or not.
 TEST(ListViews, EveryByteOfAnEntryShowsAsTheCodePageHasIt) {
