@@ -11,7 +11,8 @@ set(layers
   base
   records
   tournament
-  editing,scoring,backup
+  scoring
+  editing,backup
   drawing
   reports
   printing
@@ -24,12 +25,7 @@ set(outside_layers resources)
 # Includes that still point up or sideways, each as
 # "<including file under src>|<included path>". Keep this list short: every
 # entry is a loop still to be taken apart.
-set(allowed_exceptions
-  # The player editor and the player import show and check the Playing
-  # Handicap, a scoring rule (which itself needs the course par total).
-  "editing/player_editor.cpp|scoring/playing_handicap.h"
-  "editing/player_import_rows.cpp|scoring/playing_handicap.h"
-  "editing/playing_handicap_line.cpp|scoring/playing_handicap.h")
+set(allowed_exceptions)
 
 cmake_minimum_required(VERSION 3.20)
 
