@@ -85,7 +85,9 @@ void EnterAllPlayers(benchmark::State& state) {
 
 // A member list of n rows (the names of the field of n players, its groups
 // and flights) imported into a tournament that has none of them yet; the
-// rows in the field's name order or shuffled.
+// rows in the field's name order or shuffled. Two members of one name would
+// be one player and a duplicate, so in the field of common names each first
+// name gets the member's number: the last names stay shared.
 enum class RowOrder { kByName, kRandom };
 
 void ImportRows(benchmark::State& state, Names names, RowOrder rowOrder) {
@@ -93,10 +95,13 @@ void ImportRows(benchmark::State& state, Names names, RowOrder rowOrder) {
   const std::int32_t flights = FlightsFor(players);
   std::vector<std::string> rows;
   std::mt19937 random(11);
+  int member = 0;
   for (const std::string& name : FieldNames(players, names)) {
     const std::size_t comma = name.find(", ");
     const std::string last = name.substr(0, comma);
-    const std::string first = comma == std::string::npos ? "" : name.substr(comma + 2);
+    std::string first = comma == std::string::npos ? "" : name.substr(comma + 2);
+    ++member;
+    if (names == Names::kCommon) first += " " + std::to_string(member);
     char row[160];
     std::snprintf(row, sizeof row, "%s,%s,%s,%u,Group %05u,Flight %05u\n", first.c_str(),
                   last.c_str(), random() % 4 == 0 ? "F" : "M", static_cast<unsigned>(random() % 37),

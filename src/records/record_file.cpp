@@ -1,7 +1,6 @@
 #include "records/record_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -21,7 +20,7 @@ namespace vernmark {
 namespace {
 
 // The piece of a run of records FileWriteRun scrambles and writes at once.
-constexpr std::size_t kWriteRunPieceSize = 64 * 1024;
+constexpr std::size_t kWriteRunPieceSize = 1024 * 1024;
 
 // Every operation that may change a file or what a handle refers to.
 std::uint64_t fileChanges = 0;
@@ -300,7 +299,8 @@ Status CopyAllRecordsBut(FileHandle handle, FileHandle kept, std::uint16_t recor
                          RecordNumber& target) {
   std::unique_ptr<RecordStore> source;
   if (OpenRecordStore(handle, recordSize, StoreForm::kByModes, source) != kOk) return kFailed;
-  const std::unique_ptr<RecordStore> copy = NewEmptyRecordStore(kept, recordSize);
+  const std::unique_ptr<RecordStore> copy =
+      NewEmptyRecordStore(kept, recordSize, StoreForm::kByModes, count);
   for (RecordNumber r = 1; r <= count; ++r) {
     if (r == n) continue;
     if (source->Read(r, buffer) != kOk) return kFailed;
@@ -449,10 +449,11 @@ Status FileWriteRun(FileHandle handle, const std::uint8_t* plain, std::uint16_t 
     ShowSystemError("Cannot access file.");
     return kFailed;
   }
-  // The stored form goes out in pieces of a fixed buffer, so that a long run
-  // needs no copy of its own.
-  std::array<std::uint8_t, kWriteRunPieceSize> stored;
-  const std::size_t piece = stored.size() / recordSize * recordSize;
+  // The stored form goes out in pieces of one buffer kept for the run of
+  // the program, so that a long run needs no copy of its own.
+  thread_local std::vector<std::uint8_t> stored(kWriteRunPieceSize);
+  const std::size_t piece = std::max<std::size_t>(stored.size() / recordSize, 1) * recordSize;
+  if (stored.size() < piece) stored.resize(piece);
   const std::size_t total = static_cast<std::size_t>(count) * recordSize;
   for (std::size_t done = 0; done < total; done += piece) {
     const std::size_t size = std::min(piece, total - done);

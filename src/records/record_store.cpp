@@ -90,21 +90,20 @@ class SnapshotStore final : public RecordStore {
     if (n > CurrentCount()) {
       // A gap before n holds blank records, as FileWrite leaves it.
       records_.resize(static_cast<std::size_t>(n) * recordSize_, 0);
-      written_.resize(static_cast<std::size_t>(n), 0);
     }
-    const auto index = static_cast<std::size_t>(n - 1);
-    if (n <= fileCount_ && written_[index] == 0) {
+    // The file's own bytes of a record, kept at its first write.
+    if (n <= fileCount_ && written_[static_cast<std::size_t>(n - 1)] == 0) {
+      written_[static_cast<std::size_t>(n - 1)] = 1;
       beforeNumbers_.push_back(n);
       beforeBytes_.insert(beforeBytes_.end(), At(n), At(n) + recordSize_);
     }
-    written_[index] = 1;
     std::memmove(At(n), plain, recordSize_);
     return kOk;
   }
 
   Status Commit() override {
     if (needsLoad_) return kOk;  // nothing written since the file was read
-    const std::vector<const std::uint8_t*> before = BytesBefore();
+    const Before before = BytesBefore();
     const std::vector<RecordRun> runs = ChangedRuns(before);
     for (std::size_t k = 0; k < runs.size(); ++k) {
       if (WriteRun(runs[k]) == kOk) continue;
@@ -140,8 +139,10 @@ class SnapshotStore final : public RecordStore {
   std::uint16_t recordSize() const override { return recordSize_; }
 
   // The snapshot of a file just created empty.
-  void StartEmpty() {
+  void StartEmpty(RecordCount expectedCount) {
     records_.clear();
+    records_.reserve(static_cast<std::size_t>(std::max<RecordCount>(expectedCount, 0)) *
+                     recordSize_);
     written_.clear();
     ForgetBefore();
     fileCount_ = 0;
@@ -156,31 +157,37 @@ class SnapshotStore final : public RecordStore {
     return records_.data() + static_cast<std::size_t>(n - 1) * recordSize_;
   }
 
-  // For each record of the file written since it was read, the bytes it
-  // held then; null for the others.
-  std::vector<const std::uint8_t*> BytesBefore() const {
-    std::vector<const std::uint8_t*> before(written_.size(), nullptr);
+  // The records of the file written since it was read, by number, each
+  // with the bytes it held then.
+  using Before = std::vector<std::pair<RecordNumber, const std::uint8_t*>>;
+  Before BytesBefore() const {
+    Before before;
+    before.reserve(beforeNumbers_.size());
     for (std::size_t k = 0; k < beforeNumbers_.size(); ++k) {
-      before[static_cast<std::size_t>(beforeNumbers_[k] - 1)] = beforeBytes_.data() + k * recordSize_;
+      before.emplace_back(beforeNumbers_[k], beforeBytes_.data() + k * recordSize_);
     }
+    std::sort(before.begin(), before.end());
     return before;
   }
 
   // The written records that differ from the file, in runs; every record
-  // past the file's end is new.
-  std::vector<RecordRun> ChangedRuns(const std::vector<const std::uint8_t*>& before) {
+  // past the file's end is new. Takes the time of the records written, not
+  // of the file.
+  std::vector<RecordRun> ChangedRuns(const Before& before) {
     std::vector<RecordRun> runs;
-    for (RecordNumber n = 1; n <= CurrentCount(); ++n) {
-      const auto index = static_cast<std::size_t>(n - 1);
-      if (n <= fileCount_) {
-        if (written_[index] == 0) continue;
-        if (std::memcmp(before[index], At(n), recordSize_) == 0) continue;
-      }
+    auto add = [&](RecordNumber n) {
       if (!runs.empty() && runs.back().last == n - 1) {
         runs.back().last = n;
       } else {
         runs.push_back({n, n});
       }
+    };
+    for (const auto& [n, bytes] : before) {
+      if (std::memcmp(bytes, At(n), recordSize_) != 0) add(n);
+    }
+    if (CurrentCount() > fileCount_) {
+      add(fileCount_ + 1);
+      runs.back().last = CurrentCount();
     }
     return runs;
   }
@@ -191,15 +198,15 @@ class SnapshotStore final : public RecordStore {
 
   // Writes back the file's own records of runs 0 to k (a record past the
   // file's end had none).
-  void PutBack(const std::vector<RecordRun>& runs, std::size_t k,
-               const std::vector<const std::uint8_t*>& before) {
+  void PutBack(const std::vector<RecordRun>& runs, std::size_t k, const Before& before) {
     for (std::size_t undo = 0; undo <= k; ++undo) {
       const RecordNumber last = std::min(runs[undo].last, fileCount_);
       if (last < runs[undo].first) continue;
       std::vector<std::uint8_t> bytes;
       for (RecordNumber n = runs[undo].first; n <= last; ++n) {
-        const std::uint8_t* old = before[static_cast<std::size_t>(n - 1)];
-        bytes.insert(bytes.end(), old, old + recordSize_);
+        const auto found = std::lower_bound(before.begin(), before.end(),
+                                            std::make_pair(n, static_cast<const std::uint8_t*>(nullptr)));
+        bytes.insert(bytes.end(), found->second, found->second + recordSize_);
       }
       (void)FileWriteRun(file_, bytes.data(), recordSize_, runs[undo].first,
                          last - runs[undo].first + 1);
@@ -208,8 +215,11 @@ class SnapshotStore final : public RecordStore {
 
   // The file now holds the snapshot.
   void Settle() {
+    for (const RecordNumber n : beforeNumbers_) {
+      if (n <= CurrentCount()) written_[static_cast<std::size_t>(n - 1)] = 0;
+    }
     fileCount_ = CurrentCount();
-    written_.assign(static_cast<std::size_t>(fileCount_), 0);
+    written_.resize(static_cast<std::size_t>(fileCount_), 0);
     ForgetBefore();
   }
 
@@ -222,7 +232,7 @@ class SnapshotStore final : public RecordStore {
   std::uint16_t recordSize_;
   std::vector<std::uint8_t> records_;  // plain, record 1 first
   RecordCount fileCount_ = 0;          // records in the file when read or committed
-  std::vector<std::uint8_t> written_;  // 1 for a record written since then
+  std::vector<std::uint8_t> written_;  // of the file's records: 1 when written since then
   // The records written since, by number, and the bytes each held then,
   // back to back in the same order.
   std::vector<RecordNumber> beforeNumbers_;
@@ -249,10 +259,10 @@ Status OpenRecordStore(FileHandle file, std::uint16_t recordSize, StoreForm form
 }
 
 std::unique_ptr<RecordStore> NewEmptyRecordStore(FileHandle file, std::uint16_t recordSize,
-                                                 StoreForm form) {
+                                                 StoreForm form, RecordCount expectedCount) {
   if (!TakesSnapshot(form)) return std::make_unique<RecordByRecordStore>(file, recordSize);
   auto snapshot = std::make_unique<SnapshotStore>(file, recordSize);
-  snapshot->StartEmpty();
+  snapshot->StartEmpty(expectedCount);
   return snapshot;
 }
 

@@ -69,8 +69,11 @@ Status OpenRecordStore(FileHandle file, std::uint16_t recordSize, StoreForm form
                        std::unique_ptr<RecordStore>& store);
 // A store over a file just created empty (a report's work file): the
 // snapshot starts with no record and reads nothing.
+// expectedCount, when known, is how many records it will get, so that the
+// snapshot makes room for them once.
 std::unique_ptr<RecordStore> NewEmptyRecordStore(FileHandle file, std::uint16_t recordSize,
-                                                 StoreForm form = StoreForm::kByModes);
+                                                 StoreForm form = StoreForm::kByModes,
+                                                 RecordCount expectedCount = 0);
 
 // Record n of the store into a record type with data() and kSize bytes.
 template <typename Record>
