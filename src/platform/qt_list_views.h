@@ -18,11 +18,10 @@ namespace vernmark {
 // of text alone, all of one height: the list lays them out as such, without
 // measuring each entry again at every layout.
 //
-// ReplaceAll (a list filled again) changes only the lines that differ: the lines the old and new entries share at the start and at
-// the end stay, an entry that moved is taken out and put in once, and only
-// the rest is replaced, so a list of thousands filled again after one
-// change does not make every line anew. It shows the same entries as a
-// list cleared and filled, with nothing selected.
+// ReplaceAll (a list filled again) changes only the lines that differ: the lines the old and new
+// entries share at the start and at the end stay, an entry that moved is taken out and put in once,
+// and only the rest is replaced, so a list of thousands filled again after one change does not make
+// every line anew. It shows the same entries as a list cleared and filled, with nothing selected.
 class ListWidgetView : public ListView {
  public:
   explicit ListWidgetView(QListWidget& list);

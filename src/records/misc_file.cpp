@@ -77,7 +77,7 @@ Status WriteMiscRecord(MiscRecord& record, std::int32_t recordNumber) {
   // Written into a replacement file and renamed: a failure never leaves a
   // record (the password above all) half written.
   return FileWriteRecordReplacing(MakeDataPath("%s", kMiscFileName), record.data(), kMiscRecordSize,
-                               recordNumber);
+                                  recordNumber);
 }
 
 bool MiscFileIsMissing() {

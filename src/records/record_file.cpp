@@ -27,9 +27,6 @@ std::uint64_t fileChanges = 0;
 
 constexpr std::size_t kCopyBlockSize = 1024;
 constexpr std::size_t kCompareBlockSize = 100;
-// A replacement file name taken already (by chance, from the same random number)
-// is followed by another; this many are tried.
-constexpr int kReplacementNameAttempts = 16;
 
 bool quickFormsEnabled = true;
 
@@ -138,25 +135,11 @@ Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordN
   return kOk;
 }
 
-// Creates this instance's own replacement file of the destination, exclusively, and
-// returns its read/write descriptor, or -1.
-int CreateReplacementFile(const std::string& destination, std::string& replacement) {
-  for (int attempt = 0; attempt < kReplacementNameAttempts; ++attempt) {
-    replacement = ReplacementFileName(destination);
-    bool existed = false;
-    const int fd = sys::CreateNewFile(replacement, existed, NewFileBits(destination));
-    if (fd >= 0) return fd;
-    if (!existed) break;
-  }
-  replacement.clear();
-  return -1;
-}
-
 // FileClearContents of the replacement file of the destination: created empty and
 // closed again; its box and line name shownPath. replacement stays set when the
 // file was created, also after a failure, so that the caller removes it.
 Status CreateReplacementShowing(const std::string& destination, const std::string& shownPath,
-                           std::string& replacement) {
+                                std::string& replacement) {
   VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
   VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
   const int fd = CreateReplacementFile(destination, replacement);
@@ -202,7 +185,7 @@ Status CopyAllBytes(int from, int to, const CopyMessages& messages) {
 // when there is one, open for writing in handle. replacement stays set once the
 // file was created.
 Status CreateReplacementCopy(const std::string& path, bool copyContent, std::string& replacement,
-                        FileHandle& handle) {
+                             FileHandle& handle) {
   const int fd = CreateReplacementFile(path, replacement);
   if (fd < 0) {
     ShowSystemError("Cannot create new file.");
@@ -622,7 +605,8 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   if (FileClose(from) != kOk) status = kFailed;
   if (FileClose(to) != kOk) status = kFailed;
   bool replacementGone = false;
-  if (status == kOk && PutInPlace(replacement, destination, target, taken, replacementGone) != kOk) {
+  if (status == kOk &&
+      PutInPlace(replacement, destination, target, taken, replacementGone) != kOk) {
     ShowSystemError("Cannot write to destination file.");
     status = kFailed;
   }
@@ -723,7 +707,8 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
   if (status == kOk) status = CreateReplacementShowing(path, path, replacement);
   if (status == kOk) status = OpenShowing(replacement, path, kept, kOpenWrite);
   RecordNumber target = 0;
-  if (status == kOk) status = CopyAllRecordsBut(handle, kept, recordSize, count, n, block.get(), target);
+  if (status == kOk)
+    status = CopyAllRecordsBut(handle, kept, recordSize, count, n, block.get(), target);
   if (status == kOk) {
     const std::int64_t end = static_cast<std::int64_t>(target) * recordSize;
     if (sys::SeekFile(kept, end, sys::kFromStart) < 0) {
@@ -753,7 +738,7 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
 }
 
 Status FileWriteRecordReplacing(const std::string& path, std::uint8_t* buffer,
-                             std::uint16_t recordSize, RecordNumber n) {
+                                std::uint16_t recordSize, RecordNumber n) {
   ++fileChanges;
   // Without the lock the write still goes on: it is complete on its own.
   const int lock = sys::LockDirectory(SplitPath(path).directory);

@@ -204,8 +204,9 @@ class SnapshotStore final : public RecordStore {
       if (last < runs[undo].first) continue;
       std::vector<std::uint8_t> bytes;
       for (RecordNumber n = runs[undo].first; n <= last; ++n) {
-        const auto found = std::lower_bound(before.begin(), before.end(),
-                                            std::make_pair(n, static_cast<const std::uint8_t*>(nullptr)));
+        const auto found =
+            std::lower_bound(before.begin(), before.end(),
+                             std::make_pair(n, static_cast<const std::uint8_t*>(nullptr)));
         bytes.insert(bytes.end(), found->second, found->second + recordSize_);
       }
       (void)FileWriteRun(file_, bytes.data(), recordSize_, runs[undo].first,

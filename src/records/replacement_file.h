@@ -11,9 +11,14 @@
 namespace vernmark {
 
 // ".<name>.<process id>.<random number>.copying" in the destination's
-// directory, for example "DATA/.VRNT0003.DAT.4711.9c0e31f2.copying". A new
-// random number every call.
+// directory, for example "DATA/.VRNT0003.DAT.4711.9c0e31f2.copying" (of a
+// very long name, its first 200 bytes). A new random number every call.
 std::string ReplacementFileName(const std::string& destination);
+
+// This instance's own new replacement file of the destination, created
+// exclusively (another name when one is taken) with the permission bits a
+// new file there gets: its read/write descriptor, or -1 with errno set.
+int CreateReplacementFile(const std::string& destination, std::string& replacement);
 
 // Whether a file name (no directory) is one of those names, or the name
 // ".<name>.copying" of earlier versions.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/file_handle.h"
-#include "records/replacement_file.h"
 #include "records/file_pattern.h"
 #include "records/file_permissions.h"
+#include "records/replacement_file.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
 
@@ -18,12 +18,6 @@ namespace vernmark {
 namespace {
 
 constexpr int kMostLinks = 40;
-// A replacement file name taken already (by chance, from the same random number) is
-// followed by another; this many are tried.
-constexpr int kReplacementNameAttempts = 16;
-// The replacement file name holds this much of the file's name at most, so that it
-// stays within a file name's 255 bytes.
-constexpr std::size_t kMostNameBytesInReplacement = 200;
 constexpr std::size_t kReadBlockSize = 64 * 1024;
 
 // The reason of the call that just failed.
@@ -35,28 +29,11 @@ std::string ErrorText() {
   FailWithData("cannot write " + destination + ": " + reason);
 }
 
-// This run's own new replacement file of the target, made exclusively with the bits
-// a new file there gets; its descriptor, or -1 with errno.
-int CreateReplacementFile(const std::string& target, std::string& replacement) {
-  const PathParts parts = SplitPath(target);
-  const std::string shortened =
-      parts.directory + (parts.name + parts.extension).substr(0, kMostNameBytesInReplacement);
-  for (int attempt = 0; attempt < kReplacementNameAttempts; ++attempt) {
-    replacement = ReplacementFileName(shortened);
-    bool existed = false;
-    const int fd = sys::CreateNewFile(replacement, existed, NewFileBits(target));
-    if (fd >= 0) return fd;
-    if (!existed) break;
-  }
-  replacement.clear();
-  return -1;
-}
-
 // The bytes into the open replacement file of the target, which then gets the bits
 // of the file it replaces, is synced and has its size on disk compared with
 // the bytes; the file is closed. The reason of a failure, or empty.
 std::string FillReplacementFile(int fd, const std::string& target, const sys::PathFacts& facts,
-                           const std::string& bytes) {
+                                const std::string& bytes) {
   std::string reason;
   const std::optional<unsigned> bits = ReplacementBits(target, facts.exists, facts.permissions);
   std::int64_t size = 0;
@@ -80,7 +57,7 @@ std::string FillReplacementFile(int fd, const std::string& target, const sys::Pa
 // replacement file is renamed over it. The reason of a failure, or empty; the
 // replacement file is gone either way.
 std::string ReplaceThroughReplacementFile(const std::string& target, const sys::PathFacts& facts,
-                                     const std::string& bytes) {
+                                          const std::string& bytes) {
   std::string replacement;
   const int fd = CreateReplacementFile(target, replacement);
   if (fd < 0) return ErrorText();

@@ -22,8 +22,6 @@
 namespace vernmark {
 namespace {
 
-
-
 // The stored record as the options dialog reads it. A misc file that does
 // not exist reads as zeros, and is not created as opening it would. (The
 // exact name is tested: the record layer opens no other.)
@@ -87,9 +85,8 @@ void CheckReportCanRun(ReportKind report) {
 
 ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {
   ScoreReportOptions options;
-  const bool needStored =
-      !request.primarySort || !request.countback ||
-      (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
+  const bool needStored = !request.primarySort || !request.countback ||
+                          (!BringsItsOwnSecondary(*request.primarySort) && !request.secondarySort);
   if (needStored) {
     options = ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host));
   }

@@ -11,8 +11,8 @@
 #include "records/record_file.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
-#include "scoring/playing_handicap.h"
 #include "reports/score_report.h"
+#include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
 #include "scoring/stableford.h"
 #include "tournament/name_order.h"
@@ -167,7 +167,8 @@ class CardsBuilder {
       if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
     }
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+      return kFailed;
     return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
   }
 
@@ -206,7 +207,8 @@ class CardsBuilder {
     }
     const std::int32_t handicap = PlayerHandicap(header, player, gross);
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk) return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+      return kFailed;
     return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
   }
 

@@ -291,7 +291,8 @@ Status OrdinalOfId(char kind, std::uint16_t id, std::uint16_t& ordinal) {
 }
 
 Status FindGroupById(std::uint16_t id, TournamentRecord& record) {
-  return WithWorkingStore([&](RecordStore& store) { return FindById(store, kGroupKind, id, record); });
+  return WithWorkingStore(
+      [&](RecordStore& store) { return FindById(store, kGroupKind, id, record); });
 }
 
 Status FindFlightById(std::uint16_t id, TournamentRecord& record) {
@@ -331,7 +332,8 @@ Status DeleteEntityRecord(RecordNumber recordNumber, bool* removedRecord) {
   // The working file is opened again whatever became of the removal, so
   // that the operations after it still find it open.
   const Status reopened = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);
-  if (removed == kOk && reopened == kOk) FollowWorkingRecordRemoval(recordNumber, snapshotWasCurrent);
+  if (removed == kOk && reopened == kOk)
+    FollowWorkingRecordRemoval(recordNumber, snapshotWasCurrent);
   return removed != kOk ? removed : reopened;
 }
 
