@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/memory_reuse.h"
 #include "bench_fields.h"
 #include "table_reporter.h"
 
@@ -52,6 +53,7 @@ std::string LoadAverage() {
 
 int main(int argc, char** argv) {
   using namespace vernmark::bench;
+  vernmark::KeepFreedMemoryForReuse();  // as the programs do
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 

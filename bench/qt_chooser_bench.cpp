@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/memory_reuse.h"
 #include "base/app_context.h"
 #include "bench_fields.h"
 #include "editing/player_editor.h"
@@ -392,6 +393,7 @@ class ChooserTable : public benchmark::BenchmarkReporter {
 int main(int argc, char** argv) {
   using namespace vernmark;
   using namespace vernmark::bench;
+  KeepFreedMemoryForReuse();  // as the programs do
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include "app/qt_main_window.h"
 #include "app/qt_recovery_dialog.h"
 #include "app/start_up.h"
+#include "base/memory_reuse.h"
 #include "live/qt_live_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
       asked != TerminalRequest::kNone) {
     return AnswerOnTerminal(asked, std::cout, std::cerr);
   }
+  KeepFreedMemoryForReuse();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vernmark");
 

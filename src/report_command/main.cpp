@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/memory_reuse.h"
 #include "records/program_directories.h"
 #include "report_command/report_command.h"
 
 int main(int argc, char** argv) {
   using namespace vernmark;
+  KeepFreedMemoryForReuse();
   const DeferredTermination deferred;
   CommandEnvironment environment;
   environment.programPath = RunningProgramPath(argv[0]);
