@@ -71,7 +71,7 @@ void PrepareRun() {
 }
 
 void FinishRun() {
-  FileClose(App().workingFile);
+  (void)FileClose(App().workingFile);
 }
 
 std::string DataPath(const std::string& name) {

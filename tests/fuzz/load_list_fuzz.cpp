@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ListSavedTournaments();
   std::string path;
   if (FindFreeTournamentFile(nullptr, 1, path) == kOk) {
-    CheckForDuplicateTournamentName(nullptr, 1, path, "Spring Open");
+    (void)CheckForDuplicateTournamentName(nullptr, 1, path, "Spring Open");
   }
   for (const std::string& name : names) FileExists(fuzz::DataPath(name));
-  GetPreviousTournamentFile();
+  (void)GetPreviousTournamentFile();
   RemoveLeftOverReplacementFiles(App().dataDirectory);
   fuzz::FinishRun();
   return 0;

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.text();
   }
   if (GetPreviousTournamentFile() == kOk && !App().tournamentFileName.empty()) {
-    LoadTournament(App().tournamentFileName);
+    (void)LoadTournament(App().tournamentFileName);
   }
-  TrackPreviousTournamentFile();
+  (void)TrackPreviousTournamentFile();
   fuzz::FinishRun();
   return 0;
 }

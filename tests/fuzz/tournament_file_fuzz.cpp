@@ -24,13 +24,13 @@ void UseRecordsOfKind(char kind, std::int32_t count) {
     const TournamentRecord record = EditBuffer();
     std::uint16_t id = 0;
     std::uint16_t back = 0;
-    IdOfNth(kind, static_cast<std::uint16_t>(ordinal), id);
-    OrdinalOfId(kind, id, back);
+    (void)IdOfNth(kind, static_cast<std::uint16_t>(ordinal), id);
+    (void)OrdinalOfId(kind, id, back);
     if (kind != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     TournamentRecord found;
-    FindFlightById(player.flightId(), found);
-    FindGroupById(player.groupId(), found);
+    (void)FindFlightById(player.flightId(), found);
+    (void)FindGroupById(player.groupId(), found);
     PlayerDisplayName(player);
     ComputePlayerResult(ConstHeaderRecord(App().header), player);
   }
@@ -48,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UseRecordsOfKind(kGroupKind, counts.groups);
     UseRecordsOfKind(kPlayerKind, counts.players);
     std::uint16_t id = 0;
-    NextFreeId(kPlayerKind, id);
-    SortFlights();
-    SortGroups();
-    SortPlayers();
+    (void)NextFreeId(kPlayerKind, id);
+    (void)SortFlights();
+    (void)SortGroups();
+    (void)SortPlayers();
     ChangesNotSaved();
     std::uint16_t isNew = 0;
-    SaveTournament(isNew);
+    (void)SaveTournament(isNew);
   }
   ListSavedTournaments();
   fuzz::FinishRun();
