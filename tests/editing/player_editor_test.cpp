@@ -143,7 +143,9 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
     const OkOutcome outcome = PressOk(1, form);
     EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapIndexEdit));
     EXPECT_EQ(Buffer().hasHandicapIndex(), c.stored.has_value());
-    if (c.stored) EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
+    if (c.stored) {
+      EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
+    }
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
     EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicapIndex, c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());

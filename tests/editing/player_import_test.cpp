@@ -529,7 +529,9 @@ TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
       RestoreWorkingFile(field);
       App().rememberedFlight = 0;
       App().rememberedGroup = 0;
-      if (closed) ASSERT_EQ(FileClose(App().workingFile), kOk);
+      if (closed) {
+        ASSERT_EQ(FileClose(App().workingFile), kOk);
+      }
       SetQuickFormsEnabled(quick);
       Import(csv);
       SetQuickFormsEnabled(true);

@@ -145,7 +145,9 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     app.rememberedFlight = side.rememberedFlight;
     app.rememberedGroup = side.rememberedGroup;
     EditBuffer() = side.editBuffer;
-    if (step.closedFirst) EXPECT_EQ(FileClose(app.workingFile), kOk);
+    if (step.closedFirst) {
+      EXPECT_EQ(FileClose(app.workingFile), kOk);
+    }
     SetQuickFormsEnabled(which == 1);
     host_.clear();
     Seen seen = PlayHere(step);

@@ -280,7 +280,9 @@ TEST_F(CupsPrintingTest, AJobWhoseFileIsNotWholeIsNeverSent) {
       // Only closing the file read back, or deleting the sent file, fails
       // after the job is sent; a file that could not be deleted is then
       // the only trace.
-      if (failedCall.empty()) EXPECT_TRUE(sent);
+      if (failedCall.empty()) {
+        EXPECT_TRUE(sent);
+      }
       if (sent) {
         EXPECT_TRUE(failedCall.empty() || failedCall == "CloseFile" || failedCall == "DeleteFile")
             << failedCall;

@@ -69,7 +69,9 @@ class ReportQuickFormsTest : public ReportTest {
     const std::string path = Temp("report.TMP");
     FileHandle workFile = kNoFile;
     EXPECT_EQ(FileOpen(path, workFile, kOpenReadWrite), kOk);
-    if (closedFirst) EXPECT_EQ(FileClose(App().workingFile), kOk);
+    if (closedFirst) {
+      EXPECT_EQ(FileClose(App().workingFile), kOk);
+    }
     SetQuickFormsEnabled(quick);
     const std::string collected = build(workFile);
     SetQuickFormsEnabled(true);
@@ -138,7 +140,9 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
         return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
       });
       // The choice is cleared from a closed working file as well.
-      if (round % 2 == 1) ASSERT_EQ(FileClose(App().workingFile), kOk);
+      if (round % 2 == 1) {
+        ASSERT_EQ(FileClose(App().workingFile), kOk);
+      }
       SetQuickFormsEnabled(quick);
       EXPECT_EQ(ClearPlayerChoice(), kOk);
       SetQuickFormsEnabled(true);

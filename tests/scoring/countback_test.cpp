@@ -35,7 +35,9 @@ TEST(Countback, GrossIsDecidedAtTheFirstStepThatDiffers) {
     const CountbackKey b = CountbackKeyOf(CountbackScore::kGross,
                                           MoveStroke(kPlayerAScores, c.from, c.to), 0, NoPoints());
     EXPECT_EQ(DecidingCountbackStep(a, b), c.step) << c.name;
-    if (c.step != 0) EXPECT_LT(a, b) << c.name << ": fewer strokes late wins";
+    if (c.step != 0) {
+      EXPECT_LT(a, b) << c.name << ": fewer strokes late wins";
+    }
   }
 }
 
