@@ -27,8 +27,6 @@ class RecordByRecordStore final : public RecordStore {
   void FollowRemoval(RecordNumber) override {}
   const std::uint8_t* RecordBytes(RecordNumber) const override { return nullptr; }
   bool InMemory() const override { return false; }
-  FileHandle file() const override { return file_; }
-  std::uint16_t recordSize() const override { return recordSize_; }
 
  private:
   FileHandle file_;
@@ -135,8 +133,6 @@ class SnapshotStore final : public RecordStore {
   }
 
   bool InMemory() const override { return true; }
-  FileHandle file() const override { return file_; }
-  std::uint16_t recordSize() const override { return recordSize_; }
 
   // The snapshot of a file just created empty.
   void StartEmpty(RecordCount expectedCount) {

@@ -51,9 +51,6 @@ class RecordStore {
   // True when every record is in memory (the snapshot): what an operation
   // may then work out in memory, and look up by an index of its own.
   virtual bool InMemory() const = 0;
-  // The file and its record size.
-  virtual FileHandle file() const = 0;
-  virtual std::uint16_t recordSize() const = 0;
 };
 
 // Which form a store takes.

@@ -57,8 +57,6 @@ class LentStore final : public RecordStore {
     return session_.snapshot->RecordBytes(n);
   }
   bool InMemory() const override { return true; }
-  FileHandle file() const override { return session_.file; }
-  std::uint16_t recordSize() const override { return kTournamentRecordSize; }
 
  private:
   RecordStore& Store() { return *session_.snapshot; }
