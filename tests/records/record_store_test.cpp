@@ -42,7 +42,12 @@ class RecordStoreTest : public CoreTest {
     return store.Write(7, seven.data());
   }
 
-  std::string path_ = Temp("RECORDS.DAT");
+  void SetUp() override {
+    CoreTest::SetUp();
+    path_ = Temp("RECORDS.DAT");  // the test's own directory is made by SetUp
+  }
+
+  std::string path_;
   FileHandle file_ = kNoFile;
 };
 
