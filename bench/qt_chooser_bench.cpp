@@ -31,8 +31,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/memory_reuse.h"
 #include "base/app_context.h"
+#include "base/memory_reuse.h"
 #include "bench_fields.h"
 #include "editing/player_editor.h"
 #include "editing/qt_editor_runner.h"
@@ -42,6 +42,7 @@
 #include "platform/qt_key_filter.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_surface.h"
+#include "table_reporter.h"
 
 namespace vernmark::bench {
 namespace {
@@ -273,20 +274,6 @@ void RegisterChooserBenchmarks() {
   }
 }
 
-double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
-  const double value = run.GetAdjustedRealTime();
-  switch (run.time_unit) {
-    case benchmark::kNanosecond:
-      return value / 1e6;
-    case benchmark::kMicrosecond:
-      return value / 1e3;
-    case benchmark::kSecond:
-      return value * 1e3;
-    default:
-      return value;
-  }
-}
-
 // The table of the chooser: each change's median at each size, its ratio
 // to the same change at the first size and the goal for that ratio.
 class ChooserTable : public benchmark::BenchmarkReporter {
@@ -373,14 +360,6 @@ class ChooserTable : public benchmark::BenchmarkReporter {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
-  }
-
-  // "12.3 ms", with three significant digits.
-  static std::string Duration(double milliseconds) {
-    if (milliseconds >= 100) return Format("%.0f ms", milliseconds);
-    if (milliseconds >= 10) return Format("%.1f ms", milliseconds);
-    if (milliseconds >= 1) return Format("%.2f ms", milliseconds);
-    return Format("%.3f ms", milliseconds);
   }
 
   std::vector<std::string> operations_;

@@ -10,6 +10,12 @@
 namespace vernmark::bench {
 namespace {
 
+bool IsFloor(const std::string& operation) {
+  return operation.rfind("floor:", 0) == 0;
+}
+
+}  // namespace
+
 double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
   const double value = run.GetAdjustedRealTime();
   switch (run.time_unit) {
@@ -22,10 +28,6 @@ double Milliseconds(const benchmark::BenchmarkReporter::Run& run) {
     default:
       return value;
   }
-}
-
-bool IsFloor(const std::string& operation) {
-  return operation.rfind("floor:", 0) == 0;
 }
 
 // "12.3 ms", "1.23 s", with three significant digits.
@@ -45,7 +47,6 @@ std::string Duration(double milliseconds) {
   return text;
 }
 
-}  // namespace
 
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {

@@ -13,6 +13,11 @@
 
 namespace vernmark::bench {
 
+// A run's time in milliseconds, whatever unit it was taken in.
+double Milliseconds(const benchmark::BenchmarkReporter::Run& run);
+// "12.3 ms", "1.23 s", with three significant digits.
+std::string Duration(double milliseconds);
+
 struct Goal {
   const char* operation;
   std::int64_t n;
