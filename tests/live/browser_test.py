@@ -8,11 +8,13 @@ only to the servers of live_page_host on 127.0.0.1.
 
     browser_test.py LIVE_PAGE_HOST [SCREENSHOT_DIRECTORY]
 """
+import http.server
 import json
 import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -23,6 +25,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions as seen
 from selenium.webdriver.support.ui import WebDriverWait
 
+PAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "resources",
+                     "live")
 PHONE = (390, 844)
 WIDTHS = (360, 390, 430, 768)
 SCREEN = (1920, 1080)
@@ -98,6 +102,11 @@ def main():
                 driver.quit()
         finally:
             host.close()
+        driver = browser(os.path.join(work, "tagged"), True)
+        try:
+            run_tagged(driver)
+        finally:
+            driver.quit()
         driver = browser(os.path.join(work, "widths"), True)
         try:
             for number, name, ranking in METHODS:
@@ -230,6 +239,73 @@ def run(driver, base, shots):
     WebDriverWait(driver, 4).until(lambda d: [
         c.text for c in d.find_elements(By.CSS_SELECTOR, "tr[data-id='1'] td")][2] == "3")
     assert driver.find_element(By.ID, "board").get_attribute("data-drawn") != drawn
+
+
+class TaggedBoard(http.server.BaseHTTPRequestHandler):
+    """The board page's files, and a board that carries a tag and answers a
+    read that sends it back with 304, as the program's server does."""
+    board = {"tournament": "Tagged", "method": "Handicap", "updated": "",
+             "columns": ["gross", "handicap", "net"], "ranking": "net",
+             "entries": [{"block": 1, "rank": "1", "id": 1, "player": "Ames, Pat", "gender": "M",
+                          "group": "", "flight": "", "thru": 1, "gross": 4, "handicap": "0",
+                          "net": 4, "points": 0}]}
+    protocol_version = "HTTP/1.1"
+    version = 1
+    asked = []  # (If-None-Match sent, status answered)
+
+    def log_message(self, *arguments):
+        pass
+
+    def do_GET(self):
+        files = {"/": ("index.html", "text/html"), "/board.js": ("board.js", "text/javascript"),
+                 "/live.css": ("live.css", "text/css")}
+        if self.path in files:
+            name, kind = files[self.path]
+            with open(os.path.join(PAGES, name), "rb") as f:
+                self.answer(200, kind, f.read())
+        elif self.path == "/api/leaderboard":
+            tag = '"%d"' % TaggedBoard.version
+            sent = self.headers.get("If-None-Match")
+            status = 304 if sent == tag else 200
+            TaggedBoard.asked.append((sent, status))
+            body = b"" if status == 304 else json.dumps(TaggedBoard.board).encode()
+            self.answer(status, "application/json", body, {"ETag": tag, "Cache-Control": "no-cache"})
+        else:
+            self.answer(404, "text/plain", b"")
+
+    def answer(self, status, kind, body, headers=None):
+        self.send_response(status)
+        self.send_header("Content-Type", kind)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
+        if status != 304:
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def run_tagged(driver):
+    # The board sends its tag back, takes 304 as "unchanged" and draws
+    # nothing; a new tag brings the new board.
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TaggedBoard)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        driver.get("http://127.0.0.1:%d/" % server.server_address[1])
+        WebDriverWait(driver, 10).until(
+            seen.presence_of_element_located((By.CSS_SELECTOR, "tr[data-id='1']")))
+        time.sleep(3.4)
+        assert TaggedBoard.asked[0] == (None, 200), TaggedBoard.asked
+        assert len(TaggedBoard.asked) >= 3 and all(
+            a == ('"1"', 304) for a in TaggedBoard.asked[1:]), TaggedBoard.asked
+        assert driver.find_element(By.ID, "board").get_attribute("data-drawn") == "1"
+        TaggedBoard.board["entries"][0]["thru"] = 2
+        TaggedBoard.version = 2
+        WebDriverWait(driver, 4).until(lambda d: [
+            c.text for c in d.find_elements(By.CSS_SELECTOR, "tr[data-id='1'] td")][2] == "2")
+        assert driver.find_element(By.ID, "board").get_attribute("data-drawn") == "2"
+    finally:
+        server.shutdown()
+        server.server_close()
 
 
 def shown_columns(driver):
