@@ -137,7 +137,11 @@ class LiveResultsView : public QObject {
 
     LiveResults& live = TheLiveResults();
     connect(&dialog, &TemplateDialog::Command, this, [this](int id) { Command(id); });
-    connect(&live, &LiveResults::Changed, this, [this] { ShowServer(); });
+    // Start gives the groups their codes: they show at once.
+    connect(&live, &LiveResults::Changed, this, [this] {
+      ShowServer();
+      LookAtGroups();
+    });
     connect(&live, &LiveResults::ScoreReceived, this, [this] { AddReceived(); });
     connect(&live, &LiveResults::Stopped, this, [this](const QString& why) {
       ShowServer();
@@ -183,6 +187,7 @@ class LiveResultsView : public QObject {
   void PrintCodes() {
     LiveServer* server = TheLiveResults().server();
     if (server == nullptr) return;
+    LookAtGroups();
     const QString base = LiveBaseUrl(TheLiveResults().address(), server->port());
     std::vector<EntryCodeLine> lines;
     for (const StartingGroup& group : shownGroups_) {
