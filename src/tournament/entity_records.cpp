@@ -1,6 +1,11 @@
 #include "tournament/entity_records.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/app_context.h"
@@ -51,23 +56,63 @@ std::string FoldedKey(std::string name) {
   return name;
 }
 
-// The sort worked out in memory, for a store that holds every record: the
-// exchanges found on the keys (exchange_sort.h) and each record that moves
-// written to its new place; the store writes back only the records whose
-// place changed, and puts them back when a write fails.
-Status SortKindInMemory(RecordStore& store, char kind, SortKey key) {
-  std::vector<RecordNumber> places;  // the kind's records
-  std::vector<std::string> keys;
-  const Status scanned =
-      ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
-        if (record.kind() != kind) return ScanStep::kNext;
-        places.push_back(r);
-        keys.push_back(FoldedKey(key(record)));
-        return ScanStep::kNext;
-      });
-  if (scanned != kOk) return kFailed;
-  const std::vector<std::size_t> order = ExchangeSortOrder(
-      KeyRanks(keys, [](const std::string& a, const std::string& b) { return a < b; }));
+// A text field as it lies in the record: up to its zero, at most 50 bytes.
+std::string_view FieldText(const TournamentRecord& record, std::size_t offset) {
+  const auto* at = reinterpret_cast<const char*>(record.data() + offset);
+  const void* end = std::memchr(at, 0, kMaxTextLength);
+  return {at, end ? static_cast<std::size_t>(static_cast<const char*>(end) - at) : kMaxTextLength};
+}
+
+// The name a record sorts by, read where it lies: a flight's or group's
+// name, or a player's display name as its pieces ("Last", ", ", "First").
+struct SortName {
+  std::array<std::string_view, 3> pieces;
+};
+
+SortName SortNameOf(const TournamentRecord& record) {
+  if (record.kind() != kPlayerKind) return {{FieldText(record, FlightRecord::kNameOffset)}};
+  const std::string_view first = FieldText(record, PlayerRecord::kFirstNameOffset);
+  const std::string_view last = FieldText(record, PlayerRecord::kLastNameOffset);
+  if (!first.empty() && !last.empty()) return {{last, ", ", first}};
+  return {{first, last}};
+}
+
+unsigned char FoldedByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+}
+
+// CompareNames on the names the pieces make: the pieces are walked side by
+// side, each stretch that lies within one piece of both compared at once.
+int CompareSortNames(const SortName& a, const SortName& b) {
+  if (a.pieces == b.pieces) return 0;  // the same bytes, as most neighbours are
+  std::size_t pieceA = 0;
+  std::size_t pieceB = 0;
+  std::size_t atA = 0;
+  std::size_t atB = 0;
+  for (;;) {
+    for (; pieceA < a.pieces.size() && atA == a.pieces[pieceA].size(); ++pieceA) atA = 0;
+    for (; pieceB < b.pieces.size() && atB == b.pieces[pieceB].size(); ++pieceB) atB = 0;
+    const bool endA = pieceA == a.pieces.size();
+    const bool endB = pieceB == b.pieces.size();
+    if (endA || endB) return endA == endB ? 0 : endA ? -1 : 1;
+    const std::string_view left = a.pieces[pieceA].substr(atA);
+    const std::string_view right = b.pieces[pieceB].substr(atB);
+    const std::size_t stretch = std::min(left.size(), right.size());
+    if (left.compare(0, stretch, right, 0, stretch) != 0) {
+      for (std::size_t i = 0; i < stretch; ++i) {
+        const int difference = FoldedByte(left[i]) - FoldedByte(right[i]);
+        if (difference != 0) return difference;
+      }
+    }
+    atA += stretch;
+    atB += stretch;
+  }
+}
+
+// Record k gets the record order[k] held.
+Status MoveRecords(RecordStore& store, const std::vector<RecordNumber>& places,
+                   const std::vector<std::size_t>& order) {
   // Every record that moves is read before any is written over.
   std::vector<std::size_t> moves;
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -81,6 +126,43 @@ Status SortKindInMemory(RecordStore& store, char kind, SortKey key) {
     if (WriteRecord(store, places[moves[m]], moving[m]) != kOk) return kFailed;
   }
   return kOk;
+}
+
+// The sort worked out in memory, for a store that holds every record: the
+// exchanges found on the keys (exchange_sort.h) and each record that moves
+// written to its new place; the store writes back only the records whose
+// place changed, and puts them back when a write fails. A kind in name
+// order but for one record (one added or renamed) is placed by the form for
+// that, in n steps; any other by the sort of every key.
+Status SortKindInMemory(RecordStore& store, char kind, SortKey key) {
+  std::vector<RecordNumber> places;  // the kind's records
+  std::vector<SortName> names;
+  std::deque<TournamentRecord> copies;  // records not held in place
+  const Status scanned =
+      ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
+        if (record.kind() != kind) return ScanStep::kNext;
+        places.push_back(r);
+        const bool inPlace = store.RecordBytes(r) == record.data();
+        names.push_back(SortNameOf(inPlace ? record : copies.emplace_back(record)));
+        return ScanStep::kNext;
+      });
+  if (scanned != kOk) return kFailed;
+  std::vector<std::size_t> order;
+  const bool placed = ExchangeSortOrderOfOneOutOfOrder(
+      names.size(),
+      [&](std::size_t a, std::size_t b) { return CompareSortNames(names[a], names[b]); }, order);
+  if (!placed) {
+    std::vector<std::string> keys;
+    keys.reserve(places.size());
+    for (const RecordNumber r : places) {
+      TournamentRecord record;
+      if (ReadRecord(store, r, record) != kOk) return kFailed;
+      keys.push_back(FoldedKey(key(record)));
+    }
+    order = ExchangeSortOrder(
+        KeyRanks(keys, [](const std::string& a, const std::string& b) { return a < b; }));
+  }
+  return MoveRecords(store, places, order);
 }
 
 // An exchange that failed part-way: records i and j get their contents of

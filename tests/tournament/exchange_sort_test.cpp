@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -47,8 +48,8 @@ TEST(ExchangeSort, LeavesLargeFieldsWhereTheSortOneByOneDoes) {
   const std::uint32_t seed = 20;
   std::mt19937 random(seed);
   for (const std::size_t count : {0, 1, 2, 3, 7, 64, 301, 1000, 2000}) {
-    for (const std::size_t distinct : {std::size_t{1}, std::size_t{2}, std::size_t{5}, count / 8 + 1,
-                                       count / 2 + 1, count + 1}) {
+    for (const std::size_t distinct : {std::size_t{1}, std::size_t{2}, std::size_t{5},
+                                       count / 8 + 1, count / 2 + 1, count + 1}) {
       for (const Arrangement arrangement :
            {Arrangement::kRandom, Arrangement::kSortedThenNew, Arrangement::kReversed}) {
         std::vector<std::uint32_t> keys(count);
@@ -61,6 +62,59 @@ TEST(ExchangeSort, LeavesLargeFieldsWhereTheSortOneByOneDoes) {
             << "seed " << seed << ", " << count << " keys of " << distinct << ", arrangement "
             << static_cast<int>(arrangement);
       }
+    }
+  }
+}
+
+// The one-out-of-order form on keys: the order, or nothing when it refuses.
+std::optional<std::vector<std::size_t>> OneOutOfOrder(const std::vector<std::uint32_t>& keys) {
+  std::vector<std::size_t> order;
+  const bool found = ExchangeSortOrderOfOneOutOfOrder(
+      keys.size(),
+      [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] ? -1 : keys[a] > keys[b]; },
+      order);
+  if (!found) return std::nullopt;
+  return order;
+}
+
+// Keys in order with one record added at the end or one changed in place,
+// anywhere, to a key smaller, equal or larger, among runs of equal keys:
+// every item ends where the exchanges leave it.
+TEST(ExchangeSort, OneKeyOutOfOrderEndsWhereTheSortOneByOneLeavesIt) {
+  std::mt19937 random(36);
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t count = 1 + random() % 40;
+    const std::uint32_t distinct = 1 + random() % 8;
+    std::vector<std::uint32_t> keys(count);
+    for (std::uint32_t& key : keys) key = random() % distinct;
+    std::sort(keys.begin(), keys.end());
+    const std::size_t changed = round % 2 == 0 ? count - 1 : random() % count;
+    keys[changed] = random() % (distinct + 1);
+    const auto order = OneOutOfOrder(keys);
+    ASSERT_TRUE(order.has_value()) << "round " << round;
+    ASSERT_EQ(*order, ExchangeOneByOne(keys)) << "round " << round;
+  }
+}
+
+TEST(ExchangeSort, TheOneOutOfOrderFormRefusesMoreThanOneAndLeavesKeysInOrderAlone) {
+  const struct {
+    std::vector<std::uint32_t> keys;
+    bool found;
+  } cases[] = {
+      {{}, true},
+      {{4}, true},
+      {{1, 1, 2, 2, 2, 5}, true},
+      {{2, 1, 1, 0}, false},     // two out of order: a descent, then another
+      {{1, 3, 2, 4, 0}, false},  // likewise, apart
+      {{3, 4, 1, 2}, false},     // one descent, but no single item explains it
+      {{1, 2, 5, 3, 4}, true},   // 5 belongs last
+      {{1, 2, 0, 3, 4}, true},   // 0 belongs first
+  };
+  for (const auto& c : cases) {
+    const auto order = OneOutOfOrder(c.keys);
+    EXPECT_EQ(order.has_value(), c.found) << ::testing::PrintToString(c.keys);
+    if (order) {
+      EXPECT_EQ(*order, ExchangeOneByOne(c.keys)) << ::testing::PrintToString(c.keys);
     }
   }
 }
