@@ -15,6 +15,9 @@ namespace vernmark::bench {
 
 // The sizes every operation is measured at.
 inline constexpr std::int64_t kSizes[] = {200, 2000, 10000};
+// The largest field, where the reports in blocks and leaving a tournament
+// are measured too: 30,000 players in 1,500 groups and flights.
+inline constexpr std::int64_t kLargeField = 30000;
 
 // Each file registers its benchmarks, in the order the table lists them.
 void RegisterEditingBenchmarks();
@@ -26,6 +29,12 @@ void RegisterFloorBenchmarks();
 inline constexpr const char* kFloorReadWrite = "floor: read+write n-player file";
 inline constexpr const char* kFloorSort = "floor: sort n names in memory";
 inline constexpr const char* kFloorFirstRecords = "floor: read record 1 of n files";
+
+// The operations that have a goal against another operation.
+inline constexpr const char* kScoresByNet = "report scores by net";
+inline constexpr const char* kScoresByGroup = "report scores by group, gross";
+inline constexpr const char* kLoadField = "load a tournament of n players";
+inline constexpr const char* kLeaveField = "leave a tournament of n players";
 
 // The stored bytes of a working file holding a field of n players (n / 20
 // flights and groups), each kind in name order.

@@ -27,10 +27,10 @@ std::vector<Goal> Goals() {
   goals.push_back({"import n rows, random order", 10000, 200});
   goals.push_back({"import n rows, distinct, random", 10000, 200});
   for (const char* report :
-       {"report scores by net", "report scores by group, gross", "report scores by net, indexes",
-        "report scores by net, countback", "report Stableford, countback",
-        "report player list by name",
-        "report player list by group", "report cards of all players"}) {
+       {"report scores by net", "report scores by group, gross", "report scores by flight, net",
+        "report scores by net, indexes", "report scores by net, countback",
+        "report Stableford, countback", "report player list by name", "report player list by group",
+        "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
   goals.push_back({"first save, n tournaments", 10000, 100});
@@ -38,6 +38,17 @@ std::vector<Goal> Goals() {
   goals.push_back({"load list, n tournaments", 10000, 1000});
   goals.push_back({"start-up with n players", 2000, 300});
   return goals;
+}
+
+// The field in blocks built within 1.5 times the field in one block, and
+// leaving a tournament no slower than loading it, at 30,000 players.
+std::vector<RelativeGoal> RelativeGoals() {
+  return {
+      {kScoresByGroup, kLargeField, kScoresByNet, 1.5},
+      {"report scores by flight, net", kLargeField, kScoresByNet, 1.5},
+      {"report player list by group", kLargeField, "report player list by name", 1.5},
+      {kLeaveField, kLargeField, kLoadField, 1.0},
+  };
 }
 
 std::string LoadAverage() {
@@ -68,7 +79,7 @@ int main(int argc, char** argv) {
       "one run); load average at start %s\n",
       LoadAverage().c_str());
   std::fflush(stdout);
-  TableReporter table(Goals());
+  TableReporter table(Goals(), RelativeGoals());
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
   return table.allGoalsMet() ? 0 : 1;

@@ -58,6 +58,7 @@ void RegisterFloorBenchmarks() {
   for (const auto& [name, function] : floors) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int64_t n : kSizes) benchmark->Arg(n);
+    if (name != kFloorFirstRecords) benchmark->Arg(kLargeField);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(5);
   }
 }

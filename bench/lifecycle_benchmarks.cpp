@@ -123,6 +123,57 @@ void StartUpWithField(benchmark::State& state) {
   app.mainWindow = nullptr;
 }
 
+// A saved tournament of n players (the field of FieldBytes), outside DATA
+// so that the catalogue's benchmarks do not see it.
+std::string SavedField(std::int32_t players) {
+  const std::string path = App().moduleDirectory + "VRNT0000.DAT";
+  WriteBytes(path, FieldBytes(players));
+  return path;
+}
+
+// Loading a tournament: the Load command's LoadTournament of the file
+// chosen, copied into the working file, its header read and its records
+// counted, the form and the counts line set.
+void LoadField(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const std::string path = SavedField(players);
+  ResetWorkingFile(StoredBytes(MakeEmptyField(0, 0)));
+  IterationTimer timer;
+  for (auto _ : state) {
+    Host().clear();
+    timer.Start();
+    const Status loaded = LoadTournament(path);
+    timer.Stop(state);
+    if (!CheckRun(state, loaded == kOk && Counts().players == players, "not loaded")) break;
+  }
+  App().tournamentFileName.clear();
+  RemoveFile(path);
+}
+
+// Leaving a tournament with nothing changed: what Create, Load and Exit
+// ask first (AskToSaveChanges), the working file compared with the saved
+// file and found the same.
+void LeaveField(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const std::string path = SavedField(players);
+  ResetWorkingFile(StoredBytes(MakeEmptyField(0, 0)));
+  if (LoadTournament(path) != kOk) {
+    state.SkipWithError("not loaded");
+    return;
+  }
+  IterationTimer timer;
+  for (auto _ : state) {
+    Host().clear();
+    timer.Start();
+    const bool goOn = AskToSaveChanges(SaveQuestion::kNamed);
+    timer.Stop(state);
+    const bool unchanged = ChangesNotSaved() == 0;
+    if (!CheckRun(state, goOn && unchanged, "the tournament was found changed")) break;
+  }
+  App().tournamentFileName.clear();
+  RemoveFile(path);
+}
+
 }  // namespace
 
 void RegisterCatalogueBenchmarks() {
@@ -137,6 +188,16 @@ void RegisterCatalogueBenchmarks() {
   for (const auto& [name, function] : commands) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int64_t n : kSizes) benchmark->Arg(n);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(9);
+  }
+  const std::pair<const char*, void (*)(benchmark::State&)> lifecycle[] = {
+      {kLoadField, LoadField},
+      {kLeaveField, LeaveField},
+  };
+  for (const auto& [name, function] : lifecycle) {
+    auto* benchmark = benchmark::RegisterBenchmark(name, function);
+    for (const std::int64_t n : kSizes) benchmark->Arg(n);
+    benchmark->Arg(kLargeField);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(9);
   }
 }

@@ -11,6 +11,8 @@
 #include "tournament/tournament_record.h"
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace vernmark::bench {
 namespace {
@@ -85,6 +87,10 @@ void ScoresByGroupThenGross(benchmark::State& state) {
   StoreScoreOptions(2, 2);
   BuildReport<ScoreReport>(state, FieldBytes(Players(state)));
 }
+void ScoresByFlightThenNet(benchmark::State& state) {
+  StoreScoreOptions(3, 3);
+  BuildReport<ScoreReport>(state, FieldBytes(Players(state)));
+}
 void ScoresWithIndexes(benchmark::State& state) {
   StoreScoreOptions(6, 3);
   BuildReport<ScoreReport>(state, CompetitionFieldBytes(Players(state), kHandicap));
@@ -113,8 +119,9 @@ void CardsOfEveryPlayer(benchmark::State& state) {
 
 void RegisterReportBenchmarks() {
   const std::pair<const char*, void (*)(benchmark::State&)> reports[] = {
-      {"report scores by net", ScoresByNet},
-      {"report scores by group, gross", ScoresByGroupThenGross},
+      {kScoresByNet, ScoresByNet},
+      {kScoresByGroup, ScoresByGroupThenGross},
+      {"report scores by flight, net", ScoresByFlightThenNet},
       {"report scores by net, indexes", ScoresWithIndexes},
       {"report scores by net, countback", ScoresByNetWithCountback},
       {"report Stableford, countback", StablefordWithCountback},
@@ -122,9 +129,14 @@ void RegisterReportBenchmarks() {
       {"report player list by group", ListByGroup},
       {"report cards of all players", CardsOfEveryPlayer},
   };
+  // The reports in blocks, and the two they are compared with, also at the
+  // largest field.
+  const std::set<std::string> large = {kScoresByNet, kScoresByGroup, "report scores by flight, net",
+                                       "report player list by name", "report player list by group"};
   for (const auto& [name, function] : reports) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int64_t n : kSizes) benchmark->Arg(n);
+    if (large.count(name) > 0) benchmark->Arg(kLargeField);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
   }
 }

@@ -47,7 +47,6 @@ std::string Duration(double milliseconds) {
   return text;
 }
 
-
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     const std::string operation = run.run_name.function_name;
@@ -149,8 +148,33 @@ void TableReporter::Finalize() {
                   ratio.c_str(), goalText.c_str(), verdict.c_str());
     }
   }
+  PrintRelativeGoals();
   std::printf("%s\n", allMet_ ? "Every goal was met." : "Some goals were not met.");
   std::fflush(stdout);
+}
+
+// The goals against another operation, after the table: each with both
+// medians, their ratio and the ratio the goal allows.
+void TableReporter::PrintRelativeGoals() {
+  if (relativeGoals_.empty()) return;
+  std::printf("%-34s %6s %10s %-34s %10s %6s %6s\n", "operation", "n", "median", "against",
+              "median", "ratio", "goal");
+  for (const RelativeGoal& goal : relativeGoals_) {
+    const Figure* figure = Find(goal.operation, goal.n);
+    const Figure* other = Find(goal.other, goal.n);
+    if (figure == nullptr || other == nullptr || other->milliseconds <= 0) {
+      allMet_ = false;
+      std::printf("%-34s %6lld %10s %-34s %10s %6s %5.1fx  not run\n", goal.operation,
+                  static_cast<long long>(goal.n), "-", goal.other, "-", "-", goal.times);
+      continue;
+    }
+    const double ratio = figure->milliseconds / other->milliseconds;
+    const bool met = ratio <= goal.times;
+    allMet_ = allMet_ && met;
+    std::printf("%-34s %6lld %10s %-34s %10s %6.2f %5.1fx  %s\n", goal.operation,
+                static_cast<long long>(goal.n), Duration(figure->milliseconds).c_str(), goal.other,
+                Duration(other->milliseconds).c_str(), ratio, goal.times, met ? "met" : "MISSED");
+  }
 }
 
 }  // namespace vernmark::bench

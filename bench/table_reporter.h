@@ -24,9 +24,19 @@ struct Goal {
   double milliseconds;
 };
 
+// An operation at size n within a number of times another operation at
+// the same size.
+struct RelativeGoal {
+  const char* operation;
+  std::int64_t n;
+  const char* other;
+  double times;
+};
+
 class TableReporter : public benchmark::BenchmarkReporter {
  public:
-  explicit TableReporter(std::vector<Goal> goals) : goals_(std::move(goals)) {}
+  explicit TableReporter(std::vector<Goal> goals, std::vector<RelativeGoal> relativeGoals = {})
+      : goals_(std::move(goals)), relativeGoals_(std::move(relativeGoals)) {}
 
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -46,7 +56,10 @@ class TableReporter : public benchmark::BenchmarkReporter {
   double FloorFor(const std::string& operation, std::int64_t n) const;
   const Goal* GoalFor(const std::string& operation, std::int64_t n) const;
 
+  void PrintRelativeGoals();
+
   std::vector<Goal> goals_;
+  std::vector<RelativeGoal> relativeGoals_;
   std::vector<std::string> operations_;  // in the order they ran
   std::map<Key, Figure> figures_;
   bool allMet_ = true;

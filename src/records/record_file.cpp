@@ -26,7 +26,9 @@ constexpr std::size_t kWriteRunPieceSize = 1024 * 1024;
 std::uint64_t fileChanges = 0;
 
 constexpr std::size_t kCopyBlockSize = 1024;
-constexpr std::size_t kCompareBlockSize = 100;
+// FilesCompare reads both files in blocks of this size: a tournament file
+// of 30,000 players is 300 reads of each, not 95,000.
+constexpr std::size_t kCompareBlockSize = 32 * 1024;
 
 bool quickFormsEnabled = true;
 

@@ -5,9 +5,12 @@
 // instead of a scan.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "records/record_store.h"
 #include "tournament/tournament_record.h"
@@ -34,10 +37,54 @@ class FieldRecords {
   // zero bytes when there is none.
   Status FindById(char kind, std::uint16_t id, TournamentRecord& record) const;
 
+  // What a block of players goes by.
+  enum class BlockField { kGender, kGroup, kFlight };
+
+  // Calls visit(player) for the players whose field holds value, in record
+  // order, until it asks to stop. Record by record a scan of every record,
+  // as Scan; from a snapshot the players of each value are found once, in
+  // one pass sorted by value, so that the blocks of a report together take
+  // n log n steps and not one scan each.
+  template <typename Visit>
+  Status ScanBlock(BlockField field, std::uint16_t value, Visit visit) const {
+    if (!store_->InMemory()) {
+      return Scan([&](const TournamentRecord& record) {
+        if (record.kind() != kPlayerKind || FieldValue(field, record) != value)
+          return ScanStep::kNext;
+        return visit(record);
+      });
+    }
+    std::span<const RecordNumber> players;
+    if (PlayersOf(field, value, players) != kOk) return kFailed;
+    TournamentRecord copy;
+    for (const RecordNumber r : players) {
+      const std::uint8_t* bytes = store_->RecordBytes(r);
+      if (bytes == nullptr && ReadRecord(*store_, r, copy) != kOk) return kFailed;
+      const ScanStep step = visit(bytes ? *reinterpret_cast<const TournamentRecord*>(bytes) : copy);
+      if (step != ScanStep::kNext) return step == ScanStep::kFail ? kFailed : kOk;
+    }
+    return kOk;
+  }
+
  private:
+  static std::uint16_t FieldValue(BlockField field, const TournamentRecord& record);
+  // The players' record numbers sorted by the field's value, equal values
+  // in record order, with the values beside them.
+  struct Blocks {
+    std::vector<std::uint16_t> values;
+    std::vector<RecordNumber> players;
+  };
+  // The record numbers of the players whose field holds value, from a
+  // snapshot; the field's blocks are made at its first use, in one pass.
+  Status PlayersOf(BlockField field, std::uint16_t value,
+                   std::span<const RecordNumber>& players) const;
+  Status MakeBlocks(BlockField field) const;
+
   std::unique_ptr<RecordStore> store_;
   RecordCount count_ = 0;
   std::unordered_map<std::uint32_t, RecordNumber> firstById_;  // kind and id -> record
+  mutable std::array<Blocks, 3> blocks_;                       // by BlockField
+  mutable std::array<bool, 3> blocksMade_{};
 };
 
 }  // namespace vernmark

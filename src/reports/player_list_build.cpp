@@ -125,23 +125,18 @@ class PlayerListBuilder {
     return writer_.Blank();
   }
 
-  bool Belongs(ConstPlayerRecord player, std::uint16_t blockId) const {
-    switch (options_.sortOrder) {
-      case kListByGroup:
-        return player.groupId() == blockId;
-      case kListByFlight:
-        return player.flightId() == blockId;
-      default:
-        return true;
-    }
-  }
-
+  // The lines of the players of a group or flight (alphabetically: of
+  // every player).
   Status PlayerPass(std::uint16_t blockId) {
+    auto line = [&](const TournamentRecord& record) {
+      return PlayerLine(ConstPlayerRecord(record)) == kOk ? ScanStep::kNext : ScanStep::kFail;
+    };
+    if (options_.sortOrder == kListByGroup)
+      return field_.ScanBlock(FieldRecords::BlockField::kGroup, blockId, line);
+    if (options_.sortOrder == kListByFlight)
+      return field_.ScanBlock(FieldRecords::BlockField::kFlight, blockId, line);
     return field_.Scan([&](const TournamentRecord& record) {
-      if (record.kind() != kPlayerKind) return ScanStep::kNext;
-      const ConstPlayerRecord player(record);
-      if (!Belongs(player, blockId)) return ScanStep::kNext;
-      return PlayerLine(player) == kOk ? ScanStep::kNext : ScanStep::kFail;
+      return record.kind() == kPlayerKind ? line(record) : ScanStep::kNext;
     });
   }
 

@@ -131,33 +131,23 @@ class ScoreLineWriter {
   CountbackScore countback_;
 };
 
-// Which players a block takes.
+// Which players a block takes: every one, or those whose gender, group or
+// flight is value.
 struct BlockRule {
-  enum Kind { kAll, kGender, kGroup, kFlight } kind = kAll;
+  bool all = true;
+  FieldRecords::BlockField by = FieldRecords::BlockField::kGender;
   std::uint16_t value = 0;
-
-  bool Takes(ConstPlayerRecord player) const {
-    switch (kind) {
-      case kGender:
-        return player.gender() == value;
-      case kGroup:
-        return player.groupId() == value;
-      case kFlight:
-        return player.flightId() == value;
-      default:
-        return true;
-    }
-  }
 };
 
 Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separated,
                   ScoreLineWriter& writer) {
   if (separated && writer.anyWritten() && writer.Separator() != kOk) return kFailed;
+  auto write = [&](const TournamentRecord& record) {
+    return writer.Player(ConstPlayerRecord(record)) == kOk ? ScanStep::kNext : ScanStep::kFail;
+  };
+  if (!rule.all) return field.ScanBlock(rule.by, rule.value, write);
   return field.Scan([&](const TournamentRecord& record) {
-    if (record.kind() != kPlayerKind) return ScanStep::kNext;
-    const ConstPlayerRecord player(record);
-    if (rule.Takes(player) && writer.Player(player) != kOk) return ScanStep::kFail;
-    return ScanStep::kNext;
+    return record.kind() == kPlayerKind ? write(record) : ScanStep::kNext;
   });
 }
 
@@ -167,20 +157,23 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
   if (field.Open() != kOk) return kFailed;
   ScoreLineWriter writer(field, sink, widths, CountbackScoreFor(KeyFor(orders)));
   const std::uint16_t primary = orders.primarySort;
+  using BlockField = FieldRecords::BlockField;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
-      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer) != kOk) return kFailed;
+      if (WriteBlock(field, {false, BlockField::kGender, gender}, true, writer) != kOk)
+        return kFailed;
     }
     return kOk;
   }
   if (primary == kSortByGroup || primary == kSortByFlight) {
     const char kind = primary == kSortByGroup ? kGroupKind : kFlightKind;
-    const BlockRule::Kind by = primary == kSortByGroup ? BlockRule::kGroup : BlockRule::kFlight;
+    const BlockField by = primary == kSortByGroup ? BlockField::kGroup : BlockField::kFlight;
     return field.Scan([&](const TournamentRecord& record) {
       if (record.kind() != kind) return ScanStep::kNext;
       // Groups and flights keep their id at the same place.
       const std::uint16_t id = ConstFlightRecord(record).id();
-      return WriteBlock(field, {by, id}, true, writer) == kOk ? ScanStep::kNext : ScanStep::kFail;
+      return WriteBlock(field, {false, by, id}, true, writer) == kOk ? ScanStep::kNext
+                                                                     : ScanStep::kFail;
     });
   }
   return WriteBlock(field, {}, false, writer);
