@@ -1,6 +1,9 @@
 #include "platform/qt_template_mnemonics.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
+#include <QShortcutEvent>
 
 #include "platform/qt_control_factory.h"
 #include "platform/qt_mnemonic_group_box.h"
@@ -31,6 +34,32 @@ void ConnectMnemonic(const ControlTemplate& control, QWidget* widget, QWidget* t
   }
 }
 
+// A button's own mnemonic (Alt and its letter) clicks it at once, as a
+// dialog's button does; Qt's button would first show itself pressed for
+// 100 ms. A letter that more than one control claims still only moves the
+// focus from one to the next, as Qt does it.
+class ImmediateMnemonicClick : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return QObject::eventFilter(watched, event);
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+      return QObject::eventFilter(watched, event);
+    // A check box or radio button takes the focus, as Qt's click gives it.
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+      button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+  }
+};
+
+bool IsButton(ControlKind kind) {
+  return kind == ControlKind::kPushButton || kind == ControlKind::kDefaultButton ||
+         kind == ControlKind::kAutoRadio || kind == ControlKind::kAutoCheckBox;
+}
+
 }  // namespace
 
 bool HasMnemonic(const QString& text) {
@@ -52,8 +81,14 @@ QString WithoutMnemonic(const QString& text) {
 }
 
 void ConnectMnemonics(const DialogTemplate& dialog, const std::vector<QWidget*>& widgets) {
+  ImmediateMnemonicClick* clicks = nullptr;
   for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
     const ControlTemplate& control = dialog.controls[i];
+    if (IsButton(control.kind) && HasMnemonic(control.text) && widgets[i] != nullptr) {
+      if (clicks == nullptr) clicks = new ImmediateMnemonicClick(widgets[i]->parentWidget());
+      widgets[i]->installEventFilter(clicks);
+      continue;
+    }
     const bool labelKind =
         control.kind == ControlKind::kStatic || control.kind == ControlKind::kGroupBox;
     if (!labelKind || control.styles.testFlag(ControlStyle::kNoPrefix) ||

@@ -7,10 +7,10 @@
 namespace vernmark {
 namespace {
 
-// The printer as the report draws on it: before every text and every page
-// end the abort procedure handles the waiting events, so that the cancel
-// box answers while the job prints; once the job is cancelled, every call
-// fails and printing stops.
+// The printer as the report draws on it: at every page end the abort
+// procedure handles the waiting events, so that the cancel box answers
+// while the job prints, page by page; once the job is cancelled, every call
+// fails and printing stops, the page end that found the cancel first.
 class AbortCheckingDevice : public ReportDevice {
  public:
   AbortCheckingDevice(PrinterDevice& printer, PrintJobPlatform& platform)
@@ -20,11 +20,11 @@ class AbortCheckingDevice : public ReportDevice {
   int TextWidth(const std::string& text) override { return printer_.TextWidth(text); }
   bool DrawText(const std::string& text, int x, int y, TextAlign align,
                 const DeviceRect& clip) override {
-    return PrintAbortProc(platform_) && printer_.DrawText(text, x, y, align, clip);
+    return !PrintJob().printCancelled && printer_.DrawText(text, x, y, align, clip);
   }
   bool EndPage() override { return PrintAbortProc(platform_) && printer_.EndPage(); }
   bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
-    return PrintAbortProc(platform_) && printer_.FillRect(rect, clip);
+    return !PrintJob().printCancelled && printer_.FillRect(rect, clip);
   }
 
  private:

@@ -1,10 +1,12 @@
 #include "reports/player_cards_paint.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "base/app_context.h"
 #include "drawing/print_page_footer.h"
+#include "records/record_store.h"
 #include "reports/report_lines.h"
 #include "tournament/tournament_record.h"
 
@@ -20,11 +22,16 @@ int DrawCardText(ReportDevice& device, const PlayerCardLine& line, const LinePas
   return device.DrawText(text, x0 + pass.xOffset, y, TextAlign::kLeft, pass.area) ? 0 : 1;
 }
 
+// Every card, a page each: the work file read through a store, at once
+// into memory unless debug or trace mode shows each line's read.
 int PrintCards(ReportDevice& device, const LinePass& pass, int x0) {
+  std::unique_ptr<RecordStore> lines;
+  if (OpenRecordStore(pass.workFile, PlayerCardLine::kSize, StoreForm::kByModes, lines) != kOk)
+    return 1;
   int y = pass.area.top + pass.yStart;
   PlayerCardLine line;
   for (RecordNumber i = 1; i <= pass.lineCount; ++i, y += pass.lineHeight) {
-    if (ReadLine(pass.workFile, line, i) != kOk) return 1;
+    if (ReadRecord(*lines, i, line) != kOk) return 1;
     if (line.lineType() == PlayerCardLine::kSeparator) {
       // Each card after the first has a page of its own, under the title.
       if (PrintPageFooter(device, pass.area, pass.lineHeight, 1, false) != 0) return 1;

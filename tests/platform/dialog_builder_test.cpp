@@ -168,6 +168,9 @@ class MnemonicTest : public ::testing::Test {
                                 "CONTROL static -1 \"Fish && &Chips\" 5 90 80 8\n"
                                 "CONTROL static -1 \"no mnemonic &&\" 90 90 80 8\n"
                                 "CONTROL button 20 \"E&xit\" 5 100 40 14\n"
+                                "CONTROL autocheckbox 30 \"&Show all\" 50 100 40 10\n"
+                                "CONTROL button 21 \"&Add\" 100 60 40 14\n"
+                                "CONTROL button 22 \"&Apply\" 150 60 40 14\n"
                                 "CONTROL static -1 \"&Orphan\" 90 100 80 8\n"),
                           nullptr));
     form_->show();
@@ -194,6 +197,31 @@ TEST_F(MnemonicTest, LabelAndGroupBoxMnemonicsMoveTheFocusToTheNextControlThatTa
   EXPECT_EQ(QApplication::focusWidget(), par);
   QTest::keyClick(form_.get(), Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(QApplication::focusWidget(), name);
+}
+
+// Qt's own click of a mnemonic shows the button pressed for 100 ms before
+// it clicks; a dialog's button acts on the key.
+TEST_F(MnemonicTest, AButtonsMnemonicClicksItAtOnceAndALetterTwoShareOnlyMovesTheFocus) {
+  auto* exit = ControlAs<QAbstractButton>(form_.get(), 20);
+  auto* show = ControlAs<QAbstractButton>(form_.get(), 30);
+  auto* add = ControlAs<QAbstractButton>(form_.get(), 21);
+  auto* apply = ControlAs<QAbstractButton>(form_.get(), 22);
+  ASSERT_TRUE(exit && show && add && apply);
+  QSignalSpy exits(exit, &QAbstractButton::clicked);
+  QTest::keyClick(form_.get(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(exits.count(), 1);
+  EXPECT_FALSE(exit->isDown());
+
+  QTest::keyClick(form_.get(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(show->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), show);
+
+  QSignalSpy adds(add, &QAbstractButton::clicked);
+  QSignalSpy applies(apply, &QAbstractButton::clicked);
+  QTest::keyClick(form_.get(), Qt::Key_A, Qt::AltModifier);
+  QTest::qWait(150);  // past Qt's pressed time: still no click
+  EXPECT_EQ(adds.count() + applies.count(), 0);
+  EXPECT_TRUE(QApplication::focusWidget() == add || QApplication::focusWidget() == apply);
 }
 
 TEST_F(MnemonicTest, AMnemonicWithNothingToFocusIsShownAsPlainText) {

@@ -120,19 +120,30 @@ TEST_F(PrintJobTest, ALineStartingAPageIsPrintedTwoLinesBelowTheTopUnderTheHeadi
   EXPECT_EQ(std::prev(line45)->y, 0);
 }
 
-TEST_F(PrintJobTest, CancelDuringTheFirstPageStopsAtOnceAndLeavesNoOutput) {
-  platform_.cancelAtPump = 3;  // before the third text: title and headings are drawn
-  PagedListReport report(30);
+// The cancel box is heard once a page, at its end: a cancel while the first
+// page is drawn fails that page's end, and nothing more is drawn.
+TEST_F(PrintJobTest, CancelDuringTheFirstPageStopsAtItsEndAndLeavesNoOutput) {
+  platform_.cancelAtPump = 1;
+  PagedListReport report(100);  // several pages
   Print(report);
   EXPECT_EQ(
       platform_.Steps(),
       (JobLog{"select", "repaint", "disable", "cancel box: Printing \"Spring Open\" ...",
               "start doc: Vernmark - Spring Open", "enable", "destroy box", "enable", "abandon"}));
-  EXPECT_EQ(device_.texts(), (std::vector<std::string>{"Spring Open", "Heading"}));
+  ASSERT_FALSE(device_.drawn().empty());
+  EXPECT_EQ(device_.drawn().back().page, 1);
   EXPECT_EQ(device_.pageEnds(), 0);
-  EXPECT_EQ(platform_.pumps, 3);  // no event pass after the cancel
+  EXPECT_EQ(platform_.pumps, 1);  // no event pass after the cancel
   EXPECT_TRUE(PrintJob().printCancelled);
   ExpectCleanedUp();
+}
+
+// One event pass a page: at each page's end, none for each text.
+TEST_F(PrintJobTest, TheCancelBoxIsHeardAtEveryPageEnd) {
+  PagedListReport report(100);
+  Print(report);
+  ASSERT_GT(device_.pageEnds(), 1);
+  EXPECT_EQ(platform_.pumps, device_.pageEnds());
 }
 
 TEST_F(PrintJobTest, APrinterThatRefusesTheJobPrintsNothingAndLeavesThePreviewEnabled) {

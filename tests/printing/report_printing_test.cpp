@@ -301,15 +301,16 @@ TEST_F(ReportPrinting, CancelDuringTheFirstPagePrintsNothingFurther) {
       [this] { PrintCards(); },
   };
   for (const auto& print : reports) {
-    platform_.cancelAtPump = 8;  // the eighth text fails: the job stops there
+    platform_.cancelAtPump = 1;  // the first page's end finds the cancel: the job stops there
     print();
     EXPECT_EQ(platform_.Steps(),
               (JobLog{"select", "repaint", "disable", "cancel box: Printing \"Spring Cup\" ...",
                       "start doc: Vernmark - Spring Open", "enable", "destroy box", "enable",
                       "abandon"}));
-    EXPECT_EQ(printer_.drawn().size(), 7u);
+    ASSERT_FALSE(printer_.drawn().empty());
+    EXPECT_EQ(printer_.drawn().back().page, 1);
     EXPECT_EQ(printer_.pageEnds(), 0);
-    EXPECT_EQ(platform_.pumps, 8);  // no event pass after the cancel
+    EXPECT_EQ(platform_.pumps, 1);  // no event pass after the cancel
     EXPECT_TRUE(platform_.previewEnabled);
     EXPECT_FALSE(platform_.cancelBoxShown);
   }
