@@ -301,6 +301,14 @@ void FloorReadAndWrite(const std::string& path, const std::string& copyPath) {
   ::close(to);
 }
 
+void FloorWrite(const std::string& path, const Bytes& bytes) {
+  const int to = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (to < 0 || ::write(to, bytes.data(), bytes.size()) < 0) {
+    throw std::runtime_error("floor: cannot write " + path);
+  }
+  ::close(to);
+}
+
 void FloorSortNames(std::vector<std::string> names) {
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; });

@@ -165,6 +165,9 @@ std::string NameOf(const TournamentRecord& player);
 // memory by the name comparison; the first record of each of the saved
 // tournaments read (open, read, close).
 void FloorReadAndWrite(const std::string& path, const std::string& copyPath);
+// The bytes written once into the file at path, created or emptied first
+// (no sync): the write of the floor of one read and one write.
+void FloorWrite(const std::string& path, const Bytes& bytes);
 void FloorSortNames(std::vector<std::string> names);
 void FloorReadFirstRecords(const std::vector<std::string>& paths);
 

@@ -50,9 +50,35 @@ namespace {
 // The sizes of the field: a club's and two large ones. Each change is
 // compared with the same change at the first size.
 constexpr std::int64_t kChooserSizes[] = {20, 2000, 10000};
-// The goals: at 2,000 players at most 2 times the cost at 20, at 10,000 at
-// most 4 times.
-const std::map<std::int64_t, double> kRatioGoals = {{2000, 2.0}, {10000, 4.0}};
+
+constexpr const char* kOpenPlayers = "Qt chooser: open Edit Players";
+constexpr const char* kOpenScores = "Qt chooser: open Edit Scores";
+constexpr const char* kPlayerAdd = "Qt chooser: player add";
+constexpr const char* kPlayerEdit = "Qt chooser: player edit";
+constexpr const char* kPlayerDelete = "Qt chooser: player delete";
+constexpr const char* kFloorWrite = "floor: write n-player file";
+constexpr const char* kFloorRepaint = "floor: repaint the list";
+
+bool IsFloor(const std::string& operation) {
+  return operation.rfind("floor:", 0) == 0;
+}
+
+// The goals against the same operation at 20 players: opening at 10,000
+// players within 2 times; a change at 2,000 within 2 times, at 10,000
+// within 4 times.
+std::map<std::int64_t, double> RatioGoals(const std::string& operation) {
+  if (operation == kOpenPlayers || operation == kOpenScores) return {{10000, 2.0}};
+  if (IsFloor(operation)) return {};
+  return {{2000, 2.0}, {10000, 4.0}};
+}
+
+// The goals against the floor, writing the working file once and
+// repainting the list once: an add or edit at 10,000 players within 1.5
+// times.
+std::map<std::int64_t, double> FloorGoals(const std::string& operation) {
+  if (operation == kPlayerAdd || operation == kPlayerEdit) return {{10000, 1.5}};
+  return {};
+}
 
 // Runs the action on the next modal dialog or box that opens after the one
 // active now, from that widget's own event loop, after the work it queued
@@ -234,6 +260,69 @@ class ChooserRun {
   std::chrono::steady_clock::time_point stop_;
 };
 
+// Opening the chooser as the main window's Edit Players or Edit Scores
+// does: from RunSelectionDialog until the window, its list filled, has
+// handled every event that followed (shown, laid out, fitted, painted) and
+// has been painted whole once more.
+class ChooserOpening {
+ public:
+  ChooserOpening(SelectionMode mode, std::int32_t players) : mode_(mode), players_(players) {}
+
+  bool Run(QtEditorRunner& editors) {
+    failure_.clear();
+    opened_ = false;
+    const WhenModalOpens chooser([this](QWidget* dialog) { Look(dialog); });
+    start_ = std::chrono::steady_clock::now();
+    RunSelectionDialog(nullptr, mode_, editors);
+    if (failure_.empty() && !opened_) failure_ = "the chooser did not open";
+    return failure_.empty();
+  }
+
+  double seconds() const { return std::chrono::duration<double>(stop_ - start_).count(); }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void Look(QWidget* dialog) {
+    HandleEventsUntilIdle();
+    dialog->repaint();
+    stop_ = std::chrono::steady_clock::now();
+    opened_ = true;
+    auto* combo = ControlAs<SimpleComboBox>(dialog, kSelectionList);
+    if (combo == nullptr || combo->list()->count() != players_)
+      failure_ = "the chooser does not list the field";
+    qobject_cast<QDialog*>(dialog)->reject();  // Close
+  }
+
+  SelectionMode mode_;
+  std::int32_t players_;
+  bool opened_ = false;
+  std::string failure_;
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point stop_;
+};
+
+void OpenChooser(benchmark::State& state, SelectionMode mode) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const Bytes& field = FieldBytes(players);
+  QtEditorRunner editors;
+  ChooserOpening run(mode, players);
+  for (auto _ : state) {
+    ResetWorkingFile(field);
+    if (!run.Run(editors)) {
+      state.SkipWithError(run.failure().c_str());
+      break;
+    }
+    state.SetIterationTime(run.seconds());
+  }
+}
+
+void OpenEditPlayers(benchmark::State& state) {
+  OpenChooser(state, kSelectPlayers);
+}
+void OpenEditScores(benchmark::State& state) {
+  OpenChooser(state, kSelectPlayerScores);
+}
+
 void ChooserChange(benchmark::State& state, Change change) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
@@ -251,6 +340,47 @@ void ChooserChange(benchmark::State& state, Change change) {
   }
 }
 
+// The first floor: the working file's bytes written once into a file of
+// their own, as the write of vernmark-bench's floor of one read and one
+// write.
+void WriteField(benchmark::State& state) {
+  const Bytes& field = FieldBytes(static_cast<std::int32_t>(state.range(0)));
+  const std::string path = App().tempDirectory + "floor.TMP";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    FloorWrite(path, field);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  RemoveFile(path);
+}
+
+// The second floor: the chooser's list of the field, open and idle,
+// painted once more (list->repaint()).
+void RepaintList(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  ResetWorkingFile(FieldBytes(players));
+  QtEditorRunner editors;
+  std::string failure;
+  const WhenModalOpens chooser([&](QWidget* dialog) {
+    auto* combo = ControlAs<SimpleComboBox>(dialog, kSelectionList);
+    if (combo == nullptr || combo->list()->count() != players) {
+      failure = "the chooser does not list the field";
+    } else {
+      HandleEventsUntilIdle();
+      for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        combo->list()->repaint();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+    }
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  RunSelectionDialog(nullptr, kSelectPlayers, editors);
+  if (!failure.empty()) state.SkipWithError(failure.c_str());
+}
+
 void PlayerAdd(benchmark::State& state) {
   ChooserChange(state, Change::kAdd);
 }
@@ -262,20 +392,22 @@ void PlayerDelete(benchmark::State& state) {
 }
 
 void RegisterChooserBenchmarks() {
-  const std::pair<const char*, void (*)(benchmark::State&)> changes[] = {
-      {"Qt chooser: player add", PlayerAdd},
-      {"Qt chooser: player edit", PlayerEdit},
-      {"Qt chooser: player delete", PlayerDelete},
+  const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+      {kFloorWrite, WriteField},       {kFloorRepaint, RepaintList},
+      {kOpenPlayers, OpenEditPlayers}, {kOpenScores, OpenEditScores},
+      {kPlayerAdd, PlayerAdd},         {kPlayerEdit, PlayerEdit},
+      {kPlayerDelete, PlayerDelete},
   };
-  for (const auto& [name, function] : changes) {
+  for (const auto& [name, function] : runs) {
     auto* benchmark = benchmark::RegisterBenchmark(name, function);
     for (const std::int64_t n : kChooserSizes) benchmark->Arg(n);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
   }
 }
 
-// The table of the chooser: each change's median at each size, its ratio
-// to the same change at the first size and the goal for that ratio.
+// The tables of the chooser: each operation's median at each size, its
+// ratio to the same operation at the first size and the goal for that
+// ratio; then the add and the edit against the floor of the same size.
 class ChooserTable : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
@@ -294,59 +426,15 @@ class ChooserTable : public benchmark::BenchmarkReporter {
         figure.milliseconds = Milliseconds(run);
       }
       std::fprintf(
-          stderr, "  %-28s %6s  %s\n", operation.c_str(), run.run_name.args.c_str(),
+          stderr, "  %-30s %6s  %s\n", operation.c_str(), run.run_name.args.c_str(),
           figure.error.empty() ? Duration(figure.milliseconds).c_str() : figure.error.c_str());
     }
   }
 
   void Finalize() override {
-    bool allMet = true;
-    std::printf("%-28s %6s %10s %10s %7s %6s  %s\n", "operation", "n", "median", "at 20", "ratio",
-                "goal", "");
-    for (const std::string& operation : operations_) {
-      const auto& sizes = figures_[operation];
-      const auto base = sizes.find(kChooserSizes[0]);
-      const bool hasBase = base != sizes.end() && base->second.error.empty();
-      // The sizes measured and every size with a goal, in order.
-      std::set<std::int64_t> all;
-      for (const auto& [n, figure] : sizes) all.insert(n);
-      for (const auto& [n, ratio] : kRatioGoals) all.insert(n);
-      for (const std::int64_t n : all) {
-        const auto found = sizes.find(n);
-        const auto goal = kRatioGoals.find(n);
-        if (found == sizes.end()) {
-          allMet = false;
-          std::printf("%-28s %6lld %10s %10s %7s %5.0fx  %s\n", operation.c_str(),
-                      static_cast<long long>(n), "-", "-", "-", goal->second, "not run");
-          continue;
-        }
-        const Figure& figure = found->second;
-        if (!figure.error.empty()) {
-          allMet = false;
-          std::printf("%-28s %6lld  failed: %s\n", operation.c_str(), static_cast<long long>(n),
-                      figure.error.c_str());
-          continue;
-        }
-        std::string baseText, ratioText, goalText, verdict;
-        if (hasBase && n != base->first) {
-          baseText = Duration(base->second.milliseconds);
-          const double ratio = figure.milliseconds / base->second.milliseconds;
-          ratioText = Format("%.1f", ratio);
-          if (goal != kRatioGoals.end()) {
-            goalText = Format("%.0fx", goal->second);
-            const bool met = ratio <= goal->second;
-            verdict = met ? "met" : "MISSED";
-            allMet = allMet && met;
-          }
-        } else if (goal != kRatioGoals.end()) {
-          allMet = false;
-        }
-        std::printf("%-28s %6lld %10s %10s %7s %6s  %s\n", operation.c_str(),
-                    static_cast<long long>(n), Duration(figure.milliseconds).c_str(),
-                    baseText.c_str(), ratioText.c_str(), goalText.c_str(), verdict.c_str());
-      }
-    }
-    std::printf("%s\n", allMet ? "Every goal was met." : "Some goals were not met.");
+    PrintAgainstTwenty();
+    PrintAgainstFloor();
+    std::printf("%s\n", allMet_ ? "Every goal was met." : "Some goals were not met.");
     std::fflush(stdout);
   }
 
@@ -362,8 +450,107 @@ class ChooserTable : public benchmark::BenchmarkReporter {
     return text;
   }
 
+  // The figure, or null when it was not run or failed.
+  const Figure* Find(const std::string& operation, std::int64_t n) const {
+    const auto sizes = figures_.find(operation);
+    if (sizes == figures_.end()) return nullptr;
+    const auto found = sizes->second.find(n);
+    if (found == sizes->second.end() || !found->second.error.empty()) return nullptr;
+    return &found->second;
+  }
+
+  void PrintAgainstTwenty() {
+    std::printf("%-30s %6s %10s %10s %7s %6s  %s\n", "operation", "n", "median", "at 20", "ratio",
+                "goal", "");
+    for (const std::string& operation : operations_) {
+      const auto& sizes = figures_[operation];
+      const std::map<std::int64_t, double> goals = RatioGoals(operation);
+      const Figure* base = Find(operation, kChooserSizes[0]);
+      // The sizes measured and every size with a goal, in order.
+      std::set<std::int64_t> all;
+      for (const auto& [n, figure] : sizes) all.insert(n);
+      for (const auto& [n, ratio] : goals) all.insert(n);
+      for (const std::int64_t n : all) {
+        const auto found = sizes.find(n);
+        const auto goal = goals.find(n);
+        if (found == sizes.end()) {
+          allMet_ = false;
+          std::printf("%-30s %6lld %10s %10s %7s %5.0fx  %s\n", operation.c_str(),
+                      static_cast<long long>(n), "-", "-", "-", goal->second, "not run");
+          continue;
+        }
+        const Figure& figure = found->second;
+        if (!figure.error.empty()) {
+          allMet_ = false;
+          std::printf("%-30s %6lld  failed: %s\n", operation.c_str(), static_cast<long long>(n),
+                      figure.error.c_str());
+          continue;
+        }
+        std::string baseText, ratioText, goalText, verdict;
+        if (base != nullptr && n != kChooserSizes[0] && !IsFloor(operation)) {
+          baseText = Duration(base->milliseconds);
+          const double ratio = figure.milliseconds / base->milliseconds;
+          ratioText = Format("%.1f", ratio);
+          if (goal != goals.end()) {
+            goalText = Format("%.0fx", goal->second);
+            const bool met = ratio <= goal->second;
+            verdict = met ? "met" : "MISSED";
+            allMet_ = allMet_ && met;
+          }
+        } else if (goal != goals.end()) {
+          allMet_ = false;
+        }
+        std::printf("%-30s %6lld %10s %10s %7s %6s  %s\n", operation.c_str(),
+                    static_cast<long long>(n), Duration(figure.milliseconds).c_str(),
+                    baseText.c_str(), ratioText.c_str(), goalText.c_str(), verdict.c_str());
+      }
+    }
+  }
+
+  // The floor of a size: the working file written once and the list
+  // repainted once.
+  void PrintAgainstFloor() {
+    bool header = false;
+    for (const std::string& operation : operations_) {
+      const std::map<std::int64_t, double> goals = FloorGoals(operation);
+      if (goals.empty()) continue;
+      if (!header) {
+        std::printf("%-30s %6s %10s %10s %7s %6s  %s\n", "against the floor", "n", "median",
+                    "floor", "ratio", "goal", "");
+        header = true;
+      }
+      for (const std::int64_t n : kChooserSizes) {
+        const Figure* figure = Find(operation, n);
+        const Figure* write = Find(kFloorWrite, n);
+        const Figure* repaint = Find(kFloorRepaint, n);
+        const auto goal = goals.find(n);
+        if (figure == nullptr || write == nullptr || repaint == nullptr) {
+          if (goal != goals.end()) {
+            allMet_ = false;
+            std::printf("%-30s %6lld %10s %10s %7s %5.1fx  %s\n", operation.c_str(),
+                        static_cast<long long>(n), "-", "-", "-", goal->second, "not run");
+          }
+          continue;
+        }
+        const double floor = write->milliseconds + repaint->milliseconds;
+        const double ratio = figure->milliseconds / floor;
+        std::string goalText, verdict;
+        if (goal != goals.end()) {
+          goalText = Format("%.1fx", goal->second);
+          const bool met = ratio <= goal->second;
+          verdict = met ? "met" : "MISSED";
+          allMet_ = allMet_ && met;
+        }
+        std::printf("%-30s %6lld %10s %10s %7.1f %6s  %s\n", operation.c_str(),
+                    static_cast<long long>(n), Duration(figure->milliseconds).c_str(),
+                    Duration(floor).c_str(), ratio, goalText.c_str(), verdict.c_str());
+      }
+    }
+  }
+
   std::vector<std::string> operations_;
   std::map<std::string, std::map<std::int64_t, Figure>> figures_;
+  bool allMet_ = true;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt_list_views.h"
 
+#include "platform/qt_text_fit.h"
 #include "platform/qt_windows1252.h"
 
 namespace vernmark {
@@ -16,10 +17,74 @@ QStringList TextsOf(const std::vector<std::string>& entries) {
   return texts;
 }
 
+// The lines between the ones the old and new entries share at the start
+// and at the end, the old rows [head, oldEnd) and the new [head, newEnd).
+struct ChangedLines {
+  int head = 0;
+  int oldEnd = 0;
+  int newEnd = 0;
+  bool movedDown = false;  // the first of them now stands last
+  bool movedUp = false;    // the last of them now stands first
+};
+
+template <typename Same>
+ChangedLines FindChangedLines(int oldCount, int newCount, Same same) {
+  ChangedLines lines;
+  int& head = lines.head;
+  while (head < oldCount && head < newCount && same(head, head)) ++head;
+  int tail = 0;
+  while (tail < oldCount - head && tail < newCount - head &&
+         same(oldCount - 1 - tail, newCount - 1 - tail)) {
+    ++tail;
+  }
+  lines.oldEnd = oldCount - tail;
+  lines.newEnd = newCount - tail;
+  if (lines.oldEnd - head == lines.newEnd - head && lines.oldEnd - head >= 2) {
+    lines.movedDown = lines.movedUp = true;
+    for (int k = head; k + 1 < lines.oldEnd && (lines.movedDown || lines.movedUp); ++k) {
+      lines.movedDown = lines.movedDown && same(k + 1, k);
+      lines.movedUp = lines.movedUp && same(k, k + 1);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
+
+// The view's own changes of the lines, which keep what it knows of them.
+class ListWidgetView::OwnChange {
+ public:
+  explicit OwnChange(ListWidgetView& view) : view_(view) { view_.changing_ = true; }
+  ~OwnChange() { view_.changing_ = false; }
+  OwnChange(const OwnChange&) = delete;
+  OwnChange& operator=(const OwnChange&) = delete;
+
+ private:
+  ListWidgetView& view_;
+};
 
 ListWidgetView::ListWidgetView(QListWidget& list) : list_(list) {
   list_.setUniformItemSizes(true);
+  DeclareTextEntries(list_);
+  // A sorting list puts lines where it likes; any change of the lines but
+  // the view's own leaves them unknown.
+  shownKnown_ = !list_.isSortingEnabled() && list_.count() == 0;
+  const QAbstractItemModel* model = list_.model();
+  const auto forget = [this] {
+    if (!changing_) shownKnown_ = false;
+  };
+  watches_ = {
+      QObject::connect(model, &QAbstractItemModel::rowsInserted, &list_, forget),
+      QObject::connect(model, &QAbstractItemModel::rowsRemoved, &list_, forget),
+      QObject::connect(model, &QAbstractItemModel::rowsMoved, &list_, forget),
+      QObject::connect(model, &QAbstractItemModel::dataChanged, &list_, forget),
+      QObject::connect(model, &QAbstractItemModel::layoutChanged, &list_, forget),
+      QObject::connect(model, &QAbstractItemModel::modelReset, &list_, forget),
+  };
+}
+
+ListWidgetView::~ListWidgetView() {
+  for (const QMetaObject::Connection& watch : watches_) QObject::disconnect(watch);
 }
 
 // The current line is cleared through the view, so that the keyboard focus
@@ -31,59 +96,85 @@ void ListWidgetView::ClearSelection() {
 }
 
 void ListWidgetView::Clear() {
+  const OwnChange own(*this);
   list_.clear();
+  shown_.clear();
+  shownKnown_ = !list_.isSortingEnabled();
   ClearSelection();
 }
 
 bool ListWidgetView::Append(const std::string& entry) {
+  const OwnChange own(*this);
   list_.addItem(FromWindows1252(entry));
+  shown_.push_back(entry);
   return true;
 }
 
 bool ListWidgetView::AppendAll(const std::vector<std::string>& entries) {
+  const OwnChange own(*this);
   if (!entries.empty()) list_.addItems(TextsOf(entries));
+  shown_.insert(shown_.end(), entries.begin(), entries.end());
   return true;
 }
 
 bool ListWidgetView::ReplaceAll(const std::vector<std::string>& entries) {
   ClearSelection();
-  const QStringList texts = TextsOf(entries);
-  const int oldCount = list_.count();
-  const int newCount = static_cast<int>(texts.size());
-  auto same = [&](int oldRow, int newRow) { return list_.item(oldRow)->text() == texts[newRow]; };
-  int head = 0;
-  while (head < oldCount && head < newCount && same(head, head)) ++head;
-  int tail = 0;
-  while (tail < oldCount - head && tail < newCount - head &&
-         same(oldCount - 1 - tail, newCount - 1 - tail)) {
-    ++tail;
+  const OwnChange own(*this);
+  if (shownKnown_ && shown_.size() == static_cast<std::size_t>(list_.count())) {
+    ReplaceKnown(entries);
+  } else {
+    ReplaceByTexts(entries);
+    shown_ = entries;
+    shownKnown_ = !list_.isSortingEnabled();
   }
-  // The lines between differ: old rows [head, oldEnd), new [head, newEnd).
-  const int oldEnd = oldCount - tail;
-  const int newEnd = newCount - tail;
-  QAbstractItemModel* model = list_.model();
-  if (oldEnd - head == newEnd - head && oldEnd - head >= 2) {
-    bool movedDown = true;  // the first of them now stands last
-    bool movedUp = true;    // the last of them now stands first
-    for (int k = head; k + 1 < oldEnd && (movedDown || movedUp); ++k) {
-      movedDown = movedDown && same(k + 1, k);
-      movedUp = movedUp && same(k, k + 1);
-    }
-    // The entry that moved may have been renamed on its way.
-    if (movedDown) {
-      delete list_.takeItem(head);
-      list_.insertItem(newEnd - 1, texts[newEnd - 1]);
-      return true;
-    }
-    if (movedUp) {
-      delete list_.takeItem(oldEnd - 1);
-      list_.insertItem(head, texts[head]);
-      return true;
-    }
-  }
-  if (oldEnd > head) model->removeRows(head, oldEnd - head);
-  if (newEnd > head) list_.insertItems(head, texts.mid(head, newEnd - head));
   return true;
+}
+
+void ListWidgetView::ReplaceKnown(const std::vector<std::string>& entries) {
+  const ChangedLines lines =
+      FindChangedLines(static_cast<int>(shown_.size()), static_cast<int>(entries.size()),
+                       [&](int oldRow, int newRow) { return shown_[oldRow] == entries[newRow]; });
+  const auto at = [](const auto& all, int row) { return all.begin() + row; };
+  // The entry that moved may have been renamed on its way.
+  if (lines.movedDown) {
+    delete list_.takeItem(lines.head);
+    list_.insertItem(lines.newEnd - 1, FromWindows1252(entries[lines.newEnd - 1]));
+  } else if (lines.movedUp) {
+    delete list_.takeItem(lines.oldEnd - 1);
+    list_.insertItem(lines.head, FromWindows1252(entries[lines.head]));
+  } else {
+    if (lines.oldEnd > lines.head) list_.model()->removeRows(lines.head, lines.oldEnd - lines.head);
+    if (lines.newEnd > lines.head) {
+      const std::vector<std::string> added(at(entries, lines.head), at(entries, lines.newEnd));
+      list_.insertItems(lines.head, TextsOf(added));
+    }
+  }
+  shown_.erase(at(shown_, lines.head), at(shown_, lines.oldEnd));
+  shown_.insert(at(shown_, lines.head), at(entries, lines.head), at(entries, lines.newEnd));
+}
+
+void ListWidgetView::ReplaceByTexts(const std::vector<std::string>& entries) {
+  const QStringList texts = TextsOf(entries);
+  const int newCount = static_cast<int>(texts.size());
+  const ChangedLines lines = FindChangedLines(list_.count(), newCount, [&](int oldRow, int newRow) {
+    return list_.item(oldRow)->text() == texts[newRow];
+  });
+  // The entry that moved may have been renamed on its way.
+  if (lines.movedDown) {
+    delete list_.takeItem(lines.head);
+    list_.insertItem(lines.newEnd - 1, texts[lines.newEnd - 1]);
+    return;
+  }
+  if (lines.movedUp) {
+    delete list_.takeItem(lines.oldEnd - 1);
+    list_.insertItem(lines.head, texts[lines.head]);
+    return;
+  }
+  if (lines.oldEnd > lines.head) list_.model()->removeRows(lines.head, lines.oldEnd - lines.head);
+  if (lines.newEnd > lines.head) {
+    const bool all = lines.head == 0 && lines.newEnd == newCount;
+    list_.insertItems(lines.head, all ? texts : texts.mid(lines.head, lines.newEnd - lines.head));
+  }
 }
 
 int ListWidgetView::SelectedIndex() const {

@@ -22,9 +22,15 @@ namespace vernmark {
 // entries share at the start and at the end stay, an entry that moved is taken out and put in once,
 // and only the rest is replaced, so a list of thousands filled again after one change does not make
 // every line anew. It shows the same entries as a list cleared and filled, with nothing selected.
+// The view keeps the entries it put into the list, as the core gave them, so that the lines that
+// stay are found on those texts and only the lines put in anew are converted; once anything else
+// changes the list's lines, it compares with the lines themselves.
 class ListWidgetView : public ListView {
  public:
   explicit ListWidgetView(QListWidget& list);
+  ~ListWidgetView() override;
+  ListWidgetView(const ListWidgetView&) = delete;
+  ListWidgetView& operator=(const ListWidgetView&) = delete;
 
   void Clear() override;
   bool Append(const std::string& entry) override;
@@ -34,9 +40,18 @@ class ListWidgetView : public ListView {
   void Select(int index) override;
 
  private:
+  class OwnChange;
+
   void ClearSelection();
+  // ReplaceAll comparing with the entries kept, or with the lines' texts.
+  void ReplaceKnown(const std::vector<std::string>& entries);
+  void ReplaceByTexts(const std::vector<std::string>& entries);
 
   QListWidget& list_;
+  std::vector<std::string> shown_;  // the list's lines as the core gave them, while known
+  bool shownKnown_ = true;
+  bool changing_ = false;  // the view itself is changing the lines
+  std::vector<QMetaObject::Connection> watches_;
 };
 
 // A drop-down list of choices (the player editor's flights and groups, the

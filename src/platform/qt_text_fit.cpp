@@ -2,15 +2,22 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_mnemonics.h"
@@ -147,6 +154,40 @@ QListWidget* ListOf(QWidget* control) {
   return nullptr;
 }
 
+// The widths of single characters in one font, each looked up once (a
+// look-up takes as long as laying out a short text): a text's width as the
+// sum of them is found without laying the text out.
+class CharacterWidths {
+ public:
+  explicit CharacterWidths(const QFont& font) : metrics_(font) { latin_.fill(-1); }
+
+  qreal Of(QStringView text) {
+    qreal width = 0;
+    for (const QChar c : text) {
+      const char16_t code = c.unicode();
+      if (code >= latin_.size()) {
+        width += Other(code);
+        continue;
+      }
+      if (latin_[code] < 0) latin_[code] = metrics_.horizontalAdvance(c);
+      width += latin_[code];
+    }
+    return width;
+  }
+
+ private:
+  qreal Other(char16_t code) {
+    auto found = others_.find(code);
+    if (found == others_.end())
+      found = others_.insert(code, metrics_.horizontalAdvance(QChar(code)));
+    return *found;
+  }
+
+  QFontMetricsF metrics_;
+  std::array<qreal, 256> latin_{};  // Latin-1's characters, -1 until looked up
+  QHash<char16_t, qreal> others_;
+};
+
 // The texts of the entries a list has measured, with the font they were
 // measured in. A list refilled with the entries it held before measures
 // only the entries it has not held: an entry that holds its text alone is
@@ -155,6 +196,7 @@ QListWidget* ListOf(QWidget* control) {
 struct MeasuredTexts {
   QFont font;
   QSet<QString> texts;
+  std::optional<CharacterWidths> characters;  // in that font, for a list of texts alone
 };
 
 // An entry whose width is its text's alone: no icon, check box, font or
@@ -164,10 +206,74 @@ bool HoldsTextAlone(const QModelIndex& entry) {
          !entry.data(Qt::FontRole).isValid() && !entry.data(Qt::SizeHintRole).isValid();
 }
 
+// A list whose entries are texts alone, all of one height (the chooser's,
+// ListWidgetView): its widest entry is the entry of the widest text.
+constexpr const char* kTextEntriesProperty = "vernmarkTextEntries";
+// The width of the widest text such a list has held, unrounded.
+constexpr const char* kWidestTextProperty = "vernmarkWidestText";
+
+// How much wider a text can come out when it is laid out whole than the
+// sum of its characters' own widths (kerning, rounding).
+constexpr qreal kShapingSlack = 2;
+
+// The sum of the widths of the characters an entry shows, its text read
+// where the item's data holds it.
+qreal CharacterSum(const QListWidgetItem* item, CharacterWidths& characters) {
+  const QVariant shown = item->data(Qt::DisplayRole);
+  if (shown.metaType() == QMetaType::fromType<QString>())
+    return characters.Of(*static_cast<const QString*>(shown.constData()));
+  return characters.Of(shown.toString());
+}
+
+// Notes the entries first to last of a list of texts alone in its widest
+// entry. Only the entries whose text could be the widest are measured as
+// the list lays them out: the others are ruled out by the sum of their
+// characters' widths, which no text exceeds by more than the slack.
+void NoteTextEntries(QListWidget* list, int first, int last, MeasuredTexts& measured) {
+  first = std::max(0, first);
+  last = std::min(last, list->count() - 1);
+  if (first > last) return;
+  if (!measured.characters) measured.characters.emplace(list->font());
+  CharacterWidths& characters = *measured.characters;
+  const QFontMetricsF metrics(list->font());
+  qreal widestText = list->property(kWidestTextProperty).toReal();
+  int widest = list->property(kWidestEntryProperty).toInt();
+  // An entry whose text is within a pixel of the widest is measured as the
+  // list measures it (its size hint); one narrower cannot be the widest.
+  auto measure = [&](int row) {
+    const QListWidgetItem* item = list->item(row);
+    const qreal width = metrics.horizontalAdvance(item->text());
+    if (width + 1 < widestText) return;
+    widestText = std::max(widestText, width);
+    widest = std::max(widest, list->sizeHintForIndex(list->indexFromItem(item)).width());
+  };
+  std::vector<std::pair<qreal, int>> sums;  // the sum of the characters' widths, row
+  sums.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int row = first; row <= last; ++row)
+    sums.emplace_back(CharacterSum(list->item(row), characters), row);
+  // The entry of the largest sum first, then those that can still beat the
+  // widest text, largest sum first, until none can.
+  std::iter_swap(sums.begin(), std::max_element(sums.begin(), sums.end()));
+  measure(sums.front().second);
+  const auto rest = std::partition(sums.begin() + 1, sums.end(), [&](const auto& sum) {
+    return sum.first + kShapingSlack >= widestText;
+  });
+  std::sort(sums.begin() + 1, rest, std::greater<>());
+  for (auto sum = sums.begin() + 1; sum != rest && sum->first + kShapingSlack >= widestText; ++sum)
+    measure(sum->second);
+  list->setProperty(kWidestTextProperty, widestText);
+  list->setProperty(kWidestEntryProperty, widest);
+}
+
 // Notes the width of the entries first to last in the widest entry. With
 // measured, an entry holding a text it has measured before is skipped.
 void NoteEntries(QListWidget* list, int first, int last, MeasuredTexts* measured = nullptr) {
-  if (measured && measured->font != list->font()) *measured = {list->font(), {}};
+  if (measured && measured->font != list->font()) *measured = {list->font(), {}, {}};
+  if (list->property(kTextEntriesProperty).toBool()) {
+    MeasuredTexts once{list->font(), {}, {}};
+    NoteTextEntries(list, first, last, measured ? *measured : once);
+    return;
+  }
   int widest = list->property(kWidestEntryProperty).toInt();
   for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
     const QModelIndex entry = list->model()->index(row, 0);
@@ -249,6 +355,10 @@ int StretchedCoordinate(int x, int start, int end, int extra) {
   if (x >= end) return x + extra;
   const double scale = static_cast<double>(end - start + extra) / (end - start);
   return start + static_cast<int>(std::lround((x - start) * scale));
+}
+
+void DeclareTextEntries(QListWidget& list) {
+  list.setProperty(kTextEntriesProperty, true);
 }
 
 void KeepTextsFitting(QWidget* surface) {

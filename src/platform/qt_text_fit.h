@@ -15,6 +15,7 @@
 // size, or below a size it has grown to.
 #pragma once
 
+#include <QListWidget>
 #include <QWidget>
 
 namespace vernmark {
@@ -23,6 +24,12 @@ namespace vernmark {
 // is shown and when a control's text changes while it is on screen. A list
 // box is fitted each time entries are added to it or changed.
 void KeepTextsFitting(QWidget* surface);
+
+// The list's entries are texts alone, all of one height (no icon, check
+// box, font or size of their own): its widest entry is found from the
+// widths of its texts' characters, and only the entries that could be the
+// widest are measured whole. Set before the entries come.
+void DeclareTextEntries(QListWidget& list);
 
 // Grows one control of a template surface, and the surface, until the
 // control's text fits. The program calls it right after it sets a text.

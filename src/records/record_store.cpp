@@ -34,6 +34,11 @@ class RecordByRecordStore final : public RecordStore {
   std::vector<std::uint8_t> stored_;
 };
 
+// Two runs of changed records with no more than this many bytes of
+// unchanged records between them are written as one: the records between
+// go out as the file holds them, and one write costs less than two.
+constexpr std::size_t kJoinedGapBytes = 4096;
+
 // A run of neighbouring records, by record number.
 struct RecordRun {
   RecordNumber first = 0;
@@ -166,13 +171,14 @@ class SnapshotStore final : public RecordStore {
     return before;
   }
 
-  // The written records that differ from the file, in runs; every record
-  // past the file's end is new. Takes the time of the records written, not
-  // of the file.
+  // The written records that differ from the file, in runs, runs with a
+  // short gap between them joined; every record past the file's end is
+  // new. Takes the time of the records written, not of the file.
   std::vector<RecordRun> ChangedRuns(const Before& before) {
     std::vector<RecordRun> runs;
+    const auto joinedGap = static_cast<RecordNumber>(kJoinedGapBytes / recordSize_);
     auto add = [&](RecordNumber n) {
-      if (!runs.empty() && runs.back().last == n - 1) {
+      if (!runs.empty() && n - runs.back().last - 1 <= joinedGap) {
         runs.back().last = n;
       } else {
         runs.push_back({n, n});
@@ -193,7 +199,8 @@ class SnapshotStore final : public RecordStore {
   }
 
   // Writes back the file's own records of runs 0 to k (a record past the
-  // file's end had none).
+  // file's end had none); a record between two joined runs that was never
+  // written holds them still.
   void PutBack(const std::vector<RecordRun>& runs, std::size_t k, const Before& before) {
     for (std::size_t undo = 0; undo <= k; ++undo) {
       const RecordNumber last = std::min(runs[undo].last, fileCount_);
@@ -203,7 +210,9 @@ class SnapshotStore final : public RecordStore {
         const auto found =
             std::lower_bound(before.begin(), before.end(),
                              std::make_pair(n, static_cast<const std::uint8_t*>(nullptr)));
-        bytes.insert(bytes.end(), found->second, found->second + recordSize_);
+        const std::uint8_t* own =
+            found != before.end() && found->first == n ? found->second : At(n);
+        bytes.insert(bytes.end(), own, own + recordSize_);
       }
       (void)FileWriteRun(file_, bytes.data(), recordSize_, runs[undo].first,
                          last - runs[undo].first + 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
       {"Ames, Bo", "Lee, Ng", "Quinn, Al"},
       {"Ames, Bo", "Abernathy-Worthington-Fairweather, Bo", "Lee, Ng", "Quinn, Al"},
       {"Ames, Bo", "Quinn, Al"},
+      // The widest in pixels is not the one of the most letters.
+      {"iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii, Il", "WWWWWWWWWWWWWWWWWWWWWWW, MW", "Lee, Ng"},
       {},
       {"Ames, Bo",
        "Ren\xE9"
@@ -139,6 +142,30 @@ TEST(ListViews, AListFilledAgainKeepsTheLinesThatStayed) {
       EXPECT_EQ(list.item(list.count() - k), before[before.size() - k]) << k;
     EXPECT_EQ(view.SelectedIndex(), kNoSelection);
     EXPECT_TRUE(list.selectedItems().isEmpty());
+  }
+}
+
+// Lines changed by anything but the view (a text set on a line, a line
+// taken out) are compared as they are when the list is filled again: it
+// shows exactly the new entries.
+TEST(ListViews, AListChangedBehindTheViewIsFilledAgainFromItsLines) {
+  const std::vector<std::string> start = {"A", "B", "C", "D"};
+  const std::vector<std::string> next = {"A", "B", "Cc", "D"};
+  const std::function<void(QListWidget&)> changes[] = {
+      [](QListWidget& list) { list.item(1)->setText("Z"); },
+      [](QListWidget& list) { delete list.takeItem(3); },
+      [](QListWidget& list) { list.insertItem(0, "Y"); },
+  };
+  auto dialog = BuildListsDialog();
+  QListWidget& list = ChooserList(*dialog);
+  ListWidgetView view(list);
+  for (const auto& change : changes) {
+    EXPECT_TRUE(view.ReplaceAll(start));
+    change(list);
+    EXPECT_TRUE(view.ReplaceAll(next));
+    ASSERT_EQ(list.count(), static_cast<int>(next.size()));
+    for (int row = 0; row < list.count(); ++row)
+      EXPECT_EQ(list.item(row)->text().toStdString(), next[static_cast<std::size_t>(row)]);
   }
 }
 
