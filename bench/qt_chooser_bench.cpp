@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@
 #include "platform/qt_key_filter.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_surface.h"
+#include "printing/print_job.h"
+#include "printing/printer_list.h"
+#include "printing/qt_printer_device.h"
+#include "reports/player_cards_report.h"
 #include "table_reporter.h"
 
 namespace vernmark::bench {
@@ -56,6 +61,7 @@ constexpr const char* kOpenScores = "Qt chooser: open Edit Scores";
 constexpr const char* kPlayerAdd = "Qt chooser: player add";
 constexpr const char* kPlayerEdit = "Qt chooser: player edit";
 constexpr const char* kPlayerDelete = "Qt chooser: player delete";
+constexpr const char* kCardsToPdf = "cards of n players to PDF";
 constexpr const char* kFloorWrite = "floor: write n-player file";
 constexpr const char* kFloorRepaint = "floor: repaint the list";
 
@@ -68,7 +74,7 @@ bool IsFloor(const std::string& operation) {
 // within 4 times.
 std::map<std::int64_t, double> RatioGoals(const std::string& operation) {
   if (operation == kOpenPlayers || operation == kOpenScores) return {{10000, 2.0}};
-  if (IsFloor(operation)) return {};
+  if (IsFloor(operation) || operation == kCardsToPdf) return {};
   return {{2000, 2.0}, {10000, 4.0}};
 }
 
@@ -381,6 +387,61 @@ void RepaintList(benchmark::State& state) {
   if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 
+// The print job's surroundings as the preview's are, without the preview:
+// the "PDF File" printer writing to one file, and between pages the events
+// handled as the window's job handles them (the cancel box's clicks).
+class PdfJobPlatform : public PrintJobPlatform {
+ public:
+  explicit PdfJobPlatform(QString path) : path_(std::move(path)) {}
+
+  std::unique_ptr<PrinterDevice> SelectPrinter() override {
+    return OpenPrinterDevice(PdfFilePrinter(), path_, failure_);
+  }
+  void RepaintPreview() override {}
+  void EnablePreview(bool) override {}
+  bool CreateCancelBox(const std::string&) override { return false; }
+  void DestroyCancelBox() override {}
+  void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+  std::string DocumentName() override { return "Vernmark - Bench Open"; }
+  void ShowPrintFailure(const std::string& reason) override { failure_ = reason; }
+
+  const std::string& failure() const { return failure_; }
+
+ private:
+  QString path_;
+  std::string failure_;
+};
+
+// Every player's card printed to a PDF file: the report built as the
+// preview builds it (not timed), then the print job from its start to the
+// file in place.
+void CardsToPdf(benchmark::State& state) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const Bytes& field = ChosenFieldBytes(players);
+  const std::string path = App().tempDirectory + "cards.pdf";
+  for (auto _ : state) {
+    ResetWorkingFile(field);
+    PlayerCardsReport report;
+    BenchPreviewWindow window;
+    ReportPreview preview(report, window);
+    preview.Open();
+    preview.Build();
+    PdfJobPlatform platform(QString::fromStdString(path));
+    const auto start = std::chrono::steady_clock::now();
+    PrintReport(platform, report);
+    const auto stop = std::chrono::steady_clock::now();
+    preview.Close();
+    const bool printed = std::filesystem::exists(path);
+    RemoveFile(path);
+    if (!printed) {
+      state.SkipWithError(platform.failure().empty() ? "no PDF was written"
+                                                     : platform.failure().c_str());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+  }
+}
+
 void PlayerAdd(benchmark::State& state) {
   ChooserChange(state, Change::kAdd);
 }
@@ -393,9 +454,8 @@ void PlayerDelete(benchmark::State& state) {
 
 void RegisterChooserBenchmarks() {
   const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-      {kFloorWrite, WriteField},       {kFloorRepaint, RepaintList},
-      {kOpenPlayers, OpenEditPlayers}, {kOpenScores, OpenEditScores},
-      {kPlayerAdd, PlayerAdd},         {kPlayerEdit, PlayerEdit},
+      {kFloorWrite, WriteField},     {kFloorRepaint, RepaintList}, {kOpenPlayers, OpenEditPlayers},
+      {kOpenScores, OpenEditScores}, {kPlayerAdd, PlayerAdd},      {kPlayerEdit, PlayerEdit},
       {kPlayerDelete, PlayerDelete},
   };
   for (const auto& [name, function] : runs) {
@@ -403,6 +463,10 @@ void RegisterChooserBenchmarks() {
     for (const std::int64_t n : kChooserSizes) benchmark->Arg(n);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5);
   }
+  // A page a card: at 10,000 players a few seconds a job, so one job a run.
+  auto* cards = benchmark::RegisterBenchmark(kCardsToPdf, CardsToPdf);
+  for (const std::int64_t n : kChooserSizes) cards->Arg(n);
+  cards->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 }
 
 // The tables of the chooser: each operation's median at each size, its
