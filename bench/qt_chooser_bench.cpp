@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -58,6 +60,8 @@ constexpr std::int64_t kChooserSizes[] = {20, 2000, 10000};
 
 constexpr const char* kOpenPlayers = "Qt chooser: open Edit Players";
 constexpr const char* kOpenScores = "Qt chooser: open Edit Scores";
+constexpr const char* kEditByReturn = "Qt chooser: Edit by Return";
+constexpr const char* kEditByMnemonic = "Qt chooser: Edit by Alt+E";
 constexpr const char* kPlayerAdd = "Qt chooser: player add";
 constexpr const char* kPlayerEdit = "Qt chooser: player edit";
 constexpr const char* kPlayerDelete = "Qt chooser: player delete";
@@ -74,7 +78,9 @@ bool IsFloor(const std::string& operation) {
 // within 4 times.
 std::map<std::int64_t, double> RatioGoals(const std::string& operation) {
   if (operation == kOpenPlayers || operation == kOpenScores) return {{10000, 2.0}};
-  if (IsFloor(operation) || operation == kCardsToPdf) return {};
+  if (IsFloor(operation) || operation == kCardsToPdf || operation == kEditByReturn ||
+      operation == kEditByMnemonic)
+    return {};
   return {{2000, 2.0}, {10000, 4.0}};
 }
 
@@ -307,6 +313,89 @@ class ChooserOpening {
   std::chrono::steady_clock::time_point stop_;
 };
 
+// The chooser's Edit by its mnemonic (Alt+E) or by Return in the list, on
+// the entry at two thirds of the list: from the key until the player
+// editor, its lists filled, has handled every event that followed.
+class EditByKey {
+ public:
+  EditByKey(bool mnemonic, std::int32_t players) : mnemonic_(mnemonic), players_(players) {}
+
+  bool Run(QtEditorRunner& editors) {
+    failure_.clear();
+    opened_ = false;
+    const WhenModalOpens chooser([this](QWidget* dialog) { Press(dialog); });
+    RunSelectionDialog(nullptr, kSelectPlayers, editors);
+    if (failure_.empty() && !opened_) failure_ = "the player editor did not open";
+    return failure_.empty();
+  }
+
+  double seconds() const { return std::chrono::duration<double>(stop_ - start_).count(); }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void Press(QWidget* dialog) {
+    auto* combo = ControlAs<SimpleComboBox>(dialog, kSelectionList);
+    if (combo == nullptr || combo->list()->count() != players_) {
+      failure_ = "the chooser does not list the field";
+      qobject_cast<QDialog*>(dialog)->reject();
+      return;
+    }
+    QListWidget& list = *combo->list();
+    list.setCurrentRow(players_ * 2 / 3, QItemSelectionModel::ClearAndSelect);
+    list.setFocus();
+    HandleEventsUntilIdle();
+    {
+      const WhenModalOpens editor([this](QWidget* modal) {
+        stop_ = std::chrono::steady_clock::now();
+        opened_ = true;
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      start_ = std::chrono::steady_clock::now();
+      if (mnemonic_) {
+        QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
+      } else {
+        QTest::keyClick(&list, Qt::Key_Return);
+      }
+      // Qt's animated click opens the editor only after its 100 ms.
+      for (int wait = 0; !opened_ && wait < 1000; ++wait) {
+        HandleEventsUntilIdle();
+        if (!opened_) QThread::msleep(1);
+      }
+    }
+    HandleEventsUntilIdle();
+    qobject_cast<QDialog*>(dialog)->reject();  // Close
+  }
+
+  bool mnemonic_;
+  std::int32_t players_;
+  bool opened_ = false;
+  std::string failure_;
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point stop_;
+};
+
+void EditBy(benchmark::State& state, bool mnemonic) {
+  const auto players = static_cast<std::int32_t>(state.range(0));
+  const Bytes& field = FieldBytes(players);
+  QtEditorRunner editors;
+  EditByKey run(mnemonic, players);
+  for (auto _ : state) {
+    ResetWorkingFile(field);
+    if (!run.Run(editors)) {
+      state.SkipWithError(run.failure().c_str());
+      break;
+    }
+    state.SetIterationTime(run.seconds());
+  }
+}
+
+void EditByMnemonic(benchmark::State& state) {
+  EditBy(state, true);
+}
+void EditByReturn(benchmark::State& state) {
+  EditBy(state, false);
+}
+
 void OpenChooser(benchmark::State& state, SelectionMode mode) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
@@ -454,8 +543,10 @@ void PlayerDelete(benchmark::State& state) {
 
 void RegisterChooserBenchmarks() {
   const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-      {kFloorWrite, WriteField},     {kFloorRepaint, RepaintList}, {kOpenPlayers, OpenEditPlayers},
-      {kOpenScores, OpenEditScores}, {kPlayerAdd, PlayerAdd},      {kPlayerEdit, PlayerEdit},
+      {kFloorWrite, WriteField},       {kFloorRepaint, RepaintList},
+      {kOpenPlayers, OpenEditPlayers}, {kOpenScores, OpenEditScores},
+      {kEditByReturn, EditByReturn},   {kEditByMnemonic, EditByMnemonic},
+      {kPlayerAdd, PlayerAdd},         {kPlayerEdit, PlayerEdit},
       {kPlayerDelete, PlayerDelete},
   };
   for (const auto& [name, function] : runs) {
@@ -498,6 +589,7 @@ class ChooserTable : public benchmark::BenchmarkReporter {
   void Finalize() override {
     PrintAgainstTwenty();
     PrintAgainstFloor();
+    PrintMnemonicAgainstReturn();
     std::printf("%s\n", allMet_ ? "Every goal was met." : "Some goals were not met.");
     std::fflush(stdout);
   }
@@ -609,6 +701,31 @@ class ChooserTable : public benchmark::BenchmarkReporter {
                     static_cast<long long>(n), Duration(figure->milliseconds).c_str(),
                     Duration(floor).c_str(), ratio, goalText.c_str(), verdict.c_str());
       }
+    }
+  }
+
+  // A mnemonic acts at once: Edit by Alt+E within 1.5 times Edit by
+  // Return at every size (Qt's animated click adds 100 ms).
+  void PrintMnemonicAgainstReturn() {
+    constexpr double kGoal = 1.5;
+    if (figures_.find(kEditByMnemonic) == figures_.end()) return;
+    std::printf("%-30s %6s %10s %10s %7s %6s  %s\n", "against Edit by Return", "n", "median",
+                "Return", "ratio", "goal", "");
+    for (const std::int64_t n : kChooserSizes) {
+      const Figure* mnemonic = Find(kEditByMnemonic, n);
+      const Figure* key = Find(kEditByReturn, n);
+      if (mnemonic == nullptr || key == nullptr) {
+        allMet_ = false;
+        std::printf("%-30s %6lld %10s %10s %7s %5.1fx  %s\n", kEditByMnemonic,
+                    static_cast<long long>(n), "-", "-", "-", kGoal, "not run");
+        continue;
+      }
+      const double ratio = mnemonic->milliseconds / key->milliseconds;
+      const bool met = ratio <= kGoal;
+      allMet_ = allMet_ && met;
+      std::printf("%-30s %6lld %10s %10s %7.1f %5.1fx  %s\n", kEditByMnemonic,
+                  static_cast<long long>(n), Duration(mnemonic->milliseconds).c_str(),
+                  Duration(key->milliseconds).c_str(), ratio, kGoal, met ? "met" : "MISSED");
     }
   }
 
