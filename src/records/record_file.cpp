@@ -27,7 +27,7 @@ std::uint64_t fileChanges = 0;
 
 constexpr std::size_t kCopyBlockSize = 1024;
 // FilesCompare reads both files in blocks of this size: a tournament file
-// of 30,000 players is 300 reads of each, not 95,000.
+// of 30,000 players is 321 reads of each, not 104,944.
 constexpr std::size_t kCompareBlockSize = 32 * 1024;
 
 bool quickFormsEnabled = true;
