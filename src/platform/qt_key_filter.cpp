@@ -45,6 +45,11 @@ bool StepToNextHoleField(QWidget* focus) {
   return true;
 }
 
+bool PrepareListForMoveKey(QWidget* focus) {
+  if (auto* list = qobject_cast<QAbstractItemView*>(focus)) StartChoiceFromFirstEntry(*list);
+  return false;  // the list moves its choice itself
+}
+
 }  // namespace
 
 DialogKeyFilter::DialogKeyFilter(QObject* parent) : QObject(parent) {}
@@ -53,7 +58,9 @@ bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !IsFirstDelivery(widget)) return false;
-  switch (static_cast<QKeyEvent*>(event)->key()) {
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (IsListMoveKey(key)) return PrepareListForMoveKey(widget);
+  switch (key) {
     case Qt::Key_F1:
       return PressHelpButton(widget);
     case Qt::Key_Return:
@@ -74,6 +81,29 @@ bool IsHoleGrid(const QWidget* dialog) {
 
 int NextHoleFieldId(int id) {
   return id >= kLastHoleFieldId ? kFirstHoleFieldId : id + 1;
+}
+
+bool IsListMoveKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A list with no current line moves its first key press to the first
+// entry, and that move chooses it.
+void StartChoiceFromFirstEntry(QAbstractItemView& list) {
+  QItemSelectionModel* choice = list.selectionModel();
+  if (list.selectionMode() != QAbstractItemView::SingleSelection || choice == nullptr) return;
+  if (choice->hasSelection() || !choice->currentIndex().isValid()) return;
+  choice->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace vernmark
