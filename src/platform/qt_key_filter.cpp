@@ -54,11 +54,19 @@ bool PrepareListForMoveKey(QWidget* focus) {
 
 DialogKeyFilter::DialogKeyFilter(QObject* parent) : QObject(parent) {}
 
+// The filter sees every event of the program, those Qt makes for its own
+// objects and plugins included. It asks the run-time type information
+// whether an event is a key event before it reads anything of it, and lets
+// every other event pass untouched: UndefinedBehaviorSanitizer's check of
+// a member call (event->type()) can fail on an event class of a Qt plugin,
+// whose type it cannot match across the plugin's boundary, although the
+// event is sound; a key event is always one of Qt's own classes.
 bool DialogKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
+  const auto* keyEvent = dynamic_cast<const QKeyEvent*>(event);
+  if (keyEvent == nullptr || keyEvent->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !IsFirstDelivery(widget)) return false;
-  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int key = keyEvent->key();
   if (IsListMoveKey(key)) return PrepareListForMoveKey(widget);
   switch (key) {
     case Qt::Key_F1:
