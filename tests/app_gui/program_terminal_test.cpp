@@ -66,7 +66,10 @@ TEST_F(ProgramTerminalTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     std::vector<std::string> arguments;
     std::vector<std::string> printed;  // parts of the answer
   } cases[] = {
-      {{"--help"}, {"Usage: vernmark [/DEBUG] [/TRACE]\n", "/TRACE", "--version", "VERNMARK_HOME"}},
+      {{"--help"},
+       {"Usage: vernmark [/DEBUG] [/TRACE]\n", "/TRACE", "--version", "VERNMARK_HOME",
+        "VERNMARK_DRIVE_A", "VERNMARK_DRIVE_B", "VERNMARK_LIVE", "Stableford", "Handicap Index",
+        "Import Players", "Live Results", "vernmark-report --help"}},
       {{"/TRACE", "/DEBUG", "-h"}, {"Usage: vernmark"}},
       {{"--version"}, {"vernmark 1.04\n"}},
   };
