@@ -19,10 +19,12 @@ struct QtOption {
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},          {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},            {"display", true},
-    {"geometry", true},        {"style", true},              {"stylesheet", true},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
     {"qmljsdebugger", false},  // only as -qmljsdebugger=...
     {"reverse", false},        {"widgetcount", false},
 };

@@ -95,9 +95,8 @@ int RunFlightEditor(QWidget* owner) {
   ConnectEditorButtons(
       *editor, kFlightEditorHelpContext,
       [editor] {
-        ApplyOkOutcome(*editor,
-                       FlightEditorOk(HandleOf(editor), FlightFormOf(editor),
-                                      UnstorableCharactersIn(*editor, kFlightTextFields)));
+        ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor),
+                                               UnstorableCharactersIn(*editor, kFlightTextFields)));
       },
       kEditorCancelled);
   return editor->exec();
@@ -114,9 +113,8 @@ int RunGroupEditor(QWidget* owner) {
   ConnectEditorButtons(
       *editor, kGroupEditorHelpContext,
       [editor] {
-        ApplyOkOutcome(*editor,
-                       GroupEditorOk(HandleOf(editor), GroupFormOf(editor),
-                                     UnstorableCharactersIn(*editor, kGroupTextFields)));
+        ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor),
+                                              UnstorableCharactersIn(*editor, kGroupTextFields)));
       },
       kEditorCancelled);
   return editor->exec();

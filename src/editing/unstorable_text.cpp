@@ -44,7 +44,7 @@ std::string ShownCharacters(std::u32string_view characters) {
 }
 
 std::optional<FieldComplaint> UnstorableTextComplaint(std::span<const NamedTextField> fields,
-                                                       const UnstorableCharacters& unstorable) {
+                                                      const UnstorableCharacters& unstorable) {
   for (const NamedTextField& field : fields) {
     const auto found = unstorable.find(field.controlId);
     if (found == unstorable.end() || found->second.empty()) continue;

@@ -44,7 +44,7 @@ std::string ShownCharacters(std::u32string_view characters);
 // Last Name holds \"ř\", which the tournament file cannot store."; nullopt
 // when none does.
 std::optional<FieldComplaint> UnstorableTextComplaint(std::span<const NamedTextField> fields,
-                                                       const UnstorableCharacters& unstorable);
+                                                      const UnstorableCharacters& unstorable);
 
 // Shows such a complaint as a stop box with OK.
 void ShowUnstorableTextComplaint(WindowHandle owner, std::uint16_t captionCode,

@@ -63,12 +63,16 @@ TEST_F(UnstorableTextTest, OkRefusesTheFirstFieldHoldingOneBeforeAnyOtherCheckAn
        "Edit Players",
        "Player Last Name holds \"\u0159\" and \"\u0148\", which the tournament file cannot store.",
        kPlayerLastNameEdit},
-      {[](const UnstorableCharacters& u) { return FlightEditorOk(nullptr, {"Red", "?"}, u); },
+      {[](const UnstorableCharacters& u) {
+         return FlightEditorOk(nullptr, {"Red", "?"}, u);
+       },
        {{kFlightOtherInfoEdit, U"\u2713"}},
        "Edit Flights",
        "Other Information holds \"\u2713\", which the tournament file cannot store.",
        kFlightOtherInfoEdit},
-      {[](const UnstorableCharacters& u) { return GroupEditorOk(nullptr, {"", "", "", ""}, u); },
+      {[](const UnstorableCharacters& u) {
+         return GroupEditorOk(nullptr, {"", "", "", ""}, u);
+       },
        {{kGroupTeeTimeEdit, U"\u2013"}, {kGroupOtherInfoEdit, U"\u2713"}},
        "Edit Groups",
        "Tee Time holds \"\u2013\", which the tournament file cannot store.",

@@ -17,8 +17,8 @@
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
-#include "editing/qt_unstorable_notes.h"
 #include "editing/qt_selection_dialog.h"
+#include "editing/qt_unstorable_notes.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
@@ -102,9 +102,10 @@ TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt)
   RecordNumber unused = 0;
   ASSERT_EQ(FindNthRecord(kPlayerKind, 0, unused), kOk);  // a new player
   const QString note = QStringLiteral(" cannot be stored (not in the Windows character set).");
-  host_.Expect("Edit Players",
-               "Player First Name holds \"\u0141\" and \"\U0001F600\", which the tournament "
-               "file cannot store.")
+  host_
+      .Expect("Edit Players",
+              "Player First Name holds \"\u0141\" and \"\U0001F600\", which the tournament "
+              "file cannot store.")
       .Expect("Edit Players",
               "Player Last Name holds \"\u0159\", which the tournament file cannot store.");
   InNextDialog([this, &note](QDialog& editor) {

@@ -120,11 +120,11 @@ TEST_F(KeyFilterTest, EnterKeepsItsMeaningOutsideARegisteredGrid) {
 
 TEST_F(KeyFilterTest, AltAndALabelsLetterMovesTheFocusPastTheFilter) {
   // Alt and a letter reaches the filter as a shortcut, not as a key press.
-  const auto labelled = ParseDialogTemplate(QStringLiteral(
-      "DIALOG LABELDIALOG 0 0 120 40\nSTYLE caption sysmenu\n"
-      "CONTROL edit 10 \"\" 5 5 50 12\n"
-      "CONTROL static -1 \"&Select\" 5 20 40 8\n"
-      "CONTROL edit 11 \"\" 50 20 50 12\n"));
+  const auto labelled =
+      ParseDialogTemplate(QStringLiteral("DIALOG LABELDIALOG 0 0 120 40\nSTYLE caption sysmenu\n"
+                                         "CONTROL edit 10 \"\" 5 5 50 12\n"
+                                         "CONTROL static -1 \"&Select\" 5 20 40 8\n"
+                                         "CONTROL edit 11 \"\" 50 20 50 12\n"));
   auto dialog = BuildDialog(*labelled, nullptr);
   dialog->show();
   dialog->activateWindow();

@@ -31,8 +31,8 @@ void ExpectEachLetterOnce(const Texts& texts) {
     const QChar letter = MnemonicLetter(text);
     if (letter.isNull()) continue;
     const auto [where, inserted] = seen.emplace(letter, text);
-    EXPECT_TRUE(inserted) << '"' << where->second.toStdString() << "\" and \""
-                          << text.toStdString() << "\" share " << QString(letter).toStdString();
+    EXPECT_TRUE(inserted) << '"' << where->second.toStdString() << "\" and \"" << text.toStdString()
+                          << "\" share " << QString(letter).toStdString();
   }
 }
 
@@ -54,7 +54,11 @@ TEST(Mnemonics, NoTwoControlsOfADialogTemplateShareALetter) {
 TEST(Mnemonics, NoTwoMenuTitlesAndNoTwoItemsOfOneMenuShareALetter) {
   const auto menu = LoadMenuTemplate(QStringLiteral("MAINMENU"));
   ASSERT_TRUE(menu);
+  // The menu bar's titles share the main window with its controls.
+  const auto form = LoadDialogTemplate(QStringLiteral("MAINDIALOG"));
+  ASSERT_TRUE(form);
   QStringList titles;
+  for (const ControlTemplate& control : form->controls) titles << control.text;
   for (const MenuItemTemplate& popup : menu->popups) {
     titles << popup.text;
     SCOPED_TRACE(popup.text.toStdString());
