@@ -44,8 +44,9 @@ TEST_F(BackupCommandTest, WithoutASelectedDriveBothRefuseInTheirOwnCaptionAndSta
     EXPECT_EQ(BackUp(selected), DialogOutcome::kStaysOpen);
     EXPECT_EQ(Restore(selected), DialogOutcome::kStaysOpen);
   }
-  host_.Expect("Backup Data", kSelectDrive);
-  EXPECT_EQ(BackUpDataOnOk(&dialog_, {}, 0, {}), DialogOutcome::kStaysOpen);  // no drive at all
+  // No drive at all, so no floppy drive either.
+  host_.Expect("Backup Data", "Select a drive or a folder from the list.");
+  EXPECT_EQ(BackUpDataOnOk(&dialog_, {}, 0, {}), DialogOutcome::kStaysOpen);
   EXPECT_EQ(Styles(), (std::vector<unsigned>(5, kStop)));
   EXPECT_EQ(host_.boxes().front().owner, &dialog_);
   EXPECT_FALSE(PathIsThere(FolderA()));
@@ -99,7 +100,7 @@ TEST_F(BackupCommandTest, WithOnlyDriveBTheOneEntryIsBAndTheBackupGoesThere) {
       ListBackupDrives(NoRemovableMedia(), nullptr, driveB_.path().c_str());
   ASSERT_EQ(drives.size(), 1u);
   EXPECT_EQ(drives[0].letter, 'B');
-  host_.Expect("Backup Data", kBackedUp);
+  host_.Expect("Backup Data", "Your data has been backed up successfully to the folder.");
   EXPECT_EQ(BackUpDataOnOk(&dialog_, drives, 0, {}), DialogOutcome::kEnds);
   EXPECT_EQ(ListNames(driveB_.path() + "VERNMARK"), std::vector<std::string>{"VRNT0003.DAT"});
   EXPECT_FALSE(PathIsThere(FolderA()));
