@@ -138,13 +138,18 @@ DialogOutcome RestoreDataOnOk(WindowHandle dialog, const std::vector<BackupDrive
   // now or given up, since it is loaded again from the restored data.
   if (!AskToSaveChanges(SaveQuestion::kNamed)) return DialogOutcome::kStaysOpen;
   Status restored = kOk;
+  RestoreWork work;
   {
     WaitCursor wait;
-    restored = RestoreBackup(dialog, source);
+    restored = RestoreBackup(dialog, source, work);
   }
   if (restored != kOk) return DialogOutcome::kStaysOpen;
+  // Every file is in place: the restore has succeeded, and says so before
+  // its work folders go, so that a restore that reports nothing is one
+  // the next start tells about.
   (void)ReloadTournamentAfterRestore();
   ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", RestoredText(source.kind));
+  RemoveRestoreWork(work);
   return DialogOutcome::kEnds;
 }
 

@@ -46,13 +46,10 @@ class Restore {
     }
     if (PutInPlace() != kOk) return kFailed;
     sys::SyncDirectory(data_);
-    // Every file is in place: the restore has succeeded. The replaced
-    // files go first, so that the journal tells to the last that the
-    // restore went forward; what cannot be removed now the next start
-    // removes.
-    if (RemoveWorkFolder(replaced_)) RemoveWorkFolder(staged_);
     return kOk;
   }
+
+  RestoreWork Work() const { return RestoreWork{staged_, replaced_}; }
 
  private:
   // The copies as they will land, each checked; a damaged one is named as
@@ -183,8 +180,16 @@ class Restore {
 
 }  // namespace
 
-Status RestoreBackup(WindowHandle dialog, const BackupSource& source) {
-  return Restore(dialog, source).Run();
+Status RestoreBackup(WindowHandle dialog, const BackupSource& source, RestoreWork& work) {
+  Restore restore(dialog, source);
+  const Status status = restore.Run();
+  work = status == kOk ? restore.Work() : RestoreWork{};
+  return status;
+}
+
+void RemoveRestoreWork(const RestoreWork& work) {
+  if (work.restoreFolder.empty()) return;
+  if (RemoveWorkFolder(work.replacedFolder)) RemoveWorkFolder(work.restoreFolder);
 }
 
 }  // namespace vernmark

@@ -8,15 +8,28 @@
 // (interrupted_restore.h).
 #pragma once
 
+#include <string>
+
 #include "backup/drive_backup_folder.h"
 #include "base/file_handle.h"
 #include "platform/host.h"
 
 namespace vernmark {
 
-// kFailed after its message; DATA then holds what it held before. Once
-// every file is in place the restore has succeeded, even when its work
-// folders cannot be removed (the next start removes them).
-Status RestoreBackup(WindowHandle dialog, const BackupSource& source);
+// The work folders of a restore that has put every file in place.
+struct RestoreWork {
+  std::string restoreFolder;   // ending in a separator
+  std::string replacedFolder;  // ending in a separator
+};
+
+// kFailed after its message; DATA then holds what it held before. kOk once
+// every file is in place: the restore has succeeded, and its work folders
+// are left for RemoveRestoreWork.
+Status RestoreBackup(WindowHandle dialog, const BackupSource& source, RestoreWork& work);
+
+// Removes the work folders of a restore that succeeded, the replaced files
+// first, so that until the last the journal tells that the restore went
+// forward. What cannot be removed now the next start removes.
+void RemoveRestoreWork(const RestoreWork& work);
 
 }  // namespace vernmark
