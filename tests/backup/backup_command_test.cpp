@@ -204,5 +204,50 @@ TEST_F(BackupCommandTest, RestoreReplacesTheFilesOfTheBackupAndLeavesTheOthers) 
   EXPECT_EQ(ListNames(FolderA()), (std::vector<std::string>{"VRNT0001.DAT", "vrnmisc.dat"}));
 }
 
+// A diskette keeps the program's texts; a USB stick is "the drive" and a
+// folder "the folder", in every message that speaks of it.
+TEST_F(BackupCommandTest, TheMessagesSpeakOfTheKindOfDrive) {
+  struct Case {
+    DriveKind kind;
+    std::string holdsData, backedUp, restored, nothingThere, link;
+  };
+  const Case cases[] = {
+      {DriveKind::kDiskette, kHoldsData, kBackedUp, kRestored, kNothingOnDrive,
+       "VERNMARK on the diskette is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+      {DriveKind::kDrive,
+       "The drive already contains data.  Do you wish to delete these files?",
+       "Your data has been backed up successfully. Remove the drive.",
+       "Your data has been restored successfully from the drive. Remove the drive.",
+       "The drive does not contain any data for Vernmark.",
+       "VERNMARK on the drive is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+      {DriveKind::kFolder,
+       "The folder already contains data.  Do you wish to delete these files?",
+       "Your data has been backed up successfully to the folder.",
+       "Your data has been restored successfully from the folder.",
+       "The folder does not contain any data for Vernmark.",
+       "VERNMARK in the folder is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+  };
+  WriteAllBytes(Data("VRNT0001.DAT"), TournamentFile(0xA1));
+  for (const Case& c : cases) {
+    TempDir stick;
+    const std::vector<BackupDrive> drives = {DriveAt('A', stick, c.kind)};
+    host_.Expect("Restore Data", c.nothingThere);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kStaysOpen);
+    fs::create_directories(stick.path() + "VERNMARK");
+    WriteAllBytes(stick.path() + "VERNMARK/notes.txt", Bytes{'n'});
+    host_.Expect("Backup Data", c.holdsData, kIdYes).Expect("Backup Data", c.backedUp);
+    EXPECT_EQ(BackUpDataOnOk(&dialog_, drives, 0, {}), DialogOutcome::kEnds);
+    host_.Expect("Restore Data", c.restored);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kEnds);
+    fs::remove_all(stick.path() + "VERNMARK");
+    fs::create_directory_symlink(App().dataDirectory, stick.path() + "VERNMARK");
+    host_.Expect("Restore Data", c.link);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kStaysOpen);
+  }
+}
+
 }  // namespace
 }  // namespace vernmark::testing

@@ -398,5 +398,41 @@ TEST_F(InterruptedWorkTest, TheWorkOfARunningInstanceIsLeftToItBeforeACommand) {
   fs::remove_all(FolderA());
 }
 
+// Only a whole journal naming data files and a replaced folder is taken;
+// any other is no journal.
+TEST_F(InterruptedWorkTest, AJournalIsReadOnlyWhenWholeAndNamingDataFiles) {
+  const std::string folder = dir_.path();
+  const std::string whole =
+      "VRNRESTORE\nreplaced .VERNMARK.replaced-4711.2\nreplaces VRNMISC.DAT\nadds VRNT0004.DAT\nend\n";
+  struct Case {
+    std::string text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {whole, true},
+      {whole.substr(0, whole.size() - 4), false},  // cut before its end
+      {"", false},
+      {"VRNRESTORE\nreplaced ../../elsewhere\nend\n", false},
+      {"VRNRESTORE\nreplaced .VERNMARK.replaced-4711\nadds ../VRNT0004.DAT\nend\n", false},
+      {"VRNRESTORE\nreplaced .VERNMARK.replaced-4711\nadds vrnt0004.dat\nend\n", false},
+      {"VRNRESTORE\nreplaced .VERNMARK.replaced-4711\nend\nadds VRNT0004.DAT\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteAllBytes(folder + kRestoreJournalName, Bytes(c.text.begin(), c.text.end()));
+    RestorePlan plan;
+    EXPECT_EQ(ReadRestoreJournal(folder, plan), c.taken);
+  }
+  RestorePlan plan;
+  WriteAllBytes(folder + kRestoreJournalName, Bytes(whole.begin(), whole.end()));
+  ASSERT_TRUE(ReadRestoreJournal(folder, plan));
+  EXPECT_EQ(plan.replacedFolder, ".VERNMARK.replaced-4711.2");
+  ASSERT_EQ(plan.files.size(), 2u);
+  EXPECT_EQ(plan.files[0].name, "VRNMISC.DAT");
+  EXPECT_TRUE(plan.files[0].replaces);
+  EXPECT_FALSE(plan.files[1].replaces);
+  fs::remove(folder + kRestoreJournalName);
+}
+
 }  // namespace
 }  // namespace vernmark::testing
