@@ -195,7 +195,6 @@ TEST_F(BackupSafetyTest, ARestoreWithAFileThatIsNotWholeReplacesNothing) {
       {"VRNT0009.DAT", {}},
       {"VRNMISC.DAT", Bytes(100, 0xB0)},
       {"VRNMISC.DAT", Bytes(5 * 128, 0xB0)},
-      {"VRNMISC.DAT", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " of " + std::to_string(c.bytes.size()) + " bytes");
@@ -210,14 +209,18 @@ TEST_F(BackupSafetyTest, ARestoreWithAFileThatIsNotWholeReplacesNothing) {
     else
       fs::remove(FolderA(c.name));
   }
-  // Whole files of one to four misc records and of any number of
-  // tournament records are restored.
-  WriteAllBytes(FolderA("VRNMISC.DAT"), Bytes(4 * 128, 0xB0));
+  // Whole files of up to four misc records and of any number of
+  // tournament records are restored: an empty misc file too, as the
+  // program makes it at its first start and a backup then copies it.
   WriteAllBytes(FolderA("VRNT0009.DAT"), TournamentFile(0xB9, 1));
-  host_.clear();
-  host_.Expect("Restore Data", kRestored);
-  EXPECT_EQ(Restore(BothDrives()), DialogOutcome::kEnds);
-  EXPECT_EQ(ReadAllBytes(Data("VRNT0009.DAT")), TournamentFile(0xB9, 1));
+  for (const Bytes& misc : {Bytes(4 * 128, 0xB0), Bytes{}}) {
+    WriteAllBytes(FolderA("VRNMISC.DAT"), misc);
+    host_.clear();
+    host_.Expect("Restore Data", kRestored);
+    EXPECT_EQ(Restore(BothDrives()), DialogOutcome::kEnds);
+    EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), misc);
+    EXPECT_EQ(ReadAllBytes(Data("VRNT0009.DAT")), TournamentFile(0xB9, 1));
+  }
 }
 
 TEST_F(BackupSafetyTest, ABackupAtTheRootOfADriveWithoutVernmarkIsRestoredFromThere) {
