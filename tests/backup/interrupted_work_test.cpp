@@ -153,17 +153,24 @@ class InterruptedWorkTest : public BackupTest {
           ++tally.whole;
           // DATA or the drive changed without the command's word: a line says so.
           EXPECT_EQ(boxes.size(), 1u);
-          if (!boxes.empty()) EXPECT_EQ(boxes[0].text, kill.completed);
+          if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].text, kill.completed);
+          }
         } else {
           ++tally.old;
-          if (!boxes.empty()) EXPECT_EQ(boxes[0].text, kill.undone);
+          if (!boxes.empty()) {
+            EXPECT_EQ(boxes[0].text, kill.undone);
+          }
         }
         if (!boxes.empty()) {
           EXPECT_EQ(boxes[0].style, 0x40u);
           ++tally.putRight;
         }
-        if (!leftWork) EXPECT_TRUE(boxes.empty());
-        if (leftWork) KillWhilePuttingRight(kill, call, occurrence, succeeded);
+        if (leftWork) {
+          KillWhilePuttingRight(kill, call, occurrence, succeeded);
+        } else {
+          EXPECT_TRUE(boxes.empty());
+        }
       }
     }
     return tally;
