@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/command_line.h"
+#include "backup/interrupted_work.h"
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
@@ -48,6 +49,9 @@ void PrepareRun(const StartUpRequest& request) {
   }
   app.rememberedFlight = 0;
   app.rememberedGroup = 0;
+  // A backup or restore that was killed is finished or undone before
+  // anything reads DATA.
+  PutRightInterruptedWorkAtStart(app.mainWindow, request.instanceCount == 1);
 }
 
 // Offers to delete the working files that earlier runs left in TEMP; only

@@ -379,6 +379,16 @@ bool AskToSaveChanges(SaveQuestion question) {
   }
 }
 
+Status ReloadTournamentAfterRestore() {
+  const std::string path = App().tournamentFileName;
+  if (path.empty()) return kOk;
+  ForgetRememberedFlightAndGroup();
+  SaveTarget found;
+  if (CheckSaveTarget(path, found) == kOk && !found.elsewhere && LoadTournament(path) == kOk)
+    return kOk;
+  return ClearAndDisplayTournament();
+}
+
 void CreateTournamentCommand() {
   Trace("Clicked on CREATE TOURNAMENT ...");
   if (!AskToSaveChanges(SaveQuestion::kNamed)) return;

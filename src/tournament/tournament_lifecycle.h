@@ -78,6 +78,13 @@ enum class SaveQuestion {
 // it was open; one that cannot be stored stops too.
 bool AskToSaveChanges(SaveQuestion question);
 
+// After the saved tournaments have been replaced under the open one (a
+// restore): it is loaded again from its file while that file holds it,
+// else (the file holds another tournament, is gone or cannot be read, or
+// the load fails) a new one starts, so that nothing written afterwards
+// puts the old tournament back. A tournament never saved stays as it is.
+Status ReloadTournamentAfterRestore();
+
 void CreateTournamentCommand();
 // chooseTournament runs the Load Tournament dialog: the number chosen, or
 // -1 when the user cancelled.
