@@ -26,9 +26,10 @@ Status PlayerCardsReport::AfterLineCount() {
   return ClearPlayerChoice();
 }
 
-int PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   x0_ = bodyArea.left + 1;
-  return longestLine_ * metrics.charWidth;
+  const int width = longestLine_ * metrics.charWidth;
+  return {width, width};
 }
 
 int PlayerCardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,

@@ -122,6 +122,8 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
+  static constexpr std::size_t kPlayDateOffset = 242;
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
@@ -139,6 +141,7 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);

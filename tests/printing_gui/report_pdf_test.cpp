@@ -60,7 +60,8 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     std::function<void(QDialog&)> choose;
     int okId;
     int pages;
-    Texts headings;  // under the title on page 1 (the cards have none)
+    const char* head;  // under the title on page 1 (the results only)
+    Texts headings;    // under the title and head on page 1 (the cards have none)
     Texts first;     // the columns of the first line below them
     Texts last;      // and of the last line above the footer on the last page
   };
@@ -70,6 +71,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        {},
        kOkButton,
        1,
+       "Handicap - allowance 100%",
        Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"},
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
        Texts{"4", "Young, Yvonne", "F", "Red", "Gold", "90", "12", "78"}},
@@ -78,11 +80,12 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        {},
        kOkButton,
        1,
+       nullptr,
        Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
        Texts{"Young, Yvonne", "Red", "Gold"}},
       {"cards.pdf", RunIndividualPlayersReport, chooseAdamsClarkYoung, kPreviewPrintButton, 3,
-       Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
+       nullptr, Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -101,6 +104,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     const Texts firstPage = ReadPdfLines(pdf, 1);
     const Texts lastPage = ReadPdfLines(pdf, facts.pages);
     std::size_t firstLine = 1;
+    if (c.head != nullptr) EXPECT_EQ(firstPage[firstLine++], c.head);
     if (!c.headings.empty()) {
       EXPECT_EQ(Words(firstPage[firstLine++]), c.headings);
     }
@@ -119,7 +123,7 @@ TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
 
   const JobPage page = PageOfPrinter(PdfFilePrinter(), Path("probe.pdf"));
-  const int pages = PagesFor(150, page);
+  const int pages = PagesFor(150, page, 1);  // the head takes a line of page 1
   ASSERT_GE(pages, 2);
   const PdfFacts facts = ReadPdfFacts(pdf);
   EXPECT_EQ(facts.title, "Vernmark - Spring Cup");
@@ -130,10 +134,12 @@ TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
     SCOPED_TRACE(n);
     const Texts lines = ReadPdfLines(pdf, n);
     ASSERT_GE(lines.size(), 3u);
-    // The title on page 1 only; the headings at the top of every page.
-    const std::size_t headings = n == 1 ? 1 : 0;
+    // The title and the head on page 1 only; the headings at the top of
+    // every page.
+    const std::size_t headings = n == 1 ? 2 : 0;
     if (n == 1) {
       EXPECT_EQ(lines.front(), "Spring Cup");
+      EXPECT_EQ(lines[1], "Handicap - allowance 100%");
     }
     EXPECT_EQ(Words(lines[headings]), (Texts{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "NET"}));
     EXPECT_EQ(lines.back(), "Vernmark - Page " + std::to_string(n));
