@@ -16,6 +16,9 @@ namespace vernmark {
 inline constexpr int kKeepsItsWidth = 0;
 inline constexpr int kGivesWayFirst = 1;  // the player's name
 inline constexpr int kGivesWayNext = 2;   // the other texts
+// What a player's name keeps, in characters, before the other texts give
+// way: enough to tell the players apart.
+inline constexpr int kNameKeepsCharacters = 12;
 
 struct ColumnSpec {
   int width = 0;     // full width, device units: its widest text, heading or characters

@@ -38,7 +38,7 @@ int PlayerCardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& are
 }
 
 int PlayerCardsReport::PaintLines(ReportDevice& device, const LinePass& pass) {
-  return DrawPlayerCards(device, pass, x0_, state_.metrics.charWidth);
+  return DrawPlayerCards(device, pass, x0_, state_.metrics);
 }
 
 int PlayerCardsReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
@@ -51,7 +51,7 @@ int PlayerCardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageAr
                                   int reportWidth) {
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
-  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_.charWidth);
+  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_);
 }
 
 }  // namespace vernmark

@@ -14,8 +14,6 @@ constexpr std::array<const char*, kListFieldCount> kHeadings{
     "PLAYER", "GROUP", "STARTING HOLE", "TEE TIME", "OTHER INFO", "FLIGHT", "OTHER INFO"};
 constexpr std::array<std::uint16_t, kListFieldCount> kHeadingLengths{6, 5, 13, 8, 10, 6, 10};
 constexpr int kGapCharacters = 4;
-// What the player's name keeps until the other columns have given way.
-constexpr int kNameKeepsCharacters = 20;
 
 void RaiseInUse(PlayerListWidths& widths, std::size_t field) {
   if (widths[field] != 0) widths[field] = std::max(widths[field], kHeadingLengths[field]);

@@ -44,7 +44,7 @@ PlayerListTextWidths MeasurePlayerListColumns(const ColumnTexts& texts, const Te
 // The columns from area.left + 1 on, four characters apart. Each column is
 // its width in characters wide, or its widest measured text when wider.
 // When the area has a width and the columns would end past its right edge,
-// PLAYER gives way down to 20 characters, then the other columns down to
+// PLAYER gives way down to 12 characters, then the other columns down to
 // their headings, then PLAYER down to its heading; the end of columns
 // that fit then is at most the area's right edge.
 PlayerListPositions PlayerListColumns(const PlayerListOptions& options, const DeviceRect& area,

@@ -156,11 +156,16 @@ struct PlayerListLine : LineBytes<414> {
   void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
 };
 
-// A line of a player's card: a text line (an empty text is a blank line) or
-// the separator between two players.
+// A line of a player's card: a text line (an empty text is a blank line),
+// the separator between two players, or a row of a nine's holes: its label
+// up to the colon, then one text per hole, separated by blanks, as
+// "FRONT NINE: 4   5   3" (each hole's text drawn at that hole's own place
+// of the card's hole grid, so that the rows of a nine stand hole under
+// hole).
 struct PlayerCardLine : LineBytes<152> {
   static constexpr std::uint16_t kTextLine = 1;
   static constexpr std::uint16_t kSeparator = 2;
+  static constexpr std::uint16_t kHoleRow = 3;
   static constexpr std::size_t kLineType = 0;
   static constexpr std::size_t kText = 2;
   static constexpr std::size_t kTextSize = 150;

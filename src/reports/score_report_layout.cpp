@@ -12,8 +12,6 @@ namespace vernmark {
 namespace {
 
 constexpr int kGapCharacters = 4;
-// What the player's name keeps until GROUP and FLIGHT have given way.
-constexpr int kNameKeepsCharacters = 20;
 
 // Where a column's width in characters comes from.
 enum class Characters { kFixed, kName, kGroup, kFlight };

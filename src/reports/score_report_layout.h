@@ -80,7 +80,7 @@ void RaiseScoreMinimumWidths(ScoreReportWidths& widths);
 // The columns from area.left + 1 on. Each column takes its width in
 // characters or its widest measured text, whichever is wider, then the
 // gap. When the area has a width and the columns would end past its right
-// edge, the name gives way first (down to 20 characters, then GROUP and
+// edge, the name gives way first (down to 12 characters, then GROUP and
 // FLIGHT down to their headings, then the name down to its heading).
 ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metrics,
                                 const ScoreReportWidths& widths, bool scratch,
