@@ -79,8 +79,8 @@ class ReportPrinting : public ReportTest {
     StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({primary, secondary}));
     Print<ScoreReport>();
   }
-  void PrintPlayerList(std::uint16_t order) {
-    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({order, false, false}));
+  void PrintPlayerList(std::uint16_t order, bool groupDetail = false) {
+    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({order, groupDetail, false}));
     Print<PlayerListReport>();
   }
   void PrintCards() { Print<PlayerCardsReport>(); }
@@ -214,6 +214,38 @@ TEST_F(ReportPrinting, ThePlayerListBreaksBeforeAnyLineBelowTheMarkBlankLinesToo
   PrintPlayerList(2);
   EXPECT_EQ(printer_.textsOnPage(2), (Texts{"PLAYER", "B", "Q", "Vernmark - Page 2"}));
   EXPECT_EQ(Find("B").y, kLaterFirstLineY + kLineHeight);
+}
+
+TEST_F(ReportPrinting, APlayerListHeadingGoesToTheNextPageWithItsDetailsAndFirstPlayer) {
+  struct Case {
+    const char* what;
+    int players;       // in A
+    bool groupDetail;  // B's starting hole "10" under its name
+    Texts page2;
+  };
+  const Case cases[] = {
+      // A, blank, P1 ... P5, blank, B on the mark, blank, Q.
+      {"the heading on the mark", 5, false, {"PLAYER", "B", "Q", "Vernmark - Page 2"}},
+      // A, blank, P1 ... P4, blank, B, 10 on the mark, blank, Q.
+      {"its detail on the mark", 4, true, {"PLAYER", "B", "10", "Q", "Vernmark - Page 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewField();
+    AddGroup(1, "A");
+    AddGroup(2, "B", "10");
+    AddPlayers("P", c.players, kMale, 1);
+    AddPlayer({.last = "Q", .groupId = 2});
+    PrintPlayerList(2, c.groupDetail);
+    EXPECT_TRUE(JobEnded());
+    EXPECT_EQ(printer_.pageEnds(), 2);
+    EXPECT_EQ(printer_.textsOnPage(2), c.page2);
+    EXPECT_EQ(Find("B").page, 2);
+    EXPECT_EQ(Find("B").y, kLaterFirstLineY);
+    // Page 1 ends with the last player of A.
+    const Texts page1 = printer_.textsOnPage(1);
+    EXPECT_EQ(page1.rbegin()[1], "P" + std::to_string(c.players));
+  }
 }
 
 TEST_F(ReportPrinting, EachCardHasAPageOfItsOwnUnderTheTitleWithTheProductNameBelow) {
