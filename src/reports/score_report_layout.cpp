@@ -212,8 +212,8 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
     specs.push_back(spec);
     columns.inUse.push_back({rule.id, {}});
   }
-  // The content ends with its last heading in capitals, or its widest text.
-  if (!specs.empty()) {
+  // Unmeasured, the content ends with its last heading in capitals.
+  if (!specs.empty() && measured.column[columns.inUse.back().id] == 0) {
     const ScoreReportColumn last = columns.inUse.back().id;
     const int capitals =
         static_cast<int>(ScoreColumnHeading(last, scratch, widths.points).size());

@@ -173,11 +173,33 @@ TEST_F(PreviewWindowTest, ItOpensAsWideAsTheReportWhenTheScreenHasTheRoom) {
   });
 }
 
-TEST_F(PreviewWindowTest, AReportWiderThanTheScreenOpensAtTheScreensAvailableSize) {
+TEST_F(PreviewWindowTest, AReportWiderThanTheScreenOpensAtTheScreensSizeWithItsNamesShortened) {
   AddLongName();
   AddPlayer({.last = std::string(50, 'M'), .first = std::string(50, 'W')});
-  InPreview([](QDialog& preview) {
+  InPreview([this](QDialog& preview) {
     EXPECT_EQ(preview.frameGeometry(), preview.screen()->availableGeometry());
+    // The columns fit the line area: the names gave way, so the view has
+    // no more than the one character of range across.
+    EXPECT_LE(horizontal_->maximum(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* canvas = preview.findChild<PreviewCanvas*>();
+    ASSERT_NE(canvas, nullptr);
+    std::vector<std::string> names;
+    std::vector<int> rights;
+    const QFontMetrics metrics(preview.font());
+    DeviceRect lineArea;
+    canvas->setDrawObserver(
+        [&](const std::string& text, int x, int, TextAlign, const DeviceRect& clip) {
+          if (clip.top == 0) return;  // the headings
+          lineArea = clip;
+          rights.push_back(x + metrics.horizontalAdvance(QString::fromLatin1(text.c_str())));
+          if (text.size() > 20) names.push_back(text);
+        });
+    canvas->repaint();
+    canvas->setDrawObserver({});
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) EXPECT_TRUE(name.ends_with("...")) << name;
+    for (const int right : rights) EXPECT_LE(right, lineArea.right);
   });
 }
 
