@@ -13,29 +13,30 @@ namespace {
 
 constexpr int kGapCharacters = 4;
 
-// Where a column's width in characters comes from.
-enum class Characters { kFixed, kName, kGroup, kFlight };
+// Where a column's width in characters comes from: its heading's length,
+// or the longest text the build found.
+enum class Characters { kHeading, kName, kGroup, kFlight };
 
 // A row of the table of columns.
 struct ScoreColumnRule {
   ScoreReportColumn id;
   Characters from;
-  int characters;  // kFixed: the width; the others take the build's width
   int givesWay;
 };
 
 // The columns in their order. A new kind of column is a row here, with its
-// heading and its cell's text below.
+// heading and its cell's text below; its texts measured on the device make
+// it as wide as they need.
 constexpr ScoreColumnRule kScoreColumnRules[] = {
-    {kScoreRank, Characters::kFixed, 4, kKeepsItsWidth},
-    {kScoreName, Characters::kName, 0, kGivesWayFirst},
-    {kScoreGender, Characters::kFixed, 3, kKeepsItsWidth},
-    {kScoreGroup, Characters::kGroup, 0, kGivesWayNext},
-    {kScoreFlight, Characters::kFlight, 0, kGivesWayNext},
-    {kScoreGross, Characters::kFixed, 5, kKeepsItsWidth},
-    {kScoreHandicap, Characters::kFixed, 8, kKeepsItsWidth},
-    {kScoreNet, Characters::kFixed, 3, kKeepsItsWidth},  // POINTS: its heading's 6
-    {kScoreCountback, Characters::kFixed, 9, kKeepsItsWidth},
+    {kScoreRank, Characters::kHeading, kKeepsItsWidth},
+    {kScoreName, Characters::kName, kGivesWayFirst},
+    {kScoreGender, Characters::kHeading, kKeepsItsWidth},
+    {kScoreGroup, Characters::kGroup, kGivesWayNext},
+    {kScoreFlight, Characters::kFlight, kGivesWayNext},
+    {kScoreGross, Characters::kHeading, kKeepsItsWidth},
+    {kScoreHandicap, Characters::kHeading, kKeepsItsWidth},
+    {kScoreNet, Characters::kHeading, kKeepsItsWidth},
+    {kScoreCountback, Characters::kHeading, kKeepsItsWidth},
 };
 
 bool InUse(ScoreReportColumn column, const ScoreReportWidths& widths, bool scratch) {
@@ -56,7 +57,8 @@ bool InUse(ScoreReportColumn column, const ScoreReportWidths& widths, bool scrat
   }
 }
 
-int CharactersOf(const ScoreColumnRule& rule, const ScoreReportWidths& widths) {
+int CharactersOf(const ScoreColumnRule& rule, const ScoreReportWidths& widths,
+                 const std::string& heading) {
   switch (rule.from) {
     case Characters::kName:
       return widths.nameWidth;
@@ -65,10 +67,8 @@ int CharactersOf(const ScoreColumnRule& rule, const ScoreReportWidths& widths) {
     case Characters::kFlight:
       return widths.flightWidth;
     default:
-      break;
+      return static_cast<int>(heading.size());
   }
-  if (rule.id == kScoreNet && widths.points) return 6;  // "POINTS"
-  return rule.characters;
 }
 
 void RaiseInUse(std::uint16_t& width, std::uint16_t minimum) {
@@ -86,14 +86,14 @@ int LastHeadingCapitals(const ScoreColumns& columns, bool scratch) {
       ScoreColumnHeading(scratch ? kScoreGross : kScoreNet, scratch, columns.points).size());
 }
 
+// The last column's end: its widest text as measured on the device, or,
+// unmeasured, its heading in capitals.
 int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
                const ScoreTextWidths& measured) {
   const int capitals = LastHeadingCapitals(columns, scratch) * metrics.capsWidth;
-  if (columns.countbackX > 0) {
-    return columns.countbackX + std::max(capitals, measured.column[kScoreCountback]);
-  }
-  const int last = scratch ? measured.column[kScoreGross] : measured.column[kScoreNet];
-  return columns.netX + std::max(capitals, last);
+  auto end = [&](int x, int widest) { return x + (widest > 0 ? widest : capitals); };
+  if (columns.countbackX > 0) return end(columns.countbackX, measured.column[kScoreCountback]);
+  return end(columns.netX, scratch ? measured.column[kScoreGross] : measured.column[kScoreNet]);
 }
 
 // The x of each column by name, from the columns in use.
@@ -199,12 +199,11 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
   std::vector<ColumnSpec> specs;
   for (const ScoreColumnRule& rule : kScoreColumnRules) {
     if (!InUse(rule.id, widths, scratch)) continue;
-    const int characters = CharactersOf(rule, widths);
+    const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.points);
     ColumnSpec spec;
-    spec.width = ColumnSpan(characters, charWidth, measured.column[rule.id]);
+    spec.width = ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
     spec.givesWay = rule.givesWay;
-    const int headingCapitals =
-        static_cast<int>(ScoreColumnHeading(rule.id, scratch, widths.points).size());
+    const int headingCapitals = static_cast<int>(heading.size());
     spec.minimum = measured.heading[rule.id] > 0 ? measured.heading[rule.id]
                                                  : headingCapitals * metrics.capsWidth;
     spec.minimum = std::min(spec.minimum, spec.width);

@@ -87,9 +87,10 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
                                 const ScoreTextWidths& measured = {});
 
 // The preview's horizontal range: the characters by which the content
-// (from the first column to three capital widths past NET, or past SCORE
-// under Scratch five, or to the end of the widest text there) exceeds the
-// line area, plus one; never below 0.
+// (from the first column to the end of the widest text of the last column
+// as measured, or unmeasured to three capital widths past NET, five past
+// SCORE under Scratch, nine past COUNTBACK) exceeds the line area, plus
+// one; never below 0.
 int ScoreHorizontalScrollMax(const ScoreColumns& columns, const LineMetrics& metrics, int areaWidth,
                              bool scratch, const ScoreTextWidths& measured = {});
 

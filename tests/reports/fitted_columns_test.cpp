@@ -154,8 +154,7 @@ class FittedScores : public PreviewTest<ScoreReport> {
 };
 
 // Every character is 8 wide. The line's other columns and their gaps take
-// 796 (COUNTBACK, the last, as wide as its nine capitals, 108): a page area
-// of 1100 from x 1 has room for a name of 303.
+// 760: a page area of 1100 from x 1 has room for a name of 339.
 TEST_F(FittedScores, OnAPageTheNameGivesWayAndNeverAResultColumn) {
   struct Case {
     const char* first;
@@ -184,7 +183,7 @@ TEST_F(FittedScores, OnAPageTheNameGivesWayAndNeverAResultColumn) {
       // The beginning that fits, and the dots.
       EXPECT_TRUE(third[1].ends_with("...")) << third[1];
       EXPECT_EQ(longName_.rfind(third[1].substr(0, third[1].size() - 3), 0), 0u) << third[1];
-      EXPECT_EQ(device_.TextWidth(third[1]), 296);  // 37 characters in 303
+      EXPECT_EQ(device_.TextWidth(third[1]), 336);  // 42 characters in 339
     }
     EXPECT_EQ((Texts{third.begin() + 2, third.end()}),
               (Texts{"Blue Course Tees", "Championship", "90", "0", "18"}));
@@ -194,9 +193,9 @@ TEST_F(FittedScores, OnAPageTheNameGivesWayAndNeverAResultColumn) {
 
 TEST_F(FittedScores, OnANarrowerPageTheGroupAndFlightGiveWayOnceTheNameKeepsTwelveCharacters) {
   AddDay("Maximilian-Alexander", "Featherstonehaugh-Cholmondeley");
-  // Room for 849: the name keeps 96 (12 characters), and GROUP (128) and
-  // FLIGHT (96) give the other 43, the wider first, down to 90 each.
-  const DeviceRect page{0, 0, 850, 400};
+  // Room for 799: the name keeps 96 (12 characters), and GROUP (128) and
+  // FLIGHT (96) give the other 57, the wider first, down to 83 each.
+  const DeviceRect page{0, 0, 800, 400};
   PrintOn(page);
   ExpectEveryTextWithin(page);
   const Texts third = LineOf("18");
@@ -213,7 +212,7 @@ TEST_F(FittedScores, APreviewNarrowerThanTheReportFitsItsColumnsToo) {
   window_.frame = {8, 20, 968, 282};  // a line area of 952 from x 12
   OpenAndBuild();
   // The window opens to the full width; its line area keeps the columns.
-  EXPECT_EQ(report_.state().fullReportWidth, 796 + 416);
+  EXPECT_EQ(report_.state().fullReportWidth, 760 + 416);
   EXPECT_EQ(report_.state().hScrollMax, 1);
   PaintAll();
   ExpectEveryTextWithin(report_.state().bodyArea);
