@@ -21,16 +21,16 @@ inline constexpr int kGivesWayNext = 2;   // the other texts
 inline constexpr int kNameKeepsCharacters = 12;
 
 struct ColumnSpec {
-  int width = 0;     // full width, device units: its widest text, heading or characters
-  int minimum = 0;   // never narrower: its heading
-  int keeps = 0;     // what it keeps until every column of a later rank has given way
+  int width = 0;    // full width, device units: its widest text, heading or characters
+  int minimum = 0;  // never narrower: its heading
+  int keeps = 0;    // what it keeps until every column of a later rank has given way
   int givesWay = kKeepsItsWidth;
 };
 
 struct PlacedColumn {
   int x = 0;
-  int width = 0;             // the room its texts have
-  bool shortened = false;    // narrower than its full width: its texts may need shortening
+  int width = 0;           // the room its texts have
+  bool shortened = false;  // narrower than its full width: its texts may need shortening
   bool operator==(const PlacedColumn&) const = default;
 };
 

@@ -17,7 +17,8 @@ PagedLines::PagedLines(ReportDevice& device, const LinePass& pass, Headings head
 int PagedLines::BreakIfFull(int keptWith) {
   const int mark = PageFullMark(pass_.area, pass_.lineHeight);
   const bool full = y_ > mark;
-  const bool keptLinesFall = keptWith > 0 && y_ > pageTop_ && y_ + keptWith * pass_.lineHeight > mark;
+  const bool keptLinesFall =
+      keptWith > 0 && y_ > pageTop_ && y_ + keptWith * pass_.lineHeight > mark;
   if (!full && !keptLinesFall) return 0;
   if (PrintPageFooter(device_, pass_.area, pass_.lineHeight, page_, true) != 0) return 1;
   ++page_;

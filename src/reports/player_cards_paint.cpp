@@ -89,7 +89,8 @@ int SeparatorDashes(int reportWidth, int charWidth) {
   return std::max(0, std::min(reportWidth, kLongestDashRow) - 2 * charWidth);
 }
 
-int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics) {
+int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0,
+                    const LineMetrics& metrics) {
   if (pass.printing) return PrintCards(device, pass, x0, metrics);
   const LineRange lines = VisibleLines(pass);
   const std::string dashes(

@@ -30,9 +30,9 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
 
   // Printing: the columns on the page area with the printer's character
   // width and the widths of the build, fitted within the page area; W is
-  // the wider of the page area and the content. The texts are measured on the printer when the job first
-  // draws on it, and the columns placed again by those widths; centred
-  // lines keep the W of the title.
+  // the wider of the page area and the content. The texts are measured on
+  // the printer when the job first draws on it, and the columns placed
+  // again by those widths; centred lines keep the W of the title.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;

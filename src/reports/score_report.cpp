@@ -61,9 +61,9 @@ void ScoreReport::MeasureTexts(const TextMeasure& measure) {
 ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   const bool scratch = PlayedAsScratch();
   columns_ = LayoutScoreColumns(bodyArea, metrics, widths_, scratch, measured_);
-  const ScoreColumns full = LayoutScoreColumns(
-      {bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics, widths_, scratch,
-      measured_);
+  const ScoreColumns full =
+      LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
+                         widths_, scratch, measured_);
   return {ScoreContentWidth(columns_, metrics, scratch, measured_),
           ScoreContentWidth(full, metrics, scratch, measured_)};
 }

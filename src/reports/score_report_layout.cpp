@@ -201,7 +201,8 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
     if (!InUse(rule.id, widths, scratch)) continue;
     const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.points);
     ColumnSpec spec;
-    spec.width = ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
+    spec.width =
+        ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
     spec.givesWay = rule.givesWay;
     const int headingCapitals = static_cast<int>(heading.size());
     spec.minimum = measured.heading[rule.id] > 0 ? measured.heading[rule.id]
@@ -214,8 +215,7 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
   // Unmeasured, the content ends with its last heading in capitals.
   if (!specs.empty() && measured.column[columns.inUse.back().id] == 0) {
     const ScoreReportColumn last = columns.inUse.back().id;
-    const int capitals =
-        static_cast<int>(ScoreColumnHeading(last, scratch, widths.points).size());
+    const int capitals = static_cast<int>(ScoreColumnHeading(last, scratch, widths.points).size());
     specs.back().width = std::max(specs.back().width, capitals * metrics.capsWidth);
   }
   const int left = area.left + 1;

@@ -194,12 +194,24 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       HoleArray lateBirdie = fours;
       lateBirdie[0] = 5;
       lateBirdie[9] = 3;
-      AddPlayer({.last = "Cole", .first = "Di", .scores = lateBirdie, .handicap = 12, .groupId = 1,
+      AddPlayer({.last = "Cole",
+                 .first = "Di",
+                 .scores = lateBirdie,
+                 .handicap = 12,
+                 .groupId = 1,
                  .flightId = 1});
-      AddPlayer({.last = "Dunn", .first = "Ed", .scores = fours, .handicap = 12, .groupId = 1,
+      AddPlayer({.last = "Dunn",
+                 .first = "Ed",
+                 .scores = fours,
+                 .handicap = 12,
+                 .groupId = 1,
                  .flightId = 1});
-      AddPlayer({.last = name.last, .first = name.first, .scores = fours, .handicap = 18,
-                 .groupId = 1, .flightId = 2});
+      AddPlayer({.last = name.last,
+                 .first = name.first,
+                 .scores = fours,
+                 .handicap = 18,
+                 .groupId = 1,
+                 .flightId = 2});
       ASSERT_EQ(CountRecords(), kOk);
       StoreMisc(kScoreReportOptionsRecord,
                 ScoreReportOptionsRecord({kSortByFlight, kThenByNetScore, true}));
@@ -216,10 +228,10 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       EXPECT_EQ(Words(lines[2]), (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS",
                                         "HANDICAP", "POINTS", "COUNTBACK"}));
       EXPECT_EQ(lines[3], "Gold");
-      EXPECT_EQ(Columns(lines[4]), (Texts{"1", "Cole, Di", "Hole 10B", "Gold", "72", "12", "48",
-                                          "last 9"}));
-      EXPECT_EQ(Columns(lines[5]), (Texts{"2", "Dunn, Ed", "Hole 10B", "Gold", "72", "12", "48",
-                                          "last 9"}));
+      EXPECT_EQ(Columns(lines[4]),
+                (Texts{"1", "Cole, Di", "Hole 10B", "Gold", "72", "12", "48", "last 9"}));
+      EXPECT_EQ(Columns(lines[5]),
+                (Texts{"2", "Dunn, Ed", "Hole 10B", "Gold", "72", "12", "48", "last 9"}));
       EXPECT_EQ(lines[6], "Silver");
       const Texts last = Columns(lines[7]);
       ASSERT_EQ(last.size(), 7u) << lines[7];

@@ -94,8 +94,7 @@ class FittedScores : public PreviewTest<ScoreReport> {
     HoleArray fours{};
     fours.fill(4);
     header.setPar(fours);
-    header.setStrokeIndexes(kMale,
-                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     TournamentRecord stored = App().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
     AddGroup(1, "Blue Course Tees");
@@ -162,9 +161,9 @@ TEST_F(FittedScores, OnAPageTheNameGivesWayAndNeverAResultColumn) {
     bool whole;
   };
   const Case cases[] = {
-      {"Anna-Lena", "Whitworth", true},                                       // 20 characters
-      {"Max-Alexander", "Featherstone-Cholmond", true},                        // 36
-      {"Maximilian-Alexander", "Featherstonehaugh-Cholmondeley", false},       // 52
+      {"Anna-Lena", "Whitworth", true},                                   // 20 characters
+      {"Max-Alexander", "Featherstone-Cholmond", true},                   // 36
+      {"Maximilian-Alexander", "Featherstonehaugh-Cholmondeley", false},  // 52
   };
   const DeviceRect page{0, 0, 1100, 400};
   for (const Case& c : cases) {
@@ -236,7 +235,8 @@ TEST(ResultsHead, NamesTheCourseTheDateTheMethodAndTheAllowance) {
       {"Vernmark Links", 0, kHandicap, 0, "Vernmark Links - Handicap - allowance 100%"},
       // Methods whose handicaps are not Playing Handicaps take no allowance.
       {"", 20240229, kScratch, 95, "Thursday 29 February 2024 - Scratch"},
-      {"Old Course", 20251231, kPeoriaRules, 90, "Old Course - Wednesday 31 December 2025 - Peoria Rules"},
+      {"Old Course", 20251231, kPeoriaRules, 90,
+       "Old Course - Wednesday 31 December 2025 - Peoria Rules"},
       {"", 0, kCallawayRules, 95, "Callaway Rules"},
       // A number that is no date is left out.
       {"Old Course", 20250230, kScratch, 0, "Old Course - Scratch"},

@@ -288,8 +288,8 @@ TEST_F(PlayerListPrinting, EveryLineCountsTowardsThePageBlankLinesToo) {
 TEST_F(PlayerListPrinting, ALongNameGivesWayToThePageAndAWiderReportCentresOnItsOwnWidth) {
   AddGroup(1, "A", "1", "8:00", "x");
   AddFlight(1, "F");
-  AddPlayer({.last = std::string(50, 'L'), .first = std::string(50, 'F'), .groupId = 1,
-             .flightId = 1});
+  AddPlayer(
+      {.last = std::string(50, 'L'), .first = std::string(50, 'F'), .groupId = 1, .flightId = 1});
   PrintableReport& printable = report_;
   struct Case {
     const char* name;

@@ -213,7 +213,8 @@ TEST_F(Preview, AnAreaLowerThanALineStillPagesByOneLine) {
 
 TEST_F(Preview, ScrollingAcrossMovesTheHeadingsWithTheLinesAndDownTheLinesAlone) {
   ShowEveryDetail();
-  for (int i = 1; i <= 20; ++i) AddDetailedPlayer("P" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = 1; i <= 20; ++i)
+    AddDetailedPlayer("P" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   OpenAndBuild();
   preview_.ScrollHorizontally(kScrollPageDown);
   ASSERT_EQ(window_.scrolls.size(), 2u);
@@ -227,8 +228,9 @@ TEST_F(Preview, ScrollingAcrossMovesTheHeadingsWithTheLinesAndDownTheLinesAlone)
   EXPECT_EQ(device_.drawn().front().text, "PLAYER");
   EXPECT_EQ(device_.drawn().front().x, 13 - 64);
   EXPECT_EQ(device_.drawn().front().y, 3);
-  const auto firstLine = std::find_if(device_.drawn().begin(), device_.drawn().end(),
-                                      [this](const DrawnText& d) { return d.clip == state().bodyArea; });
+  const auto firstLine =
+      std::find_if(device_.drawn().begin(), device_.drawn().end(),
+                   [this](const DrawnText& d) { return d.clip == state().bodyArea; });
   ASSERT_NE(firstLine, device_.drawn().end());
   EXPECT_EQ(firstLine->text, "P01");
   EXPECT_EQ(firstLine->x, 13 - 64);

@@ -17,9 +17,9 @@
 #include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_printing.h"
+#include "reports/player_cards_report.h"
 #include "reports/preview_geometry.h"
 #include "reports/qt_report_dialog.h"
-#include "reports/player_cards_report.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
 
