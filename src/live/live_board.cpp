@@ -15,6 +15,7 @@
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/scoring_method.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -77,14 +78,7 @@ void FileFacts(const std::string& path, std::int64_t& size, std::int64_t& change
 }  // namespace
 
 std::string ScoringMethodName(std::uint16_t method) {
-  switch (method) {
-    case kScratch: return "Scratch";
-    case kHandicap: return "Handicap";
-    case kPeoriaRules: return "Peoria Rules";
-    case kCallawayRules: return "Callaway Rules";
-    case kStableford: return "Stableford";
-    default: return {};
-  }
+  return MethodOf(method).name;
 }
 
 Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
@@ -145,8 +139,10 @@ std::string BoardJson(const LiveBoard& board) {
 }
 
 std::string BoardHtmlPage(const LiveBoard& board) {
-  const bool scratch = board.method == "Scratch";
-  const bool stableford = board.method == "Stableford";
+  const ScoringMethodRow* method = FindScoringMethodByName(board.method);
+  const ResultColumn column = method != nullptr ? method->column : ResultColumn::kNet;
+  const bool scratch = column == ResultColumn::kScore;
+  const bool byPoints = column == ResultColumn::kPoints;
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -164,7 +160,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
               "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
-      if (stableford) html += "<th class=\"n\">POINTS</th>";
+      if (byPoints) html += "<th class=\"n\">POINTS</th>";
       html += "</tr></thead><tbody>\n";
     }
     html += "<tr><td class=\"n\">" + HtmlText(e.rank) + "</td><td>" + HtmlText(e.player) +
@@ -174,7 +170,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<td class=\"n\">" + HtmlText(e.handicap) + "</td><td class=\"n\">" +
               std::to_string(e.net) + "</td>";
     }
-    if (stableford) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byPoints) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
     html += "</tr>\n";
   }
   if (block != 0) html += "</tbody></table>\n";

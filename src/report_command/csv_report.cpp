@@ -73,7 +73,7 @@ std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch, 
   return shown;
 }
 
-std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
+std::string ScoreHeading(ScoreColumn column, bool scratch, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
       return "RANK";
@@ -92,7 +92,7 @@ std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
     case ScoreColumn::kHandicap:
       return "HANDICAP";
     case ScoreColumn::kNet:
-      return stableford ? "POINTS" : "NET";
+      return NetColumnHeading(resultColumn);
     case ScoreColumn::kCountback:
       return "COUNTBACK";
   }
@@ -103,7 +103,7 @@ std::string GenderMark(std::uint8_t code) {
   return code == 1 ? "M" : code == 2 ? "F" : "";
 }
 
-std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stableford) {
+std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
       return line.rank() != 0 ? Number(line.rank()) : "";
@@ -122,7 +122,7 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stab
     case ScoreColumn::kHandicap:
       return HandicapText(line.handicap());
     case ScoreColumn::kNet:
-      return Number(stableford ? line.points() : line.net());
+      return ResultColumnText(line, resultColumn);
     case ScoreColumn::kCountback:
       return CountbackStepText(line.countbackStep());
   }
@@ -269,18 +269,18 @@ std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
 
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
   const bool scratch = PlayedAsScratch();
-  const bool stableford = PlayedAsStableford();
+  const ResultColumn resultColumn = report.widths().resultColumn;
   const std::vector<ScoreReportLine> lines = ReadAllLines<ScoreReportLine>(report.state(), host);
   const std::vector<ScoreColumn> shown =
       ScoreColumnsShown(report.columns(), scratch, AnyHandicapIndex(lines));
   CsvWriter csv;
   Cells row;
-  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, stableford));
+  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, resultColumn));
   csv.Row(row);
   for (const ScoreReportLine& line : lines) {
     row.clear();
     for (const ScoreColumn column : shown) {
-      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, stableford));
+      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, resultColumn));
     }
     csv.Row(row);
   }

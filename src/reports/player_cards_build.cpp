@@ -12,9 +12,9 @@
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -48,20 +48,25 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under Stableford a nine's line and the line of its points under it: each
-// hole's score and points padded to the wider of the two, so that the
-// points stand under their scores. The points' label is as long as the
-// nine's.
+// Under a method that scores each hole by points (Stableford) a nine's line
+// and the line of its points under it: each hole's score and points padded
+// to the wider of the two, so that the points stand under their scores.
+// The points' label is as long as the nine's.
 constexpr const char* kHolePointsLabel = "  POINTS:   ";
 
-std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleArray& scores,
-                                                   const HolePoints& points, std::size_t from) {
+// What a card shows for a hole's points and for their total.
+std::string PointsText(std::int32_t points) {
+  return std::to_string(points);
+}
+
+std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleResults& holes,
+                                                   std::size_t from) {
   std::string scoreLine = label;
   std::string pointsLine = kHolePointsLabel;
   pointsLine.resize(scoreLine.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
-    std::string score = std::to_string(scores[hole]);
-    std::string point = std::to_string(points[hole]);
+    std::string score = std::to_string(holes[hole].strokes);
+    std::string point = PointsText(holes[hole].points);
     const std::size_t width = std::max(score.size(), point.size());
     score.resize(width, ' ');
     point.resize(width, ' ');
@@ -145,7 +150,7 @@ class CardsBuilder {
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedAsStableford()) return StablefordCard(player);
+    if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
     if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
@@ -154,22 +159,20 @@ class CardsBuilder {
   }
 
   // Each nine with its points under it, then gross, handicap and points.
-  Status StablefordCard(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    const HolePoints points = PlayerHolePoints(header, player, handicap);
-    const HoleArray scores = player.scores();
-    const auto front = NineWithPoints("FRONT NINE: ", scores, points, 0);
+  Status PointsCard(ConstPlayerRecord player) {
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const auto front = NineWithPoints("FRONT NINE: ", entry.holes, 0);
     if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", scores, points, kFrontNine);
+      const auto back = NineWithPoints("BACK NINE:   ", entry.holes, kFrontNine);
       if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
     }
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    const PlayerResult& totals = entry.totals;
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text("POINTS: " + PointsText(totals.points));
   }
 
   Status GroupLines(std::uint16_t id) {
@@ -200,16 +203,15 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    if (header.scoringMethod() == kScratch) {
-      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
+    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    if (PlayedAsScratch()) {
+      return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
   CardWriter writer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace vernmark {
@@ -12,13 +13,16 @@ constexpr int kRankCharacters = 4;
 constexpr int kGenderCharacters = 3;
 constexpr int kGrossCharacters = 5;
 constexpr int kHandicapCharacters = 8;
-constexpr int kNetCapitals = 3;        // "NET"
-constexpr int kPointsCapitals = 6;     // "POINTS"
 constexpr int kScoreCapitals = 5;      // "SCORE"
 constexpr int kCountbackCapitals = 9;  // "COUNTBACK"
 
 void RaiseInUse(std::uint16_t& width, std::uint16_t minimum) {
   if (width != 0) width = std::max(width, minimum);
+}
+
+// The capitals of the method's column heading ("NET" 3, "POINTS" 6).
+int HeadingCapitals(ResultColumn resultColumn) {
+  return static_cast<int>(std::strlen(NetColumnHeading(resultColumn)));
 }
 
 int FirstColumn(const ScoreColumns& columns) {
@@ -32,25 +36,25 @@ int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scr
            std::max(kCountbackCapitals * metrics.capsWidth, measured.column[kScoreCountback]);
   }
   const int last = scratch ? measured.column[kScoreGross] : measured.column[kScoreNet];
-  const int capitals = scratch ? kScoreCapitals : columns.points ? kPointsCapitals : kNetCapitals;
+  const int capitals = scratch ? kScoreCapitals : HeadingCapitals(columns.resultColumn);
   return columns.netX + std::max(capitals * metrics.capsWidth, last);
 }
 
 }  // namespace
 
-const char* NetColumnHeading(bool points) {
-  return points ? "POINTS" : "NET";
+const char* NetColumnHeading(ResultColumn resultColumn) {
+  return resultColumn == ResultColumn::kScore ? "NET" : ResultColumnHeading(resultColumn);
 }
 
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure, bool points) {
+                                    const TextMeasure& measure, ResultColumn resultColumn) {
   static constexpr std::array<const char*, kScoreColumnCount> kHeadings{
       "RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET", kCountbackHeading};
   ScoreTextWidths measured;
   for (std::size_t c = 0; c < kScoreColumnCount; ++c) {
     std::string heading = kHeadings[c];
     if (scratch && c == kScoreGross) heading = "SCORE";
-    if (c == kScoreNet) heading = NetColumnHeading(points);
+    if (c == kScoreNet) heading = NetColumnHeading(resultColumn);
     measured.column[c] = texts.Widest(c, heading, measure);
   }
   return measured;
@@ -91,13 +95,13 @@ ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths
   }
   columns.grossX = x;
   x += span(kGrossCharacters, kScoreGross);
-  columns.points = widths.points;
+  columns.resultColumn = widths.resultColumn;
   if (scratch) {
     columns.handicapX = columns.netX = columns.grossX;
   } else {
     columns.handicapX = x;
     columns.netX = x + span(kHandicapCharacters, kScoreHandicap);
-    x = columns.netX + span(widths.points ? kPointsCapitals : kNetCapitals, kScoreNet);
+    x = columns.netX + span(HeadingCapitals(widths.resultColumn), kScoreNet);
   }
   if (widths.countback) columns.countbackX = x;
   return columns;

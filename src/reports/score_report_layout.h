@@ -14,8 +14,9 @@ namespace vernmark {
 
 // The x of each column in device units. rankX 0: no RANK column; groupX
 // equal to genderX: no GROUP column; flightX equal to groupX: no FLIGHT
-// column; under Scratch handicapX and netX equal grossX. points: the NET
-// column shows POINTS (Stableford). countbackX 0: no COUNTBACK column.
+// column; under Scratch handicapX and netX equal grossX. resultColumn: the
+// heading of the column at netX (NET, or POINTS under Stableford).
+// countbackX 0: no COUNTBACK column.
 struct ScoreColumns {
   int rankX = 0;
   int nameX = 0;
@@ -25,7 +26,7 @@ struct ScoreColumns {
   int grossX = 0;
   int handicapX = 0;
   int netX = 0;
-  bool points = false;
+  ResultColumn resultColumn = ResultColumn::kNet;
   int countbackX = 0;
   bool operator==(const ScoreColumns&) const = default;
 };
@@ -38,10 +39,11 @@ struct ScoreTextWidths {
 
 // Measures the texts the build gathered and the headings of the columns.
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure, bool points = false);
+                                    const TextMeasure& measure,
+                                    ResultColumn resultColumn = ResultColumn::kNet);
 
-// The headings of the NET and COUNTBACK columns.
-const char* NetColumnHeading(bool points);
+// The headings of the method's column (NET, POINTS) and of COUNTBACK.
+const char* NetColumnHeading(ResultColumn resultColumn);
 constexpr const char* kCountbackHeading = "COUNTBACK";
 
 // Each column in use at least as wide as its heading: PLAYER always, GROUP

@@ -53,8 +53,8 @@ int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const Score
   if (scratch) return DrawCountback(device, line, columns, xOffset, y, area);
   if (!Draw(device, HandicapText(line.handicap()), columns.handicapX + xOffset, y, area))
     return 1;
-  const unsigned last = columns.points ? line.points() : line.net();
-  if (!Draw(device, Number("%u", last), columns.netX + xOffset, y, area)) return 1;
+  if (!Draw(device, ResultColumnText(line, columns.resultColumn), columns.netX + xOffset, y, area))
+    return 1;
   return DrawCountback(device, line, columns, xOffset, y, area);
 }
 
@@ -93,7 +93,7 @@ int PaintScoreHeadings(ReportDevice& device, const DeviceRect& area, const Score
   if (scratch) return Draw(device, "SCORE", columns.grossX + xOffset, y, area) ? 0 : 1;
   if (!Draw(device, "GROSS", columns.grossX + xOffset, y, area)) return 1;
   if (!Draw(device, "HANDICAP", columns.handicapX + xOffset, y, area)) return 1;
-  if (!Draw(device, NetColumnHeading(columns.points), columns.netX + xOffset, y, area)) return 1;
+  if (!Draw(device, NetColumnHeading(columns.resultColumn), columns.netX + xOffset, y, area)) return 1;
   return 0;
 }
 

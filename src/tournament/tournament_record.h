@@ -40,7 +40,8 @@ enum RecordKind : char {
 
 // 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
 // while none is chosen. Stored as a plain word, so any other value may be
-// read from a file.
+// read from a file. What each method is and scores by is its row in
+// scoring/scoring_method.h.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,

@@ -20,7 +20,7 @@ std::string Describe(const ScoreReportLine& line) {
   if (line.isSeparator()) return "--";
   std::string text = std::to_string(line.rank()) + " " + line.playerName() + " " +
                      std::to_string(line.gross()) + "/" + std::to_string(line.net());
-  if (PlayedAsStableford()) text += " p" + std::to_string(line.points());
+  if (PlayedMethod().column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
   const std::string step = CountbackStepText(line.countbackStep());
   return step.empty() ? text : text + " " + step;
 }
