@@ -40,7 +40,7 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
 
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
                             std::uint16_t grossScore, std::int32_t handicap,
-                            std::uint16_t lastValue) {
+                            std::int32_t lastValue) {
   const ScoringMethodRow& method = MethodOf(scoringMethod);
   std::string line = ScoreStatusParPart(totalPar);
   if (method.column == ResultColumn::kScore) {
@@ -48,7 +48,9 @@ std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
   }
   line += kFieldSeparator + std::string("Gross: ") + std::to_string(grossScore);
   line += kFieldSeparator + std::string("Handicap: ") + HandicapText(handicap);
-  line += kFieldSeparator + std::string(method.statusLabel) + std::to_string(lastValue);
+  const std::string last =
+      method.column == ResultColumn::kResult ? ResultText(lastValue) : std::to_string(lastValue);
+  line += kFieldSeparator + std::string(method.statusLabel) + last;
   return line;
 }
 
@@ -57,7 +59,7 @@ std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) 
   const bool byPoints = MethodOf(header).rankedBy == RankedBy::kMorePoints;
   return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
                          result.handicap,
-                         byPoints ? static_cast<std::uint16_t>(result.points) : result.netScore);
+                         byPoints ? result.points : result.netScore);
 }
 
 std::array<std::string, kHoleCount> ScoreEntryHoleLabels(std::uint16_t scoringMethod,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "scoring/par_bogey.h"
 #include "scoring/score_computation.h"
 #include "scoring/stableford.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kNetPrimarySort = "Sort by &net score";
 constexpr const char* kNetSecondarySort = "Sort by ne&t score";
 
 // clang-format off
-constexpr std::array<ScoringMethodRow, 5> kMethods{{
+constexpr std::array<ScoringMethodRow, 6> kMethods{{
     {.id = kScratch, .name = "Scratch", .buttonText = "Scr&atch", .buttonId = 12,
      .scoreEntryCaption = "Edit Scores - No Handicap", .rankedBy = RankedBy::kFewerStrokes,
      .handicap = NoHandicap, .takesHandicapIndex = false, .usesSelectedHoles = false,
@@ -48,6 +49,13 @@ constexpr std::array<ScoringMethodRow, 5> kMethods{{
      .column = ResultColumn::kPoints, .statusLabel = "Points: ",
      .primarySortText = "Sort by poi&nts", .secondarySortText = "Sort by poin&ts",
      .holeRule = StablefordHoleRule},
+    {.id = kParBogey, .name = "Par/Bogey", .buttonText = "Par/&Bogey", .buttonId = 25,
+     .scoreEntryCaption = "Edit Scores - Par/Bogey", .rankedBy = RankedBy::kMorePoints,
+     .handicap = TypedHandicap, .takesHandicapIndex = true, .usesSelectedHoles = false,
+     .courseNeeds = kNeedsMenStrokeIndexes | kNeedsAllPars, .recommendedAllowance = 95,
+     .column = ResultColumn::kResult, .statusLabel = "Result: ",
+     .primarySortText = "Sort by res&ult", .secondarySortText = "Sort by resul&t",
+     .holeRule = ParBogeyHoleRule},
 }};
 // clang-format on
 
@@ -149,10 +157,16 @@ const char* ResultColumnHeading(ResultColumn column) {
       return "SCORE";
     case ResultColumn::kPoints:
       return "POINTS";
+    case ResultColumn::kResult:
+      return "RESULT";
     case ResultColumn::kNet:
       break;
   }
   return "NET";
+}
+
+std::string ResultText(std::int32_t result) {
+  return result > 0 ? "+" + std::to_string(result) : std::to_string(result);
 }
 
 }  // namespace vernmark

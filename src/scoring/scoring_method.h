@@ -39,7 +39,8 @@ enum CourseNeed : unsigned {
 // The column of the tournament scores report that shows what a method
 // ranks by. kScore: the gross score alone, headed SCORE, with no HANDICAP
 // column; the others follow GROSS and HANDICAP.
-enum class ResultColumn { kScore, kNet, kPoints };
+// kResult: the sum of holes won and lost, signed ("+2").
+enum class ResultColumn { kScore, kNet, kPoints, kResult };
 
 // The handicap a method gives a card, from the course's pars and selected
 // holes, the card's strokes, the player's typed handicap and the gross
@@ -91,7 +92,11 @@ const ScoringMethodRow& MethodOf(ConstHeaderRecord header);
 // ("Stroke indexes must be entered."); empty when it holds everything.
 std::string MissingCourseNeed(const ScoringMethodRow& method, ConstHeaderRecord header);
 
-// The column's heading: "SCORE", "NET" or "POINTS".
+// The column's heading: "SCORE", "NET", "POINTS" or "RESULT".
 const char* ResultColumnHeading(ResultColumn column);
+
+// A result of holes won and lost as every display shows it, in ASCII signs
+// (the report texts are Windows-1252): "+2", "-3", "0".
+std::string ResultText(std::int32_t result);
 
 }  // namespace vernmark

@@ -34,6 +34,9 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
       {"selected holes", CheckSelectedHolesCommand, kPeoriaRules, false, nullptr, ""},
       {"scores report", CheckScoresReportCommand, 0, true, "Print Tournament Scores",
        "Scoring Method must be selected."},
+      // A word that no method has, as a file may hold, is no method.
+      {"scores report", CheckScoresReportCommand, kParBogey + 1, true, "Print Tournament Scores",
+       "Scoring Method must be selected."},
       {"scores report", CheckScoresReportCommand, kScratch, false, "Print Tournament Scores",
        "Players must be defined."},
       {"player list", CheckPlayerListCommand, 0, false, "Print Player List",
@@ -47,6 +50,10 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
       {"scores report", CheckScoresReportCommand, kStableford, true, "Print Tournament Scores",
        "Stroke indexes must be entered."},
       {"individual", CheckIndividualReportCommand, kStableford, true, "Print Individual Player",
+       "Stroke indexes must be entered."},
+      {"scores", CheckScoresCommand, kParBogey, true, "Edit Scores",
+       "Stroke indexes must be entered."},
+      {"scores report", CheckScoresReportCommand, kParBogey, true, "Print Tournament Scores",
        "Stroke indexes must be entered."},
   };
   for (const Case& c : cases) {
@@ -63,15 +70,18 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
   }
 }
 
-TEST_F(CommandChecksTest, StablefordGoesOnWithEveryParAndTheStrokeIndexes) {
+TEST_F(CommandChecksTest, StablefordAndParBogeyGoOnWithEveryParAndTheStrokeIndexes) {
   AddPlayer();
-  Type("Open", kStableford);
-  const HeaderRecord header(App().header);
-  header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
-  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  EXPECT_TRUE(CheckScoresCommand());
-  EXPECT_TRUE(CheckScoresReportCommand());
-  EXPECT_TRUE(CheckIndividualReportCommand());
+  for (const std::uint16_t method : {kStableford, kParBogey}) {
+    Type("Open", method);
+    const HeaderRecord header(App().header);
+    header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
+    header.setStrokeIndexes(kMale,
+                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    EXPECT_TRUE(CheckScoresCommand()) << method;
+    EXPECT_TRUE(CheckScoresReportCommand()) << method;
+    EXPECT_TRUE(CheckIndividualReportCommand()) << method;
+  }
 }
 
 TEST_F(CommandChecksTest, OnlyAChangingChooserRecounts) {
