@@ -89,6 +89,7 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
+  const ScoringMethodRow& method = MethodOf(header);
   board.updated = KeyTimeText(CurrentBoardKey());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
@@ -108,7 +109,11 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
     entry.gross = line.gross();
     entry.handicap = HandicapText(line.handicap());
     entry.net = line.net();
-    entry.points = line.points();
+    if (method.column == ResultColumn::kResult) {
+      entry.result = ResultColumnText(line, method.column);
+    } else {
+      entry.points = line.points();
+    }
     board.entries.push_back(std::move(entry));
   }
   return kOk;
@@ -133,7 +138,8 @@ std::string BoardJson(const LiveBoard& board) {
             ",\"gender\":" + JsonString(e.gender) + ",\"group\":" + JsonString(e.group) +
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
-            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) + "}";
+            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
+            ",\"result\":" + JsonString(e.result) + "}";
   }
   return json + "]}";
 }
@@ -143,6 +149,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
   const ResultColumn column = method != nullptr ? method->column : ResultColumn::kNet;
   const bool scratch = column == ResultColumn::kScore;
   const bool byPoints = column == ResultColumn::kPoints;
+  const bool byResult = column == ResultColumn::kResult;
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -161,6 +168,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
               "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
+      if (byResult) html += "<th class=\"n\">RESULT</th>";
       html += "</tr></thead><tbody>\n";
     }
     html += "<tr><td class=\"n\">" + HtmlText(e.rank) + "</td><td>" + HtmlText(e.player) +
@@ -171,6 +179,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
               std::to_string(e.net) + "</td>";
     }
     if (byPoints) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byResult) html += "<td class=\"n\">" + HtmlText(e.result) + "</td>";
     html += "</tr>\n";
   }
   if (block != 0) html += "</tbody></table>\n";

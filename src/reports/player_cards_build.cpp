@@ -48,25 +48,40 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under a method that scores each hole by points (Stableford) a nine's line
-// and the line of its points under it: each hole's score and points padded
-// to the wider of the two, so that the points stand under their scores.
-// The points' label is as long as the nine's.
-constexpr const char* kHolePointsLabel = "  POINTS:   ";
+// Under a method that scores each hole by points a nine's line and the
+// line of its points under it: each hole's score and points padded to the
+// wider of the two, so that the points stand under their scores. The
+// points' label is as long as the nine's. Stableford shows each hole's
+// points and their total; Par/Bogey "+", "0" or "-" for a hole won, halved
+// or lost, and the result ("+2").
+struct PointsTexts {
+  const char* holeLabel;
+  const char* totalLabel;
+  std::string (*hole)(std::int32_t points);
+  std::string (*total)(std::int32_t points);
+};
 
-// What a card shows for a hole's points and for their total.
-std::string PointsText(std::int32_t points) {
+std::string Points(std::int32_t points) {
   return std::to_string(points);
 }
 
+std::string HoleResultMark(std::int32_t result) {
+  return result > 0 ? "+" : result < 0 ? "-" : "0";
+}
+
+PointsTexts PointsTextsFor(ResultColumn column) {
+  if (column == ResultColumn::kResult) return {"  RESULT:   ", "RESULT: ", HoleResultMark, ResultText};
+  return {"  POINTS:   ", "POINTS: ", Points, Points};
+}
+
 std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleResults& holes,
-                                                   std::size_t from) {
+                                                   const PointsTexts& texts, std::size_t from) {
   std::string scoreLine = label;
-  std::string pointsLine = kHolePointsLabel;
+  std::string pointsLine = texts.holeLabel;
   pointsLine.resize(scoreLine.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
     std::string score = std::to_string(holes[hole].strokes);
-    std::string point = PointsText(holes[hole].points);
+    std::string point = texts.hole(holes[hole].points);
     const std::size_t width = std::max(score.size(), point.size());
     score.resize(width, ' ');
     point.resize(width, ' ');
@@ -161,10 +176,11 @@ class CardsBuilder {
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
     const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
-    const auto front = NineWithPoints("FRONT NINE: ", entry.holes, 0);
+    const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
+    const auto front = NineWithPoints("FRONT NINE: ", entry.holes, texts, 0);
     if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", entry.holes, kFrontNine);
+      const auto back = NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine);
       if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
     }
     const PlayerResult& totals = entry.totals;
@@ -172,7 +188,7 @@ class CardsBuilder {
       return kFailed;
     if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
       return kFailed;
-    return writer_.Text("POINTS: " + PointsText(totals.points));
+    return writer_.Text(texts.totalLabel + texts.total(totals.points));
   }
 
   Status GroupLines(std::uint16_t id) {

@@ -55,7 +55,8 @@ struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kPlusHandicap = 216;
   // The player's id, so that a reader can find the player of a line.
   static constexpr std::size_t kPlayerId = 218;
-  // Stableford: the player's points.
+  // The sum of the holes' points under a method that scores holes by
+  // points: Stableford's points, or the Par/Bogey result as a signed word.
   static constexpr std::size_t kPoints = 220;
   // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
   // decided this player's place against the player above; 0 for none.
@@ -81,6 +82,7 @@ struct ScoreReportLine : LineBytes<244> {
   std::uint16_t net() const { return word(kNet); }
   std::uint16_t playerId() const { return word(kPlayerId); }
   std::uint16_t points() const { return word(kPoints); }
+  std::int16_t result() const { return static_cast<std::int16_t>(word(kPoints)); }
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
   std::array<std::int32_t, 4> countbackKey() const {
     std::array<std::int32_t, 4> key{};

@@ -40,13 +40,21 @@ SortKey KeyFor(const ScoreReportOptions& orders) {
   return SortKey::kNone;
 }
 
+// A line's points as an unsigned word in their order: Stableford's points
+// as they are, a Par/Bogey result (signed) raised by 0x8000.
+std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
+  if (column == ResultColumn::kResult) return static_cast<std::uint32_t>(line.result() + 0x8000);
+  return line.points();
+}
+
 // A line's value in the sort, smaller first: the gross or net score, a
 // score of 0 (no score) after every other; under a method that ranks by
-// points the "net" order is by points, the most first, the players without
-// a gross score last.
+// points the "net" order is by points (or result), the most first, the
+// players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
-  if (key == SortKey::kNet && PlayedMethod().rankedBy == RankedBy::kMorePoints) {
-    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
+  const ScoringMethodRow& method = PlayedMethod();
+  if (key == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
+    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
   }
   const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
   return score == 0 ? kNoScoreSortValue : score;
@@ -86,6 +94,7 @@ class ScoreLineWriter {
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
     line.setPlayerId(player.id());
+    // A negative Par/Bogey result is kept as a signed word (result()).
     line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
     // The countback of the report's order: on the gross score, or on the
@@ -299,6 +308,8 @@ std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column) {
   switch (column) {
     case ResultColumn::kPoints:
       return std::to_string(line.points());
+    case ResultColumn::kResult:
+      return ResultText(line.result());
     case ResultColumn::kScore:
     case ResultColumn::kNet:
       break;

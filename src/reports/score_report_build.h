@@ -43,7 +43,7 @@ enum ScoreReportColumn : std::size_t {
   kScoreFlight,
   kScoreGross,  // SCORE under Scratch
   kScoreHandicap,
-  kScoreNet,        // the method's column: NET, or POINTS under Stableford
+  kScoreNet,        // the method's column: NET, POINTS (Stableford), RESULT (Par/Bogey)
   kScoreCountback,  // with countback: the step that decided a place
   kScoreColumnCount,
 };
@@ -61,8 +61,8 @@ struct ScoreReportWidths {
   ColumnTexts texts{kScoreColumnCount};
 };
 
-// The text a line shows in the method's column: its net score, or its
-// points under a method that ranks by points.
+// The text a line shows in the method's column: its net score, its points
+// (Stableford) or its result ("+2", Par/Bogey).
 std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column);
 
 // The orders the build runs with from a stored record 2: a primary order

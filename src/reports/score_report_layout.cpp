@@ -20,7 +20,8 @@ void RaiseInUse(std::uint16_t& width, std::uint16_t minimum) {
   if (width != 0) width = std::max(width, minimum);
 }
 
-// The capitals of the method's column heading ("NET" 3, "POINTS" 6).
+// The capitals of the method's column heading ("NET" 3, "POINTS" and
+// "RESULT" 6).
 int HeadingCapitals(ResultColumn resultColumn) {
   return static_cast<int>(std::strlen(NetColumnHeading(resultColumn)));
 }

@@ -15,7 +15,8 @@ namespace vernmark {
 // The x of each column in device units. rankX 0: no RANK column; groupX
 // equal to genderX: no GROUP column; flightX equal to groupX: no FLIGHT
 // column; under Scratch handicapX and netX equal grossX. resultColumn: the
-// heading of the column at netX (NET, or POINTS under Stableford).
+// heading of the column at netX (NET, POINTS under Stableford, RESULT under
+// Par/Bogey).
 // countbackX 0: no COUNTBACK column.
 struct ScoreColumns {
   int rankX = 0;
@@ -42,7 +43,8 @@ ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
                                     const TextMeasure& measure,
                                     ResultColumn resultColumn = ResultColumn::kNet);
 
-// The headings of the method's column (NET, POINTS) and of COUNTBACK.
+// The headings of the method's column (NET, POINTS, RESULT) and of
+// COUNTBACK.
 const char* NetColumnHeading(ResultColumn resultColumn);
 constexpr const char* kCountbackHeading = "COUNTBACK";
 

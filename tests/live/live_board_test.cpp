@@ -72,12 +72,36 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
             "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"entries\":[{\"block\":1,"
             "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
             "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
-            "\"net\":42,\"points\":19}]}");
+            "\"net\":42,\"points\":19,\"result\":\"\"}]}");
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<h1>Club &quot;Open&quot; &lt;b&gt;\xC3\xA9</h1>"), std::string::npos);
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
   EXPECT_NE(html.find("<th class=\"n\">POINTS</th>"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
+  SetHeader("Bogey Day", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  AddPlayer({"Ames", "Bo", kMale, Holes({5, 4, 4}), 0});  // one lost, and 15 holes without a score
+  AddPlayer({"Cole", "Di", kMale, GrossOf(72), 1});
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_EQ(board.method, "Par/Bogey");
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  // Hole 1 won; hole 17 (8 strokes) and hole 18 (no score) lost.
+  EXPECT_EQ(board.entries[0].result, "-1");
+  EXPECT_EQ(board.entries[1].result, "-16");
+  EXPECT_EQ(board.entries[1].points, 0);
+  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\"}"), std::string::npos);
+  const std::string html = BoardHtmlPage(board);
+  EXPECT_NE(html.find("<th class=\"n\">RESULT</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"n\">-16</td>"), std::string::npos);
 }
 
 TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {

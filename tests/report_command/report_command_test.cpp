@@ -261,7 +261,7 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net or points" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net, points or result" + help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
@@ -580,6 +580,54 @@ TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   EXPECT_EQ(shared.front().back(), "POINTS");
   EXPECT_EQ(shared[1].front(), "1");
   EXPECT_EQ(shared[2].front(), "1");
+}
+
+
+// A Par/Bogey day: RESULT in place of NET in the scores and on the cards,
+// each hole's result on the cards, and "result" as another name of the
+// net order.
+TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
+  Tournament("Bogey Day", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray fives{};
+  fives.fill(5);
+  AddPlayer({.last = "Ames", .first = "Bo", .scores = fives, .handicap = 16});  // -2
+  AddPlayer({.last = "Cole", .first = "Di", .scores = fours, .handicap = 1});   // +1
+  SaveAs(21);
+
+  const CommandRun run = Command({"Bogey Day", "scores", "--sort", "result", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out), (Table{{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "RESULT"},
+                                     {"1", "Cole, Di", "M", "72", "1", "+1"},
+                                     {"2", "Ames, Bo", "M", "90", "16", "-2"}}));
+  EXPECT_EQ(Command({"Bogey Day", "scores", "--sort", "net", "--format", "csv"}).out, run.out);
+  EXPECT_NE(Command({"Bogey Day", "scores"}).out.find("HANDICAP    RESULT"), std::string::npos);
+
+  const Table cards = ReadCsv(Command({"Bogey Day", "cards", "--format", "csv"}).out);
+  ASSERT_EQ(cards.size(), 3u);
+  const std::vector<std::string>& heading = cards[0];
+  const auto at = [&](const std::string& column) {
+    return static_cast<std::size_t>(std::find(heading.begin(), heading.end(), column) -
+                                    heading.begin());
+  };
+  ASSERT_LT(at("RESULT 18"), heading.size());
+  EXPECT_EQ(heading.back(), "RESULT");
+  EXPECT_EQ(at("RESULT 1") + 17, at("RESULT 18"));
+  EXPECT_EQ(at("NET SCORE"), heading.size());  // the result stands in its place
+  EXPECT_EQ(cards[1][0], "Ames, Bo");
+  EXPECT_EQ(cards[1][at("RESULT 1")], "0");   // a stroke received on index 1
+  EXPECT_EQ(cards[1][at("RESULT 17")], "-");  // none on index 17
+  EXPECT_EQ(cards[1].back(), "-2");
+  EXPECT_EQ(cards[2][at("RESULT 1")], "+");
+  EXPECT_EQ(cards[2].back(), "+1");
 }
 
 }  // namespace

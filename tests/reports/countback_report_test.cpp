@@ -21,6 +21,7 @@ std::string Describe(const ScoreReportLine& line) {
   std::string text = std::to_string(line.rank()) + " " + line.playerName() + " " +
                      std::to_string(line.gross()) + "/" + std::to_string(line.net());
   if (PlayedMethod().column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
+  if (PlayedMethod().column == ResultColumn::kResult) text += " r" + ResultText(line.result());
   const std::string step = CountbackStepText(line.countbackStep());
   return step.empty() ? text : text + " " + step;
 }
@@ -111,6 +112,40 @@ TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
   EXPECT_EQ(Build({kSortByGender, kThenByNetScore, true}),
             (Lines{"1 Birdie 72/54 p54", "2 Bogey 90/72 p36", "2 Par 72/72 p36", "0 None 0/0 p0",
                    "--", "1 Lady 90/81 p27"}));
+}
+
+TEST_F(CountbackReportTest, ParBogeyOrdersByTheResultAndBreaksTiesOnTheHoleResults) {
+  SetHeader("Spring Cup", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  HoleArray lateWin = Fours();
+  lateWin[0] = 5;   // hole 1 lost
+  lateWin[17] = 3;  // hole 18 won: 0, better over the last 9
+  HoleArray earlyWin = Fours();
+  earlyWin[0] = 3;   // hole 1 won
+  earlyWin[17] = 5;  // hole 18 lost: 0
+  HoleArray twoDown = Fours();
+  twoDown[4] = 5;
+  twoDown[5] = 6;
+  AddPlayer({.last = "Down", .scores = twoDown});                          // -2
+  AddPlayer({.last = "Early", .scores = earlyWin});                        // 0
+  AddPlayer({.last = "Late", .scores = lateWin});                          // 0
+  AddPlayer({.last = "None", .handicap = 18});                             // no score: last
+  AddPlayer({.last = "Strokes", .scores = Fours(), .handicap = 2});        // +2
+  bool column = false;
+  EXPECT_EQ(Build({kSortByNetScore, kThenByNetScore, true}, &column),
+            (Lines{"1 Strokes 72/70 r+2", "2 Late 72/72 r0 last 9", "3 Early 72/72 r0 last 9",
+                   "4 Down 75/75 r-2", "0 None 0/0 r-18"}));
+  EXPECT_TRUE(column);
+  // Without countback the two results of 0 share a rank; by gross the
+  // result plays no part.
+  EXPECT_EQ(Build({kSortByNetScore, kThenByNetScore, false}),
+            (Lines{"1 Strokes 72/70 r+2", "2 Late 72/72 r0", "2 Early 72/72 r0", "3 Down 75/75 r-2",
+                   "4 None 0/0 r-18"}));
+  EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, false}).front(), "1 Early 72/72 r0");
 }
 
 }  // namespace

@@ -246,6 +246,28 @@ TEST_F(ScorePreview, DrawsEachLineInItsColumnsAndNothingForASeparator) {
                                                       "HANDICAP", "NET"}));
 }
 
+TEST_F(ScorePreview, UnderParBogeyTheResultTakesTheNetColumnWithItsSign) {
+  SetHeader("Spring Cup", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray fives{};
+  fives.fill(5);
+  AddPlayer({.last = "Adams", .scores = fours, .handicap = 2});  // two holes won
+  AddPlayer({.last = "Baker", .scores = fives, .handicap = 15});  // three lost
+  OpenAndBuild();
+  Paint();
+  EXPECT_EQ(HeadingTexts(), (std::vector<std::string>{"RANK", "PLAYER", "M/F", "GROSS",
+                                                      "HANDICAP", "RESULT"}));
+  EXPECT_EQ(LineTexts(), (std::vector<std::string>{"1", "Adams", "72", "2", "+2",  //
+                                                   "2", "Baker", "90", "15", "-3"}));
+  EXPECT_EQ(device_.drawn().back().x, report_.columns().netX);
+}
+
 TEST_F(ScorePreview, ShowsTheNumbersUnsignedAsTheScoreEntryLineDoes) {
   AddPlayer({.last = "Adams", .scores = GrossOf(40000), .handicap = 40001});
   StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({4, 1}));

@@ -24,6 +24,7 @@
       list.push(["GROSS", "gross", "n"], ["HCP", "handicap", "n"], ["NET", "net", "n"]);
     }
     if (method === "Stableford") list.push(["POINTS", "points", "n"]);
+    if (method === "Par/Bogey") list.push(["RESULT", "result", "n"]);
     return list;
   }
 
