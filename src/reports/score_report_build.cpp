@@ -97,6 +97,7 @@ class ScoreLineWriter {
     // A negative Par/Bogey result is kept as a signed word (result()).
     line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
+    line.setIncompleteCard(result.grossScore != 0 && !entry.complete);
     // The countback of the report's order: on the gross score, or on the
     // method's own score.
     const CountbackKey& key = key_ == SortKey::kGross ? entry.grossCountback : entry.countback;
@@ -290,11 +291,18 @@ ScoreSortValue SortValueFor(SortKey key) {
   return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
 }
 
+// Whether the order's countback compares strokes (the gross score, or the
+// net score of stroke play), on which an incomplete card cannot be placed.
+bool CountbackOnStrokes(SortKey key) {
+  return key == SortKey::kGross || PlayedMethod().rankedBy == RankedBy::kFewerStrokes;
+}
+
 // The countback places: the block's lines read, placed and written back.
 Status PlaceBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::vector<ScoreReportLine> inBlock;
   if (ReadBlock(lines, block, inBlock) != kOk) return kFailed;
-  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts);
+  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts,
+                        CountbackOnStrokes(key));
   return WriteBlockLines(lines, block, inBlock);
 }
 

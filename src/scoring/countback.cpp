@@ -54,6 +54,10 @@ std::string CountbackStepText(int step) {
       return "last 3";
     case 4:
       return "last hole";
+    case kCountbackTied:
+      return "tied";
+    case kCountbackIncomplete:
+      return "incomplete";
     default:
       return "";
   }

@@ -34,7 +34,15 @@ CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::
 // equal over all four.
 int DecidingCountbackStep(const CountbackKey& a, const CountbackKey& b);
 
-// "last 9", "last 6", "last 3" or "last hole" for steps 1 to 4; empty for 0.
+// What else a place may say beside the step that decided it: still shared
+// after the last step, or the card of a stroke-play score with a hole of
+// the round unscored (whose blank hole would count as 0 strokes), placed
+// after the complete cards of its score.
+constexpr int kCountbackTied = 5;
+constexpr int kCountbackIncomplete = 6;
+
+// "last 9", "last 6", "last 3" or "last hole" for steps 1 to 4, "tied" and
+// "incomplete"; empty for 0.
 std::string CountbackStepText(int step);
 
 }  // namespace vernmark

@@ -149,6 +149,7 @@ std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
 }
 
 std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap) {
+  if (grossScore == 0) return 0;  // no score, so no net score, whatever the handicap
   const std::int64_t net = std::int64_t{grossScore} - handicap;
   if (net < 0) return 0;
   return static_cast<std::uint16_t>(std::min<std::int64_t>(net, kMaxWord));

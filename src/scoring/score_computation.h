@@ -103,7 +103,8 @@ std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
                             std::uint16_t grossScore);
 
 // Gross score less handicap (a plus handicap adds its strokes), never below 0
-// and never above 65535.
+// and never above 65535. A gross score of 0 (no score) has no net score: 0,
+// whatever the handicap, so a player who has not played never leads.
 std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap);
 
 // The numbers every display shows for one player, computed in the one

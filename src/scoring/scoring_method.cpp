@@ -88,7 +88,8 @@ constexpr bool AllowancesAgree() {
 }
 static_assert(AllowancesAgree(), "a new tournament's allowance is the recommended one");
 
-// What the course must hold, in the order the refusals are given.
+// What the course must hold, in the order the refusals are given: a
+// course with neither stroke indexes nor pars is refused for its indexes.
 struct CourseNeedRow {
   CourseNeed need;
   bool (*met)(ConstHeaderRecord header);
@@ -106,7 +107,7 @@ bool AllParsEntered(ConstHeaderRecord header) {
 
 constexpr std::array<CourseNeedRow, 2> kCourseNeeds{{
     {kNeedsMenStrokeIndexes, MenStrokeIndexesEntered, "Stroke indexes must be entered."},
-    {kNeedsAllPars, AllParsEntered, "Stroke indexes must be entered."},
+    {kNeedsAllPars, AllParsEntered, "Pars must be entered."},
 }};
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
       {"scores report", CheckScoresReportCommand, kParBogey, true, "Print Tournament Scores",
        "Stroke indexes must be entered."},
   };
+  // The same refusals, for the pars, once the stroke indexes are entered.
+  const StrokeIndexes indexes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " with method " + std::to_string(c.method));
     ASSERT_EQ(FileClose(App().workingFile), kOk);
@@ -66,6 +68,11 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
     Type("Open", c.method);
     if (c.caption != nullptr) host_.Expect(c.caption, c.text);
     EXPECT_EQ(c.check(), c.caption == nullptr);
+    EXPECT_TRUE(host_.scriptDone());
+    if (std::string(c.text) != "Stroke indexes must be entered.") continue;
+    HeaderRecord(App().header).setStrokeIndexes(kMale, indexes);
+    host_.Expect(c.caption, "Pars must be entered.");
+    EXPECT_FALSE(c.check());
     EXPECT_TRUE(host_.scriptDone());
   }
 }

@@ -104,6 +104,39 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   EXPECT_NE(html.find("<td class=\"n\">-16</td>"), std::string::npos);
 }
 
+// The board names the report's winner: a player without a score is last
+// with no net score (and no place with countback), whatever his plus
+// handicap; a card with a hole unscored is placed after the complete card
+// of its score.
+TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
+  const HeaderRecord header(App().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setCourseRating(kMale, 720);
+  header.setSlopeRating(kMale, 113);
+  HoleArray blank = fours;
+  blank[0] = 8;
+  blank[17] = 0;
+  AddPlayer({"Ames", "Bo", kMale, blank});
+  AddPlayer({"Cole", "Di", kMale, fours});
+  const RecordNumber plus = AddPlayer({"Plus", "Al"});
+  TournamentRecord record = ReadWorking(plus);
+  PlayerRecord(record).setHandicapIndex(-20);  // +2.0
+  ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
+  ASSERT_EQ(board.entries.size(), 3u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  EXPECT_EQ(board.entries[0].rank, "1");
+  EXPECT_EQ(board.entries[1].player, "Ames, Bo");
+  EXPECT_EQ(board.entries[1].rank, "2");
+  EXPECT_EQ(board.entries[2].player, "Plus, Al");
+  EXPECT_EQ(board.entries[2].rank, "");
+  EXPECT_EQ(board.entries[2].net, 0);
+  EXPECT_EQ(board.entries[2].handicap, "+2");
+}
+
 TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {
   AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
   const BoardKey before = CurrentBoardKey();

@@ -37,6 +37,8 @@ TEST(ScoringMethods, EachWordFromOneNamesARowAndNoOtherWordDoes) {
   EXPECT_EQ(FindScoringMethodByName(""), nullptr);
 }
 
+// A course without the indexes is refused for them, with the pars missing
+// too; with the indexes entered, for the pars.
 TEST(ScoringMethods, AMethodRefusesACourseWithoutWhatItNeeds) {
   TournamentCards cards(kStableford, kNoHoles, kNoHoles, kPlayerAScores, 0);
   const HeaderRecord header(cards.headerRecord);
@@ -44,6 +46,9 @@ TEST(ScoringMethods, AMethodRefusesACourseWithoutWhatItNeeds) {
   EXPECT_EQ(MissingCourseNeed(stableford, cards.header()), "Stroke indexes must be entered.");
   EXPECT_EQ(MissingCourseNeed(MethodOf(kHandicap), cards.header()), "");
   header.setStrokeIndexes(kMale, kCardIndexes);
+  EXPECT_EQ(MissingCourseNeed(stableford, cards.header()), "Pars must be entered.");
+  header.setPar(sample::WithHole(kCoursePar, 9, 0));
+  EXPECT_EQ(MissingCourseNeed(stableford, cards.header()), "Pars must be entered.");
   header.setPar(kCoursePar);
   EXPECT_EQ(MissingCourseNeed(stableford, cards.header()), "");
   StrokeIndexes twice = kCardIndexes;
