@@ -267,14 +267,20 @@ Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
                           : SortBlockByExchanges(lines, block, key);
 }
 
-// Phase 3: dense ranks from 1; the lines without a score share the rank
-// after the last scored one.
+// Phase 3: dense ranks from 1. A player without a score (no gross score)
+// has no rank; the lines of a score of 0 (a net score of 0 from a handicap
+// above the gross) share the rank after the last scored one.
 Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadRecord(lines, i, line) != kOk) return kFailed;
+    if (line.gross() == 0) {
+      line.setRank(0);
+      if (WriteRecord(lines, i, line) != kOk) return kFailed;
+      continue;
+    }
     const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;

@@ -78,7 +78,7 @@ TEST_F(CountbackReportTest, GrossTiesAreDecidedAtEachStepAndPlacesArePositions) 
   const Lines off = Build({kSortByGrossScore, kThenByGrossScore, false}, &column);
   EXPECT_EQ(off.front(), "1 Zorn 70/70");
   EXPECT_EQ(off[1].substr(0, 2), "2 ");
-  EXPECT_EQ(off.back().substr(0, 2), "3 ");  // the players without a score share rank 3
+  EXPECT_EQ(off.back().substr(0, 2), "0 ");  // the players without a score have no rank
   EXPECT_FALSE(column);
 }
 
@@ -136,7 +136,7 @@ TEST_F(CountbackReportTest, APlayerWithoutAScoreComesLastWhateverHisHandicap) {
   PlayerRecord(record).setHandicapIndex(-30);  // +3.0: a Playing Handicap of +3
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
   EXPECT_EQ(Build({kSortByNetScore, kThenByNetScore, false}),
-            (Lines{"1 Ames 72/71", "2 Plus 0/0"}));
+            (Lines{"1 Ames 72/71", "0 Plus 0/0"}));
   EXPECT_EQ(Build({kSortByNetScore, kThenByNetScore, true}), (Lines{"1 Ames 72/71", "0 Plus 0/0"}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(CountbackReportTest, ParBogeyOrdersByTheResultAndBreaksTiesOnTheHoleResul
   // result plays no part.
   EXPECT_EQ(Build({kSortByNetScore, kThenByNetScore, false}),
             (Lines{"1 Strokes 72/70 r+2", "2 Late 72/72 r0", "2 Early 72/72 r0", "3 Down 75/75 r-2",
-                   "4 None 0/0 r-18"}));
+                   "0 None 0/0 r-18"}));
   EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, false}).front(), "1 Early 72/72 r0");
 }
 

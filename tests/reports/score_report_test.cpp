@@ -58,7 +58,7 @@ using Lines = std::vector<std::string>;
 TEST_F(ScoreReportTest, ByNetScoreRanksTiesAlikeAndPutsPlayersWithoutANetScoreLast) {
   AddField({{.last = "Adams", .scores = GrossOf(80), .handicap = 10},
             {.last = "Baker", .scores = GrossOf(77), .handicap = 5},
-            {.last = "Clark", .handicap = 8},  // no scores
+            {.last = "Clark", .handicap = 8},  // no scores: no rank
             {.last = "Davis", .scores = GrossOf(82), .handicap = 10},
             {.last = "Evans", .scores = GrossOf(85), .handicap = 10},
             {.last = "Frank", .scores = GrossOf(80), .handicap = 90}});  // handicap over gross
@@ -66,7 +66,7 @@ TEST_F(ScoreReportTest, ByNetScoreRanksTiesAlikeAndPutsPlayersWithoutANetScoreLa
   // A misc file that never held the options sorts by net score.
   EXPECT_EQ(Build(MiscRecord{}, &widths),
             (Lines{"1 Adams 80/10/70", "2 Baker 77/5/72", "2 Davis 82/10/72", "3 Evans 85/10/75",
-                   "4 Clark 0/8/0", "4 Frank 80/90/0"}));
+                   "0 Clark 0/8/0", "4 Frank 80/90/0"}));
   EXPECT_TRUE(widths.ranked);
   EXPECT_EQ(widths.nameWidth, 5);
   EXPECT_EQ(widths.groupWidth, 0);
@@ -94,13 +94,13 @@ TEST_F(ScoreReportTest, EachSortOrderGivesItsBlocksAndRanks) {
        1,
        2,
        {"1 Clark f:Gold 78/2/76", "1 Evans g:Blue 78/9/69", "2 Adams g:Red f:Silver 80/4/76", "--",
-        "1 Baker F g:Blue 75/0/75", "2 Davis F g:Red f:Silver 0/0/0"}},
+        "1 Baker F g:Blue 75/0/75", "0 Davis F g:Red f:Silver 0/0/0"}},
       // Clark has no group; Green adds a separator of its own.
       {"group, then net",
        2,
        3,
        {"1 Evans g:Blue 78/9/69", "2 Baker F g:Blue 75/0/75", "--", "--",
-        "1 Adams g:Red f:Silver 80/4/76", "2 Davis F g:Red f:Silver 0/0/0"}},
+        "1 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
       {"flight, then player name",
        3,
        1,
@@ -115,13 +115,13 @@ TEST_F(ScoreReportTest, EachSortOrderGivesItsBlocksAndRanks) {
        5,
        1,
        {"1 Baker F g:Blue 75/0/75", "2 Clark f:Gold 78/2/76", "2 Evans g:Blue 78/9/69",
-        "3 Adams g:Red f:Silver 80/4/76", "4 Davis F g:Red f:Silver 0/0/0"}},
+        "3 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
       // A primary order out of range stands for the default: net score.
       {"primary order 0",
        0,
        1,
        {"1 Evans g:Blue 78/9/69", "2 Baker F g:Blue 75/0/75", "3 Clark f:Gold 78/2/76",
-        "3 Adams g:Red f:Silver 80/4/76", "4 Davis F g:Red f:Silver 0/0/0"}},
+        "3 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -130,7 +130,7 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
                 (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"}));
       EXPECT_EQ(drawing.lines, (Texts{"1", "Adams", "Blue", "80", "10", "70",      //
                                       "2", "Baker", "F", "Gold", "77", "5", "72",  //
-                                      "3", "Clark", "0", "8", "0"}));
+                                      "Clark", "0", "8", "0"}));  // no score, no rank
       Click(preview, 19);
       Click(preview, kCancelButton);
     });
