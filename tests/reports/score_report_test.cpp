@@ -386,6 +386,30 @@ TEST_F(ScoreOptions, OpensOnTheStoredOrdersOrTheDefaults) {
   }
 }
 
+// The "net score" buttons say what the method ranks by, each keeping its
+// letter (n and t) where the word has it, else taking a free one.
+TEST_F(ScoreOptions, TheNetScoreButtonsSayPointsOrResultWhereTheMethodScoresThem) {
+  const struct {
+    std::uint16_t method;
+    const char* primary;
+    const char* secondary;
+  } cases[] = {
+      {kHandicap, "Sort by &net score", "Sort by ne&t score"},
+      {kScratch, "Sort by &net score", "Sort by ne&t score"},
+      {kNoMethod, "Sort by &net score", "Sort by ne&t score"},
+      {kStableford, "Sort by poi&nts", "Sort by poin&ts"},
+      {kParBogey, "Sort by res&ult", "Sort by resul&t"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    SetHeader("Spring Cup", c.method);
+    FakeOptionButtons buttons;
+    ScoreOptionsDialog dialog(&mainWindow_, buttons);
+    EXPECT_TRUE(dialog.Open());
+    EXPECT_EQ(buttons.texts, (std::map<int, std::string>{{1153, c.primary}, {1156, c.secondary}}));
+  }
+}
+
 TEST_F(ScoreOptions, AFailedReadOpensWithNothingCheckedAndEverythingEnabled) {
   host_.AnswerUnscripted(kIdOk);
   BreakDataDirectory();

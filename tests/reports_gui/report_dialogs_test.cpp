@@ -141,6 +141,18 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
   ExpectOnlyTheWorkingFileInTemp();
 }
 
+TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
+  HeaderRecord(App().header).setScoringMethod(kParBogey);
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1153)->text(), "Sort by res&ult");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1156)->text(), "Sort by resul&t");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1152)->text(), "Sort by gro&ss score");
+    Click(options, kCancelButton);
+  });
+  RunTournamentScoresReport(nullptr);
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
 TEST_F(ReportDialogs, ThePlayerListByGroupWarnsOfThePlayersWithoutAGroup) {
   host_.Expect("Print Player List",
                "WARNING: 2 players in this tournament have not been assigned to a group and "
