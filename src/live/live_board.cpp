@@ -81,6 +81,25 @@ std::string ScoringMethodName(std::uint16_t method) {
   return MethodOf(method).name;
 }
 
+std::vector<std::string> BoardColumns(std::uint16_t method) {
+  switch (MethodOf(method).column) {
+    case ResultColumn::kScore: return {"gross"};
+    case ResultColumn::kPoints: return {"gross", "handicap", "net", "points"};
+    case ResultColumn::kResult: return {"gross", "handicap", "net", "result"};
+    case ResultColumn::kNet: break;
+  }
+  return {"gross", "handicap", "net"};
+}
+
+std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders) {
+  const bool byNet =
+      orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore;
+  const bool byGross =
+      orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore;
+  if (byGross && !byNet) return "gross";
+  return BoardColumns(method).back();
+}
+
 Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   std::vector<ScoreReportLine> lines;
   std::map<std::uint16_t, int> thru;
@@ -90,6 +109,8 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
   const ScoringMethodRow& method = MethodOf(header);
+  board.columns = BoardColumns(header.scoringMethod());
+  board.ranking = RankingColumn(header.scoringMethod(), orders);
   board.updated = KeyTimeText(CurrentBoardKey());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
@@ -128,7 +149,11 @@ Status BuildLiveBoard(LiveBoard& board) {
 std::string BoardJson(const LiveBoard& board) {
   std::string json = "{\"tournament\":" + JsonString(board.tournament) +
                      ",\"method\":" + JsonString(board.method) +
-                     ",\"updated\":" + JsonString(board.updated) + ",\"entries\":[";
+                     ",\"updated\":" + JsonString(board.updated) + ",\"columns\":[";
+  for (std::size_t i = 0; i < board.columns.size(); ++i) {
+    json += (i == 0 ? "" : ",") + JsonString(board.columns[i]);
+  }
+  json += "],\"ranking\":" + JsonString(board.ranking) + ",\"entries\":[";
   bool first = true;
   for (const BoardEntry& e : board.entries) {
     if (!first) json += ',';

@@ -123,6 +123,11 @@ bool DialogOpen() {
   return QApplication::activeModalWidget() != nullptr;
 }
 
+// How a score refused on arrival is listed: "refused (409): card checked".
+QString RefusedState(Http status, const char* error) {
+  return QStringLiteral("refused (%1): %2").arg(static_cast<int>(status)).arg(QLatin1String(error));
+}
+
 }  // namespace
 
 LiveServer::LiveServer(QObject* parent) : QAbstractHttpServer(parent) {
@@ -275,6 +280,7 @@ bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     PhoneScore score;
     if (!ParseScore(request.body(), score)) {
+      Note(score, RefusedState(Http::BadRequest, "malformed"));
       ReplyError(responder, "malformed", Http::BadRequest);
       return true;
     }
@@ -284,6 +290,7 @@ bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
     if (outcome == PhoneScoreOutcome::kWrongCode) wrongCodes_.NoteWrongCode(address, now);
     if (outcome != PhoneScoreOutcome::kStored) {
+      Note(score, RefusedState(StatusOf(outcome), ErrorOf(outcome)));
       ReplyError(responder, ErrorOf(outcome), StatusOf(outcome));
       return true;
     }

@@ -123,6 +123,7 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   facts.size = static_cast<std::int64_t>(info.st_size);
   facts.permissions = info.st_mode & 07777;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  facts.fileId = static_cast<std::uint64_t>(info.st_ino);
   return true;
 }
 

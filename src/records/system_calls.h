@@ -30,6 +30,9 @@ struct PathFacts {
   std::int64_t size = 0;
   unsigned permissions = 0;  // the permission bits, as chmod takes them
   bool writable = false;     // this process may write it
+  // Which file the path names: another one once a file is renamed over it
+  // (the file's serial number on its device).
+  std::uint64_t fileId = 0;
 };
 // Looks one path up. False when that cannot be told (a directory on the
 // way cannot be searched, ...); a path that is not there gives true with
