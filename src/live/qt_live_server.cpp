@@ -103,7 +103,8 @@ Http StatusOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kMalformed: return Http::BadRequest;
     case PhoneScoreOutcome::kWrongCode:
     case PhoneScoreOutcome::kNotInGroup: return Http::Forbidden;
-    case PhoneScoreOutcome::kChecked: return Http::Conflict;
+    case PhoneScoreOutcome::kChecked:
+    case PhoneScoreOutcome::kOverridden: return Http::Conflict;
     case PhoneScoreOutcome::kFailed: break;
   }
   return Http::InternalServerError;
@@ -115,6 +116,7 @@ const char* ErrorOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kWrongCode: return "unknown code";
     case PhoneScoreOutcome::kNotInGroup: return "player not in this group";
     case PhoneScoreOutcome::kChecked: return "card checked";
+    case PhoneScoreOutcome::kOverridden: return "overridden";
     default: return "not stored";
   }
 }
@@ -179,8 +181,9 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
   queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored
-                    ? QStringLiteral("stored after the dialog")
+    Note(score, outcome == PhoneScoreOutcome::kStored ? QStringLiteral("stored after the dialog")
+                : outcome == PhoneScoreOutcome::kOverridden
+                    ? QStringLiteral("overridden")
                     : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
   });
 }

@@ -261,6 +261,15 @@ int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExi
   return -1;
 }
 
+int ExchangePaths(const std::string& first, const std::string& second, bool& notSupported) {
+  notSupported = false;
+  if (InjectedFailure("ExchangePaths")) return -1;
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0)
+    return 0;
+  notSupported = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ENOTSUP;
+  return -1;
+}
+
 int SetFileMode(int fd, unsigned permissions) {
   if (InjectedFailure("SetFileMode")) return -1;
   return ::fchmod(fd, static_cast<mode_t>(permissions));

@@ -80,6 +80,10 @@ int RenameFile(const std::string& from, const std::string& to);
 // links, sets notSupported. Returns 0 or -1.
 int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExisted,
                 bool& notSupported);
+// Swaps the two names in one step: each path then names what the other
+// named. When the file system has no such swap, sets notSupported.
+// Returns 0 or -1.
+int ExchangePaths(const std::string& first, const std::string& second, bool& notSupported);
 // Sets the permission bits of an open file.
 int SetFileMode(int fd, unsigned permissions);
 // Waits for and takes a lock on a directory that other instances of the
