@@ -10,6 +10,7 @@
 #include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
+#include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
 #include "scoring/entry_result.h"
@@ -48,12 +49,14 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under a method that scores each hole by points a nine's line and the
-// line of its points under it: each hole's score and points padded to the
-// wider of the two, so that the points stand under their scores. The
-// points' label is as long as the nine's. Stableford shows each hole's
+// Under a method that scores each hole by points a nine's rows of holes:
+// the hole numbers, the scores and the points under them, each hole's texts
+// padded to the widest of the three and the labels to the nine's, so that
+// as text too they stand hole under hole. Stableford shows each hole's
 // points and their total; Par/Bogey "+", "0" or "-" for a hole won, halved
 // or lost, and the result ("+2").
+constexpr const char* kHoleNumbersLabel = "HOLE:";
+
 struct PointsTexts {
   const char* holeLabel;
   const char* totalLabel;
@@ -74,21 +77,30 @@ PointsTexts PointsTextsFor(ResultColumn column) {
   return {"  POINTS:   ", "POINTS: ", Points, Points};
 }
 
-std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleResults& holes,
-                                                   const PointsTexts& texts, std::size_t from) {
-  std::string scoreLine = label;
-  std::string pointsLine = texts.holeLabel;
-  pointsLine.resize(scoreLine.size(), ' ');
+struct NineRows {
+  std::string holes;
+  std::string scores;
+  std::string points;
+};
+
+NineRows NineWithPoints(const char* label, const HoleResults& holes, const PointsTexts& texts,
+                        std::size_t from) {
+  NineRows rows{kHoleNumbersLabel, label, texts.holeLabel};
+  rows.holes.resize(rows.scores.size(), ' ');
+  rows.points.resize(rows.scores.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
+    std::string number = std::to_string(hole + 1);
     std::string score = std::to_string(holes[hole].strokes);
     std::string point = texts.hole(holes[hole].points);
-    const std::size_t width = std::max(score.size(), point.size());
+    const std::size_t width = std::max({number.size(), score.size(), point.size()});
+    number.resize(width, ' ');
     score.resize(width, ' ');
     point.resize(width, ' ');
-    scoreLine += score + "   ";
-    pointsLine += point + "   ";
+    rows.holes += number + "   ";
+    rows.scores += score + "   ";
+    rows.points += point + "   ";
   }
-  return {scoreLine, pointsLine};
+  return rows;
 }
 
 // The highest hole on which any chosen player has a score; the search ends
@@ -115,6 +127,15 @@ class CardWriter {
     line.setLineType(PlayerCardLine::kTextLine);
     line.setText(text);
     longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
+    return sink_.Put(line);
+  }
+  // A row of holes, drawn in the card's hole grid (as wide as the grid).
+  Status HoleRow(const std::string& text) {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kHoleRow);
+    line.setText(text);
+    const auto width = std::max(line.text().size(), std::size_t{kHoleGridCharacters});
+    longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(width));
     return sink_.Put(line);
   }
   Status Blank() { return Text(""); }
@@ -177,18 +198,21 @@ class CardsBuilder {
   Status PointsCard(ConstPlayerRecord player) {
     const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
     const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
-    const auto front = NineWithPoints("FRONT NINE: ", entry.holes, texts, 0);
-    if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine);
-      if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
-    }
+    if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
+    if (lastScoredHole_ > kFrontNine &&
+        NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
+      return kFailed;
     const PlayerResult& totals = entry.totals;
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
     if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
       return kFailed;
     return writer_.Text(texts.totalLabel + texts.total(totals.points));
+  }
+
+  Status NineRowsOf(const NineRows& rows) {
+    if (writer_.HoleRow(rows.holes) != kOk || writer_.HoleRow(rows.scores) != kOk) return kFailed;
+    return writer_.HoleRow(rows.points);
   }
 
   Status GroupLines(std::uint16_t id) {

@@ -129,6 +129,8 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
+  static constexpr std::size_t kPlayDateOffset = 242;
   // The tournament's identity: 8 random bytes given when it is created or
   // copied, or at the first save of a file written before identities (which
   // holds 0 there); no save changes it.
@@ -150,6 +152,7 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
   std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
