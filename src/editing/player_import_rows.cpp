@@ -8,6 +8,7 @@
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
 #include "editing/unstorable_text.h"
+#include "platform/blanks.h"
 #include "platform/unsigned_entry.h"
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
@@ -41,10 +42,6 @@ constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
 constexpr const char* kGenderReason =
     "Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or empty.";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 char SmallAsciiLetter(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -66,12 +63,6 @@ std::optional<ImportColumn> ColumnNamed(std::string_view cell) {
     if (name.key == key) return name.column;
   }
   return std::nullopt;
-}
-
-std::string_view WithoutBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // The C0 controls (line breaks and tabs among them) and DEL, which no edit
@@ -187,7 +178,7 @@ bool IsOneOf(std::string_view text, std::span<const std::string_view> smallWords
 
 // The radio button the gender stands for; false when it is no gender.
 bool ReadGender(std::string_view cell, int& button) {
-  const std::string_view gender = WithoutBlanks(cell);
+  const std::string_view gender = TrimBlanks(cell);
   if (gender.empty()) {
     button = kNoGenderButton;  // no choice: the new player keeps the editor's male
   } else if (IsOneOf(gender, kMaleWords)) {
@@ -225,12 +216,11 @@ std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportCo
     const int cell = static_cast<int>(i);
     if (std::find(columns.cell.begin(), columns.cell.end(), cell) != columns.cell.end()) continue;
     const std::string number = std::to_string(i + 1);
-    const std::string name =
-        ShownCellText(std::string(WithoutBlanks(header.cells[i])), file.encoding);
+    const std::string name = ShownCellText(std::string(TrimBlanks(header.cells[i])), file.encoding);
     if (name.empty()) {
       const bool holdsSomething =
           std::any_of(file.records.begin() + 1, file.records.end(), [i](const CsvRecord& row) {
-            return i < row.cells.size() && !WithoutBlanks(row.cells[i]).empty();
+            return i < row.cells.size() && !TrimBlanks(row.cells[i]).empty();
           });
       if (holdsSomething) unused.push_back("column " + number + " (no name)");
     } else if (ColumnNamed(header.cells[i])) {
@@ -244,7 +234,7 @@ std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportCo
 
 bool IsBlankRecord(const CsvRecord& record) {
   for (const std::string& cell : record.cells) {
-    if (!WithoutBlanks(cell).empty()) return false;
+    if (!TrimBlanks(cell).empty()) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/app_context.h"
+#include "platform/blanks.h"
 #include "platform/windows1252.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
@@ -52,12 +53,6 @@ const char* ScoreSortWord(std::uint16_t primary) {
 
 std::string TournamentName() {
   return Windows1252ToUtf8(ConstHeaderRecord(App().header).tournamentName());
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The two ways a player is named: "Last, First" and "First Last".
@@ -132,7 +127,7 @@ void ChoosePlayers(const ReportRequest& request, CommandHost& host) {
   // The names as record texts; one the code page cannot hold matches no one.
   std::vector<std::string> names;
   for (const std::string& given : request.players) {
-    const Windows1252Text name = Utf8ToWindows1252(Trimmed(given));
+    const Windows1252Text name = Utf8ToWindows1252(TrimBlanks(given));
     names.push_back(name.complete() ? name.bytes : std::string());
   }
   std::vector<bool> matched(names.size(), false);

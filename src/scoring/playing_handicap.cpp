@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/blanks.h"
 #include "scoring/score_computation.h"
 
 namespace vernmark {
@@ -19,14 +20,6 @@ bool AllParsEntered(const HoleArray& par) {
     if (value == 0) return false;
   }
   return true;
-}
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return text.substr(first, last - first);
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ std::string HandicapIndexText(std::int16_t tenths) {
 }
 
 HandicapIndexEntry ParseHandicapIndex(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text(TrimBlanks(typed));
   if (text.empty()) return {true, std::nullopt};
   std::size_t at = 0;
   // A plus index is written with a plus sign.
