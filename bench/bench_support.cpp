@@ -13,9 +13,9 @@
 #include <stdexcept>
 
 #include "base/app_context.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
+#include "tournament/entity_records.h"
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "support/run_state.h"
@@ -146,14 +146,18 @@ int TypingEditors::RunEditor(EditorDialog editor, WindowHandle owner, std::uint1
                                                                              : kEditorCancelled;
     }
     case EditorDialog::kEditFlightDialog: {
-      FlightForm form = LoadFlightForm();
-      form.name = name;
-      return FlightEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+      TextRecordForm form = LoadTextRecordForm(kFlightEditor, EditBuffer());
+      form[kNameField] = name;
+      return TextRecordEditorOk(kFlightEditor, owner, form, EditBuffer()).endDialog
+                 ? kEditorOk
+                 : kEditorCancelled;
     }
     case EditorDialog::kEditGroupDialog: {
-      GroupForm form = LoadGroupForm();
-      form.name = name;
-      return GroupEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+      TextRecordForm form = LoadTextRecordForm(kGroupEditor, EditBuffer());
+      form[kNameField] = name;
+      return TextRecordEditorOk(kGroupEditor, owner, form, EditBuffer()).endDialog
+                 ? kEditorOk
+                 : kEditorCancelled;
     }
     default:
       return kEditorCancelled;

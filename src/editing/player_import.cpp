@@ -6,8 +6,7 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "platform/windows1252.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
@@ -177,9 +176,9 @@ Status WriteEditBuffer(std::uint16_t id) {
 Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& record) {
   RecordNumber unused = 0;
   if (FindNthRecord(kind, 0, unused) != kOk) return kFailed;
-  const OkOutcome outcome = kind == kGroupKind
-                                ? GroupEditorOk(owner, GroupForm{record.name, "", "", ""})
-                                : FlightEditorOk(owner, FlightForm{record.name, ""});
+  const TextRecordEditor& editor = kind == kGroupKind ? kGroupEditor : kFlightEditor;
+  const OkOutcome outcome =
+      TextRecordEditorOk(editor, owner, TextRecordForm{record.name}, EditBuffer());
   if (!outcome.endDialog) return kFailed;  // checked when planned: never refused here
   return WriteEditBuffer(record.id);
 }

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "base/messages.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing/unstorable_text.h"
 #include "platform/blanks.h"
 #include "platform/unsigned_entry.h"
@@ -274,13 +273,13 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
 
   row.groupName = texts[kGroupColumn];
   if (!row.groupName.empty()) {
-    if (auto complaint = GroupFormComplaint(GroupForm{row.groupName, "", "", ""})) {
+    if (auto complaint = TextRecordFormComplaint(kGroupEditor, TextRecordForm{row.groupName})) {
       return std::move(complaint->text);
     }
   }
   row.flightName = texts[kFlightColumn];
   if (!row.flightName.empty()) {
-    if (auto complaint = FlightFormComplaint(FlightForm{row.flightName, ""})) {
+    if (auto complaint = TextRecordFormComplaint(kFlightEditor, TextRecordForm{row.flightName})) {
       return std::move(complaint->text);
     }
   }

@@ -1,6 +1,7 @@
 #include "editing/qt_editor_runner.h"
 
 #include "editing/qt_entity_editors.h"
+#include "editing/text_record_editor.h"
 #include "platform/qt_host.h"
 
 namespace vernmark {
@@ -11,9 +12,9 @@ int QtEditorRunner::RunEditor(EditorDialog editor, WindowHandle owner, std::uint
     case EditorDialog::kEditPlayerDialog:
       return RunPlayerEditor(ownerWidget, ordinal);
     case EditorDialog::kEditFlightDialog:
-      return RunFlightEditor(ownerWidget);
+      return RunTextRecordEditor(kFlightEditor, ownerWidget);
     case EditorDialog::kEditGroupDialog:
-      return RunGroupEditor(ownerWidget);
+      return RunTextRecordEditor(kGroupEditor, ownerWidget);
     case EditorDialog::kEditPlayerScoresDialog:
       return scoreEntry_ ? scoreEntry_(ownerWidget) : kEditorCancelled;
   }

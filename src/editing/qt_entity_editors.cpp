@@ -5,38 +5,32 @@
 #include <QLineEdit>
 
 #include "editing/entity_edit.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_unstorable_notes.h"
+#include "editing/text_record_editor.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_list_views.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark {
 namespace {
 
-void ShowFlightForm(const QWidget* dialog, const FlightForm& form) {
-  SetControlText(dialog, kFlightNameEdit, form.name);
-  SetControlText(dialog, kFlightOtherInfoEdit, form.otherInfo);
+void ShowTextRecordForm(const QWidget* dialog, const TextRecordEditor& editor,
+                        const TextRecordForm& form) {
+  for (std::size_t i = 0; i < editor.fields.size(); ++i) {
+    SetControlText(dialog, editor.fields[i].edit.controlId, form[i]);
+  }
 }
 
-FlightForm FlightFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kFlightNameEdit), ControlText(dialog, kFlightOtherInfoEdit)};
-}
-
-void ShowGroupForm(const QWidget* dialog, const GroupForm& form) {
-  SetControlText(dialog, kGroupNameEdit, form.name);
-  SetControlText(dialog, kGroupStartingHoleEdit, form.startingHole);
-  SetControlText(dialog, kGroupTeeTimeEdit, form.teeTime);
-  SetControlText(dialog, kGroupOtherInfoEdit, form.otherInfo);
-}
-
-GroupForm GroupFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kGroupNameEdit), ControlText(dialog, kGroupStartingHoleEdit),
-          ControlText(dialog, kGroupTeeTimeEdit), ControlText(dialog, kGroupOtherInfoEdit)};
+TextRecordForm TextRecordFormOf(const QWidget* dialog, const TextRecordEditor& editor) {
+  TextRecordForm form;
+  for (std::size_t i = 0; i < editor.fields.size(); ++i) {
+    form[i] = ControlText(dialog, editor.fields[i].edit.controlId);
+  }
+  return form;
 }
 
 void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
@@ -84,37 +78,21 @@ void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
 
 }  // namespace
 
-int RunFlightEditor(QWidget* owner) {
-  auto dialog =
-      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditFlightDialog)), owner);
+int RunTextRecordEditor(const TextRecordEditor& textEditor, QWidget* owner) {
+  auto dialog = BuildDialog(QString::fromLatin1(EditorTemplateName(textEditor.dialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
-  KeepUnstorableCharactersNoted(*editor, kFlightTextFields);
-  ShowFlightForm(editor, LoadFlightForm());
-  FocusControl(editor, kFlightEditorFirstFocus);
+  const std::vector<NamedTextField> edits = EditsOf(textEditor);
+  KeepUnstorableCharactersNoted(*editor, edits);
+  ShowTextRecordForm(editor, textEditor, LoadTextRecordForm(textEditor, EditBuffer()));
+  FocusControl(editor, textEditor.fields.front().edit.controlId);
   ConnectEditorButtons(
-      *editor, kFlightEditorHelpContext,
-      [editor] {
-        ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor),
-                                               UnstorableCharactersIn(*editor, kFlightTextFields)));
-      },
-      kEditorCancelled);
-  return editor->exec();
-}
-
-int RunGroupEditor(QWidget* owner) {
-  auto dialog =
-      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditGroupDialog)), owner);
-  if (!dialog) return kEditorCancelled;
-  TemplateDialog* editor = dialog.get();
-  KeepUnstorableCharactersNoted(*editor, kGroupTextFields);
-  ShowGroupForm(editor, LoadGroupForm());
-  FocusControl(editor, kGroupEditorFirstFocus);
-  ConnectEditorButtons(
-      *editor, kGroupEditorHelpContext,
-      [editor] {
-        ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor),
-                                              UnstorableCharactersIn(*editor, kGroupTextFields)));
+      *editor, textEditor.helpContext,
+      [editor, &textEditor, &edits] {
+        ApplyOkOutcome(
+            *editor,
+            TextRecordEditorOk(textEditor, HandleOf(editor), TextRecordFormOf(editor, textEditor),
+                               EditBuffer(), UnstorableCharactersIn(*editor, edits)));
       },
       kEditorCancelled);
   return editor->exec();

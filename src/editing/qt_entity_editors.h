@@ -9,8 +9,10 @@
 
 namespace vernmark {
 
-int RunFlightEditor(QWidget* owner);
-int RunGroupEditor(QWidget* owner);
+struct TextRecordEditor;
+
+// The flight or group editor (kFlightEditor, kGroupEditor).
+int RunTextRecordEditor(const TextRecordEditor& editor, QWidget* owner);
 // ordinal: the player's place among the players, 0 for a new player.
 int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal);
 

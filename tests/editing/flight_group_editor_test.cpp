@@ -1,8 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "support/core_fixture.h"
 #include "tournament/entity_records.h"
 
@@ -16,7 +15,7 @@ const std::string kFiftyOne(51, 'f');
 
 TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsField) {
   struct Case {
-    FlightForm form;
+    TextRecordForm form;
     std::string complaint;  // empty: accepted
     int focus;
   };
@@ -34,13 +33,12 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
     EditBuffer().clear();
     FlightRecord(EditBuffer()).setId(5);
     if (!c.complaint.empty()) host_.Expect("Edit Flights", c.complaint);
-    const OkOutcome outcome = FlightEditorOk(nullptr, c.form);
+    const OkOutcome outcome = TextRecordEditorOk(kFlightEditor, nullptr, c.form, EditBuffer());
     EXPECT_EQ(outcome, (OkOutcome{c.complaint.empty(), c.focus}));
     EXPECT_EQ(EditBuffer().kind(), kFlightKind);
     EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
     if (c.complaint.empty()) {
-      EXPECT_EQ(LoadFlightForm().name, c.form.name);
-      EXPECT_EQ(LoadFlightForm().otherInfo, c.form.otherInfo);
+      EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer()), c.form);
       EXPECT_EQ(ConstFlightRecord(EditBuffer()).id(), 5);
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
@@ -50,7 +48,7 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
 
 TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField) {
   struct Case {
-    GroupForm form;
+    TextRecordForm form;
     std::string complaint;  // empty: accepted
     int focus;
   };
@@ -73,14 +71,11 @@ TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField
     SCOPED_TRACE(c.complaint);
     EditBuffer().clear();
     if (!c.complaint.empty()) host_.Expect("Edit Groups", c.complaint);
-    EXPECT_EQ(GroupEditorOk(nullptr, c.form), (OkOutcome{c.complaint.empty(), c.focus}));
+    EXPECT_EQ(TextRecordEditorOk(kGroupEditor, nullptr, c.form, EditBuffer()),
+              (OkOutcome{c.complaint.empty(), c.focus}));
     EXPECT_EQ(EditBuffer().kind(), kGroupKind);
     if (c.complaint.empty()) {
-      const GroupForm stored = LoadGroupForm();
-      EXPECT_EQ(stored.name, c.form.name);
-      EXPECT_EQ(stored.startingHole, c.form.startingHole);
-      EXPECT_EQ(stored.teeTime, c.form.teeTime);
-      EXPECT_EQ(stored.otherInfo, c.form.otherInfo);
+      EXPECT_EQ(LoadTextRecordForm(kGroupEditor, EditBuffer()), c.form);
     }
   }
 }
@@ -88,8 +83,8 @@ TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField
 TEST_F(FlightGroupEditorTest, ARefusedOkStoresNoText) {
   FlightRecord(EditBuffer()).setName("Red");
   host_.Expect("Edit Flights", "Other Information must be 50 characters or less.");
-  FlightEditorOk(nullptr, {"Blue", kFiftyOne});
-  EXPECT_EQ(LoadFlightForm().name, "Red");
+  TextRecordEditorOk(kFlightEditor, nullptr, {"Blue", kFiftyOne}, EditBuffer());
+  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer())[kNameField], "Red");
 }
 
 }  // namespace

@@ -11,9 +11,8 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/entity_lists.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "records/system_calls.h"
 #include "scoring/playing_handicap.h"
 
@@ -384,16 +383,19 @@ class EditorPath {
                 const std::string& handicap, const std::string& group, const std::string& flight) {
     if (!group.empty() && !Exists(kGroupKind, group)) {
       editors_.Then(EditorDialog::kEditGroupDialog, [group](std::uint16_t) {
-        return GroupEditorOk(nullptr, GroupForm{group, "", "", ""}).endDialog ? kEditorOk
-                                                                              : kEditorCancelled;
+        return TextRecordEditorOk(kGroupEditor, nullptr, {group, "", "", ""}, EditBuffer())
+                       .endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       });
       ASSERT_EQ(EditGroup(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortGroups(), kOk);
     }
     if (!flight.empty() && !Exists(kFlightKind, flight)) {
       editors_.Then(EditorDialog::kEditFlightDialog, [flight](std::uint16_t) {
-        return FlightEditorOk(nullptr, FlightForm{flight, ""}).endDialog ? kEditorOk
-                                                                         : kEditorCancelled;
+        return TextRecordEditorOk(kFlightEditor, nullptr, {flight, ""}, EditBuffer()).endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       });
       ASSERT_EQ(EditFlight(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortFlights(), kOk);

@@ -8,9 +8,8 @@
 #include <filesystem>
 #include <random>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing_fixture.h"
 
 namespace vernmark::testing {
@@ -75,14 +74,18 @@ class StepEditors : public EditorRunner {
                                                                                : kEditorCancelled;
       }
       case EditorDialog::kEditFlightDialog: {
-        FlightForm form = LoadFlightForm();
-        form.name = step.last;
-        return FlightEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+        TextRecordForm form = LoadTextRecordForm(kFlightEditor, EditBuffer());
+        form[kNameField] = step.last;
+        return TextRecordEditorOk(kFlightEditor, owner, form, EditBuffer()).endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       }
       default: {
-        GroupForm form = LoadGroupForm();
-        form.name = step.last;
-        return GroupEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+        TextRecordForm form = LoadTextRecordForm(kGroupEditor, EditBuffer());
+        form[kNameField] = step.last;
+        return TextRecordEditorOk(kGroupEditor, owner, form, EditBuffer()).endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       }
     }
   }

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "editing/editing_fixture.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "scoring/score_entry_editor.h"
 
 namespace vernmark::testing {
@@ -19,13 +18,17 @@ using Entries = std::vector<std::string>;
 // The flight editor with a name typed and OK pressed.
 ScriptedEditors::Step TypeFlight(std::string name) {
   return [name](std::uint16_t) {
-    return FlightEditorOk(nullptr, {name, ""}).endDialog ? kEditorOk : kEditorCancelled;
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, EditBuffer()).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
 ScriptedEditors::Step TypeGroup(std::string name) {
   return [name](std::uint16_t) {
-    return GroupEditorOk(nullptr, {name, "", "", ""}).endDialog ? kEditorOk : kEditorCancelled;
+    return TextRecordEditorOk(kGroupEditor, nullptr, {name, "", "", ""}, EditBuffer()).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
@@ -132,8 +135,10 @@ TEST_F(SelectionControllerTest, EditingAnEntryRewritesItInPlaceAndSortsItIn) {
   list_.Select(0);
   editors_.Then(EditorDialog::kEditFlightDialog, [](std::uint16_t ordinal) {
     EXPECT_EQ(ordinal, 1);
-    EXPECT_EQ(LoadFlightForm().name, "Blue");
-    return FlightEditorOk(nullptr, {"White", ""}).endDialog ? kEditorOk : kEditorCancelled;
+    EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer())[kNameField], "Blue");
+    return TextRecordEditorOk(kFlightEditor, nullptr, {"White", ""}, EditBuffer()).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   });
   flights.Edit();
   EXPECT_EQ(list_.entries, (Entries{"Green", "White"}));

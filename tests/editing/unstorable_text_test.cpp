@@ -5,9 +5,8 @@
 #include <string>
 
 #include "editing/editing_fixture.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing/unstorable_text.h"
 #include "tournament/entity_records.h"
 
@@ -64,14 +63,14 @@ TEST_F(UnstorableTextTest, OkRefusesTheFirstFieldHoldingOneBeforeAnyOtherCheckAn
        "Player Last Name holds \"\u0159\" and \"\u0148\", which the tournament file cannot store.",
        kPlayerLastNameEdit},
       {[](const UnstorableCharacters& u) {
-         return FlightEditorOk(nullptr, {"Red", "?"}, u);
+         return TextRecordEditorOk(kFlightEditor, nullptr, {"Red", "?"}, EditBuffer(), u);
        },
        {{kFlightOtherInfoEdit, U"\u2713"}},
        "Edit Flights",
        "Other Information holds \"\u2713\", which the tournament file cannot store.",
        kFlightOtherInfoEdit},
       {[](const UnstorableCharacters& u) {
-         return GroupEditorOk(nullptr, {"", "", "", ""}, u);
+         return TextRecordEditorOk(kGroupEditor, nullptr, {"", "", "", ""}, EditBuffer(), u);
        },
        {{kGroupTeeTimeEdit, U"\u2013"}, {kGroupOtherInfoEdit, U"\u2713"}},
        "Edit Groups",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
@@ -119,19 +120,19 @@ const std::string k51 = std::string(51, 'x');
 TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplainedAbout) {
   const RefusalCase cases[] = {
       {"flight name too long",
-       [] { return RunFlightEditor(nullptr); },
+       [] { return RunTextRecordEditor(kFlightEditor, nullptr); },
        {{11, k51}},
        "Edit Flights",
        "Flight Name must be 50 characters or less.",
        11},
       {"group without a name",
-       [] { return RunGroupEditor(nullptr); },
+       [] { return RunTextRecordEditor(kGroupEditor, nullptr); },
        {{13, "10"}},
        "Edit Groups",
        "Group Name must be entered.",
        1134},
       {"tee-off time too long",
-       [] { return RunGroupEditor(nullptr); },
+       [] { return RunTextRecordEditor(kGroupEditor, nullptr); },
        {{1134, "Early"}, {14, k51}},
        "Edit Groups",
        "Tee Time must be 50 characters or less.",

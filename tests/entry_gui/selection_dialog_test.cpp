@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "editing/flight_editor.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
@@ -48,7 +48,9 @@ void Click(QDialog& dialog, int id) {
 
 ScriptedEditors::Step TypeFlight(std::string name) {
   return [name](std::uint16_t) {
-    return FlightEditorOk(nullptr, {name, ""}).endDialog ? kEditorOk : kEditorCancelled;
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, EditBuffer()).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 

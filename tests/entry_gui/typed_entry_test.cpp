@@ -13,12 +13,11 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "editing/qt_selection_dialog.h"
 #include "editing/qt_unstorable_notes.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
@@ -169,19 +168,19 @@ TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt)
 
 TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCannotHold) {
   struct Case {
-    int (*run)(QWidget*);
+    const TextRecordEditor& editor;
     int nameField;  // must be filled in
     int field;
     const char* caption;
     const char* label;
   };
   const Case cases[] = {
-      {RunFlightEditor, kFlightNameEdit, kFlightNameEdit, "Edit Flights", "Flight Name"},
-      {RunFlightEditor, kFlightNameEdit, kFlightOtherInfoEdit, "Edit Flights", "Other Information"},
-      {RunGroupEditor, kGroupNameEdit, kGroupNameEdit, "Edit Groups", "Group Name"},
-      {RunGroupEditor, kGroupNameEdit, kGroupStartingHoleEdit, "Edit Groups", "Starting Hole"},
-      {RunGroupEditor, kGroupNameEdit, kGroupTeeTimeEdit, "Edit Groups", "Tee Time"},
-      {RunGroupEditor, kGroupNameEdit, kGroupOtherInfoEdit, "Edit Groups", "Other Information"},
+      {kFlightEditor, kFlightNameEdit, kFlightNameEdit, "Edit Flights", "Flight Name"},
+      {kFlightEditor, kFlightNameEdit, kFlightOtherInfoEdit, "Edit Flights", "Other Information"},
+      {kGroupEditor, kGroupNameEdit, kGroupNameEdit, "Edit Groups", "Group Name"},
+      {kGroupEditor, kGroupNameEdit, kGroupStartingHoleEdit, "Edit Groups", "Starting Hole"},
+      {kGroupEditor, kGroupNameEdit, kGroupTeeTimeEdit, "Edit Groups", "Tee Time"},
+      {kGroupEditor, kGroupNameEdit, kGroupOtherInfoEdit, "Edit Groups", "Other Information"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -198,7 +197,7 @@ TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCan
       EXPECT_EQ(editor.focusWidget(), field);
       ClickControl(&editor, kCancelButton);
     });
-    EXPECT_EQ(c.run(nullptr), kEditorCancelled);
+    EXPECT_EQ(RunTextRecordEditor(c.editor, nullptr), kEditorCancelled);
     EXPECT_TRUE(host_.scriptDone());
   }
 }
