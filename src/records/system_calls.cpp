@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace vernmark::sys {
@@ -300,6 +301,15 @@ int DeleteFile(const std::string& path) {
 int MakeDirectory(const std::string& path) {
   if (InjectedFailure("MakeDirectory")) return -1;
   return ::mkdir(path.c_str(), 0777);
+}
+
+int MakeUniqueDirectory(std::string& pathTemplate) {
+  if (InjectedFailure("MakeUniqueDirectory")) return -1;
+  std::vector<char> name(pathTemplate.begin(), pathTemplate.end());
+  name.push_back('\0');
+  if (::mkdtemp(name.data()) == nullptr) return -1;
+  pathTemplate = name.data();
+  return 0;
 }
 
 int RemoveDirectory(const std::string& path) {

@@ -94,6 +94,10 @@ int LockDirectory(const std::string& directory);
 void UnlockDirectory(int fd);
 int DeleteFile(const std::string& path);
 int MakeDirectory(const std::string& path);
+// Makes a new directory of this process's own (mode 0700): pathTemplate
+// ends in six X, which become the characters that make its name unique.
+// 0 with the directory's path in pathTemplate, or -1 with errno.
+int MakeUniqueDirectory(std::string& pathTemplate);
 // Removes an empty directory; 0, or -1 with errno.
 int RemoveDirectory(const std::string& path);
 // Lists a directory. Returns false when it cannot be read; missing is then

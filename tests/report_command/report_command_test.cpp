@@ -428,7 +428,8 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
 // it writes without the failure (a failure it can pass over, such as
 // closing a file at the end) or stops with one line, which names no fault
 // of the tournament, and no output; DATA stays as it was and the private
-// directory goes in every case.
+// directory goes, unless the failing call was one of its own removal's at
+// the end of a run that wrote its output.
 TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   const struct {
     std::vector<std::string> arguments;
@@ -457,7 +458,8 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
         std::ostringstream out;
         std::ostringstream err;
         const int status = RunReportCommand(arguments, {}, out, err);
-        const bool failed = !sys::Faults::FailedCall().empty();
+        const std::string failedCall = sys::Faults::FailedCall();
+        const bool failed = !failedCall.empty();
         sys::Faults::Reset();
         const std::string line = err.str();
         if (status == 0) {
@@ -473,7 +475,12 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
             EXPECT_EQ(line.find(refusal), std::string::npos) << line;
           }
         }
-        EXPECT_TRUE(ListNames(TempRoot()).empty());
+        if (!ListNames(TempRoot()).empty()) {
+          EXPECT_EQ(status, 0);
+          EXPECT_TRUE(IsPrivateDirectoryRemoval(failedCall)) << failedCall;
+          std::filesystem::remove_all(TempRoot());
+          std::filesystem::create_directories(TempRoot());
+        }
         EXPECT_EQ(Snapshot(Home() + "DATA"), before);
         if (!failed) break;
       }
