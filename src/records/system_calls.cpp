@@ -246,6 +246,17 @@ int SyncDirectory(const std::string& directory) {
   return result;
 }
 
+int SyncFileSystem(const std::string& directory) {
+  if (InjectedFailure("SyncFileSystem")) return -1;
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int synced = ::syncfs(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
 int RenameFile(const std::string& from, const std::string& to) {
   if (InjectedFailure("RenameFile")) return -1;
   return std::rename(from.c_str(), to.c_str());

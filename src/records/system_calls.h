@@ -73,6 +73,10 @@ std::int64_t WriteFile(int fd, const void* buffer, std::size_t count);
 int TruncateFile(int fd, std::int64_t length);
 int SyncFile(int fd);
 int SyncDirectory(const std::string& directory);
+// Writes everything the system still holds for the file system of the
+// directory to its device (syncfs), so that a stick can be pulled once a
+// backup says it is done. 0, or -1 with errno.
+int SyncFileSystem(const std::string& directory);
 int RenameFile(const std::string& from, const std::string& to);
 // Gives the file `from` the second name `to`, which must not exist yet:
 // the one step that creates a complete file under a new name. When `to`
