@@ -33,6 +33,9 @@ struct PathFacts {
   // Which file the path names: another one once a file is renamed over it
   // (the file's serial number on its device).
   std::uint64_t fileId = 0;
+  // When the file was last written: seconds since 1970 and nanoseconds.
+  std::int64_t lastChanged = 0;
+  long lastChangedNanoseconds = 0;
 };
 // Looks one path up. False when that cannot be told (a directory on the
 // way cannot be searched, ...); a path that is not there gives true with

@@ -1,7 +1,5 @@
 #include "tournament/working_file_recovery.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -74,10 +72,10 @@ TournamentRecord FirstRecord(const std::vector<std::uint8_t>& bytes) {
 
 // Only orders the files and shows the time; 0 when it cannot be told.
 void ReadLastChanged(const std::string& path, RecoverableWorkingFile& file) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return;
-  file.lastChanged = info.st_mtim.tv_sec;
-  file.lastChangedNanoseconds = info.st_mtim.tv_nsec;
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts) || !facts.exists) return;
+  file.lastChanged = static_cast<std::time_t>(facts.lastChanged);
+  file.lastChangedNanoseconds = facts.lastChangedNanoseconds;
 }
 
 // Whether the working file at path holds something its saved file does
