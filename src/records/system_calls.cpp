@@ -306,6 +306,24 @@ void UnlockDirectory(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
+int OpenSlotFile(const std::string& path, bool create) {
+  if (InjectedFailure("OpenSlotFile")) return -1;
+  return ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+}
+
+int TryLockFile(int fd) {
+  if (InjectedFailure("TryLockFile")) return -1;
+  return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+bool NamesOpenFile(const std::string& path, int fd) {
+  if (InjectedFailure("NamesOpenFile")) return false;
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 int DeleteFile(const std::string& path) {
   if (InjectedFailure("DeleteFile")) return -1;
   return ::unlink(path.c_str());

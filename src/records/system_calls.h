@@ -99,6 +99,16 @@ int SetFileMode(int fd, unsigned permissions);
 int LockDirectory(const std::string& directory);
 // Gives the lock back (a descriptor of -1 is left alone).
 void UnlockDirectory(int fd);
+// The slot files that count the running instances: opened for reading and
+// writing, made when create is set; the descriptor, or -1.
+int OpenSlotFile(const std::string& path, bool create);
+// Takes the lock of an open file without waiting (the lock goes when the
+// descriptor is closed): 0, or -1 when another process holds it or it
+// cannot be had.
+int TryLockFile(int fd);
+// Whether the path still names the open file: not once the file was
+// removed, or another renamed over it, since it was opened.
+bool NamesOpenFile(const std::string& path, int fd);
 int DeleteFile(const std::string& path);
 int MakeDirectory(const std::string& path);
 // Makes a new directory of this process's own (mode 0700): pathTemplate
