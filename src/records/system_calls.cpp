@@ -125,6 +125,7 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   facts.permissions = info.st_mode & 07777;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
   facts.fileId = static_cast<std::uint64_t>(info.st_ino);
+  facts.deviceId = static_cast<std::uint64_t>(info.st_dev);
   facts.lastChanged = static_cast<std::int64_t>(info.st_mtim.tv_sec);
   facts.lastChangedNanoseconds = info.st_mtim.tv_nsec;
   return true;

@@ -31,8 +31,9 @@ struct PathFacts {
   unsigned permissions = 0;  // the permission bits, as chmod takes them
   bool writable = false;     // this process may write it
   // Which file the path names: another one once a file is renamed over it
-  // (the file's serial number on its device).
+  // (the file's serial number on its device, and the device).
   std::uint64_t fileId = 0;
+  std::uint64_t deviceId = 0;
   // When the file was last written: seconds since 1970 and nanoseconds.
   std::int64_t lastChanged = 0;
   long lastChangedNanoseconds = 0;

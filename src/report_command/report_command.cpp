@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "base/app_context.h"
 #include "live/live_board.h"
@@ -40,6 +38,14 @@ class GivenPlayerListReport : public PlayerListReport {
   Status ReadOptions() override { return kOk; }
 };
 
+// Whether both paths name one file (or directory) that is there.
+bool SameFile(const std::string& first, const std::string& second) {
+  sys::PathFacts a;
+  sys::PathFacts b;
+  return sys::LookUpPath(first, a) && sys::LookUpPath(second, b) && a.exists && b.exists &&
+         a.fileId == b.fileId && a.deviceId == b.deviceId;
+}
+
 std::string WithSeparator(std::string directory) {
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
@@ -65,15 +71,15 @@ std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment
 // symbolic link (which the output follows).
 void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
   if (output.empty()) return;
-  namespace fs = std::filesystem;
-  std::error_code ignored;
   const std::string target = OutputTarget(output);
-  fs::path directory = fs::path(target).parent_path();
-  if (directory.empty()) directory = ".";
-  if (fs::equivalent(directory, App().dataDirectory, ignored)) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : target.substr(0, slash);
+  if (SameFile(directory, App().dataDirectory)) {
     FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");
   }
-  if (fs::equivalent(output, tournamentFile, ignored)) {
+  if (SameFile(output, tournamentFile)) {
     FailWithUsage("-o " + output + " is the tournament file itself");
   }
 }
@@ -195,9 +201,8 @@ int RunReportCommand(const std::vector<std::string>& arguments,
 }
 
 std::string RunningProgramPath(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return path.string();
+  std::string path;
+  if (sys::ReadLinkTarget("/proc/self/exe", path) == 0) return path;
   return argv0 != nullptr ? argv0 : "";
 }
 
