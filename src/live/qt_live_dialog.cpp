@@ -30,6 +30,7 @@
 #include "printing/qt_report_printing.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 namespace {
@@ -42,14 +43,9 @@ std::uint64_t WorkingFileId() {
   return facts.fileId;
 }
 
-// The header's tournament identity (offset 310), 0 while it has none.
+// The header's tournament identity, 0 while it has none.
 std::uint64_t TournamentId() {
-  constexpr std::size_t kTournamentIdOffset = 310;
-  std::uint64_t id = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    id |= std::uint64_t{App().header.bytes[kTournamentIdOffset + i]} << (8 * i);
-  }
-  return id;
+  return ConstHeaderRecord(App().header).identity();
 }
 
 // The window's groups table: the group, its start, its code and players.
