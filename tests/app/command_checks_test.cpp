@@ -11,7 +11,7 @@ namespace {
 
 class CommandChecksTest : public TournamentTest {
  protected:
-  void AddPlayer() { WriteWorkingRecord(Player(1, "Smith"), 2); }
+  void AddPlayer() { WriteWorkingRecord(PlayerOf(1, "Smith"), 2); }
 };
 
 TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {

@@ -14,6 +14,7 @@
 #include "records/system_calls.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -46,15 +47,9 @@ class CrashRecoveryTest : public CoreTest {
   }
 
   void AddPlayer(std::uint16_t id, const std::string& lastName, std::uint16_t strokes = 0) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    SetTournamentSignature(record);
-    PlayerRecord player(record);
-    player.setId(id);
-    player.setLastName(lastName);
     HoleArray scores{};
     scores.fill(strokes);
-    player.setScores(scores);
+    TournamentRecord record = PlayerOf({.last = lastName, .gender = 0, .scores = scores, .id = id});
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize,
                         static_cast<RecordNumber>(id + 1)),
               kOk);
@@ -63,19 +58,10 @@ class CrashRecoveryTest : public CoreTest {
   // Group 1 with the entry code AAAABBBB as record 2, and Smith (id 1) in
   // it as record 3.
   void AddGroupWithPlayer() {
-    TournamentRecord group;
-    group.setKind(kGroupKind);
-    SetTournamentSignature(group);
-    GroupRecord(group).setId(1);
-    GroupRecord(group).setName("Early");
+    TournamentRecord group = GroupOf(1, "Early");
     GroupRecord(group).setEntryCode("AAAABBBB");
     ASSERT_EQ(FileWrite(App().workingFile, group.data(), kTournamentRecordSize, 2), kOk);
-    TournamentRecord player;
-    player.setKind(kPlayerKind);
-    SetTournamentSignature(player);
-    PlayerRecord(player).setId(1);
-    PlayerRecord(player).setLastName("Smith");
-    PlayerRecord(player).setGroupId(1);
+    TournamentRecord player = PlayerOf({.last = "Smith", .gender = 0, .groupId = 1, .id = 1});
     ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, 3), kOk);
   }
 

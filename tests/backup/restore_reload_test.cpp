@@ -7,6 +7,7 @@
 #include "backup_fixture.h"
 #include "records/data_paths.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -30,17 +31,9 @@ class RestoreReloadTest : public BackupTest {
   // A tournament file of that name with one player of that handicap.
   static void WriteTournament(const std::string& path, const std::string& name,
                               std::uint16_t handicap) {
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    HeaderRecord(header).setTournamentName(name);
-    HeaderRecord(header).setScoringMethod(kHandicap);
-    TournamentRecord player;
-    player.setKind(kPlayerKind);
-    SetTournamentSignature(player);
-    PlayerRecord(player).setId(1);
-    PlayerRecord(player).setLastName("Smith");
-    PlayerRecord(player).setHandicap(handicap);
+    TournamentRecord header = HeaderOf(name);
+    TournamentRecord player =
+        PlayerOf({.last = "Smith", .gender = 0, .handicap = handicap, .id = 1});
     ASSERT_EQ(FileClearContents(path), kOk);
     FileHandle handle = kNoFile;
     ASSERT_EQ(FileOpen(path, handle, kOpenReadWrite), kOk);

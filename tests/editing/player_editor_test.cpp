@@ -10,7 +10,7 @@ namespace {
 
 // The editor as the chooser opens it: the buffer loaded for the ordinal,
 // the lists filled, the form shown.
-class PlayerEditorTest : public WorkingFileTest {
+class PlayerEditorTest : public EditingTest {
  protected:
   PlayerForm OpenEditor(std::uint16_t ordinal) {
     flights_ = FakeList{};
@@ -83,12 +83,7 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
       {"65535", true, 65535, "65535"}, {"12.4", false, 9, "9"}, {"abc", false, 9, "9"},
       {"70000", false, 9, "9"},        {"-3", false, 9, "9"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
-  PlayerRecord(record).setHandicap(9);
-  Append(record);
+  Append(PlayerOf({.last = "Cole", .gender = 0, .handicap = 9, .id = 1}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     PlayerForm form = OpenEditor(1);
@@ -127,10 +122,7 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       {"", true, std::nullopt, ""}, {"54.1", false, 90, "9.0"},    {"+10.1", false, 90, "9.0"},
       {"-1.2", false, 90, "9.0"},   {"12.45", false, 90, "9.0"},   {"abc", false, 90, "9.0"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
+  TournamentRecord record = PlayerOf({.last = "Cole", .gender = 0, .id = 1});
   PlayerRecord(record).setHandicapIndex(90);
   Append(record);
   for (const Case& c : cases) {
@@ -190,10 +182,10 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
 
 TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   // Ids that differ from the order of the names and records.
-  AppendNamed(kFlightKind, 7, "A");
-  AppendNamed(kGroupKind, 4, "X");
-  AppendNamed(kFlightKind, 3, "B");
-  AppendNamed(kGroupKind, 2, "Y");
+  Append(FlightOf(7, "A"));
+  Append(GroupOf(4, "X"));
+  Append(FlightOf(3, "B"));
+  Append(GroupOf(2, "Y"));
   AppendPlayer(1, "Ann", "Cole", 7, 0);
 
   PlayerForm form = OpenEditor(0);
@@ -236,8 +228,8 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
 }
 
 TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
-  AppendNamed(kFlightKind, 1, "A");
-  AppendNamed(kGroupKind, 1, "X");
+  Append(FlightOf(1, "A"));
+  Append(GroupOf(1, "X"));
   AppendPlayer(1, "Ann", "Cole", 2, 1);  // flight 2 no longer exists
   const PlayerForm form = OpenEditor(1);
   EXPECT_EQ(flights_.entries, (std::vector<std::string>{"A"}));
@@ -249,14 +241,8 @@ TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
 }
 
 TEST_F(PlayerEditorTest, FieldsTheEditorDoesNotShowPassThrough) {
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  const PlayerRecord stored(record);
-  stored.setId(9);
-  stored.setLastName("Cole");
-  stored.setScores({4, 5, 6});
-  stored.setReportSelected(1);
-  Append(record);
+  Append(
+      PlayerOf({.last = "Cole", .gender = 0, .scores = {4, 5, 6}, .reportSelected = 1, .id = 9}));
   PlayerForm form = OpenEditor(1);
   form.firstName = "Ann";
   ASSERT_TRUE(PressOk(1, form).endDialog);

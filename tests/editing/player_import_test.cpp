@@ -34,7 +34,7 @@ std::string Describe(ConstPlayerRecord player, const std::map<std::uint16_t, std
          nameOf(flights, player.flightId());
 }
 
-class PlayerImportTest : public WorkingFileTest {
+class PlayerImportTest : public EditingTest {
  protected:
   std::string WriteCsv(const std::string& bytes, const std::string& name = "roster.csv") {
     const std::string path = Temp(name);
@@ -57,7 +57,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() == kGroupKind)
         groups[ConstGroupRecord(record).id()] = ConstGroupRecord(record).name();
       if (record.kind() == kFlightKind)
@@ -78,7 +78,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() != kPlayerKind) continue;
       const ConstPlayerRecord player(record);
       indexes.push_back(
@@ -182,7 +182,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestoreWorkingFile(empty);
-    AppendNamed(kGroupKind, 1, "Early");
+    Append(GroupOf(1, "Early"));
     Import(c.file);
     EXPECT_EQ(Players(), c.players);
     EXPECT_EQ(Skipped(), c.skipped);
@@ -192,7 +192,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
 TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRows) {
   std::string file = "First Name,Last Name,Group,Flight\nAnn,Cole,Early,A\nBob,Dunn,Late,A\n";
   for (int i = 0; i < 12; ++i) file += ",,,B\n";
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes before = WorkingFileBytes();
   ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(file), plan_), kOk);
   std::string expected =
@@ -445,10 +445,10 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
   // ("Smith, John" as a first or a last name), whose equal keys the exchange
   // sort does not keep in order.
   AppendPlayer(3, "Zoe", "Young");
-  AppendNamed(kGroupKind, 2, "Late");
+  Append(GroupOf(2, "Late"));
   AppendPlayer(1, "John", "Smith");
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kGroupKind, 1, "early");
+  Append(FlightOf(1, "Blue"));
+  Append(GroupOf(1, "early"));
   AppendPlayer(4, "Adam", "");
   const Bytes field = WorkingFileBytes();
 
@@ -520,7 +520,7 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
 // leaves the file it leaves from an open one.
 TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
   AppendPlayer(2, "Zoe", "Young");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes field = WorkingFileBytes();
   const std::string csv =
       "First Name,Last Name,Group,Flight\nAnn,Cole,early,Blue\nBob,Adams,Late,\n";
@@ -565,7 +565,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
   // The rows sort in after the records there, so that the sorts move
   // nothing and every record the import writes is an appended one.
   AppendPlayer(1, "Ann", "Abbot");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(2, "Bob", "Baker");
   const std::string csv =
       "First Name,Last Name,Group,Flight\nCarl,Cole,Late,Red\nDora,Dunn,Early,Red\n"
@@ -611,7 +611,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 }
 
 TEST_F(PlayerImportTest, AFailureWhilePreparingWritesNothing) {
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(1, "Ann", "Abbot");
   const std::string path = WriteCsv("First Name,Last Name\nBob,Baker\n");
   const Bytes before = WorkingFileBytes();

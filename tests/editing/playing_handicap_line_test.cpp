@@ -8,7 +8,7 @@
 namespace vernmark::testing {
 namespace {
 
-using PlayingHandicapLineTest = WorkingFileTest;
+using PlayingHandicapLineTest = EditingTest;
 
 TEST_F(PlayingHandicapLineTest, ShowsThePlayingHandicapOfTheTypedIndexOrWhyThereIsNone) {
   struct Case {

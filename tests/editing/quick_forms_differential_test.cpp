@@ -118,10 +118,10 @@ struct Seen {
   std::vector<std::string> boxes;
 };
 
-class QuickFormsDifferentialTest : public WorkingFileTest {
+class QuickFormsDifferentialTest : public EditingTest {
  protected:
   void SetUp() override {
-    WorkingFileTest::SetUp();
+    EditingTest::SetUp();
     host_.AnswerUnscripted(kIdYes);
     (void)FileClose(App().workingFile);
     const Bytes start = ReadAllBytes(App().workingFileName);
@@ -135,7 +135,7 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
   void TearDown() override {
     for (Side& side : sides_) (void)FileClose(side.file);
     App().workingFile = kNoFile;
-    WorkingFileTest::TearDown();
+    EditingTest::TearDown();
   }
 
   // Plays the step on one side: record by record (side 0) or in the quick

@@ -45,7 +45,7 @@ ScriptedEditors::Step TypePlayer(std::string first, std::string last) {
   };
 }
 
-class SelectionControllerTest : public WorkingFileTest {
+class SelectionControllerTest : public EditingTest {
  protected:
   SelectionController& Open(SelectionMode mode) {
     dialog_.emplace(mode, nullptr, list_, editors_);
@@ -60,9 +60,9 @@ class SelectionControllerTest : public WorkingFileTest {
 
 TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
   AppendPlayer(1, "Ann", "Cole");
-  AppendNamed(kFlightKind, 1, "Red");
+  Append(FlightOf(1, "Red"));
   AppendPlayer(2, "", "Baker");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
 
   Open(kSelectPlayers);
   EXPECT_EQ(list_.entries, (Entries{"Cole, Ann", "Baker"}));
@@ -92,7 +92,7 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
 }
 
 TEST_F(SelectionControllerTest, AWorkingFileLeftClosedByAFailureIsOpenedForTheList) {
-  AppendNamed(kFlightKind, 1, "Red");
+  Append(FlightOf(1, "Red"));
   ASSERT_EQ(FileClose(App().workingFile), kOk);  // as after a reopening that failed
   Open(kSelectFlights);
   EXPECT_EQ(list_.entries, (Entries{"Red"}));
@@ -121,16 +121,16 @@ TEST_F(SelectionControllerTest, NewFlightsAreListedAndStoredInNameOrderAfterEach
   EXPECT_EQ(list_.selected, kNoSelection);
 
   EXPECT_EQ(Layout(), (Entries{"2:Blue", "4:Early", "2:Green", "2:Red"}));
-  EXPECT_EQ(ConstFlightRecord(Read(2)).id(), 2);  // Blue was the second flight
-  EXPECT_EQ(ConstFlightRecord(Read(5)).id(), 1);  // Red the first
-  EXPECT_TRUE(HasTournamentSignature(Read(2)));
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(2)).id(), 2);  // Blue was the second flight
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(5)).id(), 1);  // Red the first
+  EXPECT_TRUE(HasTournamentSignature(ReadWorking(2)));
   EXPECT_EQ(flights.Result(), 1);
   EXPECT_EQ(host_.waitDepth(), 0);
 }
 
 TEST_F(SelectionControllerTest, EditingAnEntryRewritesItInPlaceAndSortsItIn) {
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kFlightKind, 2, "Green");
+  Append(FlightOf(1, "Blue"));
+  Append(FlightOf(2, "Green"));
   SelectionController& flights = Open(kSelectFlights);
   list_.Select(0);
   editors_.Then(EditorDialog::kEditFlightDialog, [](std::uint16_t ordinal) {
@@ -144,7 +144,7 @@ TEST_F(SelectionControllerTest, EditingAnEntryRewritesItInPlaceAndSortsItIn) {
   EXPECT_EQ(list_.entries, (Entries{"Green", "White"}));
   EXPECT_EQ(list_.SelectedEntry(), "Green");  // the same line, now another flight
   EXPECT_EQ(Layout(), (Entries{"2:Green", "2:White"}));
-  EXPECT_EQ(ConstFlightRecord(Read(3)).id(), 1);  // an edit keeps the id
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(3)).id(), 1);  // an edit keeps the id
   EXPECT_EQ(flights.Result(), 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(SelectionControllerTest,
   EXPECT_EQ(players.Result(), 1);
   EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconQuestion | kBoxYesNo});
 
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   FakeList groupList;
   SelectionController groups(kSelectGroups, nullptr, groupList, editors_);
   groups.Open();
@@ -269,7 +269,7 @@ TEST_F(SelectionControllerTest, EditOrDeleteWithNothingSelectedShowsTheModesMess
     if (c.kind == kPlayerKind) {
       AppendPlayer(1, "Al", "Adams");
     } else {
-      AppendNamed(c.kind, 1, "One");
+      Append(c.kind == kFlightKind ? FlightOf(1, "One") : GroupOf(1, "One"));
     }
     list_ = FakeList{};
     SelectionController& filled = Open(c.mode);
@@ -332,9 +332,9 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   HoleArray expected{};
   expected[0] = 5;
   expected[17] = 4;
-  EXPECT_EQ(Scores(Read(3)), expected);
-  EXPECT_EQ(ConstPlayerRecord(Read(3)).id(), 2);
-  EXPECT_EQ(Scores(Read(2)), HoleArray{});
+  EXPECT_EQ(Scores(ReadWorking(3)), expected);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).id(), 2);
+  EXPECT_EQ(Scores(ReadWorking(2)), HoleArray{});
   EXPECT_EQ(scores.Result(), 0);
   EXPECT_EQ(list_.selected, 1);
 }

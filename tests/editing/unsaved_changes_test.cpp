@@ -19,7 +19,7 @@ class UnsavedChangesTest : public TournamentTest {
 };
 
 TEST_F(UnsavedChangesTest, AnEditMakesTheTournamentUnsavedAndUndoingItSavedAgain) {
-  WriteWorkingRecord(Player(1, "Smith", 18), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 18), 2);
   Type("Spring Open", kHandicap);
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);

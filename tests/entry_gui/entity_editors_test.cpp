@@ -43,20 +43,16 @@ class EntryEditors : public EntryDialogTest {
 };
 
 TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
-  AppendNamed(kFlightKind, 5, "Blue");
-  AppendNamed(kFlightKind, 2, "Red");
-  AppendNamed(kGroupKind, 7, "Early");
-  AppendNamed(kGroupKind, 3, "Late");
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  const PlayerRecord player(record);
-  player.setId(1);
-  player.setFirstName("Ann");
-  player.setLastName("Cole");
-  player.setGender(kFemale);
-  player.setHandicap(18);
-  player.setFlightId(2);  // Red; no group
-  Append(record);
+  Append(FlightOf(5, "Blue"));
+  Append(FlightOf(2, "Red"));
+  Append(GroupOf(7, "Early"));
+  Append(GroupOf(3, "Late"));
+  Append(PlayerOf({.last = "Cole",
+                   .first = "Ann",
+                   .gender = kFemale,
+                   .handicap = 18,
+                   .flightId = 2,  // Red; no group
+                   .id = 1}));
   LoadBuffer(kPlayerKind, 1);
 
   InNextDialog([](QDialog& editor) {

@@ -33,15 +33,15 @@ inline void InNextDialog(std::function<void(QDialog&)> act) {
   });
 }
 
-class EntryDialogTest : public WorkingFileTest {
+class EntryDialogTest : public EditingTest {
  protected:
   void SetUp() override {
-    WorkingFileTest::SetUp();
+    EditingTest::SetUp();
     qApp->installEventFilter(&keys_);
   }
   void TearDown() override {
     qApp->removeEventFilter(&keys_);
-    WorkingFileTest::TearDown();
+    EditingTest::TearDown();
   }
 
   DialogKeyFilter keys_;

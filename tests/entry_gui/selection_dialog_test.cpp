@@ -84,9 +84,9 @@ TEST_F(EntrySelectionDialog, NewFlightsAreListedInNameOrderAfterEachStep) {
 }
 
 TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntryOnce) {
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kFlightKind, 2, "Green");
-  AppendNamed(kFlightKind, 3, "Red");
+  Append(FlightOf(1, "Blue"));
+  Append(FlightOf(2, "Green"));
+  Append(FlightOf(3, "Red"));
   int opened = 0;
   const ScriptedEditors::Step look = [&opened](std::uint16_t ordinal) {
     ++opened;
@@ -152,8 +152,8 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
   });
   // Always 0 in score mode.
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);
-  EXPECT_EQ(ConstPlayerRecord(Read(3)).scores()[0], 5);
-  EXPECT_EQ(ConstPlayerRecord(Read(2)).scores()[0], 0);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).scores()[0], 5);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).scores()[0], 0);
 }
 
 }  // namespace

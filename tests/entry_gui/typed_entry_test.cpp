@@ -203,13 +203,7 @@ TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCan
 }
 
 TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setFirstName("Ann");
-  PlayerRecord(record).setLastName("Cole");
-  PlayerRecord(record).setHandicap(9);
-  Append(record);
+  Append(PlayerOf({.last = "Cole", .first = "Ann", .gender = 0, .handicap = 9, .id = 1}));
   const Bytes before = WorkingFileBytes();
   host_.Expect("Edit Players", "Player Handicap must be a whole number from 0 to 65535.");
   InNextDialog([](QDialog& chooser) {
@@ -231,7 +225,7 @@ TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
   EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers), 0);
   EXPECT_TRUE(host_.scriptDone());
   EXPECT_EQ(WorkingFileBytes(), before);
-  EXPECT_EQ(ConstPlayerRecord(Read(2)).handicap(), 9);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).handicap(), 9);
 }
 
 }  // namespace

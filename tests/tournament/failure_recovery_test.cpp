@@ -94,7 +94,7 @@ TEST_F(FailureRecoveryTest, WithNoMiscFileNothingIsRememberedEvenWhenNoneCanBeMa
 TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   WriteTournamentFile(0, "Club Cup");
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   // The listing of DATA that tells the free numbers fails: no number is
   // free then.
@@ -123,7 +123,7 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
 
 TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) {
   WriteTournamentFile(0, "Club Cup");
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   WriteTournamentFile(1, "Other Cup");
   const Bytes others = ReadAllBytes(Data("VRNT0001.DAT"));
@@ -149,8 +149,8 @@ TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) 
 }
 
 TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndWorkingFile) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
-  WriteTournamentFile(5, "Club Cup", {Player(1, "Jones"), Player(2, "Brown")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
+  WriteTournamentFile(5, "Club Cup", {PlayerOf(1, "Jones"), PlayerOf(2, "Brown")});
   const Bytes spring = ReadAllBytes(Data("VRNT0000.DAT"));
   const Bytes club = ReadAllBytes(Data("VRNT0005.DAT"));
   struct Step {
@@ -201,16 +201,16 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
       EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), club);
     }
     if (step.newTournament) std::filesystem::remove(App().tournamentFileName);
-    WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
-    WriteTournamentFile(5, "Club Cup", {Player(1, "Jones"), Player(2, "Brown")});
+    WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
+    WriteTournamentFile(5, "Club Cup", {PlayerOf(1, "Jones"), PlayerOf(2, "Brown")});
   }
 }
 
 TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   Load(0);
-  WriteWorkingRecord(Player(2, "Jones"), 3);
-  WriteWorkingRecord(Player(3, "Brown"), 4);
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);
+  WriteWorkingRecord(PlayerOf(3, "Brown"), 4);
   // The save's copy succeeds, its reopening fails: the fourth open, after
   // those of the look at the saved file, the copy's source and the
   // replacement file.
@@ -222,7 +222,7 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
       },
       4);
   host_.clear();
-  WriteWorkingRecord(Player(3, "Brown", 5), 4);
+  WriteWorkingRecord(PlayerOf(3, "Brown", 5), 4);
   host_.Expect("System Error", "Cannot open file.");
   sys::Faults::FailAtCall(reopen);
   SaveTournamentCommand();
@@ -238,7 +238,7 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
   EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), WorkingBytes());
 
   // Exit with Yes after the working file was left closed saves the edits.
-  WriteWorkingRecord(Player(4, "Green"), 5);
+  WriteWorkingRecord(PlayerOf(4, "Green"), 5);
   ASSERT_EQ(FileClose(App().workingFile), kOk);
   host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", kIdYes);
   EXPECT_TRUE(ExitSaveCheck());
@@ -257,7 +257,7 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
       SetQuickFormsEnabled(quick);
       ASSERT_EQ(FileClose(App().workingFile), kOk);
       WriteRecordFile(App().workingFileName,
-                      {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
+                      {HeaderOf("Spring Open"), PlayerOf(1, "Smith"), PlayerOf(2, "Adams")});
       const Bytes before = WorkingBytes();
       const int failing = CallNumberOf(
           "WriteFile", [] { (void)SortPlayers(); }, quick ? 1 : 2);
@@ -278,7 +278,7 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
 }
 
 TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   Load(0);
   const int calls = CallNumberOf("OpenFile", [] { (void)ClearAndDisplayTournament(); });

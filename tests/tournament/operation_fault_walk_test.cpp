@@ -95,17 +95,8 @@ struct Outcome {
 class OperationFaultWalkTest : public TournamentTest {
  protected:
   static TournamentRecord Entity(char kind, std::uint16_t id, const std::string& name) {
-    TournamentRecord record;
-    record.setKind(kind);
-    SetTournamentSignature(record);
-    if (kind == kPlayerKind) {
-      PlayerRecord(record).setId(id);
-      PlayerRecord(record).setLastName(name);
-    } else {
-      FlightRecord(record).setId(id);
-      FlightRecord(record).setName(name);
-    }
-    return record;
+    if (kind == kPlayerKind) return PlayerOf({.last = name, .gender = 0, .id = id});
+    return kind == kFlightKind ? FlightOf(id, name) : GroupOf(id, name);
   }
 
   // DATA: Club Cup (0) and Spring Open (2), a misc file remembering Spring
@@ -116,7 +107,7 @@ class OperationFaultWalkTest : public TournamentTest {
     for (const std::string& name : ListNames(App().dataDirectory)) {
       std::filesystem::remove(Data(name));
     }
-    WriteTournamentFile(0, "Club Cup", {Player(1, "Jones")});
+    WriteTournamentFile(0, "Club Cup", {PlayerOf(1, "Jones")});
     std::vector<TournamentRecord> spring = {
         Entity(kFlightKind, 1, "Alpha"), Entity(kPlayerKind, 1, "Brown"),
         Entity(kGroupKind, 1, "Early"),  Entity(kFlightKind, 2, "Omega"),
@@ -130,12 +121,12 @@ class OperationFaultWalkTest : public TournamentTest {
     MiscRecord remembered = PreviousTournamentRecord("VRNT0002.DAT");
     (void)WriteMiscRecord(remembered, kPreviousTournamentRecord);
 
-    spring[4] = Player(2, "Smith", 25);  // the unsaved edit
-    spring.insert(spring.begin(), newTournament ? TournamentRecord{} : Header("Spring Open"));
+    spring[4] = PlayerOf(2, "Smith", 25);  // the unsaved edit
+    spring.insert(spring.begin(), newTournament ? TournamentRecord{} : HeaderOf("Spring Open"));
     WriteRecordFile(App().workingFileName, spring);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
     App().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
-    App().header = newTournament ? TournamentRecord{} : Header("Spring Open");
+    App().header = newTournament ? TournamentRecord{} : HeaderOf("Spring Open");
     display_.name = newTournament ? "Autumn Open" : "Spring Open";
     display_.method = kHandicap;
     display_.title.clear();

@@ -94,9 +94,9 @@ TEST_F(CatalogueTest, OnlyAnotherProperHeaderWithTheNameInAnyLetterCaseIsADuplic
 
 TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament) {
   for (int n : {0, 2, 3}) WriteTournamentFile(n, "Tournament " + std::to_string(n));
-  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(1, "Spring Open", {PlayerOf(1, "Smith")});
   ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
-  WriteWorkingRecord(Player(2, "Jones"), 3);  // not saved, but copied
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);  // not saved, but copied
   const TournamentRecord header = App().header;
   const Bytes saved = ReadAllBytes(Data("VRNT0001.DAT"));
   const std::string titleBefore = display_.title;
@@ -115,8 +115,8 @@ TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament
   HeaderRecord(expectedHeader).setTournamentName("Spring Open 2");
   HeaderRecord(expectedHeader).setIdentity(copyIdentity);
   EXPECT_EQ(ReadRecord(copy, 1), expectedHeader);
-  EXPECT_EQ(ReadRecord(copy, 2), Player(1, "Smith"));
-  EXPECT_EQ(ReadRecord(copy, 3), Player(2, "Jones"));
+  EXPECT_EQ(ReadRecord(copy, 2), PlayerOf(1, "Smith"));
+  EXPECT_EQ(ReadRecord(copy, 3), PlayerOf(2, "Jones"));
 
   EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
   EXPECT_EQ(App().header, header);
@@ -200,7 +200,7 @@ TEST_F(CatalogueTest, TheFreeNumberIsTheFirstOneWhoseNameFindsNothing) {
 // quick forms allowed and off.
 TEST_F(CatalogueTest, TraceModeShowsEveryFileTheCatalogueReads) {
   for (int number : {0, 1, 3}) WriteTournamentFile(number, "Cup " + std::to_string(number));
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   std::string traces[2];
   for (const bool allowed : {true, false}) {
     std::filesystem::remove(App().traceFile);

@@ -24,10 +24,10 @@ class LifecycleTest : public TournamentTest {
 TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges) {
   WriteTournamentFile(0, "Club Cup");
   WriteAllBytes(Data("VRNT0001.DAT"), {});  // an empty file holds no name
-  TournamentRecord notAHeader = Header("Spring Open");
+  TournamentRecord notAHeader = HeaderOf("Spring Open");
   notAHeader.bytes[4] = 'X';  // the signature spoilt: never a duplicate
   WriteRecordFile(Data("VRNT0003.DAT"), {notAHeader});
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kHandicap);
 
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
@@ -46,7 +46,7 @@ TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges
   EXPECT_EQ(host_.boxes()[0].style, kBoxIconInformation);
 
   // Its own file holds the same name and is left out of the check.
-  WriteWorkingRecord(Player(2, "Jones"), 3);
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
@@ -85,7 +85,7 @@ TEST_F(LifecycleTest, ARefusedSaveWritesNothingAndTheTournamentStaysNew) {
 }
 
 TEST_F(LifecycleTest, ChangesAreWhatMakesTheWorkingFileDifferFromTheSavedOne) {
-  WriteTournamentFile(4, "Spring Open", {Player(1, "Smith", 10)});
+  WriteTournamentFile(4, "Spring Open", {PlayerOf(1, "Smith", 10)});
   Load(4);
   struct Step {
     const char* what;
@@ -94,9 +94,9 @@ TEST_F(LifecycleTest, ChangesAreWhatMakesTheWorkingFileDifferFromTheSavedOne) {
   };
   const Step steps[] = {
       {"right after the load", [] {}, 0},
-      {"a handicap edited", [&] { WriteWorkingRecord(Player(1, "Smith", 12), 2); }, 1},
+      {"a handicap edited", [&] { WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2); }, 1},
       {"the handicap back to its saved value",
-       [&] { WriteWorkingRecord(Player(1, "Smith", 10), 2); }, 0},
+       [&] { WriteWorkingRecord(PlayerOf(1, "Smith", 10), 2); }, 0},
       {"a new name typed", [&] { Type("Spring Open II", kHandicap); }, 1},
       {"the old name typed again", [&] { Type("Spring Open", kHandicap); }, 0},
       {"another method chosen", [&] { Type("Spring Open", kScratch); }, 1},
@@ -124,9 +124,9 @@ TEST_F(LifecycleTest, TheSaveQuestionGoesOnOrStopsByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteTournamentFile(0, "Spring Open", {Player(1, "Smith", 10)});
+    WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith", 10)});
     Load(0);
-    WriteWorkingRecord(Player(1, "Smith", 12), 2);
+    WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2);
     Type(c.typedName, kHandicap);
     host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", c.answer);
     if (c.refusal) host_.Expect("Save Tournament", c.refusal);
@@ -138,11 +138,11 @@ TEST_F(LifecycleTest, TheSaveQuestionGoesOnOrStopsByTheAnswer) {
 }
 
 TEST_F(LifecycleTest, ANeverSavedTournamentIsDiscardedWithoutAQuestion) {
-  WriteTournamentFile(0, "Club Cup", {Player(1, "Jones")});
+  WriteTournamentFile(0, "Club Cup", {PlayerOf(1, "Jones")});
   const auto enterDraft = [&] {
     Type("Draft", kScratch);
-    WriteWorkingRecord(Player(1, "Smith"), 2);
-    WriteWorkingRecord(Player(2, "Brown"), 3);
+    WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
+    WriteWorkingRecord(PlayerOf(2, "Brown"), 3);
     App().rememberedFlight = 3;
     App().rememberedGroup = 4;
   };
@@ -172,11 +172,11 @@ TEST_F(LifecycleTest, ANeverSavedTournamentIsDiscardedWithoutAQuestion) {
 }
 
 TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith", 10)});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith", 10)});
   // A blank record 1 is taken as it is: no name, no method.
-  WriteRecordFile(Data("VRNT0007.DAT"), {TournamentRecord{}, Player(1, "A"), Player(2, "B")});
+  WriteRecordFile(Data("VRNT0007.DAT"), {TournamentRecord{}, PlayerOf(1, "A"), PlayerOf(2, "B")});
   Load(0);
-  WriteWorkingRecord(Player(1, "Smith", 12), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2);
 
   int dialogRuns = 0;
   LoadTournamentCommand([&] {
@@ -200,13 +200,13 @@ TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
 
 TEST_F(LifecycleTest, DeleteAsksOnlyForASavedTournament) {
   Type("Draft", kScratch);
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   DeleteTournamentCommand();
   EXPECT_TRUE(host_.boxes().empty());
   EXPECT_TRUE(WorkingBytes().empty());
   EXPECT_EQ(display_.name, "");
 
-  WriteTournamentFile(2, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(2, "Spring Open", {PlayerOf(1, "Smith")});
   Load(2);
   host_.Expect("Vernmark", "Do you wish to delete all data for \"Spring Open\"?", kIdNo);
   DeleteTournamentCommand();
@@ -227,7 +227,7 @@ TEST_F(LifecycleTest, DeleteAsksOnlyForASavedTournament) {
 TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
   WriteTournamentFile(0, "Spring Open");
   Load(0);
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   // A directory in the tournament file's place cannot be replaced by a file.
   std::filesystem::remove(Data("VRNT0000.DAT"));
   std::filesystem::create_directory(Data("VRNT0000.DAT"));
@@ -235,7 +235,7 @@ TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
   SaveTournamentCommand();
   ASSERT_NE(App().workingFile, kNoFile);
 
-  WriteWorkingRecord(Player(2, "Jones"), 3);  // edits still reach the working file
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);  // edits still reach the working file
   std::filesystem::remove(Data("VRNT0000.DAT"));
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
@@ -244,7 +244,7 @@ TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
 }
 
 TEST_F(LifecycleTest, AComparisonThatFailsCountsAsAChange) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   Load(0);
   sys::Faults::Reset();
   ASSERT_EQ(ChangesNotSaved(), 0);
