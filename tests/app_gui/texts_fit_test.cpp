@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/modal_helper.h"
+#include "support/modal_helper.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_fixture.h"

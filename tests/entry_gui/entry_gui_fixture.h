@@ -8,12 +8,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QPushButton>  // modal_helper.h uses it without including it
 #include <functional>
 
 #include "editing/editing_fixture.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 

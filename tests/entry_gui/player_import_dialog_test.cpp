@@ -10,8 +10,8 @@
 #include "editing/player_import.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
-#include "platform/file_dialog_helper.h"
 #include "platform/qt_help_index.h"
+#include "support/file_dialog_helper.h"
 
 namespace vernmark::testing {
 namespace {

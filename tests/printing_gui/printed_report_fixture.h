@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/modal_helper.h"
 #include "printing/qt_report_commands.h"
 #include "printing_gui_fixture.h"
 #include "reports/report_fixture.h"
 #include "reports/report_preview.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 

@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_printing.h"
 #include "reports/player_cards_report.h"
@@ -22,6 +21,7 @@
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {

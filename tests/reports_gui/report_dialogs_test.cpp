@@ -15,13 +15,13 @@
 #include <functional>
 
 #include "platform/dialog_button_ids.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_commands.h"
 #include "printing/qt_report_printing.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "support/modal_helper.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
