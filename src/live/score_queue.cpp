@@ -14,46 +14,44 @@
 namespace vernmark {
 namespace {
 
-constexpr std::uint16_t kQueueRecordSize = 16;
-// Record 1: 'T' and the identity of the queue's tournament in bytes 1 to 8.
-constexpr std::uint8_t kTournamentKind = 'T';
-constexpr std::size_t kIdentityAt = 1;
-// Records 2 on: byte 0 the state, 1 to 9 the code and a zero, then player,
-// hole and strokes as words.
-constexpr std::uint8_t kWaiting = 'Q';
-constexpr std::uint8_t kOverridden = 'O';
-constexpr std::uint8_t kApplied = 'A';
+using Q = ScoreQueueRecord;
+constexpr std::uint16_t kQueueRecordSize = Q::kSize;
+constexpr std::uint8_t kTournamentKind = Q::kTournament;
+constexpr std::uint8_t kWaiting = Q::kWaiting;
+constexpr std::uint8_t kOverridden = Q::kOverridden;
+constexpr std::uint8_t kApplied = Q::kApplied;
 constexpr std::size_t kLargestQueue = std::size_t{1} << 24;  // far beyond any round's scores
 
 using QueueRecord = std::array<std::uint8_t, kQueueRecordSize>;
 
 QueueRecord Encode(const PhoneScore& score) {
   QueueRecord record{};
-  record[0] = kWaiting;
-  WriteTextField(record.data() + 1, 9, score.code.substr(0, 8));
-  WriteWord(record.data() + 10, score.player);
-  WriteWord(record.data() + 12, static_cast<std::uint16_t>(score.hole));
-  WriteWord(record.data() + 14, static_cast<std::uint16_t>(score.strokes));
+  record[Q::kStateOffset] = kWaiting;
+  WriteTextField(record.data() + Q::kCodeOffset, Q::kCodeOffset.kSize, score.code.substr(0, 8));
+  WriteWord(record.data() + Q::kPlayerOffset, score.player);
+  WriteWord(record.data() + Q::kHoleOffset, static_cast<std::uint16_t>(score.hole));
+  WriteWord(record.data() + Q::kStrokesOffset, static_cast<std::uint16_t>(score.strokes));
   return record;
 }
 
 PhoneScore Decode(const std::uint8_t* record) {
-  return {ReadTextField(record + 1, 9), ReadWord(record + 10), ReadWord(record + 12),
-          ReadWord(record + 14)};
+  return {ReadTextField(record + Q::kCodeOffset, Q::kCodeOffset.kSize),
+          ReadWord(record + Q::kPlayerOffset), ReadWord(record + Q::kHoleOffset),
+          ReadWord(record + Q::kStrokesOffset)};
 }
 
 QueueRecord TournamentRecordOf(std::uint64_t identity) {
   QueueRecord record{};
-  record[0] = kTournamentKind;
-  WriteIdentity(record.data() + kIdentityAt, identity);
+  record[Q::kStateOffset] = kTournamentKind;
+  WriteIdentity(record.data() + Q::kIdentityOffset, identity);
   return record;
 }
 
 // Whether the plain records (count of them) are the queue of that
 // tournament.
 bool QueueOf(const std::vector<std::uint8_t>& plain, RecordCount count, std::uint64_t identity) {
-  return count > 0 && plain[0] == kTournamentKind &&
-         ReadIdentity(plain.data() + kIdentityAt) == identity;
+  return count > 0 && plain[Q::kStateOffset] == kTournamentKind &&
+         ReadIdentity(plain.data() + Q::kIdentityOffset) == identity;
 }
 
 std::uint8_t* RecordAt(std::vector<std::uint8_t>& plain, RecordCount i) {
@@ -149,7 +147,7 @@ Status QueuedScores(std::vector<PhoneScore>& scores) {
   if (ReadQueue(queue, kOpenRead, plain, count, ours) != kOk) return kFailed;
   for (RecordCount i = 1; ours && i < count; ++i) {
     const std::uint8_t* record = RecordAt(plain, i);
-    if (record[0] == kWaiting) scores.push_back(Decode(record));
+    if (record[Q::kStateOffset] == kWaiting) scores.push_back(Decode(record));
   }
   return FileClose(queue.handle);
 }
@@ -165,16 +163,16 @@ Status ApplyQueuedScores(const std::function<PhoneScoreOutcome(const PhoneScore&
   if (!ours) return FileClose(queue.handle);
   for (RecordCount i = 1; i < count; ++i) {
     std::uint8_t* record = RecordAt(plain, i);
-    if (record[0] != kWaiting && record[0] != kOverridden) continue;
+    if (record[Q::kStateOffset] != kWaiting && record[Q::kStateOffset] != kOverridden) continue;
     const PhoneScore score = Decode(record);
     const PhoneScoreOutcome outcome =
-        record[0] == kOverridden ? PhoneScoreOutcome::kOverridden : store(score);
+        record[Q::kStateOffset] == kOverridden ? PhoneScoreOutcome::kOverridden : store(score);
     if (outcome == PhoneScoreOutcome::kFailed) return kFailed;
     QueueRecord applied{};
     std::copy_n(record, kQueueRecordSize, applied.begin());
-    applied[0] = kApplied;
+    applied[Q::kStateOffset] = kApplied;
     if (WriteQueueRecord(queue, applied, i + 1) != kOk) return kFailed;
-    record[0] = kApplied;
+    record[Q::kStateOffset] = kApplied;
     if (done) done(score, outcome);
   }
   if (FileClose(queue.handle) != kOk) return kFailed;
@@ -190,7 +188,7 @@ void MarkScoresOverridden(std::uint16_t player, std::uint32_t holes) {
   if (ReadQueue(queue, kOpenReadWrite, plain, count, ours) != kOk || !ours) return;
   for (RecordCount i = 1; i < count; ++i) {
     std::uint8_t* record = RecordAt(plain, i);
-    if (record[0] != kWaiting) continue;
+    if (record[Q::kStateOffset] != kWaiting) continue;
     const PhoneScore score = Decode(record);
     if (score.player != player || score.hole < 1 || score.hole > static_cast<int>(kHoleCount) ||
         (holes >> (score.hole - 1) & 1) == 0) {
@@ -198,7 +196,7 @@ void MarkScoresOverridden(std::uint16_t player, std::uint32_t holes) {
     }
     QueueRecord overridden{};
     std::copy_n(record, kQueueRecordSize, overridden.begin());
-    overridden[0] = kOverridden;
+    overridden[Q::kStateOffset] = kOverridden;
     // A mark that fails has shown its message; the score then stays waiting.
     if (WriteQueueRecord(queue, overridden, i + 1) != kOk) return;
   }
@@ -216,7 +214,7 @@ int WaitingScoreCount(const std::string& workingFileName, std::uint64_t identity
   if (!QueueOf(plain, count, identity)) return 0;
   int waiting = 0;
   for (RecordCount i = 1; i < count; ++i) {
-    if (RecordAt(plain, i)[0] == kWaiting) ++waiting;
+    if (RecordAt(plain, i)[Q::kStateOffset] == kWaiting) ++waiting;
   }
   return waiting;
 }

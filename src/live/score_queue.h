@@ -17,9 +17,36 @@
 #include <vector>
 
 #include "base/file_handle.h"
+#include "base/record_layout.h"
 #include "live/phone_score.h"
 
 namespace vernmark {
+
+// The queue file's 16-byte records. Record 1 names the tournament; each
+// record after it holds one score, with its state.
+struct ScoreQueueRecord {
+  static constexpr std::uint16_t kSize = 16;
+  static constexpr ByteField kStateOffset{0};
+  // Record 1: the state 'T' and the tournament's identity.
+  static constexpr RecordField<8> kIdentityOffset{1};
+  // A score: the group's code and a zero, then player, hole and strokes.
+  static constexpr RecordField<9> kCodeOffset{1};
+  static constexpr WordField kPlayerOffset{10};
+  static constexpr WordField kHoleOffset{12};
+  static constexpr WordField kStrokesOffset{14};
+
+  static constexpr std::uint8_t kTournament = 'T';
+  static constexpr std::uint8_t kWaiting = 'Q';
+  static constexpr std::uint8_t kOverridden = 'O';
+  static constexpr std::uint8_t kApplied = 'A';
+};
+constexpr auto kQueueTournamentLayout =
+    LayoutOf(ScoreQueueRecord::kStateOffset, ScoreQueueRecord::kIdentityOffset);
+constexpr auto kQueueScoreLayout = LayoutOf(
+    ScoreQueueRecord::kStateOffset, ScoreQueueRecord::kCodeOffset, ScoreQueueRecord::kPlayerOffset,
+    ScoreQueueRecord::kHoleOffset, ScoreQueueRecord::kStrokesOffset);
+static_assert(IsSoundLayout(kQueueTournamentLayout, ScoreQueueRecord::kSize));
+static_assert(IsSoundLayout(kQueueScoreLayout, ScoreQueueRecord::kSize));
 
 // The working file's name + ".scores".
 std::string ScoreQueueFileName();

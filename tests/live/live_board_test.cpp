@@ -214,7 +214,7 @@ TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) 
   EXPECT_NE(ConstGroupRecord(ReadWorking(3)).entryCode(), "ABCDEFGH");
   EXPECT_TRUE(IsEntryCode(ConstGroupRecord(ReadWorking(3)).entryCode()));
   // The code's bytes lie after the other information and end with a zero.
-  EXPECT_EQ(ReadWorking(3).bytes[218 + 8], 0);
+  EXPECT_EQ(ReadWorking(3).bytes[GroupRecord::kEntryCodeOffset + 8], 0);
 }
 
 }  // namespace

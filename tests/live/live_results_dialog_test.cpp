@@ -239,7 +239,9 @@ TEST_F(LiveResultsDialogTest, ShowsTheGroupsInStartOrderAndRenewsTheSelectedCode
 // emptied or put in another's place, or another tournament identity in the
 // header; a tournament getting its first identity stays open.
 TEST_F(LiveResultsDialogTest, StopsWhenAnotherTournamentIsOpen) {
-  auto setIdentity = [](std::uint8_t first) { App().header.bytes[310] = first; };
+  auto setIdentity = [](std::uint8_t first) {
+    App().header.bytes[HeaderRecord::kIdentityOffset] = first;
+  };
   const std::string path = App().workingFileName;
   struct Case {
     const char* what;

@@ -60,12 +60,13 @@ class PhoneScoreTest : public ReportTest {
   }
   static std::array<std::uint8_t, 16> ScoreRecord(const char* code, std::uint16_t player,
                                                   std::uint16_t hole, std::uint16_t strokes) {
+    using Q = ScoreQueueRecord;
     std::array<std::uint8_t, 16> record{};
-    record[0] = 'Q';
-    WriteTextField(record.data() + 1, 9, code);
-    WriteWord(record.data() + 10, player);
-    WriteWord(record.data() + 12, hole);
-    WriteWord(record.data() + 14, strokes);
+    record[Q::kStateOffset] = Q::kWaiting;
+    WriteTextField(record.data() + Q::kCodeOffset, Q::kCodeOffset.kSize, code);
+    WriteWord(record.data() + Q::kPlayerOffset, player);
+    WriteWord(record.data() + Q::kHoleOffset, hole);
+    WriteWord(record.data() + Q::kStrokesOffset, strokes);
     return record;
   }
 };
@@ -109,7 +110,7 @@ TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
   ASSERT_EQ(FileWrite(App().workingFile, lee.data(), kTournamentRecordSize, 5), kOk);
   EXPECT_EQ(StorePhoneScore({"CCCCDDDD", 2, 1, 4}), PhoneScoreOutcome::kChecked);
   EXPECT_EQ(ScoresOf(5), HoleArray{});
-  EXPECT_EQ(ReadWorking(5).bytes[166], 1);
+  EXPECT_EQ(ReadWorking(5).bytes[PlayerRecord::kCheckedOffset], 1);
 }
 
 TEST_F(PhoneScoreTest, TheGroupCardListsTheGroupsPlayers) {
@@ -203,8 +204,9 @@ TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded
 // queued score starts a queue of the current tournament in its place.
 TEST_F(PhoneScoreTest, AQueueOfAnotherTournamentIsNeverApplied) {
   std::array<std::uint8_t, 16> another{};
-  another[0] = 'T';
-  WriteIdentity(another.data() + 1, CurrentTournamentIdentity() + 1);
+  another[ScoreQueueRecord::kStateOffset] = ScoreQueueRecord::kTournament;
+  WriteIdentity(another.data() + ScoreQueueRecord::kIdentityOffset,
+                CurrentTournamentIdentity() + 1);
   const std::vector<std::vector<std::array<std::uint8_t, 16>>> queues = {
       {another, ScoreRecord("AAAABBBB", 1, 4, 9)},
       {ScoreRecord("AAAABBBB", 1, 4, 9)},

@@ -25,7 +25,8 @@ TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges
   WriteTournamentFile(0, "Club Cup");
   WriteAllBytes(Data("VRNT0001.DAT"), {});  // an empty file holds no name
   TournamentRecord notAHeader = HeaderOf("Spring Open");
-  notAHeader.bytes[4] = 'X';  // the signature spoilt: never a duplicate
+  notAHeader.bytes[HeaderRecord::kSignatureOffset + 3] =
+      'X';  // the signature spoilt: never a duplicate
   WriteRecordFile(Data("VRNT0003.DAT"), {notAHeader});
   WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kHandicap);
