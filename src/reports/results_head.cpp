@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scoring/playing_handicap.h"
+#include "scoring/scoring_method.h"
 
 namespace vernmark {
 namespace {
@@ -14,30 +15,6 @@ constexpr std::array<const char*, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", 
 constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
                                               "May",       "June",     "July",     "August",
                                               "September", "October",  "November", "December"};
-
-// The method's name as the main window's buttons give it.
-std::string MethodName(std::uint16_t method) {
-  switch (method) {
-    case kScratch:
-      return "Scratch";
-    case kHandicap:
-      return "Handicap";
-    case kPeoriaRules:
-      return "Peoria Rules";
-    case kCallawayRules:
-      return "Callaway Rules";
-    case kStableford:
-      return "Stableford";
-    default:
-      return {};
-  }
-}
-
-// The methods whose handicaps are the Playing Handicaps of the players'
-// Handicap Indexes, and so take the allowance.
-bool TakesAllowance(std::uint16_t method) {
-  return method == kHandicap || method == kStableford;
-}
 
 }  // namespace
 
@@ -59,9 +36,11 @@ std::string ResultsHeadText(ConstHeaderRecord header) {
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())
     parts.push_back(date);
-  const std::uint16_t method = header.scoringMethod();
-  if (const std::string name = MethodName(method); !name.empty()) parts.push_back(name);
-  if (TakesAllowance(method)) {
+  // A method whose handicaps are the Playing Handicaps of the players'
+  // Handicap Indexes takes the allowance.
+  const ScoringMethodRow& method = MethodOf(header);
+  if (*method.name != '\0') parts.push_back(method.name);
+  if (method.takesHandicapIndex) {
     parts.push_back("allowance " + std::to_string(EffectiveAllowance(header.allowance())) + "%");
   }
   std::string text;

@@ -233,6 +233,8 @@ TEST(ResultsHead, NamesTheCourseTheDateTheMethodAndTheAllowance) {
       {"Vernmark Links", 20250614, kStableford, 95,
        "Vernmark Links - Saturday 14 June 2025 - Stableford - allowance 95%"},
       {"Vernmark Links", 0, kHandicap, 0, "Vernmark Links - Handicap - allowance 100%"},
+      {"", 0, kParBogey, 90, "Par/Bogey - allowance 90%"},
+      {"Old Course", 0, kNoMethod, 95, "Old Course"},  // no method chosen: none named
       // Methods whose handicaps are not Playing Handicaps take no allowance.
       {"", 20240229, kScratch, 95, "Thursday 29 February 2024 - Scratch"},
       {"Old Course", 20251231, kPeoriaRules, 90,
