@@ -4,14 +4,20 @@
 //
 //   live_page_host DIRECTORY [PLAYERS]
 //   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
-//   live_page_host DIRECTORY PLAYERS --load-figures
+//   live_page_host DIRECTORY PLAYERS --load-figures [--window]
 //
 // With --load-figures it also prints the time one board takes to build
-// ("BUILD_MS"), and the longest the event loop was held ("LOOP_MAX_MS",
-// each time it grows), for the load benchmark.
+// ("BUILD_MS"), and every time the window's event loop was held for more
+// than 20 ms ("LOOP_HELD_MS"), for the load benchmark; with --window the
+// server is started as the Live Results window starts it, with the window
+// open.
 //
 // The second form starts live results as the window does, sends two scores
 // and saves a picture of the Live Results window.
+//
+// Group g has the entry code "AAAABBB" and the g-th character of the code
+// alphabet for g up to 30 (group 1: "AAAABBB3"), else "CC" and g in six
+// characters of the alphabet, first character most significant.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,6 +28,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/app_context.h"
@@ -34,6 +41,16 @@
 namespace {
 
 using namespace vernmark;
+
+constexpr char kAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// The tests and the load benchmark know every group's code (see above).
+std::string GroupCode(int g) {
+  if (g <= 30) return "AAAABBB" + std::string(1, kAlphabet[g]);
+  std::string code = "CC000000";
+  for (int i = 7, rest = g; i >= 2; --i, rest /= 31) code[static_cast<std::size_t>(i)] = kAlphabet[rest % 31];
+  return code;
+}
 
 void Append(TournamentRecord record, RecordNumber& next) {
   SetTournamentSignature(record);
@@ -69,13 +86,7 @@ int main(int argc, char** argv) {
     record.setKind(kGroupKind);
     GroupRecord(record).setId(static_cast<std::uint16_t>(g));
     GroupRecord(record).setName("Group " + std::to_string(g));
-    // The first group's code is known to the tests; the others' follow it.
-    std::string code = "AAAABBB" + std::string(1, "23456789ABCDEFGHJKMNPQRSTUVWXYZ"[g % 31]);
-    if (g > 31) code = "CCCC" + std::to_string(1000 + g).substr(0, 4);
-    for (char& c : code) {
-      if (c == '0' || c == '1') c = 'Z';
-    }
-    GroupRecord(record).setEntryCode(code);
+    GroupRecord(record).setEntryCode(GroupCode(g));
     Append(record, next);
   }
   const char* lastNames[] = {"Ames", "Brown", "Cole", "Diaz", "Evans", "Ford", "Gray", "Hill"};
@@ -123,18 +134,29 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  LiveServer server;
+  const bool figures = argc > 3 && std::string(argv[3]) == "--load-figures";
+  const bool window = argc > 4 && std::string(argv[4]) == "--window";
+  std::unique_ptr<LiveServer> own;
+  LiveServer* server = nullptr;
   QString error;
-  if (!server.Listen(QHostAddress::LocalHost, 0, error)) {
+  if (window) {
+    if (TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) {
+      server = TheLiveResults().server();
+      ShowLiveResultsDialog(nullptr);
+    }
+  } else {
+    own = std::make_unique<LiveServer>();
+    if (own->Listen(QHostAddress::LocalHost, 0, error)) server = own.get();
+  }
+  if (server == nullptr) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
-  std::printf("PORT %u\n", server.port());
+  std::printf("PORT %u\n", server->port());
   std::fflush(stdout);
   QTimer loopWatch;
   QElapsedTimer sinceTick;
-  qint64 longest = 0;
-  if (argc > 3 && std::string(argv[3]) == "--load-figures") {
+  if (figures) {
     QElapsedTimer build;
     build.start();
     LiveBoard board;
@@ -147,9 +169,8 @@ int main(int argc, char** argv) {
     loopWatch.setTimerType(Qt::PreciseTimer);
     QObject::connect(&loopWatch, &QTimer::timeout, [&] {
       const qint64 held = sinceTick.restart() - 5;
-      if (held > longest) {
-        longest = held;
-        std::printf("LOOP_MAX_MS %lld\n", static_cast<long long>(longest));
+      if (held > 20) {
+        std::printf("LOOP_HELD_MS %lld\n", static_cast<long long>(held));
         std::fflush(stdout);
       }
     });
