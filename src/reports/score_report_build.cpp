@@ -29,23 +29,23 @@ bool SortsInBlocks(std::uint16_t primary) {
   return primary >= kSortByGender && primary <= kSortByFlight;
 }
 
-// Which number of a line the sort and the ranks go by.
-enum class SortKey { kNone, kGross, kNet };
+// Which number of a line the sort and the ranks go by: the "net" order is
+// by points under Stableford.
+enum class SortKey { kNone, kGross, kNet, kPoints };
 
-SortKey KeyFor(const ScoreReportOptions& orders) {
+SortKey KeyFor(const ScoreReportOptions& orders, bool stableford) {
   if (orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore)
-    return SortKey::kNet;
+    return stableford ? SortKey::kPoints : SortKey::kNet;
   if (orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore)
     return SortKey::kGross;
   return SortKey::kNone;
 }
 
 // A line's value in the sort, smaller first: the gross or net score, a
-// score of 0 (no score) after every other; under Stableford the "net"
-// order is by points, the most first, the players without a gross score
-// last.
+// score of 0 (no score) after every other; by points, the most first, the
+// players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
-  if (key == SortKey::kNet && PlayedAsStableford()) {
+  if (key == SortKey::kPoints) {
     return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
   }
   const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
@@ -58,9 +58,9 @@ bool Beats(std::uint32_t challenger, std::uint32_t holder) {
   return challenger < holder;
 }
 
-CountbackScore CountbackScoreFor(SortKey key) {
+CountbackScore CountbackScoreFor(SortKey key, bool stableford) {
   if (key == SortKey::kGross) return CountbackScore::kGross;
-  return PlayedAsStableford() ? CountbackScore::kPoints : CountbackScore::kNet;
+  return stableford ? CountbackScore::kPoints : CountbackScore::kNet;
 }
 
 std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
@@ -73,9 +73,10 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 // Phase 1: the lines, block by block, in the working file's order.
 class ScoreLineWriter {
  public:
-  ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths, CountbackScore countback)
-      : field_(field), sink_(sink), widths_(widths), countback_(countback) {}
+  ScoreLineWriter(const TournamentRecord& header, const FieldRecords& field,
+                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths,
+                  CountbackScore countback)
+      : header_(header), field_(field), sink_(sink), widths_(widths), countback_(countback) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -85,7 +86,7 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const ConstHeaderRecord header(App().header);
+    const ConstHeaderRecord header(header_);
     const PlayerResult result = ComputePlayerResult(header, player);
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
@@ -125,6 +126,7 @@ class ScoreLineWriter {
     width = std::max<std::uint16_t>(width, static_cast<std::uint16_t>(text.size()));
   }
 
+  const TournamentRecord& header_;
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
@@ -161,11 +163,12 @@ Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separat
   });
 }
 
-Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& sink,
+Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& header,
+                  const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
-  FieldRecords field;
-  if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths, CountbackScoreFor(KeyFor(orders)));
+  const bool stableford = ConstHeaderRecord(header).scoringMethod() == kStableford;
+  ScoreLineWriter writer(header, field, sink, widths,
+                         CountbackScoreFor(KeyFor(orders, stableford), stableford));
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
@@ -315,14 +318,25 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  widths.points = PlayedAsStableford();
+  FieldRecords field;
+  if (field.Open() != kOk) return kFailed;
   LineSink<ScoreReportLine> sink(workFile);
-  if (WriteLines(orders, sink, widths) != kOk) return kFailed;
-  const SortKey key = KeyFor(orders);
+  if (BuildScoreReport(orders, App().header, field, sink, widths) != kOk) return kFailed;
+  return sink.Finish();
+}
+
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        const FieldRecords& field, LineSink<ScoreReportLine>& sink,
+                        ScoreReportWidths& widths) {
+  widths = ScoreReportWidths{};
+  const bool stableford = ConstHeaderRecord(header).scoringMethod() == kStableford;
+  widths.points = stableford;
+  if (WriteLines(orders, header, field, sink, widths) != kOk) return kFailed;
+  const SortKey key = KeyFor(orders, stableford);
   const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
   const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
                                orders.secondarySort == kThenByNetScore);
-  if (!sorts) return sink.Finish();  // by name: the file's name order
+  if (!sorts) return kOk;  // by name: the file's name order
 
   RecordStore& lines = sink.store();
   RecordCount lineCount = 0;
@@ -339,7 +353,6 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
       if (placed != kOk) return kFailed;
     }
   }
-  if (sink.Finish() != kOk) return kFailed;
   widths.ranked = ranks;
   widths.countback = AnyCountbackStep(widths.texts);
   return kOk;

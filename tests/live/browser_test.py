@@ -117,7 +117,8 @@ def run(driver, base, shots):
 
     # A score from elsewhere reaches the open board by itself within 2 s.
     driver.execute_script(
-        "fetch('/api/scores', {method: 'POST', body: JSON.stringify("
+        "fetch('/api/scores', {method: 'POST', headers: {'Content-Type': 'application/json'},"
+        " body: JSON.stringify("
         "{code: 'AAAABBB3', player: 1, hole: 3, strokes: 3})})")
     WebDriverWait(driver, 4).until(lambda d: [
         c.text for c in d.find_elements(By.CSS_SELECTOR, "tr[data-id='1'] td")][2] == "3")

@@ -9,7 +9,7 @@ requests were answered, the median, 99th percentile and longest answer
 times, and how long the window's event loop was held. Only 127.0.0.1.
 
     live_load_bench.py LIVE_PAGE_HOST [--seconds 30] [--players 10000,30000]
-                       [--phones 1000] [--window closed,open]
+                       [--phones 1000] [--window closed,open] [--file-limit 1024]
 
 The phones run as asyncio clients in several processes, so that the
 clients are not what is measured.
@@ -148,21 +148,20 @@ def clients(port, phones, groups, seconds, results):
     results.put(figures)
 
 
-def usual_file_limit():
-    """The program runs with the usual limit of 1,024 open files."""
-    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
-    resource.setrlimit(resource.RLIMIT_NOFILE, (min(1024, hard), hard))
+def run(host, players, phones, seconds, window, file_limit):
+    def usual_file_limit():
+        hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+        resource.setrlimit(resource.RLIMIT_NOFILE, (min(file_limit, hard), hard))
 
-
-def run(host, players, phones, seconds, window):
     with tempfile.TemporaryDirectory() as work:
         command = [host, os.path.join(work, "home"), str(players), "--load-figures"]
         if window:
             command.append("--window")
         environment = dict(os.environ)
         environment.setdefault("QT_QPA_PLATFORM", "offscreen")
-        server = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment,
-                                  preexec_fn=usual_file_limit)
+        errors = open(os.path.join(work, "errors"), "w+")
+        server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=errors, text=True,
+                                  env=environment, preexec_fn=usual_file_limit)
         port = int(server.stdout.readline().split()[1])
         build = server.stdout.readline().split()
         held = []
@@ -186,6 +185,8 @@ def run(host, players, phones, seconds, window):
             worker.join()
         server.terminate()
         server.wait(10)
+        errors.seek(0)
+        boxes = sum(1 for line in errors if "System Error" in line)
 
     def merged(key):
         return [value for f in figures for value in f[key]]
@@ -197,8 +198,9 @@ def run(host, players, phones, seconds, window):
         values = sorted(values)
         return values[min(len(values) - 1, int(len(values) * q))] * 1000
 
-    print("%d players, %d phones, window %s, %.0f s (load %.1f):" %
-          (players, phones, "open" if window else "closed", seconds, os.getloadavg()[0]))
+    print("%d players, %d phones, window %s, %.0f s, %d open files (load %.1f):" %
+          (players, phones, "open" if window else "closed", seconds, file_limit,
+           os.getloadavg()[0]))
     print("  one board built in %s ms (%s bytes of JSON)" % (build[1], build[2]))
     print("  board reads: %d answered (%d in full, %d unchanged, %.1f MB), "
           "median %.1f ms, 99%% within %.1f ms, longest %.1f ms" %
@@ -207,6 +209,7 @@ def run(host, players, phones, seconds, window):
            ms(board, 1.0)))
     print("  scores sent: %d answered, 99%% within %.1f ms" % (len(score), ms(score, 0.99)))
     print("  not answered or refused: %d %s" % (len(failures), failures[:5]))
+    print("  \"System Error\" boxes: %d" % boxes)
     print("  window's event loop held at most %d ms; %d times over 50 ms" %
           (max(held, default=0), sum(1 for h in held if h > 50)))
 
@@ -218,10 +221,13 @@ def main():
     parser.add_argument("--players", default="10000,30000")
     parser.add_argument("--phones", type=int, default=1000)
     parser.add_argument("--window", default="closed,open")
+    parser.add_argument("--file-limit", type=int, default=1024,
+                        help="the program's limit of open files (1,024 is the usual one)")
     arguments = parser.parse_args()
     for players in (int(p) for p in arguments.players.split(",")):
         for window in arguments.window.split(","):
-            run(arguments.host, players, arguments.phones, arguments.seconds, window == "open")
+            run(arguments.host, players, arguments.phones, arguments.seconds, window == "open",
+                arguments.file_limit)
 
 
 if __name__ == "__main__":
