@@ -160,8 +160,9 @@ def run(host, players, phones, seconds, window, file_limit):
         environment = dict(os.environ)
         environment.setdefault("QT_QPA_PLATFORM", "offscreen")
         errors = open(os.path.join(work, "errors"), "w+")
-        server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=errors, text=True,
-                                  env=environment, preexec_fn=usual_file_limit)
+        server = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=errors, text=True, env=environment,
+                                  preexec_fn=usual_file_limit)
         port = int(server.stdout.readline().split()[1])
         build = server.stdout.readline().split()
         held = []
@@ -170,7 +171,8 @@ def run(host, players, phones, seconds, window, file_limit):
             for line in server.stdout:
                 if line.startswith("LOOP_HELD_MS"):
                     held.append(int(line.split()[1]))
-        threading.Thread(target=read_holds, daemon=True).start()
+        reader = threading.Thread(target=read_holds, daemon=True)
+        reader.start()
         results = multiprocessing.Queue()
         workers = []
         for p in range(PROCESSES):
@@ -183,8 +185,14 @@ def run(host, players, phones, seconds, window, file_limit):
         figures = [results.get() for _ in workers]
         for worker in workers:
             worker.join()
-        server.terminate()
-        server.wait(10)
+        # The end of its input: a hold of the window still going on is told.
+        server.stdin.close()
+        try:
+            server.wait(5)
+        except subprocess.TimeoutExpired:
+            server.terminate()
+            server.wait(10)
+        reader.join(5)
         errors.seek(0)
         boxes = sum(1 for line in errors if "System Error" in line)
 

@@ -8,9 +8,9 @@
 //
 // With --load-figures it also prints the time one board takes to build
 // ("BUILD_MS"), and every time the window's event loop was held for more
-// than 20 ms ("LOOP_HELD_MS"), for the load benchmark; with --window the
-// server is started as the Live Results window starts it, with the window
-// open.
+// than 20 ms ("LOOP_HELD_MS"), for the load benchmark, and ends when its
+// standard input ends; with --window the server is started as the Live
+// Results window starts it, with the window open.
 //
 // The second form starts live results as the window does, sends two scores
 // and saves a picture of the Live Results window.
@@ -26,10 +26,14 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "base/app_context.h"
 #include "live/live_board.h"
@@ -50,6 +54,17 @@ std::string GroupCode(int g) {
   std::string code = "CC000000";
   for (int i = 7, rest = g; i >= 2; --i, rest /= 31) code[static_cast<std::size_t>(i)] = kAlphabet[rest % 31];
   return code;
+}
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void Print(const char* what, std::int64_t ms) {
+  std::printf("%s %lld\n", what, static_cast<long long>(ms));
+  std::fflush(stdout);
 }
 
 void Append(TournamentRecord record, RecordNumber& next) {
@@ -154,8 +169,8 @@ int main(int argc, char** argv) {
   }
   std::printf("PORT %u\n", server->port());
   std::fflush(stdout);
-  QTimer loopWatch;
-  QElapsedTimer sinceTick;
+  QTimer loopTick;
+  std::atomic<std::int64_t> lastTick{NowMs()};
   if (figures) {
     QElapsedTimer build;
     build.start();
@@ -165,17 +180,32 @@ int main(int argc, char** argv) {
     std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
                 json.size());
     std::fflush(stdout);
-    // A tick every 5 ms: a late tick is the time the loop was held.
-    loopWatch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&loopWatch, &QTimer::timeout, [&] {
-      const qint64 held = sinceTick.restart() - 5;
-      if (held > 20) {
-        std::printf("LOOP_HELD_MS %lld\n", static_cast<long long>(held));
-        std::fflush(stdout);
+    // The window's event loop ticks every 5 ms; a watcher on a thread of its
+    // own tells each time a tick came more than 20 ms late, and at the end
+    // of its input (the benchmark closes it) a hold still going on.
+    loopTick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&loopTick, &QTimer::timeout, [&lastTick] { lastTick = NowMs(); });
+    loopTick.start(5);
+    std::thread([&lastTick] {
+      std::int64_t longest = 0;
+      for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::int64_t held = NowMs() - lastTick - 5;
+        if (held > longest) {
+          longest = held;
+        } else if (held < longest) {
+          if (longest > 20) Print("LOOP_HELD_MS", longest);
+          longest = 0;
+        }
       }
-    });
-    sinceTick.start();
-    loopWatch.start(5);
+    }).detach();
+    std::thread([&lastTick] {
+      while (std::getchar() != EOF) {
+      }
+      const std::int64_t held = NowMs() - lastTick - 5;
+      if (held > 20) Print("LOOP_HELD_MS", held);
+      std::_Exit(0);
+    }).detach();
   }
   return application.exec();
 }
