@@ -56,6 +56,7 @@ constexpr std::size_t kMaxRefused = 64;
 constexpr int kPartGzipFrom = 1024;
 constexpr int kPartGzipUpTo = 256 * 1024;
 constexpr std::size_t kMaxParts = 64;
+constexpr qsizetype kMaxPartBytes = 16 * 1024 * 1024;
 
 // The static files, each by its one path.
 struct StaticFile {
@@ -219,6 +220,8 @@ HttpConnections::~HttpConnections() {
     c->socket->disconnect(this);
     c->socket->abort();
   }
+  // Its sockets with it, while what they tell of going is still here.
+  delete listener_;
 }
 
 bool HttpConnections::Listen(const QHostAddress& address, quint16 port, QString& error) {
@@ -463,7 +466,10 @@ void HttpConnections::SendBoard(Connection& c) {
   } else {
     auto found = parts_.find(*c.part);
     if (found == parts_.end()) {
-      if (parts_.size() >= kMaxParts) parts_.clear();
+      if (parts_.size() >= kMaxParts || partBytes_ > kMaxPartBytes) {
+        parts_.clear();
+        partBytes_ = 0;
+      }
       BoardPart part;
       const std::string json = BoardPartJson(*board_, c.part->first, c.part->second);
       part.json = QByteArray::fromStdString(json);
@@ -471,6 +477,7 @@ void HttpConnections::SendBoard(Connection& c) {
       if (part.json.size() >= kPartGzipFrom && part.json.size() <= kPartGzipUpTo) {
         part.gzip = QByteArray::fromStdString(Gzip(json));
       }
+      partBytes_ += part.json.size() + part.gzip.size();
       found = parts_.emplace(*c.part, std::move(part)).first;
     }
     tag = found->second.tag;
@@ -505,6 +512,7 @@ void HttpConnections::BoardLooked() {
 void HttpConnections::SetBoard(std::shared_ptr<const BoardAnswer> board) {
   board_ = std::move(board);
   parts_.clear();
+  partBytes_ = 0;
   std::vector<quint64> waiting;
   waiting.swap(waitingForBoard_);
   for (const quint64 id : waiting) {

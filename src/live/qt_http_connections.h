@@ -101,6 +101,7 @@ class HttpConnections : public QObject {
 
   std::shared_ptr<const BoardAnswer> board_;
   std::map<std::pair<std::size_t, std::size_t>, BoardPart> parts_;
+  qsizetype partBytes_ = 0;
   std::vector<quint64> waitingForBoard_;
   bool lookPending_ = false;
   QElapsedTimer lastLook_;

@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     // The window's event loop ticks every 5 ms; a watcher on a thread of its
     // own tells each time a tick came more than 20 ms late, and at the end
     // of its input (the benchmark closes it) a hold still going on.
+    lastTick = NowMs();
     loopTick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&loopTick, &QTimer::timeout, [&lastTick] { lastTick = NowMs(); });
     loopTick.start(5);
