@@ -14,6 +14,7 @@
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/scoring_method.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -72,14 +73,26 @@ std::string ChangedUtc(const std::string& path) {
 }  // namespace
 
 std::string ScoringMethodName(std::uint16_t method) {
-  switch (method) {
-    case kScratch: return "Scratch";
-    case kHandicap: return "Handicap";
-    case kPeoriaRules: return "Peoria Rules";
-    case kCallawayRules: return "Callaway Rules";
-    case kStableford: return "Stableford";
-    default: return {};
+  return MethodOf(method).name;
+}
+
+std::vector<std::string> BoardColumns(std::uint16_t method) {
+  switch (MethodOf(method).column) {
+    case ResultColumn::kScore: return {"gross"};
+    case ResultColumn::kPoints: return {"gross", "handicap", "net", "points"};
+    case ResultColumn::kResult: return {"gross", "handicap", "net", "result"};
+    case ResultColumn::kNet: break;
   }
+  return {"gross", "handicap", "net"};
+}
+
+std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders) {
+  const bool byNet =
+      orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore;
+  const bool byGross =
+      orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore;
+  if (byGross && !byNet) return "gross";
+  return BoardColumns(method).back();
 }
 
 Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source) {
@@ -103,6 +116,9 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
+  const ScoringMethodRow& method = MethodOf(header);
+  board.columns = BoardColumns(header.scoringMethod());
+  board.ranking = RankingColumn(header.scoringMethod(), source.orders);
   board.updated = source.updated;
   board.entries.reserve(lines.size());
   int block = 1;
@@ -123,7 +139,11 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     entry.gross = line.gross();
     entry.handicap = HandicapText(line.handicap());
     entry.net = line.net();
-    entry.points = line.points();
+    if (method.column == ResultColumn::kResult) {
+      entry.result = ResultColumnText(line, method.column);
+    } else {
+      entry.points = line.points();
+    }
     board.entries.push_back(std::move(entry));
   }
   return kOk;
@@ -144,13 +164,17 @@ Status BuildLiveBoard(LiveBoard& board) {
 std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts) {
   std::string json = "{\"tournament\":" + JsonString(board.tournament) +
                      ",\"method\":" + JsonString(board.method) +
-                     ",\"updated\":" + JsonString(board.updated) + ",\"entries\":[";
+                     ",\"updated\":" + JsonString(board.updated) + ",\"columns\":[";
+  for (std::size_t i = 0; i < board.columns.size(); ++i) {
+    json += (i == 0 ? "" : ",") + JsonString(board.columns[i]);
+  }
+  json += "],\"ranking\":" + JsonString(board.ranking) + ",\"entries\":[";
   if (entryStarts != nullptr) {
     entryStarts->clear();
     entryStarts->reserve(board.entries.size() + 1);
   }
-  // About 180 bytes an entry.
-  json.reserve(json.size() + board.entries.size() * 192 + 2);
+  // About 200 bytes an entry.
+  json.reserve(json.size() + board.entries.size() * 208 + 2);
   bool first = true;
   for (const BoardEntry& e : board.entries) {
     if (!first) json += ',';
@@ -161,15 +185,19 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
             ",\"gender\":" + JsonString(e.gender) + ",\"group\":" + JsonString(e.group) +
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
-            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) + "}";
+            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
+            ",\"result\":" + JsonString(e.result) + "}";
   }
   if (entryStarts != nullptr) entryStarts->push_back(json.size());
   return json + "]}";
 }
 
 std::string BoardHtmlPage(const LiveBoard& board) {
-  const bool scratch = board.method == "Scratch";
-  const bool stableford = board.method == "Stableford";
+  const ScoringMethodRow* method = FindScoringMethodByName(board.method);
+  const ResultColumn column = method != nullptr ? method->column : ResultColumn::kNet;
+  const bool scratch = column == ResultColumn::kScore;
+  const bool byPoints = column == ResultColumn::kPoints;
+  const bool byResult = column == ResultColumn::kResult;
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -187,7 +215,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
               "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
-      if (stableford) html += "<th class=\"n\">POINTS</th>";
+      if (byPoints) html += "<th class=\"n\">POINTS</th>";
+      if (byResult) html += "<th class=\"n\">RESULT</th>";
       html += "</tr></thead><tbody>\n";
     }
     html += "<tr><td class=\"n\">" + HtmlText(e.rank) + "</td><td>" + HtmlText(e.player) +
@@ -197,7 +226,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<td class=\"n\">" + HtmlText(e.handicap) + "</td><td class=\"n\">" +
               std::to_string(e.net) + "</td>";
     }
-    if (stableford) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byPoints) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byResult) html += "<td class=\"n\">" + HtmlText(e.result) + "</td>";
     html += "</tr>\n";
   }
   if (block != 0) html += "</tbody></table>\n";

@@ -28,18 +28,28 @@ struct BoardEntry {
   std::uint16_t gross = 0;
   std::string handicap;  // as the reports show it: "14", "+2"
   std::uint16_t net = 0;
-  std::uint16_t points = 0;
+  std::uint16_t points = 0;  // Stableford
+  std::string result;        // Par/Bogey: "+2", "-3", "0"; empty otherwise
 };
 
 struct LiveBoard {
   std::string tournament;
   std::string method;   // "Scratch", "Handicap", ... ; empty while none is chosen
   std::string updated;  // the time of the last change, ISO 8601 in UTC
+  // The entries' score fields the board shows, in order ("gross",
+  // "handicap", "net", "points"), and the one of them its order ranks by.
+  std::vector<std::string> columns;
+  std::string ranking;
   std::vector<BoardEntry> entries;
 };
 
 // The name of a scoring method as the board gives it.
 std::string ScoringMethodName(std::uint16_t method);
+// The score fields the board shows under a method, and the one that ranks:
+// the method's own (gross under Scratch, points under Stableford, else
+// net), or the gross score when the report is sorted by it.
+std::vector<std::string> BoardColumns(std::uint16_t method);
+std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders);
 
 // What a board is built from, taken at once in the window's thread so that
 // the records are never read while a write is under way: the working
@@ -66,9 +76,9 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board);
 // The same with the options the tournament scores report has now.
 Status BuildLiveBoard(LiveBoard& board);
 
-// {"tournament", "method", "updated", "entries": [...]} in UTF-8. When
-// entryStarts is given, it gets where each entry begins in the text and,
-// last, where the closing "]" lies.
+// {"tournament", "method", "updated", "columns", "ranking", "entries": [...]}
+// in UTF-8. When entryStarts is given, it gets where each entry begins in
+// the text and, last, where the closing "]" lies.
 std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts = nullptr);
 // A complete page showing the board, with no script and nothing loaded
 // from elsewhere.

@@ -425,7 +425,9 @@ void HttpConnections::Route(Connection& c, const HttpRequest& request) {
     }
     PhoneScore score;
     if (!ParseScore(request.body, score)) {
-      SendError(c, 400, "malformed");
+      server_->Ask(id, [score, address](LiveServer& live) {
+        return live.AnswerMalformedScore(score, address);
+      });
       return;
     }
     server_->Ask(id, [score, address](LiveServer& live) { return live.AnswerScore(score, address); });

@@ -27,7 +27,8 @@ int StatusOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kMalformed: return 400;
     case PhoneScoreOutcome::kWrongCode:
     case PhoneScoreOutcome::kNotInGroup: return 403;
-    case PhoneScoreOutcome::kChecked: return 409;
+    case PhoneScoreOutcome::kChecked:
+    case PhoneScoreOutcome::kOverridden: return 409;
     case PhoneScoreOutcome::kFailed: break;
   }
   return 500;
@@ -39,6 +40,7 @@ const char* ErrorOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kWrongCode: return "unknown code";
     case PhoneScoreOutcome::kNotInGroup: return "player not in this group";
     case PhoneScoreOutcome::kChecked: return "card checked";
+    case PhoneScoreOutcome::kOverridden: return "overridden";
     default: return "not stored";
   }
 }
@@ -51,6 +53,11 @@ bool DialogOpen() {
 // save, a load) that a box of its own is holding up: nothing reads it then.
 bool WorkingFileBusy() {
   return App().workingFile == kNoFile;
+}
+
+// How a score refused on arrival is listed: "refused (409): card checked".
+QString RefusedState(int status, const char* error) {
+  return QStringLiteral("refused (%1): %2").arg(status).arg(QLatin1String(error));
 }
 
 }  // namespace
@@ -139,8 +146,9 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
   queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored
-                    ? QStringLiteral("stored after the dialog")
+    Note(score, outcome == PhoneScoreOutcome::kStored ? QStringLiteral("stored after the dialog")
+                : outcome == PhoneScoreOutcome::kOverridden
+                    ? QStringLiteral("overridden")
                     : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
   });
 }
@@ -178,8 +186,14 @@ LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address)
   // Scores that waited go in before this one, so that the last sent wins.
   if (!wait) ApplyWaitingScores();
   const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
-  if (outcome == PhoneScoreOutcome::kWrongCode) return WrongCode(address);
-  if (outcome != PhoneScoreOutcome::kStored) return Refusal(StatusOf(outcome), ErrorOf(outcome));
+  if (outcome != PhoneScoreOutcome::kStored) {
+    const LiveAnswer refused = outcome == PhoneScoreOutcome::kWrongCode
+                                   ? WrongCode(address)
+                                   : Refusal(StatusOf(outcome), ErrorOf(outcome));
+    Note(score, RefusedState(refused.status, refused.status == 429 ? "too many wrong codes"
+                                                                   : ErrorOf(outcome)));
+    return refused;
+  }
   score.code = TypedEntryCode(score.code);
   LiveAnswer answer;
   if (wait) {
@@ -193,6 +207,14 @@ LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address)
   Note(score, QStringLiteral("stored"));
   answer.body = "{\"status\":\"stored\"}";
   return answer;
+}
+
+LiveAnswer LiveServer::AnswerMalformedScore(const PhoneScore& score, const std::string& address) {
+  if (wrongCodes_.Refused(address, WrongCodeLimit::Clock::now())) {
+    return Refusal(429, "too many wrong codes", true);
+  }
+  Note(score, RefusedState(400, "malformed"));
+  return Refusal(400, "malformed");
 }
 
 void LiveServer::LookAtBoard() {

@@ -44,7 +44,8 @@ struct ReceivedScore {
   QString player;
   int hole = 0;
   int strokes = 0;
-  QString state;  // "stored", "waiting", "stored after the dialog", "refused: card checked"
+  QString state;  // "stored", "waiting", "stored after the dialog", "refused: card checked",
+                  // "overridden" (the organiser changed the hole in the window after it came)
 };
 
 // How the server treats its connections (the tests make them short).
@@ -100,6 +101,8 @@ class LiveServer : public QObject {
 
   LiveAnswer AnswerGroup(const std::string& code, const std::string& address);
   LiveAnswer AnswerScore(PhoneScore score, const std::string& address);
+  // A score whose body could not be read is listed as refused.
+  LiveAnswer AnswerMalformedScore(const PhoneScore& score, const std::string& address);
   LiveAnswer WrongCode(const std::string& address);
   // Whether the board has changed since its source was last taken (from
   // what the program knows, reading no file): if so, takes the source and

@@ -10,11 +10,12 @@
 #include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
+#include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -48,27 +49,58 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under Stableford a nine's line and the line of its points under it: each
-// hole's score and points padded to the wider of the two, so that the
-// points stand under their scores. The points' label is as long as the
-// nine's.
-constexpr const char* kHolePointsLabel = "  POINTS:   ";
+// Under a method that scores each hole by points a nine's rows of holes:
+// the hole numbers, the scores and the points under them, each hole's texts
+// padded to the widest of the three and the labels to the nine's, so that
+// as text too they stand hole under hole. Stableford shows each hole's
+// points and their total; Par/Bogey "+", "0" or "-" for a hole won, halved
+// or lost, and the result ("+2").
+constexpr const char* kHoleNumbersLabel = "HOLE:";
 
-std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleArray& scores,
-                                                   const HolePoints& points, std::size_t from) {
-  std::string scoreLine = label;
-  std::string pointsLine = kHolePointsLabel;
-  pointsLine.resize(scoreLine.size(), ' ');
+struct PointsTexts {
+  const char* holeLabel;
+  const char* totalLabel;
+  std::string (*hole)(std::int32_t points);
+  std::string (*total)(std::int32_t points);
+};
+
+std::string Points(std::int32_t points) {
+  return std::to_string(points);
+}
+
+std::string HoleResultMark(std::int32_t result) {
+  return result > 0 ? "+" : result < 0 ? "-" : "0";
+}
+
+PointsTexts PointsTextsFor(ResultColumn column) {
+  if (column == ResultColumn::kResult) return {"  RESULT:   ", "RESULT: ", HoleResultMark, ResultText};
+  return {"  POINTS:   ", "POINTS: ", Points, Points};
+}
+
+struct NineRows {
+  std::string holes;
+  std::string scores;
+  std::string points;
+};
+
+NineRows NineWithPoints(const char* label, const HoleResults& holes, const PointsTexts& texts,
+                        std::size_t from) {
+  NineRows rows{kHoleNumbersLabel, label, texts.holeLabel};
+  rows.holes.resize(rows.scores.size(), ' ');
+  rows.points.resize(rows.scores.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
-    std::string score = std::to_string(scores[hole]);
-    std::string point = std::to_string(points[hole]);
-    const std::size_t width = std::max(score.size(), point.size());
+    std::string number = std::to_string(hole + 1);
+    std::string score = std::to_string(holes[hole].strokes);
+    std::string point = texts.hole(holes[hole].points);
+    const std::size_t width = std::max({number.size(), score.size(), point.size()});
+    number.resize(width, ' ');
     score.resize(width, ' ');
     point.resize(width, ' ');
-    scoreLine += score + "   ";
-    pointsLine += point + "   ";
+    rows.holes += number + "   ";
+    rows.scores += score + "   ";
+    rows.points += point + "   ";
   }
-  return {scoreLine, pointsLine};
+  return rows;
 }
 
 // The highest hole on which any chosen player has a score; the search ends
@@ -95,6 +127,15 @@ class CardWriter {
     line.setLineType(PlayerCardLine::kTextLine);
     line.setText(text);
     longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
+    return sink_.Put(line);
+  }
+  // A row of holes, drawn in the card's hole grid (as wide as the grid).
+  Status HoleRow(const std::string& text) {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kHoleRow);
+    line.setText(text);
+    const auto width = std::max(line.text().size(), std::size_t{kHoleGridCharacters});
+    longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(width));
     return sink_.Put(line);
   }
   Status Blank() { return Text(""); }
@@ -145,7 +186,7 @@ class CardsBuilder {
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedAsStableford()) return StablefordCard(player);
+    if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
     if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
@@ -154,22 +195,24 @@ class CardsBuilder {
   }
 
   // Each nine with its points under it, then gross, handicap and points.
-  Status StablefordCard(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    const HolePoints points = PlayerHolePoints(header, player, handicap);
-    const HoleArray scores = player.scores();
-    const auto front = NineWithPoints("FRONT NINE: ", scores, points, 0);
-    if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", scores, points, kFrontNine);
-      if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
-    }
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+  Status PointsCard(ConstPlayerRecord player) {
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
+    if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
+    if (lastScoredHole_ > kFrontNine &&
+        NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
       return kFailed;
-    return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
+    const PlayerResult& totals = entry.totals;
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
+      return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(texts.totalLabel + texts.total(totals.points));
+  }
+
+  Status NineRowsOf(const NineRows& rows) {
+    if (writer_.HoleRow(rows.holes) != kOk || writer_.HoleRow(rows.scores) != kOk) return kFailed;
+    return writer_.HoleRow(rows.points);
   }
 
   Status GroupLines(std::uint16_t id) {
@@ -200,16 +243,15 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    if (header.scoringMethod() == kScratch) {
-      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
+    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    if (PlayedAsScratch()) {
+      return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
   CardWriter writer_;

@@ -39,7 +39,11 @@ struct LineBytes {
 };
 
 // A line of the tournament scores: one player, or a separator (all zero
-// bytes, its empty player name marks it) between two blocks.
+// bytes, its empty player name marks it) between two blocks, or a block's
+// heading: a line without a player name that holds the block's name
+// ("Men", "Women", a group's or a flight's name) where a player's line
+// holds the group name. To every reader that asks only for the players a
+// heading is a separator.
 struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
@@ -55,13 +59,19 @@ struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kPlusHandicap = 216;
   // The player's id, so that a reader can find the player of a line.
   static constexpr std::size_t kPlayerId = 218;
-  // Stableford: the player's points.
+  // The sum of the holes' points under a method that scores holes by
+  // points: Stableford's points, or the Par/Bogey result as a signed word.
   static constexpr std::size_t kPoints = 220;
   // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
-  // decided this player's place against the player above; 0 for none.
+  // decided this player's place against the player above; 5 the place is
+  // still shared after the last step, 6 the card is incomplete and placed
+  // after the complete ones of its score; 0 for none (countback.h).
   static constexpr std::size_t kCountbackStep = 222;
-  // 1 when the player has a Handicap Index; the index in tenths, signed.
+  // Byte 224: 1 when the player has a Handicap Index; word 226: the index
+  // in tenths, signed.
   static constexpr std::size_t kHasHandicapIndex = 224;
+  // Byte 225: 1 when a hole of the round has no score though others have.
+  static constexpr std::size_t kIncompleteCard = 225;
   static constexpr std::size_t kHandicapIndex = 226;
   // The player's countback values on the report's score, four signed
   // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
@@ -81,6 +91,7 @@ struct ScoreReportLine : LineBytes<244> {
   std::uint16_t net() const { return word(kNet); }
   std::uint16_t playerId() const { return word(kPlayerId); }
   std::uint16_t points() const { return word(kPoints); }
+  std::int16_t result() const { return static_cast<std::int16_t>(word(kPoints)); }
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
   std::array<std::int32_t, 4> countbackKey() const {
     std::array<std::int32_t, 4> key{};
@@ -89,16 +100,24 @@ struct ScoreReportLine : LineBytes<244> {
     return key;
   }
   std::optional<std::int16_t> handicapIndex() const {
-    if (word(kHasHandicapIndex) != 1) return std::nullopt;
+    if (bytes[kHasHandicapIndex] != 1) return std::nullopt;
     return static_cast<std::int16_t>(word(kHandicapIndex));
   }
+  bool incompleteCard() const { return bytes[kIncompleteCard] == 1; }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
+  bool isBlockHeading() const { return isSeparator() && bytes[kGroupName] != 0; }
+  std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
   void setPlayerName(std::string_view v) { setText(kPlayerName, kPlayerNameSize, v); }
   void setGenderCode(std::uint8_t v) { bytes[kGenderCode] = v; }
   void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
   void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
+  // Makes the line a block's heading.
+  void setBlockName(std::string_view v) {
+    setText(kPlayerName, kPlayerNameSize, "");
+    setGroupName(v);
+  }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
   void setHandicap(std::int32_t v) {
     setWord(kPlusHandicap, v < 0 ? 1 : 0);
@@ -112,8 +131,9 @@ struct ScoreReportLine : LineBytes<244> {
     for (std::size_t i = 0; i < key.size(); ++i)
       setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
   }
+  void setIncompleteCard(bool v) { bytes[kIncompleteCard] = v ? 1 : 0; }
   void setHandicapIndex(std::optional<std::int16_t> tenths) {
-    setWord(kHasHandicapIndex, tenths ? 1 : 0);
+    bytes[kHasHandicapIndex] = tenths ? 1 : 0;
     setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
 };
@@ -145,11 +165,16 @@ struct PlayerListLine : LineBytes<414> {
   void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
 };
 
-// A line of a player's card: a text line (an empty text is a blank line) or
-// the separator between two players.
+// A line of a player's card: a text line (an empty text is a blank line),
+// the separator between two players, or a row of a nine's holes: its label
+// up to the colon, then one text per hole, separated by blanks, as
+// "FRONT NINE: 4   5   3" (each hole's text drawn at that hole's own place
+// of the card's hole grid, so that the rows of a nine stand hole under
+// hole).
 struct PlayerCardLine : LineBytes<152> {
   static constexpr std::uint16_t kTextLine = 1;
   static constexpr std::uint16_t kSeparator = 2;
+  static constexpr std::uint16_t kHoleRow = 3;
   static constexpr std::size_t kLineType = 0;
   static constexpr std::size_t kText = 2;
   static constexpr std::size_t kTextSize = 150;

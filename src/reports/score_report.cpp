@@ -2,17 +2,18 @@
 
 #include "base/app_context.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/score_report_paint.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 
-bool PlayedAsScratch() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
+const ScoringMethodRow& PlayedMethod() {
+  return MethodOf(ConstHeaderRecord(App().header));
 }
 
-bool PlayedAsStableford() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
+bool PlayedAsScratch() {
+  return PlayedMethod().column == ResultColumn::kScore;
 }
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // already unless the build failed; raising them again changes nothing.
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
   ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
-                           built.points, built.countback};
+                           built.resultColumn, built.countback};
   RaiseScoreMinimumWidths(widths);
   return widths;
 }
@@ -54,13 +55,17 @@ void ScoreReport::RaiseMinimumWidths() {
 }
 
 void ScoreReport::MeasureTexts(const TextMeasure& measure) {
-  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.points);
+  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.resultColumn);
 }
 
-int ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   const bool scratch = PlayedAsScratch();
-  columns_ = LayoutScoreColumns(bodyArea.left, metrics.charWidth, widths_, scratch, measured_);
-  return ScoreContentWidth(columns_, metrics, scratch, measured_);
+  columns_ = LayoutScoreColumns(bodyArea, metrics, widths_, scratch, measured_);
+  const ScoreColumns full =
+      LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
+                         widths_, scratch, measured_);
+  return {ScoreContentWidth(columns_, metrics, scratch, measured_),
+          ScoreContentWidth(full, metrics, scratch, measured_)};
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
@@ -82,9 +87,12 @@ int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& met
   pageMetrics_ = metrics;
   pageArea_ = pageArea;
   pageTextsMeasured_ = false;
-  pageColumns_ =
-      LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_), PlayedAsScratch());
+  pageColumns_ = LayoutScoreColumns(pageArea, metrics, PageWidths(widths_), PlayedAsScratch());
   return pageArea.width();
+}
+
+std::vector<std::string> ScoreReport::HeadLines() const {
+  return {ResultsHeadText(ConstHeaderRecord(App().header))};
 }
 
 void ScoreReport::MeasureOnPage(ReportDevice& device) {
@@ -93,9 +101,9 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
   const bool scratch = PlayedAsScratch();
   pageTextWidths_ = MeasureScoreColumns(
       widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
-      widths_.points);
-  pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
-                                    scratch, pageTextWidths_);
+      widths_.resultColumn);
+  pageColumns_ =
+      LayoutScoreColumns(pageArea_, pageMetrics_, PageWidths(widths_), scratch, pageTextWidths_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {

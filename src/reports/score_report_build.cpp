@@ -11,9 +11,9 @@
 #include "reports/score_countback.h"
 #include "reports/score_report.h"
 #include "scoring/countback.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -29,26 +29,38 @@ bool SortsInBlocks(std::uint16_t primary) {
   return primary >= kSortByGender && primary <= kSortByFlight;
 }
 
-// Which number of a line the sort and the ranks go by: the "net" order is
-// by points under Stableford.
-enum class SortKey { kNone, kGross, kNet, kPoints };
+// Which number of a line the sort and the ranks go by, under the method
+// the tournament is played by.
+struct SortKey {
+  enum By { kNone, kGross, kNet } by = kNone;
+  const ScoringMethodRow* method = nullptr;
+};
 
-SortKey KeyFor(const ScoreReportOptions& orders, bool stableford) {
+SortKey KeyFor(const ScoreReportOptions& orders, const ScoringMethodRow& method) {
   if (orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore)
-    return stableford ? SortKey::kPoints : SortKey::kNet;
+    return {SortKey::kNet, &method};
   if (orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore)
-    return SortKey::kGross;
-  return SortKey::kNone;
+    return {SortKey::kGross, &method};
+  return {SortKey::kNone, &method};
+}
+
+// A line's points as an unsigned word in their order: Stableford's points
+// as they are, a Par/Bogey result (signed) raised by 0x8000.
+std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
+  if (column == ResultColumn::kResult) return static_cast<std::uint32_t>(line.result() + 0x8000);
+  return line.points();
 }
 
 // A line's value in the sort, smaller first: the gross or net score, a
-// score of 0 (no score) after every other; by points, the most first, the
+// score of 0 (no score) after every other; under a method that ranks by
+// points the "net" order is by points (or result), the most first, the
 // players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
-  if (key == SortKey::kPoints) {
-    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
+  const ScoringMethodRow& method = *key.method;
+  if (key.by == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
+    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
   }
-  const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
+  const std::uint16_t score = key.by == SortKey::kNet ? line.net() : line.gross();
   return score == 0 ? kNoScoreSortValue : score;
 }
 
@@ -56,11 +68,6 @@ std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
 // better score first. Equal values never change places.
 bool Beats(std::uint32_t challenger, std::uint32_t holder) {
   return challenger < holder;
-}
-
-CountbackScore CountbackScoreFor(SortKey key, bool stableford) {
-  if (key == SortKey::kGross) return CountbackScore::kGross;
-  return stableford ? CountbackScore::kPoints : CountbackScore::kNet;
 }
 
 std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
@@ -74,30 +81,36 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 class ScoreLineWriter {
  public:
   ScoreLineWriter(const TournamentRecord& header, const FieldRecords& field,
-                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths,
-                  CountbackScore countback)
-      : header_(header), field_(field), sink_(sink), widths_(widths), countback_(countback) {}
+                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths, SortKey key)
+      : header_(header), field_(field), sink_(sink), widths_(widths), key_(key) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
   Status Separator() { return sink_.Put(ScoreReportLine{}); }
 
+  Status Heading(const std::string& blockName) {
+    ScoreReportLine line;
+    line.setBlockName(blockName);
+    return sink_.Put(line);
+  }
+
   Status Player(ConstPlayerRecord player) {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const ConstHeaderRecord header(header_);
-    const PlayerResult result = ComputePlayerResult(header, player);
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(header_), player);
+    const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
     line.setPlayerId(player.id());
-    line.setPoints(result.points);
+    // A negative Par/Bogey result is kept as a signed word (result()).
+    line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
-    const HolePoints points = countback_ == CountbackScore::kPoints
-                                  ? PlayerHolePoints(header, player, result.handicap)
-                                  : HolePoints{};
-    const CountbackKey key = CountbackKeyOf(countback_, player.scores(), result.handicap, points);
+    line.setIncompleteCard(result.grossScore != 0 && !entry.complete);
+    // The countback of the report's order: on the gross score, or on the
+    // method's own score.
+    const CountbackKey& key = key_.by == SortKey::kGross ? entry.grossCountback : entry.countback;
     std::array<std::int32_t, kCountbackSteps> stored{};
     for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::int32_t>(key[i]);
     line.setCountbackKey(stored);
@@ -117,7 +130,7 @@ class ScoreLineWriter {
     texts.Add(kScoreFlight, line.flightName());
     texts.Add(kScoreGross, std::to_string(line.gross()));
     texts.Add(kScoreHandicap, HandicapText(line.handicap()));
-    texts.Add(kScoreNet, std::to_string(widths_.points ? line.points() : line.net()));
+    texts.Add(kScoreNet, ResultColumnText(line, widths_.resultColumn));
     return kOk;
   }
 
@@ -130,7 +143,7 @@ class ScoreLineWriter {
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
-  CountbackScore countback_;
+  SortKey key_;
 };
 
 // Which players a block takes.
@@ -152,27 +165,34 @@ struct BlockRule {
   }
 };
 
+// A block of a sort by gender, group or flight starts with a separator
+// after the block before and, when it takes any player, a heading line with
+// its name right before its first player.
 Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separated,
-                  ScoreLineWriter& writer) {
+                  ScoreLineWriter& writer, const std::string& blockName = {}) {
   if (separated && writer.anyWritten() && writer.Separator() != kOk) return kFailed;
+  bool headed = !separated;
   return field.Scan([&](const TournamentRecord& record) {
     if (record.kind() != kPlayerKind) return ScanStep::kNext;
     const ConstPlayerRecord player(record);
-    if (rule.Takes(player) && writer.Player(player) != kOk) return ScanStep::kFail;
-    return ScanStep::kNext;
+    if (!rule.Takes(player)) return ScanStep::kNext;
+    if (!headed && writer.Heading(blockName) != kOk) return ScanStep::kFail;
+    headed = true;
+    return writer.Player(player) == kOk ? ScanStep::kNext : ScanStep::kFail;
   });
 }
 
 Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& header,
                   const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
-  const bool stableford = ConstHeaderRecord(header).scoringMethod() == kStableford;
   ScoreLineWriter writer(header, field, sink, widths,
-                         CountbackScoreFor(KeyFor(orders, stableford), stableford));
+                         KeyFor(orders, MethodOf(ConstHeaderRecord(header))));
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
-      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer) != kOk) return kFailed;
+      const char* name = gender == kMale ? "Men" : "Women";
+      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer, name) != kOk)
+        return kFailed;
     }
     return kOk;
   }
@@ -181,9 +201,11 @@ Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& head
     const BlockRule::Kind by = primary == kSortByGroup ? BlockRule::kGroup : BlockRule::kFlight;
     return field.Scan([&](const TournamentRecord& record) {
       if (record.kind() != kind) return ScanStep::kNext;
-      // Groups and flights keep their id at the same place.
-      const std::uint16_t id = ConstFlightRecord(record).id();
-      return WriteBlock(field, {by, id}, true, writer) == kOk ? ScanStep::kNext : ScanStep::kFail;
+      // Groups and flights keep their id and name at the same places.
+      const ConstFlightRecord block(record);
+      return WriteBlock(field, {by, block.id()}, true, writer, block.name()) == kOk
+                 ? ScanStep::kNext
+                 : ScanStep::kFail;
     });
   }
   return WriteBlock(field, {}, false, writer);
@@ -266,14 +288,20 @@ Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
                           : SortBlockByExchanges(lines, block, key);
 }
 
-// Phase 3: dense ranks from 1; the lines without a score share the rank
-// after the last scored one.
+// Phase 3: dense ranks from 1. A player without a score (no gross score)
+// has no rank; the lines of a score of 0 (a net score of 0 from a handicap
+// above the gross) share the rank after the last scored one.
 Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadRecord(lines, i, line) != kOk) return kFailed;
+    if (line.gross() == 0) {
+      line.setRank(0);
+      if (WriteRecord(lines, i, line) != kOk) return kFailed;
+      continue;
+    }
     const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
@@ -290,11 +318,18 @@ ScoreSortValue SortValueFor(SortKey key) {
   return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
 }
 
+// Whether the order's countback compares strokes (the gross score, or the
+// net score of stroke play), on which an incomplete card cannot be placed.
+bool CountbackOnStrokes(SortKey key) {
+  return key.by == SortKey::kGross || key.method->rankedBy == RankedBy::kFewerStrokes;
+}
+
 // The countback places: the block's lines read, placed and written back.
 Status PlaceBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::vector<ScoreReportLine> inBlock;
   if (ReadBlock(lines, block, inBlock) != kOk) return kFailed;
-  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts);
+  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts,
+                        CountbackOnStrokes(key));
   return WriteBlockLines(lines, block, inBlock);
 }
 
@@ -303,6 +338,19 @@ bool AnyCountbackStep(const ColumnTexts& texts) {
 }
 
 }  // namespace
+
+std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column) {
+  switch (column) {
+    case ResultColumn::kPoints:
+      return std::to_string(line.points());
+    case ResultColumn::kResult:
+      return ResultText(line.result());
+    case ResultColumn::kScore:
+    case ResultColumn::kNet:
+      break;
+  }
+  return std::to_string(line.net());
+}
 
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   ScoreReportOptions orders;  // net score, then net score
@@ -329,11 +377,11 @@ Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord
                         const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  const bool stableford = ConstHeaderRecord(header).scoringMethod() == kStableford;
-  widths.points = stableford;
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(header));
+  widths.resultColumn = method.column;
   if (WriteLines(orders, header, field, sink, widths) != kOk) return kFailed;
-  const SortKey key = KeyFor(orders, stableford);
-  const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
+  const SortKey key = KeyFor(orders, method);
+  const bool sorts = orders.primarySort != kSortByPlayerName && key.by != SortKey::kNone;
   const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
                                orders.secondarySort == kThenByNetScore);
   if (!sorts) return kOk;  // by name: the file's name order

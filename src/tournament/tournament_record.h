@@ -38,9 +38,10 @@ enum RecordKind : char {
   kGroupKind = '4',
 };
 
-// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
-// while none is chosen. Stored as a plain word, so any other value may be
-// read from a file.
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford,
+// 6 Par/Bogey; 0 while none is chosen. Stored as a plain word, so any other value may be
+// read from a file. What each method is and scores by is its row in
+// scoring/scoring_method.h.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,
@@ -48,6 +49,7 @@ enum ScoringMethod : std::uint16_t {
   kPeoriaRules = 3,
   kCallawayRules = 4,
   kStableford = 5,
+  kParBogey = 6,
 };
 
 HoleArray ReadHoles(const std::uint8_t* at);
@@ -60,6 +62,11 @@ StrokeIndexes ReadStrokeIndexes(const std::uint8_t* at);
 void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
 
 enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
+
+// A tournament's identity as 8 bytes, little-endian; 0 = none.
+constexpr std::size_t kIdentitySize = 8;
+std::uint64_t ReadIdentity(const std::uint8_t* at);
+void WriteIdentity(std::uint8_t* at, std::uint64_t identity);
 
 // Sets bytes 1 to 11 to "VRNTxxxx" and three zero bytes; touches no other
 // byte (the kind in particular stays as it is).
@@ -122,6 +129,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
+  static constexpr std::size_t kPlayDateOffset = 242;
+  // The tournament's identity: 8 random bytes given when it is created or
+  // copied, or at the first save of a file written before identities (which
+  // holds 0 there); no save changes it.
+  static constexpr std::size_t kIdentityOffset = 310;
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
@@ -139,6 +152,8 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
+  std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);
@@ -167,6 +182,9 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
+  }
+  void setIdentity(std::uint64_t v) const requires(!IsConst) {
+    WriteIdentity(this->mutableAt(kIdentityOffset), v);
   }
 };
 

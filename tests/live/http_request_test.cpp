@@ -141,12 +141,14 @@ TEST(BoardAnswerTest, PartsAreTheBoardsOwnEntriesWithTheTotal) {
   EXPECT_EQ(answer.json, BoardJson(board));
   EXPECT_EQ(Gunzip(answer.gzip), answer.json);
   EXPECT_EQ(answer.total(), 3u);
-  const std::string head = "{\"tournament\":\"Cup\",\"method\":\"Handicap\",\"updated\":\"\",";
+  const std::string head =
+      "{\"tournament\":\"Cup\",\"method\":\"Handicap\",\"updated\":\"\",\"columns\":[],"
+      "\"ranking\":\"\",";
   auto entry = [](int id) {
     return "{\"block\":1,\"rank\":\"\",\"id\":" + std::to_string(id) + ",\"player\":\"P" +
            std::to_string(id) +
            "\",\"gender\":\"\",\"group\":\"\",\"flight\":\"\",\"thru\":0,\"gross\":0,"
-           "\"handicap\":\"\",\"net\":0,\"points\":0}";
+           "\"handicap\":\"\",\"net\":0,\"points\":0,\"result\":\"\"}";
   };
   EXPECT_EQ(BoardPartJson(answer, 1, 1), head + "\"total\":3,\"entries\":[" + entry(2) + "]}");
   EXPECT_EQ(BoardPartJson(answer, 1, 50),
@@ -155,7 +157,8 @@ TEST(BoardAnswerTest, PartsAreTheBoardsOwnEntriesWithTheTotal) {
                                              entry(2) + "," + entry(3) + "]}");
   EXPECT_EQ(BoardPartJson(answer, 7, 2), head + "\"total\":3,\"entries\":[]}");
   EXPECT_EQ(BoardPartJson(MakeBoardAnswer(LiveBoard{}), 0, 5),
-            "{\"tournament\":\"\",\"method\":\"\",\"updated\":\"\",\"total\":0,\"entries\":[]}");
+            "{\"tournament\":\"\",\"method\":\"\",\"updated\":\"\",\"columns\":[],"
+            "\"ranking\":\"\",\"total\":0,\"entries\":[]}");
 
   // The same board gives the same tag; any change another; each part its own.
   EXPECT_EQ(MakeBoardAnswer(ThreeEntries()).tag, answer.tag);
