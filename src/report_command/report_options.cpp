@@ -76,8 +76,8 @@ void CheckReportCanRun(ReportKind report) {
     FailWithData("Scoring Method must be selected.");
   }
   const ConstHeaderRecord header(App().header);
-  if (report != ReportKind::kPlayers && header.scoringMethod() == kStableford &&
-      !StablefordReady(header)) {
+  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet &&
+      header.scoringMethod() == kStableford && !StablefordReady(header)) {
     FailWithData("Stroke indexes must be entered.");
   }
   if (Counts().players == 0) FailWithData("Players must be defined.");

@@ -1,0 +1,68 @@
+#include "reports/start_groups.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "editing/start_order.h"
+#include "tournament/name_order.h"
+#include "tournament/working_store.h"
+
+namespace vernmark {
+namespace {
+
+constexpr std::size_t kDateOfPlayOffset = 242;
+
+}  // namespace
+
+Status ReadStartField(StartField& field) {
+  field = StartField{};
+  std::vector<StartPlayer> players;
+  std::vector<std::uint16_t> groupIds;
+  const Status scanned = WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber, const TournamentRecord& record) {
+      if (record.kind() == kGroupKind) {
+        const ConstGroupRecord group(record);
+        field.groups.push_back(
+            {group.name(), group.startingHole(), group.teeTime(), group.entryCode(), {}});
+        groupIds.push_back(group.id());
+      } else if (record.kind() == kPlayerKind) {
+        players.push_back({record, PlayerDisplayName(ConstPlayerRecord(record))});
+      }
+      return ScanStep::kNext;
+    });
+  });
+  if (scanned != kOk) return kFailed;
+
+  // A player belongs to the first group that holds the id, as the reports
+  // find a group by id.
+  std::unordered_map<std::uint16_t, std::size_t> groupOfId;
+  for (std::size_t g = 0; g < groupIds.size(); ++g) groupOfId.emplace(groupIds[g], g);
+  for (StartPlayer& player : players) {
+    const auto group = groupOfId.find(ConstPlayerRecord(player.record).groupId());
+    if (group == groupOfId.end()) {
+      field.withoutGroup.push_back(std::move(player));
+    } else {
+      field.groups[group->second].players.push_back(std::move(player));
+    }
+  }
+  std::stable_sort(field.groups.begin(), field.groups.end(),
+                   [](const StartGroup& a, const StartGroup& b) {
+                     return StartsBefore({a.teeTime, a.startingHole, a.name},
+                                         {b.teeTime, b.startingHole, b.name});
+                   });
+  return kOk;
+}
+
+std::string TournamentDateText(const TournamentRecord& header) {
+  const std::uint32_t date = ReadLong(header.data() + kDateOfPlayOffset);
+  const unsigned year = date / 10000;
+  const unsigned month = date / 100 % 100;
+  const unsigned day = date % 100;
+  if (date == 0 || year < 1000 || month < 1 || month > 12 || day < 1 || day > 31) return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", year, month, day);
+  return text;
+}
+
+}  // namespace vernmark
