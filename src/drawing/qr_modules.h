@@ -11,7 +11,7 @@
 namespace vernmark {
 
 struct QrModules {
-  int width = 0;                  // modules across and down; 0: no code
+  int width = 0;                   // modules across and down; 0: no code
   std::vector<std::uint8_t> dark;  // width x width, row by row: 1 dark
   bool Dark(int x, int y) const { return dark[static_cast<std::size_t>(y * width + x)] != 0; }
 };

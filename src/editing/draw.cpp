@@ -4,6 +4,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "tournament/name_order.h"
+
 namespace vernmark {
 namespace {
 
@@ -215,10 +217,17 @@ std::vector<DrawnGroup> DrawGroups(const DrawField& field, const DrawChoice& cho
     if (choice.order != DrawOrder::kKeepGroups) units.push_back({p});
   }
 
-  if (choice.order == DrawOrder::kKeepGroups) return result;
-  for (Unit& group : Draw(field, std::move(units), choice, random)) {
-    std::sort(group.begin(), group.end());
-    result.push_back({std::move(group), std::nullopt});
+  if (choice.order != DrawOrder::kKeepGroups) {
+    for (Unit& group : Draw(field, std::move(units), choice, random))
+      result.push_back({std::move(group), std::nullopt});
+  }
+  // Each group's players by name (the field is in name order already when
+  // the editors wrote the file).
+  for (DrawnGroup& group : result) {
+    std::sort(group.players.begin(), group.players.end(), [&](std::size_t a, std::size_t b) {
+      const int order = CompareNames(field.players[a].name, field.players[b].name);
+      return order != 0 ? order < 0 : a < b;
+    });
   }
   return result;
 }

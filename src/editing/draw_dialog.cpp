@@ -81,8 +81,8 @@ bool DrawDialog::Open() {
 
 DrawChoice DrawDialog::ReadChoice() const {
   DrawChoice choice;
-  choice.who = view_.IsChecked(kDrawWithoutGroupButton) ? DrawWho::kWithoutGroup
-                                                          : DrawWho::kEveryPlayer;
+  choice.who =
+      view_.IsChecked(kDrawWithoutGroupButton) ? DrawWho::kWithoutGroup : DrawWho::kEveryPlayer;
   const int size = view_.GroupSizeList().SelectedIndex();
   choice.groupSize = size < 0 ? 4 : kSmallestGroup + static_cast<std::size_t>(size);
   for (std::size_t i = 0; i < std::size(kOrderButtons); ++i) {
@@ -105,8 +105,7 @@ DrawDialog::StartEntry DrawDialog::ReadStart() const {
   }
   entry.start.firstMinutes = *first;
   if (entry.start.kind != StartKind::kShotgun) {
-    const std::optional<std::uint16_t> interval =
-        ParseUnsignedEntry(view_.Text(kDrawIntervalEdit));
+    const std::optional<std::uint16_t> interval = ParseUnsignedEntry(view_.Text(kDrawIntervalEdit));
     entry.start.intervalMinutes = interval ? *interval : 0;
   }
   if (const auto complaint = StartComplaint(drawn_.size(), entry.start)) {
@@ -165,9 +164,9 @@ void DrawDialog::ShowResult() {
     drawnPlayers += group.players.size();
   }
   (void)view_.ResultList().ReplaceAll(lines);
-  std::string summary = std::to_string(drawnPlayers) + (drawnPlayers == 1 ? " player" : " players") +
-                        " in " + std::to_string(plan_.groups.size()) +
-                        (plan_.groups.size() == 1 ? " group." : " groups.");
+  std::string summary =
+      std::to_string(drawnPlayers) + (drawnPlayers == 1 ? " player" : " players") + " in " +
+      std::to_string(plan_.groups.size()) + (plan_.groups.size() == 1 ? " group." : " groups.");
   const std::size_t left = field_.players.size() - drawnPlayers;
   if (left > 0) {
     summary += " " + std::to_string(left) + (left == 1 ? " player stays" : " players stay") +

@@ -20,7 +20,7 @@
 namespace vernmark {
 
 struct PlannedGroup {
-  std::vector<std::size_t> players;  // the field's players, in name order
+  std::vector<std::size_t> players;   // the field's players, in name order
   std::optional<std::size_t> record;  // the field's group whose record it takes; none: new
   std::string name;
   std::string startingHole;
@@ -28,8 +28,8 @@ struct PlannedGroup {
 };
 
 struct DrawPlan {
-  std::vector<PlannedGroup> groups;    // in start order
-  std::vector<std::size_t> emptied;    // the field's groups to delete
+  std::vector<PlannedGroup> groups;  // in start order
+  std::vector<std::size_t> emptied;  // the field's groups to delete
 };
 
 // The groups with their start (a start that StartComplaint accepts).

@@ -16,7 +16,8 @@ std::vector<std::uint16_t> NewGroupIds(const DrawField& field, std::size_t count
   for (const ExistingGroup& group : field.groups) used.insert(group.id);
   std::vector<std::uint16_t> ids;
   for (std::uint32_t id = 1; ids.size() < count && id <= kLargestId; ++id) {
-    if (used.count(static_cast<std::uint16_t>(id)) == 0) ids.push_back(static_cast<std::uint16_t>(id));
+    if (used.count(static_cast<std::uint16_t>(id)) == 0)
+      ids.push_back(static_cast<std::uint16_t>(id));
   }
   return ids;
 }

@@ -21,8 +21,7 @@ std::string HoleName(int hole, const std::string& letter) {
 // The time of the last group of the start.
 int LastMinutes(std::size_t groupCount, const StartChoice& choice) {
   if (groupCount == 0 || choice.kind == StartKind::kShotgun) return choice.firstMinutes;
-  const std::size_t perTee =
-      choice.kind == StartKind::kTwoTees ? (groupCount + 1) / 2 : groupCount;
+  const std::size_t perTee = choice.kind == StartKind::kTwoTees ? (groupCount + 1) / 2 : groupCount;
   return choice.firstMinutes + static_cast<int>(perTee - 1) * choice.intervalMinutes;
 }
 

@@ -35,7 +35,7 @@ constexpr std::size_t kMostShotgunGroups = 36;
 struct GroupStart {
   int minutes = 0;
   int hole = 1;
-  char holeLetter = 0;  // 'A' or 'B' on a doubled hole
+  char holeLetter = 0;       // 'A' or 'B' on a doubled hole
   std::string startingHole;  // "1", "10", "4A"
   std::string teeTime;       // "08:10"
   std::string name;          // the name a group the draw makes takes
@@ -53,8 +53,7 @@ struct StartComplaintText {
   std::string text;
   bool aboutInterval = false;  // else about the first tee time or the start
 };
-std::optional<StartComplaintText> StartComplaint(std::size_t groupCount,
-                                                 const StartChoice& choice);
+std::optional<StartComplaintText> StartComplaint(std::size_t groupCount, const StartChoice& choice);
 
 // The start of groups 1 to count of a draw, in the draw's order (a start
 // that StartComplaint accepts).

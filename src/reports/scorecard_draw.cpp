@@ -166,9 +166,7 @@ void DrawName(CardPen& pen, const std::string& name, const DeviceRect& cell, int
 
 void DrawRow(CardPen& pen, const Row& row, const CardCourse& course, const CardContent& card,
              const std::array<int, kColumns + 1>& x, int top, int bottom, int pad) {
-  auto cell = [&](std::size_t column) {
-    return DeviceRect{x[column], top, x[column + 1], bottom};
-  };
+  auto cell = [&](std::size_t column) { return DeviceRect{x[column], top, x[column + 1], bottom}; };
   auto forHoles = [&](auto text) {
     for (int hole = 1; hole <= static_cast<int>(kHoleCount); ++hole)
       pen.Centred(text(static_cast<std::size_t>(hole - 1)), cell(HoleColumn(hole)));
@@ -296,9 +294,9 @@ bool DrawScorecard(ReportDevice& device, const CardCourse& course, const CardCon
     if (c < kColumns) taken += kColumnShares[c];
   }
   auto rowTop = [&](std::size_t r) {
-    return gridTop + static_cast<int>(static_cast<long long>(gridBottom - gridTop) *
-                                      static_cast<long long>(r) /
-                                      static_cast<long long>(rows.size()));
+    return gridTop +
+           static_cast<int>(static_cast<long long>(gridBottom - gridTop) *
+                            static_cast<long long>(r) / static_cast<long long>(rows.size()));
   };
 
   DrawHead(pen, course, card, head, pad, address, qrSize);
@@ -334,7 +332,8 @@ bool DrawScorecard(ReportDevice& device, const CardCourse& course, const CardCon
   const int ruleY = labelY + lineHeight;
   const DeviceRect foot{frame.left, gridBottom, frame.right, frame.bottom};
   for (const auto& [text, left, right] :
-       {std::tuple<const char*, int, int>{"Marker's signature", frame.left + 2 * pad, middle - 2 * pad},
+       {std::tuple<const char*, int, int>{"Marker's signature", frame.left + 2 * pad,
+                                          middle - 2 * pad},
         std::tuple<const char*, int, int>{"Player's signature", middle + 2 * pad,
                                           frame.right - 2 * pad}}) {
     pen.Text(text, left, labelY, TextAlign::kLeft, foot);

@@ -74,8 +74,8 @@ DeviceRect ScorecardsReport::CardOnPage(const DeviceRect& pageArea, int lineHeig
   return {pageArea.left, cardTop, pageArea.right, cardTop + height};
 }
 
-int ScorecardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea,
-                                 int /*yStart*/, int reportWidth) {
+int ScorecardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int /*yStart*/,
+                                 int reportWidth) {
   const int lineHeight = pageMetrics_.lineHeight;
   const std::uint32_t cards = build_.cards;
   const unsigned pages = std::max<unsigned>(1, (cards + kCardsOnAPage - 1) / kCardsOnAPage);
@@ -92,8 +92,8 @@ int ScorecardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageAre
       if (DrawReportTitle(device, pageArea, reportWidth, 0, 0) != 0) return 1;
     }
     if (ReadCard(state_.workFile, i, card) != kOk) return 1;
-    if (!DrawScorecard(device, course_, card, CardOnPage(pageArea, lineHeight, slot),
-                       pageMetrics_, scoringPages_, pageArea))
+    if (!DrawScorecard(device, course_, card, CardOnPage(pageArea, lineHeight, slot), pageMetrics_,
+                       scoringPages_, pageArea))
       return 1;
     ++n;
   }

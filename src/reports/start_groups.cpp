@@ -46,6 +46,14 @@ Status ReadStartField(StartField& field) {
       field.groups[group->second].players.push_back(std::move(player));
     }
   }
+  // The working file keeps the players in name order, as the editors
+  // leave them; a file that is not (written by another program) still
+  // shows each group's players by name.
+  auto byName = [](const StartPlayer& a, const StartPlayer& b) {
+    return CompareNames(a.name, b.name) < 0;
+  };
+  for (StartGroup& group : field.groups)
+    std::stable_sort(group.players.begin(), group.players.end(), byName);
   std::stable_sort(field.groups.begin(), field.groups.end(),
                    [](const StartGroup& a, const StartGroup& b) {
                      return StartsBefore({a.teeTime, a.startingHole, a.name},

@@ -59,8 +59,8 @@ Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build) {
     line.setField(kSheetTeeTime, group.teeTime);
     line.setField(kSheetHole, group.startingHole);
     line.setField(kSheetGroup, group.name);
-    line.setGroupLines(static_cast<std::uint16_t>(
-        std::clamp<std::size_t>(group.players.size(), 1, 0xFFFF)));
+    line.setGroupLines(
+        static_cast<std::uint16_t>(std::clamp<std::size_t>(group.players.size(), 1, 0xFFFF)));
     if (group.players.empty() && put(line) != kOk) return kFailed;
     for (const StartPlayer& player : group.players) {
       const std::optional<std::int32_t> handicap =

@@ -9,8 +9,8 @@
 namespace vernmark {
 namespace {
 
-constexpr std::array<const char*, kSheetFieldCount> kHeadings{"TEE TIME", "HOLE", "GROUP",
-                                                              "PLAYER", "HANDICAP"};
+constexpr std::array<const char*, kSheetFieldCount> kHeadings{"TEE TIME", "HOLE", "GROUP", "PLAYER",
+                                                              "HANDICAP"};
 
 int DrawSheetLine(ReportDevice& device, const StartSheetLine& line,
                   const StartSheetPositions& positions, const LinePass& pass, int y) {
@@ -46,8 +46,7 @@ int PrintSheetLines(ReportDevice& device, const LinePass& pass,
   for (RecordNumber i = 1; i <= pass.lineCount; ++i) {
     if (ReadLine(pass.workFile, line, i) != kOk) return 1;
     // A blank line at the top of a page is left out.
-    if (line.lineType() == StartSheetLine::kBlankLine && y == topOfLaterPages && page > 1)
-      continue;
+    if (line.lineType() == StartSheetLine::kBlankLine && y == topOfLaterPages && page > 1) continue;
     const int groupBottom = y + (std::max<int>(line.groupLines(), 1) - 1) * lineHeight;
     const bool groupFitsAPage = topOfLaterPages + (line.groupLines() - 1) * lineHeight <= pageFull;
     if (y > pageFull || (line.firstOfGroup() && groupBottom > pageFull && groupFitsAPage)) {

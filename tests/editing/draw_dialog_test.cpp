@@ -152,10 +152,10 @@ TEST_F(DrawDialogTest, ADrawOfFewerGroupsDeletesTheGroupsLeftWithoutPlayers) {
   ASSERT_TRUE(dialog.Ok());
   // Eight players in fours take the first two groups in start order; "C",
   // left without players, is gone.
-  EXPECT_EQ(Layout(), (std::vector<std::string>{"4:A", "4:B", "3:Player 101, P", "3:Player 102, P",
-                                                "3:Player 103, P", "3:Player 104, P",
-                                                "3:Player 105, P", "3:Player 106, P",
-                                                "3:Player 107, P", "3:Player 108, P"}));
+  EXPECT_EQ(Layout(),
+            (std::vector<std::string>{"4:A", "4:B", "3:Player 101, P", "3:Player 102, P",
+                                      "3:Player 103, P", "3:Player 104, P", "3:Player 105, P",
+                                      "3:Player 106, P", "3:Player 107, P", "3:Player 108, P"}));
   for (const TournamentRecord& group : Records(kGroupKind)) {
     EXPECT_EQ(ConstGroupRecord(group).teeTime(), "08:00");
   }
@@ -177,8 +177,7 @@ TEST_F(DrawDialogTest, EveryRefusalIsAMessageOfTheDrawAndChangesNothing) {
   };
   const Case cases[] = {
       {"8.00", "10", kDrawOneTeeButton,
-       "First Tee Time must be a time of the form hh:mm (24 hours), as 08:00.",
-       kDrawFirstTimeEdit},
+       "First Tee Time must be a time of the form hh:mm (24 hours), as 08:00.", kDrawFirstTimeEdit},
       {"08:00", "0", kDrawOneTeeButton, "Interval must be a number of minutes from 1 to 60.",
        kDrawIntervalEdit},
       {"08:00", "ten", kDrawTwoTeesButton, "Interval must be a number of minutes from 1 to 60.",

@@ -241,13 +241,14 @@ TEST(Draw, EveryOrderAndStartKeepsItsRulesOverFieldsOfOneTo200Players) {
 TEST(Draw, KeptPairingsGoOutTogetherInEveryOrder) {
   DrawField field = FieldOf(30);
   // Groups of two and three players who must play together.
-  for (std::uint16_t id = 1; id <= 5; ++id) field.groups.push_back({0, id, "G" + std::to_string(id), "", ""});
+  for (std::uint16_t id = 1; id <= 5; ++id)
+    field.groups.push_back({0, id, "G" + std::to_string(id), "", ""});
   const std::vector<std::vector<std::size_t>> pairings{{0, 7}, {3, 4, 20}, {11, 12}, {25, 29}};
   for (std::size_t g = 0; g < pairings.size(); ++g) {
     for (std::size_t p : pairings[g]) field.players[p].groupId = static_cast<std::uint16_t>(g + 1);
   }
-  for (const DrawOrder order : {DrawOrder::kRandom, DrawOrder::kByHandicap, DrawOrder::kBalanced,
-                                DrawOrder::kByFlight}) {
+  for (const DrawOrder order :
+       {DrawOrder::kRandom, DrawOrder::kByHandicap, DrawOrder::kBalanced, DrawOrder::kByFlight}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE("order " + std::to_string(static_cast<int>(order)) + ", seed " +
                    std::to_string(seed));
@@ -356,16 +357,23 @@ TEST(TeeStart, AStartThatCannotBeMadeIsRefusedWithItsReason) {
   };
   const Case cases[] = {
       {36, {StartKind::kShotgun, 8 * 60, 0}, nullptr, false},  // the interval plays no part
-      {37, {StartKind::kShotgun, 8 * 60, 10},
-       "A shotgun start has room for 36 groups; this draw makes 37.", false},
-      {5, {StartKind::kOneTee, 8 * 60, 0}, "Interval must be a number of minutes from 1 to 60.",
+      {37,
+       {StartKind::kShotgun, 8 * 60, 10},
+       "A shotgun start has room for 36 groups; this draw makes 37.",
+       false},
+      {5,
+       {StartKind::kOneTee, 8 * 60, 0},
+       "Interval must be a number of minutes from 1 to 60.",
        true},
-      {5, {StartKind::kTwoTees, 8 * 60, 61}, "Interval must be a number of minutes from 1 to 60.",
+      {5,
+       {StartKind::kTwoTees, 8 * 60, 61},
+       "Interval must be a number of minutes from 1 to 60.",
        true},
       {5, {StartKind::kOneTee, 8 * 60, 60}, nullptr, false},
       // 96 groups every 10 minutes from 08:00: the last at 23:50.
       {96, {StartKind::kOneTee, 8 * 60, 10}, nullptr, false},
-      {97, {StartKind::kOneTee, 8 * 60, 10},
+      {97,
+       {StartKind::kOneTee, 8 * 60, 10},
        "The last group would tee off at 24:00, after 23:59. Choose an earlier first tee time or a "
        "shorter interval.",
        false},

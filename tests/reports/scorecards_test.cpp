@@ -73,7 +73,8 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
   // and +19 at 100 %, and +20 at 105 %.
   HeaderRecord(App().header).setAllowance(105);
   for (const int typed : {0, 5, 18, 22, 36, 40}) {
-    AddPlayer({.last = "H" + std::to_string(100 + typed), .handicap = static_cast<std::uint16_t>(typed),
+    AddPlayer({.last = "H" + std::to_string(100 + typed),
+               .handicap = static_cast<std::uint16_t>(typed),
                .groupId = 1});
   }
   const HeaderRecord header(App().header);
@@ -118,8 +119,7 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
     std::map<int, int> holeAt;  // a hole's column by its left edge, from the HOLE row
     for (const DrawnText& text : device_.drawn()) {
       const int number = std::atoi(text.text.c_str());
-      if (number >= 1 && number <= 18 && text.text == std::to_string(number) &&
-          holeAt.size() < 18)
+      if (number >= 1 && number <= 18 && text.text == std::to_string(number) && holeAt.size() < 18)
         holeAt.emplace(text.clip.left, number);
     }
     ASSERT_EQ(holeAt.size(), 18u);
@@ -132,8 +132,9 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
     for (const CardPlayer& player : card.players) {
       SCOPED_TRACE(player.name);
       // The player's row: where the player's name is drawn.
-      const auto name = std::find_if(device_.drawn().begin(), device_.drawn().end(),
-                                     [&](const DrawnText& text) { return text.text == player.name; });
+      const auto name =
+          std::find_if(device_.drawn().begin(), device_.drawn().end(),
+                       [&](const DrawnText& text) { return text.text == player.name; });
       ASSERT_NE(name, device_.drawn().end());
       for (int hole = 1; hole <= 18; ++hole) {
         const auto found = marks.find({name->clip.top, hole});
@@ -202,8 +203,8 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
     EXPECT_EQ(cards[0].players[0].handicap.has_value(), c.handicaps);
     device_.clear();
     const DeviceRect box{0, 0, 1200, 600};
-    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box,
-                              device_.metrics(), "", box));
+    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
+                              "", box));
     const Lines texts = device_.texts();
     auto shows = [&](const std::string& text) {
       return std::count(texts.begin(), texts.end(), text);
@@ -221,11 +222,12 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
     EXPECT_EQ(shows("Player's signature"), 1);
     if (c.handicaps) {
       // Amy's 18 is a stroke on every hole by the women's indexes.
-      EXPECT_EQ(cards[0].players[0].strokes, HoleStrokes{} = [] {
-        HoleStrokes all{};
-        all.fill(1);
-        return all;
-      }());
+      EXPECT_EQ(
+          cards[0].players[0].strokes, HoleStrokes{} = [] {
+            HoleStrokes all{};
+            all.fill(1);
+            return all;
+          }());
     }
   }
 }
@@ -246,15 +248,15 @@ TEST_F(ScorecardsTest, ThePagesQrCodeAndEntryCodeComeOnlyWithLiveResults) {
   EXPECT_EQ(cards[0].entryCode, "ABCD2345");
   const DeviceRect box{0, 0, 1200, 600};
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box,
-                            device_.metrics(), "", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
+                            "", box));
   EXPECT_TRUE(device_.filled().empty());
   Lines texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 0);
 
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box,
-                            device_.metrics(), "http://10.0.0.2:8080/", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
+                            "http://10.0.0.2:8080/", box));
   texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 1);
   // The code's modules, filled in a square at the card's top right.
@@ -334,7 +336,8 @@ TEST_F(ScorecardsTest, ThePreviewDrawsTheCardsItsLinesShowAndAFailedCallStopsIt)
   PaintAll();
   texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "B"), 1);
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Spring Cup"), 2);  // the title, and card B's head
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Spring Cup"),
+            2);  // the title, and card B's head
 
   device_.clear();
   device_.FailAtCall(3);

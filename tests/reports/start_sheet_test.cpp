@@ -93,11 +93,11 @@ TEST_F(StartSheetTest, OnPaperAGroupThatWouldRunPastThePageStartsTheNext) {
   // A's three lines and the blank fit page 1; B's three would not, so B
   // starts page 2 under the headings, without the blank line.
   EXPECT_EQ(device_.textsOnPage(1),
-            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:00", "1", "A", "A1",
-                   "A2", "A3", "Vernmark - Page 1"}));
+            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:00", "1", "A", "A1", "A2",
+                   "A3", "Vernmark - Page 1"}));
   EXPECT_EQ(device_.textsOnPage(2),
-            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:10", "1", "B", "B1",
-                   "B2", "B3", "Vernmark - Page 2"}));
+            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:10", "1", "B", "B1", "B2",
+                   "B3", "Vernmark - Page 2"}));
   for (const DrawnText& text : device_.drawn()) {
     if (text.text == "B1") {
       EXPECT_EQ(text.y, 32);
