@@ -33,9 +33,9 @@ std::vector<Goal> Goals() {
         "report player list by group", "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
-  for (const char* draw : {"draw random, one tee", "draw by handicap, one tee",
-                           "draw balanced, one tee", "draw by flight, one tee",
-                           "draw keep groups, one tee", "draw random, two tees"}) {
+  for (const char* draw :
+       {"draw random, one tee", "draw by handicap, one tee", "draw balanced, one tee",
+        "draw by flight, one tee", "draw keep groups, one tee", "draw random, two tees"}) {
     goals.push_back({draw, 2000, 50});
   }
   goals.push_back({"draw random, shotgun", 144, 50});

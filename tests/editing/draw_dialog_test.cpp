@@ -8,8 +8,10 @@
 #include <set>
 
 #include "editing/draw_dialog.h"
+#include "editing/draw_write.h"
 #include "editing/editing_fixture.h"
 #include "editing/group_editor.h"
+#include "records/system_calls.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -231,6 +233,85 @@ TEST_F(DrawDialogTest, TheChoicesThatDoNotApplyAreDisabled) {
   EXPECT_FALSE(view_.enabled[kDrawIntervalEdit]);
   // Keep groups with no groups: nobody is drawn, and the list says so.
   EXPECT_EQ(view_.Text(kDrawSummary), "0 players in 0 groups. 8 players stay without a group.");
+}
+
+// A draw that fails at any call of the file layer (or has a write cut
+// short), in both forms of the store: the failure is told, every record is
+// in the working file once and every player still there, and the next draw
+// is whole.
+TEST_F(DrawDialogTest, AFailureAtAnyStepIsToldAndTheNextDrawIsWhole) {
+  AddGroup(1, "A", "8:00");
+  AddGroup(2, "B", "8:10");
+  AddGroup(3, "C", "8:20");
+  AddPlayers(5, 1);
+  AddPlayers(6);
+  const Bytes start = WorkingFileBytes();
+  auto draw = [this] {
+    DrawField field;
+    if (ReadDrawField(ConstHeaderRecord(App().header), field) != kOk) return kFailed;
+    SeededRandomSource random(4);
+    DrawChoice choice;
+    choice.groupSize = 2;  // six groups: three taken over, three new
+    return WriteDraw(field, PlanDraw(field, DrawGroups(field, choice, random), {}));
+  };
+  auto restart = [&] {
+    (void)FileClose(App().workingFile);
+    WriteAllBytes(App().workingFileName, start);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+  };
+  // Each kind and id once, and the players of the field.
+  auto check = [this] {
+    std::set<std::pair<char, std::uint16_t>> seen;
+    int players = 0;
+    RecordCount count = 0;
+    ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    for (RecordNumber r = 2; r <= count; ++r) {
+      const TournamentRecord record = Read(r);
+      EXPECT_TRUE(seen.insert({record.kind(), ConstFlightRecord(record).id()}).second)
+          << "record " << r << " twice";
+      players += record.kind() == kPlayerKind ? 1 : 0;
+    }
+    EXPECT_EQ(players, 11);
+  };
+  for (const bool quick : {true, false}) {
+    SCOPED_TRACE(quick ? "quick" : "record by record");
+    SetQuickFormsEnabled(quick);
+    restart();
+    sys::Faults::Reset();
+    ASSERT_EQ(draw(), kOk);
+    const int calls = sys::Faults::CallCount();
+    for (int n = 1; n <= calls; ++n) {
+      for (const bool cutShort : {false, true}) {
+        restart();
+        host_.clear();
+        host_.AnswerUnscripted(kIdOk);
+        if (cutShort) {
+          sys::Faults::ShortWriteAtCall(n);
+        } else {
+          sys::Faults::FailAtCall(n);
+        }
+        const Status status = draw();
+        const std::string failed = sys::Faults::FailedCall();
+        sys::Faults::Reset();
+        SCOPED_TRACE("call " + std::to_string(n) + " (" + failed +
+                     (cutShort ? ", cut short)" : ")"));
+        // A failure is told; a draw that did not finish says so.
+        if (!failed.empty() || status != kOk) {
+          EXPECT_FALSE(host_.boxes().empty()) << "a failure that nothing told";
+        }
+        (void)FileClose(App().workingFile);
+        ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+        check();
+        host_.AnswerUnscripted(0);
+        host_.clear();
+        EXPECT_EQ(draw(), kOk);
+        check();
+        EXPECT_EQ(Records(kGroupKind).size(), 6u);
+        if (failed != "WriteFile") break;
+      }
+    }
+  }
+  SetQuickFormsEnabled(true);
 }
 
 }  // namespace
