@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "base/messages.h"
 #include "tournament/entity_records.h"
 #include "tournament/working_store.h"
 
@@ -50,7 +51,11 @@ Status WriteGroupsAndPlayers(const DrawField& field, const DrawPlan& plan,
         id = existing.id;
         if (ReadRecord(store, place, record) != kOk) return kFailed;
       } else {
-        if (nextNew == newIds.size()) return kOk;  // no id is free: nothing more fits
+        if (nextNew == newIds.size()) {
+          // Only a tournament of tens of thousands of groups has no id left.
+          ShowSystemError("No group id is free for the draw's new groups.");
+          return kFailed;
+        }
         place = ++count;
         id = newIds[nextNew++];
         record.clear();

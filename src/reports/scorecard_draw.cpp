@@ -264,19 +264,7 @@ bool DrawScorecard(ReportDevice& device, const CardCourse& course, const CardCon
   CardPen pen(device, metrics, clip);
   const int lineHeight = metrics.lineHeight;
   const int pad = std::max(1, lineHeight / 4);
-  const DeviceRect frame{box.left, box.top, box.right - 1, box.bottom - 1};
-
-  // The head: three lines of text, and the QR code at its right, about a
-  // seventh of the card's width square but no more than a third of its
-  // height.
-  const std::string address = ScoringPageAddress(scoringPages, card.entryCode);
-  const int qrSize = address.empty() ? 0 : std::min(frame.width() / 7, frame.height() / 3);
-  const int headHeight = std::max(3 * (lineHeight + pad) + 2 * pad, qrSize + 2 * pad);
-  const DeviceRect head{frame.left, frame.top, frame.right, frame.top + headHeight};
-  // The signature lines at the foot.
-  const int footHeight = 2 * lineHeight + 2 * pad;
-  const int gridTop = head.bottom;
-  const int gridBottom = frame.bottom - footHeight;
+  const DeviceRect room{box.left, box.top, box.right - 1, box.bottom - 1};
 
   std::vector<Row> rows{{RowKind::kHoles}, {RowKind::kPars}, {RowKind::kMenIndexes}};
   if (ShowsWomensIndexes(course, card)) rows.push_back({RowKind::kWomenIndexes});
@@ -285,6 +273,22 @@ bool DrawScorecard(ReportDevice& device, const CardCourse& course, const CardCon
     rows.push_back({RowKind::kStrokes, p});
     if (!course.resultRow.empty()) rows.push_back({RowKind::kResults, p});
   }
+
+  // The head: three lines of text, and the QR code at its right, about a
+  // seventh of the card's width square but no more than a third of its
+  // height.
+  const std::string address = ScoringPageAddress(scoringPages, card.entryCode);
+  const int qrSize = address.empty() ? 0 : std::min(room.width() / 7, room.height() / 3);
+  const int headHeight = std::max(3 * (lineHeight + pad) + 2 * pad, qrSize + 2 * pad);
+  // The signature lines at the foot; the grid's rows share the room
+  // between, each at most two and a half lines high, so that a card of
+  // few players ends below its last row.
+  const int footHeight = 2 * lineHeight + 2 * pad;
+  const int gridTop = room.top + headHeight;
+  const int tallestRows = static_cast<int>(rows.size()) * 5 * lineHeight / 2;
+  const int gridBottom = gridTop + std::min(room.height() - headHeight - footHeight, tallestRows);
+  const DeviceRect frame{room.left, room.top, room.right, gridBottom + footHeight};
+  const DeviceRect head{frame.left, frame.top, frame.right, gridTop};
 
   std::array<int, kColumns + 1> x{};
   const int shares = std::accumulate(kColumnShares.begin(), kColumnShares.end(), 0);
