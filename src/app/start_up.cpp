@@ -1,14 +1,18 @@
 #include "app/start_up.h"
 
 #include "app/command_line.h"
+#include "backup/interrupted_work.h"
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
+#include "live/score_queue.h"
 #include "records/data_paths.h"
 #include "records/program_directories.h"
 #include "records/record_file.h"
 #include "records/replacement_file.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/working_file_owner.h"
@@ -31,7 +35,7 @@ void PrepareRun(const StartUpRequest& request) {
     // remains of an instance that was killed while writing it.
     RemoveLeftOverReplacementFiles(app.dataDirectory);
     RemoveLeftOverReplacementFiles(app.tempDirectory);
-    RemoveOrphanOwnerFiles(app.tempDirectory);
+    RemoveFilesOfGoneWorkingFiles(app.tempDirectory);
   }
   const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
   app.debugMode = switches.debugMode;
@@ -45,6 +49,9 @@ void PrepareRun(const StartUpRequest& request) {
   }
   app.rememberedFlight = 0;
   app.rememberedGroup = 0;
+  // A backup or restore that was killed is finished or undone before
+  // anything reads DATA.
+  PutRightInterruptedWorkAtStart(app.mainWindow, request.instanceCount == 1);
 }
 
 // Offers to delete the working files that earlier runs left in TEMP; only
@@ -61,7 +68,7 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
   if (request.runningInstances && request.runningInstances() > 1) return;
   WaitCursor wait;
   (void)FilesDelete(pattern);
-  RemoveOrphanOwnerFiles(App().tempDirectory);
+  RemoveFilesOfGoneWorkingFiles(App().tempDirectory);
 }
 
 // Offers the tournaments of the working files that instances which did not
@@ -77,7 +84,12 @@ bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs)
     const RecoveryQuestion question{RecoveredTournamentLine(file), LastChangedLine(file)};
     if (dialogs.recoverTournament(question) != kIdYes) continue;
     Trace("Recovering tournament ...");
-    return RecoverWorkingFile(file) == kOk;
+    if (RecoverWorkingFile(file) != kOk) return false;
+    // The scores phones sent before the program was killed go into the
+    // tournament they were sent to; a failure has shown its message and
+    // leaves them waiting.
+    (void)ApplyQueuedChanges();
+    return true;
   }
   return false;
 }
@@ -102,6 +114,7 @@ bool OpenFirstTournament() {
   }
   Trace("No previous tournament.  Clearing screen for new tournament ...");
   ClearHeaderForNewTournament(app.header);
+  TakeTournamentIdentity(0);
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
   RecordWorkingFileOwner();
   ShowWindowTitle();
@@ -116,6 +129,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   AppContext& app = App();
   app.instanceCount = request.instanceCount;
   app.mainWindow = request.mainWindow;
+  UseScoreQueue();
   PrepareRun(request);
 
   Trace("Checking for system password ...");
@@ -144,7 +158,9 @@ bool CloseProgram() {
 }
 
 bool CloseProgramWithoutAsking() {
-  if (ChangesNotSaved() != 0) return false;
+  // Scores from phones still waiting stay beside the working file for its
+  // recovery, as unsaved changes do.
+  if (ChangesNotSaved() != 0 || CurrentTournamentHasQueuedChanges()) return false;
   FinishClosing();
   return true;
 }

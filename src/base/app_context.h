@@ -25,11 +25,17 @@ struct AppContext {
   FileHandle workingFile = kNoFile;
   std::string tournamentFileName;  // empty while the tournament was never saved
   TournamentRecord header;         // plain form
+  // The current tournament's identity (never 0 once a tournament is
+  // current); the header holds it too, except for a tournament loaded from
+  // a file written before identities, until its first save.
+  std::uint64_t tournamentIdentity = 0;
   // The tournament file as this instance last loaded or saved it and the
-  // tournament name its record 1 held then: a save replaces that file only
-  // while it still holds that tournament.
+  // tournament name and identity its record 1 held then (0 for a file
+  // without one): a save replaces that file only while it still holds that
+  // tournament.
   std::string knownTournamentFile;
   std::string knownTournamentName;
+  std::uint64_t knownTournamentIdentity = 0;
   std::uint16_t rememberedFlight = 0;
   std::uint16_t rememberedGroup = 0;
 };

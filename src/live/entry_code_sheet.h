@@ -1,8 +1,9 @@
-// The sheet of entry codes the organiser hands out: one line per group with
-// its name, its code and the address of its scoring page, and beside it a
-// QR code that opens that page, printed through
-// the print job like a report (the tournament's name as the title, a
-// footer on every page).
+// The sheet of entry codes the organiser hands out, a part per group in
+// start order: its name, its code and the address of its scoring page on
+// one line, its tee-off time and starting hole under it, then its players,
+// and beside them a QR code that opens that page. Printed through the
+// print job like a report (the tournament's name as the title, a footer on
+// every page).
 #pragma once
 
 #include <string>
@@ -12,11 +13,18 @@
 
 namespace vernmark {
 
+// Texts in Windows-1252, as the records hold them.
 struct EntryCodeLine {
-  std::string group;    // Windows-1252, as the record holds it
+  std::string group;
   std::string code;
   std::string address;  // the group's scoring page; empty while no server runs
+  std::string teeTime;
+  std::string startingHole;
+  std::vector<std::string> players;  // "Last, First"
 };
+
+// "Tee-off time: 8:10   Starting hole: 1A", either part alone, or empty.
+std::string GroupStartText(const std::string& teeTime, const std::string& startingHole);
 
 class EntryCodeSheet : public PrintableReport {
  public:

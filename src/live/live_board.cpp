@@ -87,6 +87,23 @@ std::string ScoringMethodName(std::uint16_t method) {
   }
 }
 
+std::vector<std::string> BoardColumns(std::uint16_t method) {
+  switch (method) {
+    case kScratch: return {"gross"};
+    case kStableford: return {"gross", "handicap", "net", "points"};
+    default: return {"gross", "handicap", "net"};
+  }
+}
+
+std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders) {
+  const bool byNet =
+      orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore;
+  const bool byGross =
+      orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore;
+  if (byGross && !byNet) return "gross";
+  return BoardColumns(method).back();
+}
+
 Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   std::vector<ScoreReportLine> lines;
   std::map<std::uint16_t, int> thru;
@@ -95,6 +112,8 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
+  board.columns = BoardColumns(header.scoringMethod());
+  board.ranking = RankingColumn(header.scoringMethod(), orders);
   board.updated = KeyTimeText(CurrentBoardKey());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
@@ -129,7 +148,11 @@ Status BuildLiveBoard(LiveBoard& board) {
 std::string BoardJson(const LiveBoard& board) {
   std::string json = "{\"tournament\":" + JsonString(board.tournament) +
                      ",\"method\":" + JsonString(board.method) +
-                     ",\"updated\":" + JsonString(board.updated) + ",\"entries\":[";
+                     ",\"updated\":" + JsonString(board.updated) + ",\"columns\":[";
+  for (std::size_t i = 0; i < board.columns.size(); ++i) {
+    json += (i == 0 ? "" : ",") + JsonString(board.columns[i]);
+  }
+  json += "],\"ranking\":" + JsonString(board.ranking) + ",\"entries\":[";
   bool first = true;
   for (const BoardEntry& e : board.entries) {
     if (!first) json += ',';

@@ -32,11 +32,20 @@ struct LiveBoard {
   std::string tournament;
   std::string method;   // "Scratch", "Handicap", ... ; empty while none is chosen
   std::string updated;  // the time of the last change, ISO 8601 in UTC
+  // The entries' score fields the board shows, in order ("gross",
+  // "handicap", "net", "points"), and the one of them its order ranks by.
+  std::vector<std::string> columns;
+  std::string ranking;
   std::vector<BoardEntry> entries;
 };
 
 // The name of a scoring method as the board gives it.
 std::string ScoringMethodName(std::uint16_t method);
+// The score fields the board shows under a method, and the one that ranks:
+// the method's own (gross under Scratch, points under Stableford, else
+// net), or the gross score when the report is sorted by it.
+std::vector<std::string> BoardColumns(std::uint16_t method);
+std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders);
 
 // Builds the report's lines in a work file of its own in TEMP (removed
 // again) and reads them. kFailed after the file layer's message.
@@ -44,7 +53,8 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board);
 // The same with the options the tournament scores report has now.
 Status BuildLiveBoard(LiveBoard& board);
 
-// {"tournament", "method", "updated", "entries": [...]} in UTF-8.
+// {"tournament", "method", "updated", "columns", "ranking", "entries": [...]}
+// in UTF-8.
 std::string BoardJson(const LiveBoard& board);
 // A complete page showing the board, with no script and nothing loaded
 // from elsewhere.

@@ -24,6 +24,7 @@ enum class PhoneScoreOutcome {
   kWrongCode,   // the code opens no group
   kNotInGroup,  // the player is not in the code's group
   kChecked,     // the organiser has checked the card
+  kOverridden,  // queued, and the organiser changed its hole in the window after it came
   kFailed,      // the working file failed; its message was shown
 };
 

@@ -1,22 +1,17 @@
 #include "live/qt_live_dialog.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkInterface>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -24,245 +19,324 @@
 #include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/entry_code_sheet.h"
+#include "live/group_start_order.h"
 #include "live/qt_live_server.h"
 #include "live/qt_qr_code.h"
+#include "platform/dialog_button_ids.h"
 #include "platform/host.h"
+#include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
 #include "printing/qt_report_printing.h"
-#include "tournament/tournament_record.h"
-#include "tournament/working_store.h"
+#include "records/record_file.h"
+#include "records/system_calls.h"
 
 namespace vernmark {
 namespace {
 
-// The working file's identity: loading a tournament puts a new file in its
-// place, creating one empties it.
+// The working file's identity, through the seam: loading a tournament puts
+// a new file in its place, creating one empties it (0 then).
 std::uint64_t WorkingFileId() {
-  struct stat facts {};
-  if (::stat(App().workingFileName.c_str(), &facts) != 0 || facts.st_size == 0) return 0;
-  return static_cast<std::uint64_t>(facts.st_ino);
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(App().workingFileName, facts) || !facts.exists || facts.size == 0) return 0;
+  return facts.fileId;
 }
 
-struct GroupCode {
-  std::uint16_t id = 0;
-  QString name;
-  QString code;
-  std::string record;  // the name as the record holds it
-};
-
-std::vector<GroupCode> GroupCodes() {
-  std::vector<GroupCode> groups;
-  std::vector<TournamentRecord> records;
-  if (ReadWorkingRecords(records) != kOk) return groups;
-  for (const TournamentRecord& record : records) {
-    if (record.kind() != kGroupKind) continue;
-    const ConstGroupRecord group(record);
-    groups.push_back({group.id(), FromWindows1252(group.name()),
-                      QString::fromLatin1(group.entryCode().c_str()), group.name()});
+// The header's tournament identity (offset 310), 0 while it has none.
+std::uint64_t TournamentId() {
+  constexpr std::size_t kTournamentIdOffset = 310;
+  std::uint64_t id = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    id |= std::uint64_t{App().header.bytes[kTournamentIdOffset + i]} << (8 * i);
   }
-  return groups;
+  return id;
 }
 
-class LiveResultsDialog : public QDialog {
- public:
-  explicit LiveResultsDialog(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Live Results"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
+// The window's groups table: the group, its start, its code and players.
+enum GroupColumn { kGroupName, kGroupTeeTime, kGroupHole, kGroupCode, kGroupPlayers, kGroupColumns };
+// The last scores received, the newest first.
+enum ReceivedColumn { kTime, kGroup, kPlayer, kHole, kStrokes, kState, kReceivedColumns };
 
-    auto* settings = new QGridLayout;
-    address_ = new QComboBox;
+// A table in place of a frame of the template: its size and place, its
+// id, its place in the tab order.
+QTableWidget* TableOverFrame(QWidget* dialog, int id, const QStringList& headings,
+                             int previousId) {
+  QWidget* frame = ControlById(dialog, id);
+  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), dialog);
+  table->setHorizontalHeaderLabels(headings);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  if (frame != nullptr) {
+    table->setGeometry(frame->geometry());
+    delete frame;
+  }
+  SetControlId(table, id);
+  if (QWidget* previous = ControlById(dialog, previousId)) QWidget::setTabOrder(previous, table);
+  return table;
+}
+
+QString Players(const StartingGroup& group) {
+  QStringList names;
+  for (const std::string& name : group.players) names << FromWindows1252(name);
+  return names.join(QStringLiteral("; "));
+}
+
+bool SameGroups(const std::vector<StartingGroup>& a, const std::vector<StartingGroup>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].id != b[i].id || a[i].name != b[i].name || a[i].code != b[i].code ||
+        a[i].teeTime != b[i].teeTime || a[i].startingHole != b[i].startingHole ||
+        a[i].players != b[i].players) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether a score was kept out of the tournament ("refused ...",
+// "overridden"): its line stands out.
+bool NotStored(const QString& state) {
+  return !state.startsWith(QLatin1String("stored")) && state != QLatin1String("waiting");
+}
+
+// The window's part: it shows LiveResults and the groups, and redraws
+// only what changed.
+class LiveResultsView : public QObject {
+ public:
+  explicit LiveResultsView(TemplateDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    address_ = ControlAs<QComboBox>(&dialog, kLiveAddressList);
+    port_ = ControlAs<QLineEdit>(&dialog, kLivePortEdit);
     address_->addItem(QStringLiteral("Every network interface"),
                       QHostAddress(QHostAddress::Any).toString());
     for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
       if (a.protocol() == QAbstractSocket::IPv4Protocol) address_->addItem(a.toString(), a.toString());
     }
-    port_ = new QSpinBox;
-    port_->setRange(1, 65535);
-    port_->setValue(kDefaultLivePort);
-    auto* addressLabel = new QLabel(QStringLiteral("&Address:"));
-    addressLabel->setBuddy(address_);
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"));
-    portLabel->setBuddy(port_);
-    start_ = new QPushButton(QStringLiteral("&Start"));
-    stop_ = new QPushButton(QStringLiteral("S&top"));
-    settings->addWidget(addressLabel, 0, 0);
-    settings->addWidget(address_, 0, 1);
-    settings->addWidget(portLabel, 0, 2);
-    settings->addWidget(port_, 0, 3);
-    settings->addWidget(start_, 0, 4);
-    settings->addWidget(stop_, 0, 5);
-    layout->addLayout(settings);
-    status_ = new QLabel;
-    status_->setObjectName(QStringLiteral("status"));
-    layout->addWidget(status_);
-
-    auto* codes = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-      auto* column = new QVBoxLayout;
-      urlLabels_[i] = new QLabel;
-      urlLabels_[i]->setAlignment(Qt::AlignCenter);
-      urlLabels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      qrLabels_[i] = new QLabel;
-      qrLabels_[i]->setFixedSize(180, 180);
-      qrLabels_[i]->setAlignment(Qt::AlignCenter);
-      column->addWidget(urlLabels_[i]);
-      column->addWidget(qrLabels_[i]);
-      codes->addLayout(column);
+    port_->setValidator(new QIntValidator(1, 65535, port_));
+    port_->setText(QString::number(kDefaultLivePort));
+    for (const int id : {kLivePhoneQrCode, kLiveScreenQrCode}) {
+      ControlAs<QLabel>(&dialog, id)->setAlignment(Qt::AlignCenter);
     }
-    layout->addLayout(codes);
-
-    layout->addWidget(new QLabel(QStringLiteral("Groups and their entry codes:")));
-    groups_ = new QTableWidget(0, 2);
-    groups_->setHorizontalHeaderLabels({QStringLiteral("Group"), QStringLiteral("Entry Code")});
-    groups_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    groups_->horizontalHeader()->setStretchLastSection(true);
-    groups_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    groups_->setSelectionMode(QAbstractItemView::SingleSelection);
-    groups_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    groups_->verticalHeader()->hide();
-    groups_->setMinimumHeight(110);
-    layout->addWidget(groups_);
-    auto* groupButtons = new QHBoxLayout;
-    renew_ = new QPushButton(QStringLiteral("&New Code"));
-    groupButtons->addWidget(renew_);
-    printCodes_ = new QPushButton(QStringLiteral("P&rint Codes..."));
-    groupButtons->addWidget(printCodes_);
-    groupButtons->addStretch();
-    layout->addLayout(groupButtons);
-
-    layout->addWidget(new QLabel(QStringLiteral("Last scores received:")));
-    received_ = new QTableWidget(0, 6);
-    received_->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Group"),
-                                          QStringLiteral("Player"), QStringLiteral("Hole"),
-                                          QStringLiteral("Strokes"), QStringLiteral("State")});
-    received_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    received_->horizontalHeader()->setStretchLastSection(true);
-    received_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    received_->verticalHeader()->hide();
-    received_->setMinimumHeight(130);
-    layout->addWidget(received_);
-
-    auto* buttons = new QDialogButtonBox;
-    auto* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
-    auto* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    layout->addWidget(buttons);
+    for (const int id : {kLivePhoneAddress, kLiveScreenAddress}) {
+      ControlAs<QLabel>(&dialog, id)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    groups_ = TableOverFrame(&dialog, kLiveGroupTable,
+                             {QStringLiteral("Group"), QStringLiteral("Tee-Off Time"),
+                              QStringLiteral("Starting Hole"), QStringLiteral("Entry Code"),
+                              QStringLiteral("Players")},
+                             kLiveStopButton);
+    received_ = TableOverFrame(&dialog, kLiveReceivedTable,
+                               {QStringLiteral("Time"), QStringLiteral("Group"),
+                                QStringLiteral("Player"), QStringLiteral("Hole"),
+                                QStringLiteral("Strokes"), QStringLiteral("State")},
+                               kLivePrintCodesButton);
+    received_->setSelectionMode(QAbstractItemView::NoSelection);
 
     LiveResults& live = TheLiveResults();
-    connect(start_, &QPushButton::clicked, this, [this] { StartServer(); });
-    connect(stop_, &QPushButton::clicked, this, [] { TheLiveResults().Stop(); });
-    connect(renew_, &QPushButton::clicked, this, [this] { RenewSelected(); });
-    connect(printCodes_, &QPushButton::clicked, this, [this] { PrintCodes(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-    connect(help, &QPushButton::clicked, this, [this] {
-      CurrentHost().Help(HandleOf(this), HelpCommand::kContext, kLiveResultsHelpContext);
+    connect(&dialog, &TemplateDialog::Command, this, [this](int id) { Command(id); });
+    // Start gives the groups their codes: they show at once.
+    connect(&live, &LiveResults::Changed, this, [this] {
+      ShowServer();
+      LookAtGroups();
     });
-    connect(&live, &LiveResults::Changed, this, [this] { Refresh(); });
+    connect(&live, &LiveResults::ScoreReceived, this, [this] { AddReceived(); });
     connect(&live, &LiveResults::Stopped, this, [this](const QString& why) {
-      Refresh();
-      status_->setText(why);
+      ShowServer();
+      ControlAs<QLabel>(&dialog_, kLiveStateText)->setText(why);
     });
-    Refresh();
+    groupLook_.setInterval(kLiveGroupLookMs);
+    connect(&groupLook_, &QTimer::timeout, this, [this] { LookAtGroups(); });
+    groupLook_.start();
+    ShowServer();
+    LookAtGroups();
   }
 
  private:
-  void StartServer() {
-    QString error;
-    if (!TheLiveResults().Start(QHostAddress(address_->currentData().toString()),
-                                static_cast<quint16>(port_->value()), error)) {
-      Refresh();
-      status_->setText(error);
+  void Command(int id) {
+    switch (id) {
+      case kLiveStartButton: StartServer(); break;
+      case kLiveStopButton: TheLiveResults().Stop(); break;
+      case kLiveNewCodeButton: RenewSelected(); break;
+      case kLivePrintCodesButton: PrintCodes(); break;
+      case kHelpButton:
+        CurrentHost().Help(HandleOf(&dialog_), HelpCommand::kContext, kLiveResultsHelpContext);
+        break;
+      case kCancelButton: dialog_.done(0); break;
+      default: break;
     }
   }
 
-  // One line per group with its code and the link that opens its scoring
+  void StartServer() {
+    bool read = false;
+    const uint port = port_->text().toUInt(&read);
+    QString error = QStringLiteral("Type a port from 1 to 65535.");
+    if (read && port >= 1 && port <= 65535 &&
+        TheLiveResults().Start(QHostAddress(address_->currentData().toString()),
+                               static_cast<quint16>(port), error)) {
+      return;
+    }
+    ShowServer();
+    ControlAs<QLabel>(&dialog_, kLiveStateText)->setText(error);
+  }
+
+  // A part per group, in start order, with the link that opens its scoring
   // page, through the print job of the reports ("PDF File" included).
   void PrintCodes() {
     LiveServer* server = TheLiveResults().server();
     if (server == nullptr) return;
+    LookAtGroups();
     const QString base = LiveBaseUrl(TheLiveResults().address(), server->port());
     std::vector<EntryCodeLine> lines;
-    for (const GroupCode& group : GroupCodes()) {
-      lines.push_back({group.record, group.code.toStdString(),
-                       (base + QStringLiteral("score#code=") + group.code).toStdString()});
+    for (const StartingGroup& group : shownGroups_) {
+      EntryCodeLine line;
+      line.group = group.name;
+      line.code = group.code;
+      line.address =
+          (base + QStringLiteral("score#code=") + QString::fromLatin1(group.code.c_str()))
+              .toStdString();
+      line.teeTime = group.teeTime;
+      line.startingHole = group.startingHole;
+      line.players = group.players;
+      lines.push_back(std::move(line));
     }
     EntryCodeSheet sheet(std::move(lines));
-    PrintReportFromPreview(this, sheet);
+    PrintReportFromPreview(&dialog_, sheet);
   }
 
   void RenewSelected() {
     const int row = groups_->currentRow();
-    if (row < 0 || row >= static_cast<int>(groupIds_.size())) return;
-    (void)RenewEntryCode(groupIds_[static_cast<std::size_t>(row)]);
-    Refresh();
+    if (row < 0 || row >= static_cast<int>(shownGroups_.size())) return;
+    (void)RenewEntryCode(shownGroups_[static_cast<std::size_t>(row)].id);
+    LookAtGroups();
   }
 
-  void Refresh() {
+  // The server's state, its addresses and their QR codes: the codes are
+  // drawn only when the address they carry changes.
+  void ShowServer() {
     LiveResults& live = TheLiveResults();
     LiveServer* server = live.server();
     const bool running = server != nullptr;
-    start_->setEnabled(!running);
-    stop_->setEnabled(running);
+    ControlById(&dialog_, kLiveStartButton)->setEnabled(!running);
+    ControlById(&dialog_, kLiveStopButton)->setEnabled(running);
     address_->setEnabled(!running);
     port_->setEnabled(!running);
     if (running) {
       // The address and port actually listened on (VERNMARK_LIVE may have
       // chosen them).
-      port_->setValue(server->port());
+      port_->setText(QString::number(server->port()));
       const int shown = address_->findData(live.address().toString());
       if (shown >= 0) address_->setCurrentIndex(shown);
     }
+    ControlAs<QLabel>(&dialog_, kLiveStateText)
+        ->setText(running ? QStringLiteral("Running on port %1.").arg(server->port())
+                          : QStringLiteral("Not running."));
     const QString base = running ? LiveBaseUrl(live.address(), server->port()) : QString();
-    status_->setText(running ? QStringLiteral("Running on port %1.").arg(server->port())
-                             : QStringLiteral("Not running."));
+    ControlById(&dialog_, kLivePrintCodesButton)->setEnabled(running && !shownGroups_.empty());
+    if (running != wasRunning_) {
+      received_->setRowCount(0);
+      if (running) {
+        const std::deque<ReceivedScore>& scores = server->received();
+        for (auto score = scores.rbegin(); score != scores.rend(); ++score) AddLine(*score);
+      }
+      wasRunning_ = running;
+    }
+    if (base == shownBase_ && drawnOnce_) return;
+    shownBase_ = base;
+    drawnOnce_ = true;
     const QString urls[2] = {base, base.isEmpty() ? QString() : base + QStringLiteral("tv")};
     const char* captions[2] = {"On a phone:\n", "On the clubhouse screen:\n"};
+    const int labels[2] = {kLivePhoneAddress, kLiveScreenAddress};
+    const int codes[2] = {kLivePhoneQrCode, kLiveScreenQrCode};
     for (int i = 0; i < 2; ++i) {
-      urlLabels_[i]->setText(QLatin1String(captions[i]) + urls[i]);
-      qrLabels_[i]->setPixmap(urls[i].isEmpty()
-                                  ? QPixmap()
-                                  : QPixmap::fromImage(QrCodeImage(urls[i], 4)).scaled(
-                                        170, 170, Qt::KeepAspectRatio, Qt::FastTransformation));
-    }
-    const std::vector<GroupCode> groups = GroupCodes();
-    groupIds_.clear();
-    groups_->setRowCount(static_cast<int>(groups.size()));
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      groupIds_.push_back(groups[i].id);
-      groups_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(groups[i].name));
-      groups_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(groups[i].code));
-    }
-    renew_->setEnabled(!groups.empty());
-    printCodes_->setEnabled(running && !groups.empty());
-    const std::deque<ReceivedScore> none;
-    const std::deque<ReceivedScore>& scores = running ? server->received() : none;
-    received_->setRowCount(static_cast<int>(scores.size()));
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-      const ReceivedScore& s = scores[i];
-      const QString cells[6] = {s.time.toString(QStringLiteral("HH:mm:ss")), s.group, s.player,
-                                QString::number(s.hole),
-                                s.strokes == 0 ? QStringLiteral("cleared")
-                                               : QString::number(s.strokes),
-                                s.state};
-      for (int c = 0; c < 6; ++c) {
-        received_->setItem(static_cast<int>(i), c, new QTableWidgetItem(cells[c]));
-      }
+      ControlAs<QLabel>(&dialog_, labels[i])->setText(QLatin1String(captions[i]) + urls[i]);
+      auto* code = ControlAs<QLabel>(&dialog_, codes[i]);
+      const int side = std::min(code->width(), code->height());
+      // Drawn a pixel a module, then made as large as fits by a whole
+      // number, so that every module is as large as every other.
+      const QImage image = urls[i].isEmpty() ? QImage() : QrCodeImage(urls[i], 1);
+      const int scale = image.isNull() ? 1 : std::max(1, side / image.width());
+      code->setPixmap(image.isNull() ? QPixmap()
+                                     : QPixmap::fromImage(image.scaled(
+                                           image.width() * scale, image.height() * scale,
+                                           Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
   }
 
+  // The newest score received goes first; the oldest beyond the list's
+  // length goes.
+  void AddReceived() {
+    LiveServer* server = TheLiveResults().server();
+    if (server == nullptr || server->received().empty()) return;
+    AddLine(server->received().front());
+  }
+
+  void AddLine(const ReceivedScore& s) {
+    const QString cells[kReceivedColumns] = {
+        s.time.toString(QStringLiteral("HH:mm:ss")),
+        s.group,
+        s.player,
+        s.hole != 0 ? QString::number(s.hole) : QString(),
+        s.hole == 0 ? QString()
+                    : s.strokes == 0 ? QStringLiteral("cleared") : QString::number(s.strokes),
+        s.state};
+    received_->insertRow(0);
+    const bool notStored = NotStored(s.state);
+    for (int c = 0; c < kReceivedColumns; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      if (notStored) item->setForeground(QColor(160, 16, 16));
+      received_->setItem(0, c, item);
+    }
+    if (received_->rowCount() > kLiveReceivedLines) received_->setRowCount(kLiveReceivedLines);
+  }
+
+  // The groups are read again only after the record layer changed a file
+  // (and never while a save or load holds the working file closed), and
+  // redrawn only when they differ from those shown.
+  void LookAtGroups() {
+    if (App().workingFile == kNoFile || FileChangeCount() == groupsReadAt_) return;
+    std::vector<StartingGroup> groups;
+    if (ReadGroupsInStartOrder(groups) != kOk) return;
+    groupsReadAt_ = FileChangeCount();
+    if (SameGroups(groups, shownGroups_) && shownOnce_) return;
+    shownOnce_ = true;
+    const int row = groups_->currentRow();
+    const std::uint16_t selected =
+        row >= 0 && row < static_cast<int>(shownGroups_.size())
+            ? shownGroups_[static_cast<std::size_t>(row)].id
+            : 0;
+    shownGroups_ = std::move(groups);
+    groups_->setRowCount(static_cast<int>(shownGroups_.size()));
+    for (std::size_t i = 0; i < shownGroups_.size(); ++i) {
+      const StartingGroup& group = shownGroups_[i];
+      const QString cells[kGroupColumns] = {
+          FromWindows1252(group.name), FromWindows1252(group.teeTime),
+          FromWindows1252(group.startingHole), QString::fromLatin1(group.code.c_str()),
+          Players(group)};
+      for (int c = 0; c < kGroupColumns; ++c) {
+        groups_->setItem(static_cast<int>(i), c, new QTableWidgetItem(cells[c]));
+      }
+      if (group.id == selected) groups_->setCurrentCell(static_cast<int>(i), 0);
+    }
+    ControlById(&dialog_, kLiveNewCodeButton)->setEnabled(!shownGroups_.empty());
+    ControlById(&dialog_, kLivePrintCodesButton)
+        ->setEnabled(TheLiveResults().server() != nullptr && !shownGroups_.empty());
+  }
+
+  TemplateDialog& dialog_;
   QComboBox* address_ = nullptr;
-  QSpinBox* port_ = nullptr;
-  QPushButton* start_ = nullptr;
-  QPushButton* stop_ = nullptr;
-  QPushButton* renew_ = nullptr;
-  QPushButton* printCodes_ = nullptr;
-  QLabel* status_ = nullptr;
-  QLabel* urlLabels_[2] = {};
-  QLabel* qrLabels_[2] = {};
+  QLineEdit* port_ = nullptr;
   QTableWidget* groups_ = nullptr;
   QTableWidget* received_ = nullptr;
-  std::vector<std::uint16_t> groupIds_;
+  QTimer groupLook_;
+  QString shownBase_;
+  bool drawnOnce_ = false;
+  bool wasRunning_ = false;
+  std::vector<StartingGroup> shownGroups_;
+  bool shownOnce_ = false;
+  std::uint64_t groupsReadAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace
@@ -282,10 +356,12 @@ bool LiveResults::Start(const QHostAddress& address, quint16 port, QString& erro
   }
   auto server = std::make_unique<LiveServer>();
   if (!server->Listen(address, port, error)) return false;
-  connect(server.get(), &LiveServer::ScoreReceived, this, &LiveResults::Changed);
+  connect(server.get(), &LiveServer::ScoreReceived, this, &LiveResults::ScoreReceived);
   server_ = std::move(server);
   address_ = address;
   workingFileId_ = WorkingFileId();
+  tournamentId_ = TournamentId();
+  codesGivenAt_ = FileChangeCount();
   watch_.start();
   emit Changed();
   return true;
@@ -298,14 +374,26 @@ void LiveResults::Stop() {
   emit Changed();
 }
 
+// Another tournament is open once the working file is another or empty,
+// or the header's tournament identity is another (a tournament that gets
+// its first identity is still the one that was open).
 void LiveResults::Watch() {
-  if (WorkingFileId() != workingFileId_) {
+  const std::uint64_t tournament = TournamentId();
+  if (tournamentId_ == 0) tournamentId_ = tournament;
+  if (WorkingFileId() != workingFileId_ || tournament != tournamentId_) {
     Stop();
     emit Stopped(QStringLiteral("Stopped: the tournament was closed."));
     return;
   }
-  // Groups added while the server runs get their codes too.
-  if (QApplication::activeModalWidget() == nullptr) (void)GiveGroupsEntryCodes();
+  // Groups added while the server runs get their codes too: looked for
+  // only after a file changed, never under a dialog or while a save holds
+  // the working file closed.
+  if (QApplication::activeModalWidget() != nullptr || App().workingFile == kNoFile ||
+      FileChangeCount() == codesGivenAt_) {
+    return;
+  }
+  (void)GiveGroupsEntryCodes();
+  codesGivenAt_ = FileChangeCount();
 }
 
 LiveResults& TheLiveResults() {
@@ -314,14 +402,21 @@ LiveResults& TheLiveResults() {
   return *live;
 }
 
-void ShowLiveResultsDialog(QWidget* owner) {
-  static QPointer<QDialog> shown;
+QWidget* ShowLiveResultsDialog(QWidget* owner) {
+  static QPointer<TemplateDialog> shown;
   if (shown.isNull()) {
-    shown = new LiveResultsDialog(owner);
+    std::unique_ptr<TemplateDialog> dialog =
+        BuildDialog(QString::fromLatin1(kLiveResultsTemplate), owner);
+    if (!dialog) return nullptr;
+    shown = dialog.release();
+    shown->setWindowModality(Qt::NonModal);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    new LiveResultsView(*shown);
     shown->show();
   }
   shown->raise();
   shown->activateWindow();
+  return shown;
 }
 
 bool StartLiveResultsFromEnvironment() {

@@ -103,7 +103,8 @@ Http StatusOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kMalformed: return Http::BadRequest;
     case PhoneScoreOutcome::kWrongCode:
     case PhoneScoreOutcome::kNotInGroup: return Http::Forbidden;
-    case PhoneScoreOutcome::kChecked: return Http::Conflict;
+    case PhoneScoreOutcome::kChecked:
+    case PhoneScoreOutcome::kOverridden: return Http::Conflict;
     case PhoneScoreOutcome::kFailed: break;
   }
   return Http::InternalServerError;
@@ -115,12 +116,18 @@ const char* ErrorOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kWrongCode: return "unknown code";
     case PhoneScoreOutcome::kNotInGroup: return "player not in this group";
     case PhoneScoreOutcome::kChecked: return "card checked";
+    case PhoneScoreOutcome::kOverridden: return "overridden";
     default: return "not stored";
   }
 }
 
 bool DialogOpen() {
   return QApplication::activeModalWidget() != nullptr;
+}
+
+// How a score refused on arrival is listed: "refused (409): card checked".
+QString RefusedState(Http status, const char* error) {
+  return QStringLiteral("refused (%1): %2").arg(static_cast<int>(status)).arg(QLatin1String(error));
 }
 
 }  // namespace
@@ -174,8 +181,9 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
   queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored
-                    ? QStringLiteral("stored after the dialog")
+    Note(score, outcome == PhoneScoreOutcome::kStored ? QStringLiteral("stored after the dialog")
+                : outcome == PhoneScoreOutcome::kOverridden
+                    ? QStringLiteral("overridden")
                     : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
   });
 }
@@ -275,6 +283,7 @@ bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     }
     PhoneScore score;
     if (!ParseScore(request.body(), score)) {
+      Note(score, RefusedState(Http::BadRequest, "malformed"));
       ReplyError(responder, "malformed", Http::BadRequest);
       return true;
     }
@@ -284,6 +293,7 @@ bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
     if (outcome == PhoneScoreOutcome::kWrongCode) wrongCodes_.NoteWrongCode(address, now);
     if (outcome != PhoneScoreOutcome::kStored) {
+      Note(score, RefusedState(StatusOf(outcome), ErrorOf(outcome)));
       ReplyError(responder, ErrorOf(outcome), StatusOf(outcome));
       return true;
     }

@@ -32,7 +32,8 @@ struct ReceivedScore {
   QString player;
   int hole = 0;
   int strokes = 0;
-  QString state;  // "stored", "waiting", "stored after the dialog", "refused: card checked"
+  QString state;  // "stored", "waiting", "stored after the dialog", "refused: card checked",
+                  // "overridden" (the organiser changed the hole in the window after it came)
 };
 
 class LiveServer : public QAbstractHttpServer {

@@ -1,32 +1,57 @@
 // The scores that arrive while a modal dialog is open wait in a file
-// beside the working file, one 16-byte record each, written before the
-// phone is answered, so that a program killed meanwhile loses none. When
-// the dialog has closed they are stored in the order they came; each is
-// marked as applied as soon as it is stored, so that none is stored twice.
+// beside the working file (TEMP/nnnnnnnn.TMP.scores), one 16-byte record
+// each, written before the phone is answered, so that a program killed
+// meanwhile loses none. The file's first record names the tournament the
+// scores belong to by its identity: they are stored into that tournament
+// only, when the dialog has closed, before the tournament is closed, or
+// when start-up recovers its working file (tournament/queued_changes.h).
+// They are stored in the order they came; each is marked as done with as
+// soon as it is stored, so that none is stored twice. A score whose hole
+// the organiser changes in the window after it came is marked overridden
+// at once and never stored.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "live/phone_score.h"
 #include "base/file_handle.h"
+#include "live/phone_score.h"
 
 namespace vernmark {
 
 // The working file's name + ".scores".
 std::string ScoreQueueFileName();
 
-// Appends the score to the queue. kFailed after the file layer's message.
+// Appends the score to the queue of the current tournament. A queue that
+// names another tournament (or none: one written before queues named
+// theirs) is one whose tournament's working file is gone: it is replaced.
+// kFailed after the file layer's message.
 Status QueueScore(const PhoneScore& score);
-// The scores still waiting, in order.
+// The current tournament's scores still waiting, in order.
 Status QueuedScores(std::vector<PhoneScore>& scores);
-// Stores every waiting score with `store` (StorePhoneScore in the program),
-// one after the other, marking each as applied; a score refused now (its
-// card was checked meanwhile) is dropped and handed to `refused`. Removes
-// the queue when all are done. kFailed after the file layer's message: the
-// scores not yet marked stay queued.
+// Stores every score waiting for the current tournament with `store`
+// (StorePhoneScore in the program), one after the other, marking each as
+// done with, and hands each with its outcome to `done`: a score refused
+// now (its card was checked meanwhile) is dropped, one the organiser
+// overrode is dropped as kOverridden. Removes the queue when all are done.
+// A queue of another tournament is left as it is. kFailed after the file
+// layer's message: the scores not yet marked stay queued.
 Status ApplyQueuedScores(const std::function<PhoneScoreOutcome(const PhoneScore&)>& store,
                          const std::function<void(const PhoneScore&, PhoneScoreOutcome)>& done);
+
+// The organiser has changed the holes of the mask (bit 0 is hole 1) of the
+// player in the window: every score waiting for one of them is marked
+// overridden.
+void MarkScoresOverridden(std::uint16_t player, std::uint32_t holes);
+
+// How many scores wait beside the working file for the tournament of that
+// identity, read with plain system calls (no box, no trace line); -1 when
+// the queue cannot be read.
+int WaitingScoreCount(const std::string& workingFileName, std::uint64_t identity);
+
+// Hands the queue's calls to the tournament layer (UseQueuedChanges).
+void UseScoreQueue();
 
 }  // namespace vernmark

@@ -123,6 +123,7 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   facts.size = static_cast<std::int64_t>(info.st_size);
   facts.permissions = info.st_mode & 07777;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  facts.fileId = static_cast<std::uint64_t>(info.st_ino);
   return true;
 }
 
@@ -257,6 +258,15 @@ int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExi
   if (::link(from.c_str(), to.c_str()) == 0) return 0;
   alreadyExisted = errno == EEXIST;
   notSupported = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
+  return -1;
+}
+
+int ExchangePaths(const std::string& first, const std::string& second, bool& notSupported) {
+  notSupported = false;
+  if (InjectedFailure("ExchangePaths")) return -1;
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0)
+    return 0;
+  notSupported = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == ENOTSUP;
   return -1;
 }
 

@@ -30,6 +30,9 @@ struct PathFacts {
   std::int64_t size = 0;
   unsigned permissions = 0;  // the permission bits, as chmod takes them
   bool writable = false;     // this process may write it
+  // Which file the path names: another one once a file is renamed over it
+  // (the file's serial number on its device).
+  std::uint64_t fileId = 0;
 };
 // Looks one path up. False when that cannot be told (a directory on the
 // way cannot be searched, ...); a path that is not there gives true with
@@ -77,6 +80,10 @@ int RenameFile(const std::string& from, const std::string& to);
 // links, sets notSupported. Returns 0 or -1.
 int LinkNewName(const std::string& from, const std::string& to, bool& alreadyExisted,
                 bool& notSupported);
+// Swaps the two names in one step: each path then names what the other
+// named. When the file system has no such swap, sets notSupported.
+// Returns 0 or -1.
+int ExchangePaths(const std::string& first, const std::string& second, bool& notSupported);
 // Sets the permission bits of an open file.
 int SetFileMode(int fd, unsigned permissions);
 // Waits for and takes a lock on a directory that other instances of the

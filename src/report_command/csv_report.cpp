@@ -278,6 +278,7 @@ std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
   for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, stableford));
   csv.Row(row);
   for (const ScoreReportLine& line : lines) {
+    if (line.isBlockHeading()) continue;  // the GROUP or FLIGHT column names the block
     row.clear();
     for (const ScoreColumn column : shown) {
       row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, stableford));

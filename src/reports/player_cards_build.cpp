@@ -10,6 +10,7 @@
 #include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
+#include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
 #include "scoring/playing_handicap.h"
@@ -48,27 +49,37 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under Stableford a nine's line and the line of its points under it: each
-// hole's score and points padded to the wider of the two, so that the
-// points stand under their scores. The points' label is as long as the
-// nine's.
+// Under Stableford a nine's rows of holes: the hole numbers, the scores and
+// the points under them, each hole's texts padded to the widest of the
+// three and the labels to the nine's, so that as text too they stand hole
+// under hole.
+constexpr const char* kHoleNumbersLabel = "HOLE:";
 constexpr const char* kHolePointsLabel = "  POINTS:   ";
 
-std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleArray& scores,
-                                                   const HolePoints& points, std::size_t from) {
-  std::string scoreLine = label;
-  std::string pointsLine = kHolePointsLabel;
-  pointsLine.resize(scoreLine.size(), ' ');
+struct NineRows {
+  std::string holes;
+  std::string scores;
+  std::string points;
+};
+
+NineRows NineWithPoints(const char* label, const HoleArray& scores, const HolePoints& points,
+                        std::size_t from) {
+  NineRows rows{kHoleNumbersLabel, label, kHolePointsLabel};
+  rows.holes.resize(rows.scores.size(), ' ');
+  rows.points.resize(rows.scores.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
+    std::string number = std::to_string(hole + 1);
     std::string score = std::to_string(scores[hole]);
     std::string point = std::to_string(points[hole]);
-    const std::size_t width = std::max(score.size(), point.size());
+    const std::size_t width = std::max({number.size(), score.size(), point.size()});
+    number.resize(width, ' ');
     score.resize(width, ' ');
     point.resize(width, ' ');
-    scoreLine += score + "   ";
-    pointsLine += point + "   ";
+    rows.holes += number + "   ";
+    rows.scores += score + "   ";
+    rows.points += point + "   ";
   }
-  return {scoreLine, pointsLine};
+  return rows;
 }
 
 // The highest hole on which any chosen player has a score; the search ends
@@ -95,6 +106,15 @@ class CardWriter {
     line.setLineType(PlayerCardLine::kTextLine);
     line.setText(text);
     longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
+    return sink_.Put(line);
+  }
+  // A row of holes, drawn in the card's hole grid (as wide as the grid).
+  Status HoleRow(const std::string& text) {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kHoleRow);
+    line.setText(text);
+    const auto width = std::max(line.text().size(), std::size_t{kHoleGridCharacters});
+    longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(width));
     return sink_.Put(line);
   }
   Status Blank() { return Text(""); }
@@ -160,16 +180,19 @@ class CardsBuilder {
     const std::int32_t handicap = PlayerHandicap(header, player, gross);
     const HolePoints points = PlayerHolePoints(header, player, handicap);
     const HoleArray scores = player.scores();
-    const auto front = NineWithPoints("FRONT NINE: ", scores, points, 0);
-    if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", scores, points, kFrontNine);
-      if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
-    }
+    if (NineRowsOf(NineWithPoints("FRONT NINE: ", scores, points, 0)) != kOk) return kFailed;
+    if (lastScoredHole_ > kFrontNine &&
+        NineRowsOf(NineWithPoints("BACK NINE:   ", scores, points, kFrontNine)) != kOk)
+      return kFailed;
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
     if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
       return kFailed;
     return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
+  }
+
+  Status NineRowsOf(const NineRows& rows) {
+    if (writer_.HoleRow(rows.holes) != kOk || writer_.HoleRow(rows.scores) != kOk) return kFailed;
+    return writer_.HoleRow(rows.points);
   }
 
   Status GroupLines(std::uint16_t id) {

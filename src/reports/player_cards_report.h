@@ -18,7 +18,7 @@ class PlayerCardsReport : public PreviewReport, public PrintableReport {
   Status Build(FileHandle workFile) override;
   // Every player's reportSelected goes back to 0.
   Status AfterLineCount() override;
-  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;

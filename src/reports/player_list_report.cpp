@@ -36,9 +36,12 @@ void PlayerListReport::MeasureTexts(const TextMeasure& measure) {
   measured_ = MeasurePlayerListColumns(build_.texts, measure);
 }
 
-int PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   positions_ = PlayerListColumns(options_, bodyArea, metrics.charWidth, build_.widths, measured_);
-  return positions_.contentWidth();
+  const DeviceRect unlimited{bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom};
+  const PlayerListPositions full =
+      PlayerListColumns(options_, unlimited, metrics.charWidth, build_.widths, measured_);
+  return {positions_.contentWidth(), full.contentWidth()};
 }
 
 void PlayerListReport::AfterBuild(WindowHandle preview) {

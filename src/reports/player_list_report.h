@@ -20,7 +20,7 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
   void MeasureTexts(const TextMeasure& measure) override;
-  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   // "WARNING: 2 players in this tournament have not been assigned to a
   // group ..." when players were left out of a list by group or flight.
   void AfterBuild(WindowHandle preview) override;
@@ -29,10 +29,10 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
   // Printing: the columns on the page area with the printer's character
-  // width and the widths of the build; W is the wider of the page area and
-  // the content. The texts are measured on the printer when the job first
-  // draws on it, and the columns placed again by those widths; centred
-  // lines keep the W of the title.
+  // width and the widths of the build, fitted within the page area; W is
+  // the wider of the page area and the content. The texts are measured on
+  // the printer when the job first draws on it, and the columns placed
+  // again by those widths; centred lines keep the W of the title.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
@@ -54,7 +54,7 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   void MeasureOnPage(ReportDevice& device);
   PlayerListWidths PageWidths() const;
 
-  PlayerListTextWidths measured_{};  // in the preview window's font
+  PlayerListTextWidths measured_;  // in the preview window's font
   PlayerListPositions positions_;
   PlayerListPositions pagePositions_;
   DeviceRect pageArea_;

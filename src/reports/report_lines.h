@@ -39,7 +39,11 @@ struct LineBytes {
 };
 
 // A line of the tournament scores: one player, or a separator (all zero
-// bytes, its empty player name marks it) between two blocks.
+// bytes, its empty player name marks it) between two blocks, or a block's
+// heading: a line without a player name that holds the block's name
+// ("Men", "Women", a group's or a flight's name) where a player's line
+// holds the group name. To every reader that asks only for the players a
+// heading is a separator.
 struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
@@ -93,12 +97,19 @@ struct ScoreReportLine : LineBytes<244> {
     return static_cast<std::int16_t>(word(kHandicapIndex));
   }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
+  bool isBlockHeading() const { return isSeparator() && bytes[kGroupName] != 0; }
+  std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
   void setPlayerName(std::string_view v) { setText(kPlayerName, kPlayerNameSize, v); }
   void setGenderCode(std::uint8_t v) { bytes[kGenderCode] = v; }
   void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
   void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
+  // Makes the line a block's heading.
+  void setBlockName(std::string_view v) {
+    setText(kPlayerName, kPlayerNameSize, "");
+    setGroupName(v);
+  }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
   void setHandicap(std::int32_t v) {
     setWord(kPlusHandicap, v < 0 ? 1 : 0);
@@ -145,11 +156,16 @@ struct PlayerListLine : LineBytes<414> {
   void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
 };
 
-// A line of a player's card: a text line (an empty text is a blank line) or
-// the separator between two players.
+// A line of a player's card: a text line (an empty text is a blank line),
+// the separator between two players, or a row of a nine's holes: its label
+// up to the colon, then one text per hole, separated by blanks, as
+// "FRONT NINE: 4   5   3" (each hole's text drawn at that hole's own place
+// of the card's hole grid, so that the rows of a nine stand hole under
+// hole).
 struct PlayerCardLine : LineBytes<152> {
   static constexpr std::uint16_t kTextLine = 1;
   static constexpr std::uint16_t kSeparator = 2;
+  static constexpr std::uint16_t kHoleRow = 3;
   static constexpr std::size_t kLineType = 0;
   static constexpr std::size_t kText = 2;
   static constexpr std::size_t kTextSize = 150;

@@ -2,6 +2,7 @@
 
 #include "base/app_context.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/score_report_paint.h"
 #include "tournament/tournament_record.h"
 
@@ -57,10 +58,14 @@ void ScoreReport::MeasureTexts(const TextMeasure& measure) {
   measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.points);
 }
 
-int ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   const bool scratch = PlayedAsScratch();
-  columns_ = LayoutScoreColumns(bodyArea.left, metrics.charWidth, widths_, scratch, measured_);
-  return ScoreContentWidth(columns_, metrics, scratch, measured_);
+  columns_ = LayoutScoreColumns(bodyArea, metrics, widths_, scratch, measured_);
+  const ScoreColumns full =
+      LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
+                         widths_, scratch, measured_);
+  return {ScoreContentWidth(columns_, metrics, scratch, measured_),
+          ScoreContentWidth(full, metrics, scratch, measured_)};
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
@@ -82,9 +87,12 @@ int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& met
   pageMetrics_ = metrics;
   pageArea_ = pageArea;
   pageTextsMeasured_ = false;
-  pageColumns_ =
-      LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_), PlayedAsScratch());
+  pageColumns_ = LayoutScoreColumns(pageArea, metrics, PageWidths(widths_), PlayedAsScratch());
   return pageArea.width();
+}
+
+std::vector<std::string> ScoreReport::HeadLines() const {
+  return {ResultsHeadText(ConstHeaderRecord(App().header))};
 }
 
 void ScoreReport::MeasureOnPage(ReportDevice& device) {
@@ -94,8 +102,8 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
   pageTextWidths_ = MeasureScoreColumns(
       widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
       widths_.points);
-  pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
-                                    scratch, pageTextWidths_);
+  pageColumns_ =
+      LayoutScoreColumns(pageArea_, pageMetrics_, PageWidths(widths_), scratch, pageTextWidths_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {

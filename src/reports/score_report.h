@@ -20,19 +20,21 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
   void MeasureTexts(const TextMeasure& measure) override;
-  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   int HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                               int reportWidth) const override;
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
-  // Printing: the columns on the page area with the printer's character
-  // width and the widths of the preview; W is the page area's width. The
-  // texts are measured on the printer when the job first draws on it (the
-  // headings of page 1, or the lines), and the columns placed again by
-  // those widths.
+  // Printing: the columns on the page area with the printer's metrics and
+  // the widths of the preview, fitted within the page area; W is the page
+  // area's width. The texts are measured on the printer when the job first
+  // draws on it (the headings of page 1, or the lines), and the columns
+  // placed again by those widths. Page 1's head names the course, the date
+  // of play, the scoring method and the allowance.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
+  std::vector<std::string> HeadLines() const override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
   int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,

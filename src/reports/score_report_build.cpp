@@ -81,6 +81,12 @@ class ScoreLineWriter {
 
   Status Separator() { return sink_.Put(ScoreReportLine{}); }
 
+  Status Heading(const std::string& blockName) {
+    ScoreReportLine line;
+    line.setBlockName(blockName);
+    return sink_.Put(line);
+  }
+
   Status Player(ConstPlayerRecord player) {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
@@ -150,14 +156,20 @@ struct BlockRule {
   }
 };
 
+// A block of a sort by gender, group or flight starts with a separator
+// after the block before and, when it takes any player, a heading line with
+// its name right before its first player.
 Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separated,
-                  ScoreLineWriter& writer) {
+                  ScoreLineWriter& writer, const std::string& blockName = {}) {
   if (separated && writer.anyWritten() && writer.Separator() != kOk) return kFailed;
+  bool headed = !separated;
   return field.Scan([&](const TournamentRecord& record) {
     if (record.kind() != kPlayerKind) return ScanStep::kNext;
     const ConstPlayerRecord player(record);
-    if (rule.Takes(player) && writer.Player(player) != kOk) return ScanStep::kFail;
-    return ScanStep::kNext;
+    if (!rule.Takes(player)) return ScanStep::kNext;
+    if (!headed && writer.Heading(blockName) != kOk) return ScanStep::kFail;
+    headed = true;
+    return writer.Player(player) == kOk ? ScanStep::kNext : ScanStep::kFail;
   });
 }
 
@@ -169,7 +181,9 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
-      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer) != kOk) return kFailed;
+      const char* name = gender == kMale ? "Men" : "Women";
+      if (WriteBlock(field, {BlockRule::kGender, gender}, true, writer, name) != kOk)
+        return kFailed;
     }
     return kOk;
   }
@@ -178,9 +192,11 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
     const BlockRule::Kind by = primary == kSortByGroup ? BlockRule::kGroup : BlockRule::kFlight;
     return field.Scan([&](const TournamentRecord& record) {
       if (record.kind() != kind) return ScanStep::kNext;
-      // Groups and flights keep their id at the same place.
-      const std::uint16_t id = ConstFlightRecord(record).id();
-      return WriteBlock(field, {by, id}, true, writer) == kOk ? ScanStep::kNext : ScanStep::kFail;
+      // Groups and flights keep their id and name at the same places.
+      const ConstFlightRecord block(record);
+      return WriteBlock(field, {by, block.id()}, true, writer, block.name()) == kOk
+                 ? ScanStep::kNext
+                 : ScanStep::kFail;
     });
   }
   return WriteBlock(field, {}, false, writer);

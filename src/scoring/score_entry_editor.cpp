@@ -3,13 +3,29 @@
 #include "base/app_context.h"
 #include "scoring/score_display.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 
 namespace vernmark {
+namespace {
+
+// The player's scores as the dialog opened with them: what OK changes.
+struct OpenedCard {
+  std::uint16_t player = 0;
+  HoleArray scores{};
+};
+
+OpenedCard& Opened() {
+  static OpenedCard opened;
+  return opened;
+}
+
+}  // namespace
 
 ScoreEntryForm LoadScoreEntryForm() {
   const ConstHeaderRecord header(App().header);
   const ConstPlayerRecord player(EditBuffer());
   const std::uint16_t method = header.scoringMethod();
+  Opened() = {player.id(), player.scores()};
   return {ScoreEntryCaption(method),
           ScoreEntryPlayerName(player),
           HoleFieldTexts(player.scores()),
@@ -32,7 +48,17 @@ std::string ScoreFieldChanged(int controlId, const std::string& text) {
 }
 
 void StoreScoreFields(const HoleTexts& scores) {
-  PlayerRecord(EditBuffer()).setScores(ReadHoleFields(scores));
+  const PlayerRecord player(EditBuffer());
+  const HoleArray entered = ReadHoleFields(scores);
+  // Scores from phones that wait for a hole changed here are overridden.
+  if (Opened().player == player.id()) {
+    std::uint32_t changed = 0;
+    for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+      if (entered[hole] != Opened().scores[hole]) changed |= std::uint32_t{1} << hole;
+    }
+    NoteHolesChanged(player.id(), changed);
+  }
+  player.setScores(entered);
 }
 
 }  // namespace vernmark

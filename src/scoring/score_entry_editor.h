@@ -39,6 +39,8 @@ std::string ScoreEntryStatusText();
 std::string ScoreFieldChanged(int controlId, const std::string& text);
 
 // OK: reads all 18 fields into the buffer; the dialog then ends with 0.
+// Every hole whose score differs from the one the dialog opened with is
+// changed in the window: a score from a phone waiting for it is overridden.
 void StoreScoreFields(const HoleTexts& scores);
 // OK: whether the card is checked (phones may then no longer change it).
 void StoreCardChecked(bool checked);

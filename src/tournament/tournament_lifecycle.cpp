@@ -10,10 +10,13 @@
 #include "records/misc_file.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+#include "tournament/queued_changes.h"
 #include "tournament/saved_file_check.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_file_size.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/working_file.h"
 #include "tournament/working_file_owner.h"
 
@@ -45,9 +48,10 @@ struct OwnerRecordedAtEnd {
 };
 
 // The tournament file holds what this instance has just loaded or saved there.
-void KnowTournamentFile(const std::string& path, const std::string& name) {
+void KnowTournamentFile(const std::string& path, const std::string& name, std::uint64_t identity) {
   App().knownTournamentFile = path;
   App().knownTournamentName = name;
+  App().knownTournamentIdentity = identity;
 }
 
 // What a save finds in the tournament file it is about to replace.
@@ -55,6 +59,7 @@ struct SaveTarget {
   bool elsewhere = false;  // the file holds another tournament or is gone
   bool gone = false;
   std::string heldName;  // the other tournament's name
+  std::uint64_t heldIdentity = 0;
 };
 
 // Looks at the tournament file before a save replaces it, when this instance
@@ -63,11 +68,43 @@ Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
   const AppContext& app = App();
   found = SaveTarget{};
   if (target.empty() || app.knownTournamentFile != target) return kOk;
-  SavedFileHolds holds = SavedFileHolds::kThisTournament;
-  if (CheckSavedFile(target, app.knownTournamentName, holds, found.heldName) != kOk) return kFailed;
-  found.elsewhere = holds != SavedFileHolds::kThisTournament;
-  found.gone = holds == SavedFileHolds::kNothing;
+  HeldSavedFile held;
+  const KnownSavedFile known{app.knownTournamentName, app.knownTournamentIdentity};
+  if (CheckSavedFile(target, known, held) != kOk) return kFailed;
+  found.elsewhere = held.holds != SavedFileHolds::kThisTournament;
+  found.gone = held.holds == SavedFileHolds::kNothing;
+  found.heldName = held.name;
+  found.heldIdentity = held.identity;
   return kOk;
+}
+
+// A tournament loaded from a file without an identity whose file another
+// instance's first save has given one since: it is the same tournament (the
+// name told), and it takes that identity, so that the file keeps it.
+void TakeIdentityOfItsFile(const SaveTarget& found) {
+  AppContext& app = App();
+  if (found.elsewhere || found.heldIdentity == 0 || app.knownTournamentIdentity != 0) return;
+  const std::uint64_t before = CurrentTournamentIdentity();
+  TakeTournamentIdentity(found.heldIdentity);
+  HeaderRecord(app.header).setIdentity(found.heldIdentity);
+  NoteIdentityChanged(before, found.heldIdentity);
+}
+
+// A first save of a tournament without one in its header writes its
+// identity; a later one keeps it.
+void PutIdentityInHeader() {
+  const HeaderRecord header(App().header);
+  if (header.identity() == 0) header.setIdentity(CurrentTournamentIdentity());
+}
+
+// The name the tournament had at its load or last save, unchanged: the
+// save gives no name that another tournament has (one that another
+// instance saved under it while this one's file was deleted stays beside
+// it, and neither is refused its saves).
+bool KeepsItsKnownName(const std::string& name) {
+  const AppContext& app = App();
+  return !app.knownTournamentFile.empty() && app.knownTournamentFile == app.tournamentFileName &&
+         CompareNames(name, app.knownTournamentName) == 0;
 }
 
 // Tells that the tournament went into a new file and why.
@@ -110,13 +147,16 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
   return status;
 }
 
-// A new, never saved tournament in the header, the name and the form; the
-// working file is the caller's.
+// A new, never saved tournament, with an identity of its own, in the
+// header, the name and the form; the working file is the caller's. The
+// changes that waited for the tournament before go with it.
 void ForgetCurrentTournament() {
   AppContext& app = App();
+  DropQueuedChanges();
   app.tournamentFileName.clear();
   ClearHeaderForNewTournament(app.header);
-  KnowTournamentFile("", "");
+  TakeTournamentIdentity(0);
+  KnowTournamentFile("", "", 0);
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
 }
@@ -166,6 +206,9 @@ Status LoadTournament(const std::string& path) {
     (void)OpenWorkingFileIfClosed();
     return kFailed;
   }
+  // The working file holds the loaded tournament now: what waited for the
+  // one before has gone into it (AskToSaveChanges) or goes with it.
+  DropQueuedChanges();
   app.tournamentFileName = path;
   TournamentRecord header;
   status = OpenWorkingFile();
@@ -178,7 +221,9 @@ Status LoadTournament(const std::string& path) {
     return kFailed;
   }
   app.header = header;
-  KnowTournamentFile(path, CurrentTournamentName());
+  const std::uint64_t identity = ConstHeaderRecord(header).identity();
+  TakeTournamentIdentity(identity);
+  KnowTournamentFile(path, CurrentTournamentName(), identity);
   ShowWindowTitle();
   status = CountRecords();
   ShowHeaderInForm();
@@ -226,6 +271,8 @@ Status SaveTournament(std::uint16_t& isNew) {
   // is never written over.
   SaveTarget found;
   if (status == kOk) status = CheckSaveTarget(target, found);
+  const bool keepsName = KeepsItsKnownName(name);
+  if (status == kOk) TakeIdentityOfItsFile(found);
   if (status == kOk && found.elsewhere && !found.gone) target.clear();
   const std::string oldTarget = target;
   const bool newFile = target.empty() || found.gone;
@@ -233,9 +280,10 @@ Status SaveTournament(std::uint16_t& isNew) {
     isNew = found.elsewhere ? kSavedAsNewTournament : 1;
     status = FindFreeTournamentFile(app.mainWindow, kCaptionSaveTournament, target);
   }
-  if (status == kOk) {
+  if (status == kOk && !keepsName) {
     status = CheckForDuplicateTournamentName(app.mainWindow, kCaptionSaveTournament, target, name);
   }
+  if (status == kOk) PutIdentityInHeader();
   if (status == kOk) status = WriteHeaderRecord(app.header);
   if (status != kOk) return status;
 
@@ -252,7 +300,7 @@ Status SaveTournament(std::uint16_t& isNew) {
     // A file that was gone and whose number another instance took meanwhile.
     if (found.gone && target != oldTarget) isNew = kSavedAsNewTournament;
     app.tournamentFileName = target;
-    KnowTournamentFile(target, name);
+    KnowTournamentFile(target, name, CurrentTournamentIdentity());
     RecordWorkingFileOwner();
   }
   // Reopened even after a failed copy: left closed, the working file would
@@ -306,19 +354,39 @@ Status GetPreviousTournamentFile() {
 }
 
 bool AskToSaveChanges(SaveQuestion question) {
-  if (ChangesNotSaved() == 0) return true;
-  const std::string name = CurrentTournamentName();
-  const unsigned style = kBoxIconQuestion | kBoxYesNoCancel;
-  const int answer = question == SaveQuestion::kNamed
-                         ? ShowMessage(App().mainWindow, kCaptionVernmark, style,
-                                       "Do you wish to save your changes to \"%s\"?", name.c_str())
-                         : ShowMessage(App().mainWindow, kCaptionVernmark, style,
-                                       "Do you wish to save your changes before exiting?");
-  if (answer == kIdYes) {
-    std::uint16_t isNew = 0;
-    return SaveTournament(isNew) == kOk;
+  // The changes that waited for a dialog to close (scores from phones)
+  // belong to this tournament: they go in before the question, so that it
+  // counts them, and so do those that came while the question or the save
+  // showed a box, until none waits.
+  for (;;) {
+    if (ApplyQueuedChanges() != kOk) return false;
+    if (ChangesNotSaved() == 0) return true;
+    const std::string name = CurrentTournamentName();
+    const unsigned style = kBoxIconQuestion | kBoxYesNoCancel;
+    const int answer =
+        question == SaveQuestion::kNamed
+            ? ShowMessage(App().mainWindow, kCaptionVernmark, style,
+                          "Do you wish to save your changes to \"%s\"?", name.c_str())
+            : ShowMessage(App().mainWindow, kCaptionVernmark, style,
+                          "Do you wish to save your changes before exiting?");
+    if (answer == kIdYes) {
+      std::uint16_t isNew = 0;
+      if (SaveTournament(isNew) != kOk) return false;
+    } else if (answer != kIdNo) {
+      return false;
+    }
+    if (!CurrentTournamentHasQueuedChanges()) return true;
   }
-  return answer == kIdNo;
+}
+
+Status ReloadTournamentAfterRestore() {
+  const std::string path = App().tournamentFileName;
+  if (path.empty()) return kOk;
+  ForgetRememberedFlightAndGroup();
+  SaveTarget found;
+  if (CheckSaveTarget(path, found) == kOk && !found.elsewhere && LoadTournament(path) == kOk)
+    return kOk;
+  return ClearAndDisplayTournament();
 }
 
 void CreateTournamentCommand() {
@@ -379,6 +447,7 @@ Status CloseWorkingFileForExit() {
   Status status = FileClose(app.workingFile);
   if (FilesDelete(app.workingFileName) != kOk) status = kFailed;
   ForgetWorkingFileOwner();
+  DropQueuedChanges();
   if (TrackPreviousTournamentFile() != kOk) status = kFailed;
   return status;
 }

@@ -33,6 +33,16 @@ void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes) {
   std::memcpy(at, indexes.data(), indexes.size());
 }
 
+std::uint64_t ReadIdentity(const std::uint8_t* at) {
+  std::uint64_t identity = 0;
+  for (std::size_t i = kIdentitySize; i-- > 0;) identity = (identity << 8) | at[i];
+  return identity;
+}
+
+void WriteIdentity(std::uint8_t* at, std::uint64_t identity) {
+  for (std::size_t i = 0; i < kIdentitySize; ++i) at[i] = static_cast<std::uint8_t>(identity >> (8 * i));
+}
+
 void ClearHeaderForNewTournament(TournamentRecord& header) {
   header.clear();
   HeaderRecord(header).setAllowance(kNewTournamentAllowance);

@@ -61,6 +61,11 @@ void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
 
 enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
 
+// A tournament's identity as 8 bytes, little-endian; 0 = none.
+constexpr std::size_t kIdentitySize = 8;
+std::uint64_t ReadIdentity(const std::uint8_t* at);
+void WriteIdentity(std::uint8_t* at, std::uint64_t identity);
+
 // Sets bytes 1 to 11 to "VRNTxxxx" and three zero bytes; touches no other
 // byte (the kind in particular stays as it is).
 void SetTournamentSignature(TournamentRecord& record);
@@ -122,6 +127,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
+  static constexpr std::size_t kPlayDateOffset = 242;
+  // The tournament's identity: 8 random bytes given when it is created or
+  // copied, or at the first save of a file written before identities (which
+  // holds 0 there); no save changes it.
+  static constexpr std::size_t kIdentityOffset = 310;
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
@@ -139,6 +150,8 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
+  std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);
@@ -167,6 +180,9 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
+  }
+  void setIdentity(std::uint64_t v) const requires(!IsConst) {
+    WriteIdentity(this->mutableAt(kIdentityOffset), v);
   }
 };
 

@@ -12,8 +12,10 @@
 #include "records/scrambling.h"
 #include "records/system_calls.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_file_size.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -62,12 +64,12 @@ bool AreTournamentRecords(const std::vector<std::uint8_t>& bytes, bool& holdsRec
   return true;
 }
 
-std::string FirstRecordName(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < kTournamentRecordSize) return {};
+TournamentRecord FirstRecord(const std::vector<std::uint8_t>& bytes) {
   TournamentRecord record;
+  if (bytes.size() < kTournamentRecordSize) return record;
   std::memcpy(record.data(), bytes.data(), kTournamentRecordSize);
   UnscrambleRecord(record.data(), kTournamentRecordSize);
-  return ConstHeaderRecord(record).tournamentName();
+  return record;
 }
 
 // Only orders the files and shows the time; 0 when it cannot be told.
@@ -86,14 +88,22 @@ bool IsRecoverable(const std::string& path, RecoverableWorkingFile& file) {
   bool holdsRecords = false;
   if (!ReadWholeFile(path, working) || !AreTournamentRecords(working, holdsRecords)) return false;
   if (file.owner.tournamentFile.empty()) {
-    if (!holdsRecords) return false;
+    file.unsavedChanges = holdsRecords;
   } else {
     std::vector<std::uint8_t> saved;
     const std::string savedPath = MakeDataPath("%s", file.owner.tournamentFile.c_str());
-    if (ReadWholeFile(savedPath, saved) && saved == working) return false;
+    file.unsavedChanges = !ReadWholeFile(savedPath, saved) || saved != working;
   }
+  const TournamentRecord record1 = FirstRecord(working);
+  const ConstHeaderRecord first(record1);
+  file.identity = file.owner.identity;
+  if (file.identity == 0 && record1.kind() == kHeaderKind) file.identity = first.identity();
+  if (file.identity != 0) {
+    file.waitingScores = std::max(QueuedChangesWaiting(path, file.identity), 0);
+  }
+  if (!file.unsavedChanges && file.waitingScores == 0) return false;
   file.workingFileName = path;
-  file.tournamentName = FirstRecordName(working);
+  file.tournamentName = first.tournamentName();
   if (file.tournamentName.empty() && file.owner.savedNameKnown) {
     file.tournamentName = file.owner.savedName;
   }
@@ -128,11 +138,20 @@ std::vector<RecoverableWorkingFile> FindRecoverableWorkingFiles(const std::strin
 
 std::string RecoveredTournamentLine(const RecoverableWorkingFile& file) {
   const std::string name = file.tournamentName.empty() ? "" : "\"" + file.tournamentName + "\", ";
+  const std::string scores =
+      file.waitingScores == 0 ? ""
+      : file.waitingScores == 1
+          ? "1 phone score not stored yet"
+          : std::to_string(file.waitingScores) + " phone scores not stored yet";
   if (file.owner.tournamentFile.empty()) {
-    return file.tournamentName.empty() ? "A new tournament that was never saved"
-                                       : name + "a new tournament that was never saved";
+    const std::string line = file.tournamentName.empty()
+                                 ? "A new tournament that was never saved"
+                                 : name + "a new tournament that was never saved";
+    return scores.empty() ? line : line + ", with " + scores;
   }
-  return name + "saved as " + file.owner.tournamentFile + ", with changes that were not saved";
+  std::string with = file.unsavedChanges ? "changes that were not saved" : "";
+  if (!scores.empty()) with += (with.empty() ? "" : " and ") + scores;
+  return name + "saved as " + file.owner.tournamentFile + ", with " + with;
 }
 
 std::string LastChangedLine(const RecoverableWorkingFile& file) {
@@ -156,14 +175,22 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
     return kFailed;
   }
   app.header = header;
+  // Record 1 may hold the identity of a copy written through it; the
+  // tournament's own is the owner file's.
+  TakeTournamentIdentity(file.identity);
+  if (ConstHeaderRecord(app.header).identity() != 0) {
+    HeaderRecord(app.header).setIdentity(app.tournamentIdentity);
+  }
   app.tournamentFileName.clear();
   app.knownTournamentFile.clear();
   app.knownTournamentName.clear();
+  app.knownTournamentIdentity = 0;
   if (!file.owner.tournamentFile.empty()) {
     app.tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
     if (file.owner.savedNameKnown) {
       app.knownTournamentFile = app.tournamentFileName;
       app.knownTournamentName = file.owner.savedName;
+      if (file.owner.savedIdentityKnown) app.knownTournamentIdentity = file.owner.identity;
     }
   }
   app.rememberedFlight = 0;

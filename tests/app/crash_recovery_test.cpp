@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "app/start_up.h"
+#include "live/score_queue.h"
+#include "records/system_calls.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
 #include "tournament/entity_records.h"
@@ -56,6 +58,25 @@ class CrashRecoveryTest : public CoreTest {
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize,
                         static_cast<RecordNumber>(id + 1)),
               kOk);
+  }
+
+  // Group 1 with the entry code AAAABBBB as record 2, and Smith (id 1) in
+  // it as record 3.
+  void AddGroupWithPlayer() {
+    TournamentRecord group;
+    group.setKind(kGroupKind);
+    SetTournamentSignature(group);
+    GroupRecord(group).setId(1);
+    GroupRecord(group).setName("Early");
+    GroupRecord(group).setEntryCode("AAAABBBB");
+    ASSERT_EQ(FileWrite(App().workingFile, group.data(), kTournamentRecordSize, 2), kOk);
+    TournamentRecord player;
+    player.setKind(kPlayerKind);
+    SetTournamentSignature(player);
+    PlayerRecord(player).setId(1);
+    PlayerRecord(player).setLastName("Smith");
+    PlayerRecord(player).setGroupId(1);
+    ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, 3), kOk);
   }
 
   void SaveAs(const std::string& name) {
@@ -218,6 +239,68 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedInstancesAreO
   ASSERT_TRUE(Start({kIdYes}));
   EXPECT_TRUE(questions_.empty());
   EXPECT_NE(App().workingFileName, running);
+}
+
+// Scores from phones that a killed instance had queued: its working file is
+// offered even when it equals its saved file, and Yes stores them into it.
+// Ending the session without leave to ask keeps a queue for the recovery;
+// No and the clean-up remove it with its working file, so that the next
+// instance under that number never takes it; a tournament never saved gets
+// its scores back by the identity its owner file keeps.
+TEST_F(CrashRecoveryTest, ScoresQueuedByAKilledInstanceGoIntoItsRecoveredTournament) {
+  int queued[2];
+  ASSERT_EQ(::pipe(queued), 0);
+  const pid_t instance = ::fork();
+  ASSERT_GE(instance, 0);
+  if (instance == 0) {
+    ::close(queued[0]);
+    if (!Start()) ::_exit(1);
+    AddGroupWithPlayer();
+    SaveAs("Spring Open");
+    if (QueueScore({"AAAABBBB", 1, 1, 4}) != kOk) ::_exit(1);  // under a dialog
+    if (::write(queued[1], "q", 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(queued[1]);
+  char done = 0;
+  ASSERT_EQ(::read(queued[0], &done, 1), 1);
+  ::close(queued[0]);
+  ::kill(instance, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(instance, &status, 0), instance);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  ASSERT_TRUE(Start({kIdYes}));
+  EXPECT_EQ(questions_, std::vector<std::string>{"\"Spring Open\", saved as VRNT0000.DAT, with 1 "
+                                                 "phone score not stored yet"});
+  EXPECT_EQ(StrokesOnHoleOne(App().workingFileName, 3), 4);
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
+  EXPECT_EQ(ChangesNotSaved(), 1);
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 5}), kOk);
+  EXPECT_FALSE(CloseProgramWithoutAsking());
+  EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
+  Crash();
+
+  questions_.clear();
+  ASSERT_TRUE(Start({kIdNo}, 1, kIdYes));
+  EXPECT_EQ(questions_, std::vector<std::string>{"\"Spring Open\", saved as VRNT0000.DAT, with "
+                                                 "changes that were not saved and 1 phone score "
+                                                 "not stored yet"});
+  EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
+  EXPECT_EQ(ListNames(App().tempDirectory),
+            (std::vector<std::string>{"00000000.OWN", "00000000.TMP"}));
+
+  AddGroupWithPlayer();  // a new tournament, never saved
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 1, 6}), kOk);
+  Crash();
+  questions_.clear();
+  ASSERT_TRUE(Start({kIdYes}));
+  EXPECT_EQ(questions_,
+            std::vector<std::string>{
+                "A new tournament that was never saved, with 1 phone score not stored yet"});
+  EXPECT_EQ(StrokesOnHoleOne(App().workingFileName, 3), 6);
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
 }
 
 }  // namespace

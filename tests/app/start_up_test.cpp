@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "backup/restore_journal.h"
 #include "records/misc_file.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
@@ -226,6 +227,30 @@ TEST_F(StartUpTest, ACancelledPasswordGateEndsTheRunBeforeAnyFile) {
   passwordAnswer_ = -1;
   EXPECT_FALSE(Start());
   EXPECT_TRUE(ListNames(App().tempDirectory).empty());
+}
+
+// A restore killed before its first rename is completed before start-up
+// reads DATA: the tournament the restored misc file remembers is opened.
+TEST_F(StartUpTest, AKilledRestoreIsCompletedBeforeDataIsRead) {
+  ASSERT_TRUE(Start());
+  SaveAs("Spring Open");
+  ASSERT_TRUE(CloseProgram());
+  const std::string restore = Data(".VERNMARK.restore-999999999/");
+  std::filesystem::create_directories(restore);
+  std::filesystem::create_directories(Data(".VERNMARK.replaced-999999999"));
+  for (const char* name : {"VRNMISC.DAT", "VRNT0000.DAT"})
+    std::filesystem::rename(Data(name), restore + name);
+  ASSERT_TRUE(WriteRestoreJournal(
+      restore, {".VERNMARK.replaced-999999999", {{"VRNMISC.DAT", false}, {"VRNT0000.DAT", false}}}));
+
+  host_.Expect("Restore Data",
+               "The restore that was interrupted has been completed: the DATA directory holds "
+               "the restored files.");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(display_.name, "Spring Open");
+  EXPECT_EQ(ListNames(App().dataDirectory),
+            (std::vector<std::string>{"VRNMISC.DAT", "VRNT0000.DAT"}));
+  ASSERT_TRUE(CloseProgram());
 }
 
 }  // namespace

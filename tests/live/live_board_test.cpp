@@ -56,6 +56,8 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   board.tournament = "Club \"Open\" <b>\xE9";  // é in Windows-1252
   board.method = "Stableford";
   board.updated = "2026-05-02T14:03:07Z";
+  board.columns = BoardColumns(kStableford);
+  board.ranking = "points";
   BoardEntry entry;
   entry.rank = "1";
   entry.id = 7;
@@ -69,7 +71,8 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   board.entries.push_back(entry);
   EXPECT_EQ(BoardJson(board),
             "{\"tournament\":\"Club \\\"Open\\\" \\u003cb\\u003e\xC3\xA9\",\"method\":"
-            "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"entries\":[{\"block\":1,"
+            "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"columns\":[\"gross\","
+            "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"entries\":[{\"block\":1,"
             "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
             "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
             "\"net\":42,\"points\":19}]}");
@@ -78,6 +81,38 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
   EXPECT_NE(html.find("<th class=\"n\">POINTS</th>"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+// The board names the column its order ranks by, so that a phone keeps it
+// in sight: the method's own, unless the report is sorted by gross score.
+TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
+  struct Case {
+    std::uint16_t method;
+    ScoreReportOptions orders;
+    const char* ranking;
+  };
+  const Case cases[] = {
+      {kScratch, {}, "gross"},
+      {kHandicap, {}, "net"},
+      {kPeoriaRules, {}, "net"},
+      {kCallawayRules, {}, "net"},
+      {kStableford, {}, "points"},
+      {kStableford, {kSortByGrossScore, kThenByGrossScore}, "gross"},
+      {kHandicap, {kSortByFlight, kThenByGrossScore}, "gross"},
+      {kStableford, {kSortByGroup, kThenByNetScore}, "points"},
+      {kStableford, {kSortByPlayerName, kThenByPlayerName}, "points"},
+  };
+  for (const Case& c : cases) {
+    HeaderRecord(App().header).setScoringMethod(c.method);
+    LiveBoard board;
+    ASSERT_EQ(BuildLiveBoard(c.orders, board), kOk);
+    EXPECT_EQ(board.ranking, c.ranking) << c.method << " " << c.orders.primarySort;
+    EXPECT_EQ(board.columns.back(), BoardColumns(c.method).back());
+    const std::string json = BoardJson(board);
+    EXPECT_NE(json.find(std::string("\"ranking\":\"") + c.ranking + "\""), std::string::npos);
+  }
+  EXPECT_EQ(BoardColumns(kScratch), std::vector<std::string>{"gross"});
+  EXPECT_EQ(BoardColumns(kHandicap), (std::vector<std::string>{"gross", "handicap", "net"}));
 }
 
 TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {

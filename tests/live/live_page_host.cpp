@@ -6,6 +6,9 @@
 //   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
 //   live_page_host DIRECTORY PLAYERS --load-figures
 //
+// --method N after the others plays the tournament under scoring method N
+// (2, Handicap, unless told).
+//
 // With --load-figures it also prints the time one board takes to build
 // ("BUILD_MS"), and the longest the event loop was held ("LOOP_MAX_MS",
 // each time it grows), for the load benchmark.
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string directory = std::string(argv[1]) + "/";
   const int players = argc > 2 ? std::stoi(argv[2]) : 8;
+  std::uint16_t method = kHandicap;
+  for (int i = 2; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--method") method = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
+  }
   AppContext& app = App();
   app.moduleDirectory = directory;
   app.dataDirectory = directory + "DATA/";
@@ -60,8 +67,12 @@ int main(int argc, char** argv) {
   TournamentRecord& header = app.header;
   header.setKind(kHeaderKind);
   HeaderRecord(header).setTournamentName("Spring Cup");
-  HeaderRecord(header).setScoringMethod(kHandicap);
+  HeaderRecord(header).setScoringMethod(method);
   HeaderRecord(header).setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
+  const StrokeIndexes indexes = {7, 3, 15, 1, 11, 5, 17, 9, 13, 8, 4, 16, 2, 12, 6, 18, 10, 14};
+  HeaderRecord(header).setStrokeIndexes(kMale, indexes);
+  HeaderRecord(header).setStrokeIndexes(kFemale, indexes);
+  HeaderRecord(header).setSelectedHoles({1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1});
   Append(header, next);
   const int groups = (players + 3) / 4;
   for (int g = 1; g <= groups; ++g) {
@@ -69,6 +80,11 @@ int main(int argc, char** argv) {
     record.setKind(kGroupKind);
     GroupRecord(record).setId(static_cast<std::uint16_t>(g));
     GroupRecord(record).setName("Group " + std::to_string(g));
+    // Two tees, a group from each every ten minutes from 8:00.
+    const int minutes = 8 * 60 + (g - 1) / 2 * 10;
+    GroupRecord(record).setTeeTime(std::to_string(minutes / 60) + ":" +
+                                   std::to_string(minutes % 60 / 10) + "0");
+    GroupRecord(record).setStartingHole(g % 2 == 1 ? "1" : "10");
     // The first group's code is known to the tests; the others' follow it.
     std::string code = "AAAABBB" + std::string(1, "23456789ABCDEFGHJKMNPQRSTUVWXYZ"[g % 31]);
     if (g > 31) code = "CCCC" + std::to_string(1000 + g).substr(0, 4);
@@ -86,6 +102,11 @@ int main(int argc, char** argv) {
     player.setId(static_cast<std::uint16_t>(p));
     player.setLastName(std::string(lastNames[(p - 1) % 8]) + (p > 8 ? std::to_string(p) : ""));
     player.setFirstName("Pat");
+    // One name as long as a club may have, for the narrowest screens.
+    if (p == 8) {
+      player.setLastName("Featherstonehaugh-Cholmondeley");
+      player.setFirstName("Maximilian-Alexander");
+    }
     player.setGender(p % 3 == 0 ? kFemale : kMale);
     player.setHandicap(static_cast<std::uint16_t>(p % 20));
     player.setGroupId(static_cast<std::uint16_t>((p - 1) / 4 + 1));

@@ -7,8 +7,14 @@
 #include "live/phone_score.h"
 #include "live/score_queue.h"
 #include "live/wrong_code_limit.h"
+#include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/tournament_identity.h"
 #include "reports/report_fixture.h"
+#include "scoring/score_entry_editor.h"
+#include "support/form_display.h"
+#include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_lifecycle.h"
 
 namespace vernmark::testing {
 namespace {
@@ -23,6 +29,8 @@ class PhoneScoreTest : public ReportTest {
     SetCode(3, "CCCCDDDD");
     AddPlayer({"Ames", "Bo", kMale, {}, 0, 1});   // id 1, record 4
     AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 5
+    UseScoreQueue();
+    TakeTournamentIdentity(0);  // shared by a forked instance
   }
   void SetCode(RecordNumber n, const std::string& code) {
     TournamentRecord record = ReadWorking(n);
@@ -30,6 +38,47 @@ class PhoneScoreTest : public ReportTest {
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
   }
   HoleArray ScoresOf(RecordNumber n) { return ConstPlayerRecord(ReadWorking(n)).scores(); }
+
+  // The organiser's score entry: the dialog opens on the player's card, the
+  // holes are typed, and OK writes the card as the chooser does.
+  void EnterScores(RecordNumber n, std::initializer_list<std::pair<int, int>> typed) {
+    EditBuffer() = ReadWorking(n);
+    ScoreEntryForm form = LoadScoreEntryForm();
+    for (const auto& [hole, strokes] : typed) form.scores[hole - 1] = std::to_string(strokes);
+    StoreScoreFields(form.scores);
+    ASSERT_EQ(WriteEntityRecord(n, EditBuffer()), kOk);
+  }
+
+  // A queue file as written plainly, 16-byte records.
+  static void WriteQueue(const std::vector<std::array<std::uint8_t, 16>>& records) {
+    Bytes bytes;
+    for (std::array<std::uint8_t, 16> record : records) {
+      ScrambleRecord(record.data(), record.size());
+      bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    WriteAllBytes(ScoreQueueFileName(), bytes);
+  }
+  static std::array<std::uint8_t, 16> ScoreRecord(const char* code, std::uint16_t player,
+                                                  std::uint16_t hole, std::uint16_t strokes) {
+    std::array<std::uint8_t, 16> record{};
+    record[0] = 'Q';
+    WriteTextField(record.data() + 1, 9, code);
+    WriteWord(record.data() + 10, player);
+    WriteWord(record.data() + 12, hole);
+    WriteWord(record.data() + 14, strokes);
+    return record;
+  }
+};
+
+// A host whose next box comes while a phone sends a score.
+class HostWithScoreUnderBox : public ScriptedHost {
+ public:
+  std::function<void()> duringNextBox;
+  int MessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                 unsigned style) override {
+    if (duringNextBox) std::exchange(duringNextBox, nullptr)();
+    return ScriptedHost::MessageBox(owner, text, caption, style);
+  }
 };
 
 TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
@@ -120,6 +169,93 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
   EXPECT_EQ(ScoresOf(4)[8], 7);
+}
+
+// Scores queued under the Load dialog, and one sent while the save question
+// is open, belong to the tournament open then: they go into it before the
+// question counts its changes, and never into the tournament loaded next,
+// not even into a copy with the same groups and codes.
+TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded) {
+  HostWithScoreUnderBox host;
+  FormDisplay display;
+  display.name = "Spring Cup";
+  display.method = kHandicap;
+  std::uint16_t isNew = 0;
+  ASSERT_EQ(SaveTournament(isNew), kOk);  // VRNT0000
+  host.Expect("Copy Tournament", "New tournament \"Autumn Cup\" has been created.");
+  ASSERT_EQ(CopyTournament(&mainWindow_, App().header, "Autumn Cup"), kOk);  // VRNT0001
+
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 6}), kOk);
+  host.duringNextBox = [] { ASSERT_EQ(QueueScore({"AAAABBBB", 1, 3, 5}), kOk); };
+  host.Expect("Vernmark", "Do you wish to save your changes to \"Spring Cup\"?", kIdYes)
+      .Expect("Vernmark", "Do you wish to save your changes to \"Spring Cup\"?", kIdYes);
+  LoadTournamentCommand([] { return 1; });
+
+  EXPECT_EQ(display.name, "Autumn Cup");
+  EXPECT_EQ(ScoresOf(4), HoleArray{});
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
+  ASSERT_EQ(LoadTournament(Data("VRNT0000.DAT")), kOk);
+  EXPECT_EQ(ScoresOf(4), Holes({0, 6, 5}));
+}
+
+// A queue beside the working file that names another tournament, or none
+// (the layout before queues named theirs), is never applied; the next
+// queued score starts a queue of the current tournament in its place.
+TEST_F(PhoneScoreTest, AQueueOfAnotherTournamentIsNeverApplied) {
+  std::array<std::uint8_t, 16> another{};
+  another[0] = 'T';
+  WriteIdentity(another.data() + 1, CurrentTournamentIdentity() + 1);
+  const std::vector<std::vector<std::array<std::uint8_t, 16>>> queues = {
+      {another, ScoreRecord("AAAABBBB", 1, 4, 9)},
+      {ScoreRecord("AAAABBBB", 1, 4, 9)},
+  };
+  for (const auto& queue : queues) {
+    SCOPED_TRACE(queue.size());
+    WriteQueue(queue);
+    std::vector<PhoneScore> waiting;
+    ASSERT_EQ(QueuedScores(waiting), kOk);
+    EXPECT_TRUE(waiting.empty());
+    EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 0);
+    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ScoresOf(4), HoleArray{});
+    EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
+
+    ASSERT_EQ(QueueScore({"AAAABBBB", 1, 5, 3}), kOk);
+    ASSERT_EQ(QueuedScores(waiting), kOk);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ScoresOf(4), Holes({0, 0, 0, 0, 3}));
+    ASSERT_EQ(StorePhoneScore({"AAAABBBB", 1, 5, 0}), PhoneScoreOutcome::kStored);
+  }
+}
+
+// A score queued under a dialog is dropped as overridden when the organiser
+// changes its hole in score entry after it came; the organiser's correction
+// stays. Scores for holes left as they were, and one that comes after the
+// correction, are stored. The mark is on disk at once, for a program killed
+// before the queue is applied.
+TEST_F(PhoneScoreTest, TheOrganisersCorrectionInTheWindowOverridesAnEarlierQueuedScore) {
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 6}), kOk);
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 5, 4}), kOk);
+  ASSERT_EQ(QueueScore({"CCCCDDDD", 2, 2, 5}), kOk);
+  EnterScores(4, {{2, 3}});  // Ames: hole 2 corrected to 3
+  EnterScores(5, {});        // Lee: opened and OK, nothing changed
+  EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 2);
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 7, 4}), kOk);  // after the correction
+
+  std::vector<std::pair<int, PhoneScoreOutcome>> outcomes;
+  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+                              [&](const PhoneScore& s, PhoneScoreOutcome outcome) {
+                                outcomes.emplace_back(s.player * 100 + s.hole, outcome);
+                              }),
+            kOk);
+  EXPECT_EQ(outcomes, (std::vector<std::pair<int, PhoneScoreOutcome>>{
+                          {102, PhoneScoreOutcome::kOverridden},
+                          {105, PhoneScoreOutcome::kStored},
+                          {202, PhoneScoreOutcome::kStored},
+                          {107, PhoneScoreOutcome::kStored}}));
+  EXPECT_EQ(ScoresOf(4), Holes({0, 3, 0, 0, 4, 0, 4}));
+  EXPECT_EQ(ScoresOf(5), Holes({0, 5}));
 }
 
 TEST(WrongCodeLimitTest, TenWrongCodesWithinAMinuteRefuseTheRestOfThatMinute) {

@@ -128,12 +128,12 @@ inline JobPage PageOfPrinter(const PrinterEntry& printer, const std::string& pdf
 }
 
 // The pages that a report of this many lines fills when every line counts
-// towards the page: (H - 7L) / L + 1 lines on page 1, (H - 5L) / L + 1 on
-// every later page.
-inline int PagesFor(int lines, const JobPage& page) {
+// towards the page: (H - 7L) / L + 1 lines on page 1, fewer by the lines of
+// the report's head there, and (H - 5L) / L + 1 on every later page.
+inline int PagesFor(int lines, const JobPage& page, int headLines = 0) {
   const int h = page.area.height();
   const int l = page.lineHeight;
-  const int first = (h - 7 * l) / l + 1;
+  const int first = (h - (7 + headLines) * l) / l + 1;
   const int later = (h - 5 * l) / l + 1;
   return lines <= first ? 1 : 1 + (lines - first + later - 1) / later;
 }

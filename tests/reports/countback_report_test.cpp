@@ -15,8 +15,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// "rank name gross/net points step", "--" for a separator.
+// "rank name gross/net points step", "--" for a separator, "# name" for a
+// block's heading.
 std::string Describe(const ScoreReportLine& line) {
+  if (line.isBlockHeading()) return "# " + line.blockName();
   if (line.isSeparator()) return "--";
   std::string text = std::to_string(line.rank()) + " " + line.playerName() + " " +
                      std::to_string(line.gross()) + "/" + std::to_string(line.net());
@@ -109,8 +111,8 @@ TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
             (Lines{"1 Birdie 72/54 p54", "2 Bogey 90/72 p36", "2 Par 72/72 p36",
                    "4 Lady 90/81 p27", "0 None 0/0 p0"}));
   EXPECT_EQ(Build({kSortByGender, kThenByNetScore, true}),
-            (Lines{"1 Birdie 72/54 p54", "2 Bogey 90/72 p36", "2 Par 72/72 p36", "0 None 0/0 p0",
-                   "--", "1 Lady 90/81 p27"}));
+            (Lines{"# Men", "1 Birdie 72/54 p54", "2 Bogey 90/72 p36", "2 Par 72/72 p36",
+                   "0 None 0/0 p0", "--", "# Women", "1 Lady 90/81 p27"}));
 }
 
 }  // namespace

@@ -214,6 +214,61 @@ TEST_F(PlayerCardsPreview, ShowsTheTitleAboveAndADashedRuleBetweenCards) {
   }
 }
 
+// A Stableford card on par 4s with the stroke index of each hole its
+// number: the hole numbers above each nine, the points under the scores.
+TEST_F(PlayerCardsPreview, AStablefordCardDrawsEachHolesScoreAndPointsUnderItsNumber) {
+  SetHeader("Spring Cup", kStableford);
+  const HeaderRecord header(App().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray scores = fours;
+  scores[0] = 3;
+  scores[8] = 10;
+  scores[17] = 5;
+  AddPlayer({.last = "Adams", .scores = scores, .handicap = 2, .reportSelected = 1});
+  OpenAndBuild();
+  Lines rows;
+  for (const PlayerCardLine& line : LinesOf<PlayerCardLine>(report_.state().workFile)) {
+    if (line.lineType() == PlayerCardLine::kHoleRow) rows.push_back(line.text());
+  }
+  // As text too the rows stand hole under hole.
+  EXPECT_EQ(rows, (Lines{"HOLE:       1   2   3   4   5   6   7   8   9    ",
+                         "FRONT NINE: 3   4   4   4   4   4   4   4   10   ",
+                         "  POINTS:   4   3   2   2   2   2   2   2   0    ",
+                         "HOLE:        10   11   12   13   14   15   16   17   18   ",
+                         "BACK NINE:   4    4    4    4    4    4    4    4    5    ",
+                         "  POINTS:    2    2    2    2    2    2    2    2    1    "}));
+  Paint();
+  // Each hole's three texts centred on one x, the holes 40 apart after a
+  // label column of 13 capitals (12 wide each); the labels from x0.
+  const PreviewState& state = report_.state();
+  std::map<int, Lines> byX;
+  for (const DrawnText& text : device_.drawn()) {
+    if (text.clip != state.bodyArea) continue;
+    if (text.align == TextAlign::kLeft) {
+      EXPECT_EQ(text.x, 13) << text.text;
+      continue;
+    }
+    byX[text.x].push_back(text.text);
+  }
+  ASSERT_EQ(byX.size(), 9u);
+  int hole = 0;
+  for (const auto& [x, texts] : byX) {
+    EXPECT_EQ(x, HoleCellCentre(13, state.metrics, hole));
+    EXPECT_EQ(x, 13 + 13 * 12 + hole * 40 + 20);
+    EXPECT_EQ(texts.size(), 6u);  // front and back: numbers, scores, points
+    EXPECT_EQ(texts[0], std::to_string(hole + 1));
+    EXPECT_EQ(texts[3], std::to_string(hole + 10));
+    ++hole;
+  }
+  EXPECT_EQ(byX.begin()->second, (Lines{"1", "3", "4", "10", "4", "2"}));
+  EXPECT_EQ(byX.rbegin()->second, (Lines{"9", "10", "0", "18", "5", "1"}));
+}
+
 TEST(PlayerCardsRule, HasTheDashesOfTheSmallerOfWAnd149LessTwoCharacters) {
   EXPECT_EQ(SeparatorDashes(552, 8), 133);
   EXPECT_EQ(SeparatorDashes(100, 8), 84);

@@ -80,6 +80,16 @@ class ReportTest : public CoreTest {
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   }
 
+  // The working file holds a new tournament of that name, with no groups,
+  // flights or players.
+  void NewTournament(const std::string& name = "Spring Cup", std::uint16_t method = kHandicap) {
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    SetHeader(name, method);
+    lastPlayerId_ = 0;
+  }
+
   RecordNumber Append(TournamentRecord record) {
     SetTournamentSignature(record);
     RecordCount count = 0;

@@ -8,6 +8,7 @@
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
 
 #ifdef VERNMARK_TEST_WINDOW_STATE
@@ -25,6 +26,7 @@ void ResetRunState() {
   ForgetChosenFolders();
   UseRemovableMediaSource(nullptr);
   InstallDisplay(nullptr);
+  UseQueuedChanges({});
   SetQuickFormsEnabled(true);
   sys::Faults::Reset();
 #ifdef VERNMARK_TEST_WINDOW_STATE

@@ -142,10 +142,16 @@ class OperationFaultWalkTest : public TournamentTest {
     RecordWorkingFileOwner();  // as the program keeps it beside the working file
   }
 
+  // Each tournament file without its identity, which is new at every
+  // create and copy (the identity tests look at it).
   Files SavedFiles() const {
     Files files;
     for (const std::string& name : ListNames(App().dataDirectory)) {
-      files[name] = ReadAllBytes(Data(name));
+      Bytes bytes = ReadAllBytes(Data(name));
+      if (name.starts_with("VRNT") && bytes.size() >= kTournamentRecordSize) {
+        std::fill_n(bytes.begin() + HeaderRecord::kIdentityOffset, kIdentitySize, kScrambleOffset);
+      }
+      files[name] = bytes;
     }
     return files;
   }

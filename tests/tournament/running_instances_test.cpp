@@ -59,12 +59,20 @@ class ChildHost : public Host {
 
 class RunningInstancesTest : public TournamentTest {
  protected:
+  // The tournament of each name, with an identity of its own that every
+  // instance of it shares.
+  static TournamentRecord TournamentHeader(const std::string& name) {
+    TournamentRecord header = Header(name);
+    HeaderRecord(header).setIdentity(std::hash<std::string>{}(name) | 1);
+    return header;
+  }
+
   // The tournament file a save of this name and these players writes.
   static Bytes SavedForm(const std::string& name, std::uint16_t handicap) {
     TempDir scratch;
     const std::string path = scratch.path() + "F.DAT";
-    TournamentRecord header = Header(name);
-    WriteRecordFile(path, {header, Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    WriteRecordFile(path, {TournamentHeader(name), Player(1, "Smith", handicap),
+                           Player(2, "Jones", handicap)});
     return ReadAllBytes(path);
   }
 
@@ -77,11 +85,11 @@ class RunningInstancesTest : public TournamentTest {
     ::close(App().workingFile);
     App().workingFile = kNoFile;
     App().workingFileName = Temp("0000000" + std::to_string(instance) + ".TMP");
-    WriteRecordFile(App().workingFileName,
-                    {Header(name), Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    WriteRecordFile(App().workingFileName, {TournamentHeader(name), Player(1, "Smith", handicap),
+                                            Player(2, "Jones", handicap)});
     (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
     App().tournamentFileName = tournamentFile;
-    App().header = Header(name);
+    App().header = TournamentHeader(name);
     Type(name, kHandicap);
   }
 

@@ -9,6 +9,7 @@
 
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_file_size.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -19,6 +20,9 @@ class SavedFileGuardTest : public TournamentTest {
  protected:
   void Load(int number) { ASSERT_EQ(LoadTournament(Data(TournamentFileName(number))), kOk); }
   Bytes WorkingBytes() const { return ReadAllBytes(App().workingFileName); }
+  std::uint64_t IdentityIn(int number) const {
+    return ConstHeaderRecord(ReadRecord(Data(TournamentFileName(number)), 1)).identity();
+  }
 
   // Runs the steps in a forked instance of the program with its own working
   // file, answering every box with Yes, and waits for it.
@@ -77,6 +81,82 @@ TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUn
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), autumn);
+}
+
+// The same with a tournament of the same name: only the identities tell
+// them apart. A keeps saving under its new number beside B's tournament.
+TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
+  WriteTournamentFile(0, "Club Cup");
+  WriteWorkingRecord(Player(1, "Smith"), 2);
+  Type("Spring Open", kScratch);
+  host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
+  SaveTournamentCommand();  // instance A, VRNT0001
+  const std::uint64_t identity = IdentityIn(1);
+  ASSERT_NE(identity, 0u);
+  InOtherInstance([this] {
+    ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
+    DeleteTournamentCommand();
+    WriteWorkingRecord(Player(1, "Umber"), 2);
+    Type("Spring Open", kScratch);
+    SaveTournamentCommand();
+  });
+  const Bytes other = ReadAllBytes(Data("VRNT0001.DAT"));
+  ASSERT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0001.DAT"), 1)).tournamentName(), "Spring Open");
+  ASSERT_NE(IdentityIn(1), identity);
+
+  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  host_.Expect("Save Tournament",
+               "The saved file of \"Spring Open\" now holds another tournament, \"Spring Open\", "
+               "which has been left as it is.  \"Spring Open\" has been saved as a new "
+               "tournament.");
+  SaveTournamentCommand();
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), other);
+  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
+  EXPECT_EQ(IdentityIn(2), identity);
+
+  WriteWorkingRecord(Player(1, "Smith", 5), 2);
+  host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
+  SaveTournamentCommand();
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), other);
+}
+
+// A file written before identities holds 0 there and loads unchanged; its
+// first save gives it the identity, and no later save (of either instance)
+// changes it. An instance that loaded it without one and saves after
+// another instance gave it one takes that one.
+TEST_F(SavedFileGuardTest, AFileWithoutAnIdentityGetsOneAtItsFirstSaveAndKeepsIt) {
+  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  ASSERT_EQ(IdentityIn(1), 0u);
+  Load(1);
+  EXPECT_EQ(ChangesNotSaved(), 0);
+  InOtherInstance([this] {
+    ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
+    WriteWorkingRecord(Player(1, "Smith", 7), 2);
+    SaveTournamentCommand();
+  });
+  const std::uint64_t given = IdentityIn(1);
+  ASSERT_NE(given, 0u);
+  EXPECT_NE(given, CurrentTournamentIdentity());
+
+  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
+  SaveTournamentCommand();
+  EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), WorkingBytes());
+  EXPECT_EQ(IdentityIn(1), given);
+  EXPECT_EQ(CurrentTournamentIdentity(), given);
+
+  InOtherInstance([this] {
+    ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
+    WriteWorkingRecord(Player(1, "Smith", 8), 2);
+    SaveTournamentCommand();
+  });
+  EXPECT_EQ(IdentityIn(1), given);
+  host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
+  SaveTournamentCommand();
+  EXPECT_EQ(IdentityIn(1), given);
+  EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0001.DAT"});
 }
 
 // Another instance saving the same tournament (renamed in letter case only)

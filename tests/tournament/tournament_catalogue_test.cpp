@@ -1,4 +1,5 @@
 #include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_identity.h"
 
 #include <filesystem>
 
@@ -106,8 +107,13 @@ TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament
   const std::string copy = Data("VRNT0004.DAT");
   ASSERT_TRUE(PathIsThere(copy));
   EXPECT_EQ(ReadAllBytes(copy).size(), ReadAllBytes(App().workingFileName).size());
+  // The copy is another tournament, with an identity of its own.
+  const std::uint64_t copyIdentity = ConstHeaderRecord(ReadRecord(copy, 1)).identity();
+  EXPECT_NE(copyIdentity, 0u);
+  EXPECT_NE(copyIdentity, CurrentTournamentIdentity());
   TournamentRecord expectedHeader = header;
   HeaderRecord(expectedHeader).setTournamentName("Spring Open 2");
+  HeaderRecord(expectedHeader).setIdentity(copyIdentity);
   EXPECT_EQ(ReadRecord(copy, 1), expectedHeader);
   EXPECT_EQ(ReadRecord(copy, 2), Player(1, "Smith"));
   EXPECT_EQ(ReadRecord(copy, 3), Player(2, "Jones"));

@@ -37,26 +37,59 @@
     p.classList.toggle("error", !!error);
   }
 
-  function send(player, li, strokes) {
-    setState(li, "Sending...");
+  // Each player's holes as this page sent them: the strokes typed, how
+  // many scores were sent and the last one answered, and the state shown.
+  // An answer marks the hole it answers, whichever hole is on screen by
+  // then, and never the state of a later score for the same hole.
+  function sending(player, h) {
+    if (!player.sent) player.sent = {};
+    if (!player.sent[h]) {
+      player.sent[h] = {typed: null, count: 0, answered: 0, text: "", error: false};
+    }
+    return player.sent[h];
+  }
+
+  function mark(player, h, text, error) {
+    var s = sending(player, h);
+    s.text = text;
+    s.error = !!error;
+    if (h !== hole) return;
+    var li = byId("players").querySelector("li[data-id='" + player.id + "']");
+    if (li) setState(li, text, error);
+  }
+
+  function send(player, strokes) {
+    var h = hole;
+    var s = sending(player, h);
+    var number = ++s.count;
+    s.typed = strokes;
+    mark(player, h, "Sending...");
+    // An answer to an older score than one already answered is ignored; an
+    // answer while a later score is on its way shows nothing yet.
+    var answer = function (text, error) {
+      if (number < s.answered) return false;
+      s.answered = number;
+      if (number === s.count) mark(player, h, text, error);
+      return true;
+    };
     fetch("/api/scores", {
       method: "POST",
       headers: {"Content-Type": "application/json"},
-      body: JSON.stringify({code: code, player: player.id, hole: hole, strokes: strokes})
+      body: JSON.stringify({code: code, player: player.id, hole: h, strokes: strokes})
     }).then(function (r) {
       if (r.ok) {
-        player.scores[hole - 1] = strokes;
-        setState(li, strokes ? "Received: " + strokes + " on hole " + hole
-                             : "Received: hole " + hole + " cleared");
+        if (!answer(strokes ? "Received: " + strokes + " on hole " + h
+                            : "Received: hole " + h + " cleared")) return;
+        player.scores[h - 1] = strokes;
+        if (number === s.count) s.typed = null;
       } else if (r.status === 409) {
-        player.checked = true;
-        setState(li, "The card is checked: ask the organiser.", true);
+        if (answer("The card is checked: ask the organiser.", true)) player.checked = true;
       } else if (r.status === 429) {
-        setState(li, "Too many wrong codes. Wait a minute.", true);
+        answer("Too many wrong codes. Wait a minute.", true);
       } else {
-        setState(li, "Not received. Try again.", true);
+        answer("Not received. Try again.", true);
       }
-    }).catch(function () { setState(li, "No connection. Try again.", true); });
+    }).catch(function () { answer("No connection. Try again.", true); });
   }
 
   function playerItem(player) {
@@ -76,7 +109,8 @@
     input.inputMode = "numeric";
     input.min = "0";
     input.max = "99";
-    var stored = player.scores[hole - 1];
+    var sent = sending(player, hole);
+    var stored = sent.typed !== null ? sent.typed : player.scores[hole - 1];
     input.value = stored ? String(stored) : "";
     input.setAttribute("aria-label", "Strokes of " + player.player + " on hole " + hole);
     var plus = document.createElement("button");
@@ -87,9 +121,10 @@
     state.className = "state";
     row.append(minus, input, plus);
     li.append(name, row, state);
+    if (sent.text) setState(li, sent.text, sent.error);
     if (player.checked) {
       [minus, input, plus].forEach(function (c) { c.disabled = true; });
-      setState(li, "The card is checked.", false);
+      if (!sent.text) setState(li, "The card is checked.", false);
     }
     var commit = function (value) {
       if (isNaN(value) || value < 0 || value > 99) {
@@ -97,7 +132,7 @@
         return;
       }
       input.value = value ? String(value) : "";
-      send(player, li, value);
+      send(player, value);
     };
     input.addEventListener("change", function () {
       commit(input.value === "" ? 0 : parseInt(input.value, 10));

@@ -1,0 +1,37 @@
+// The groups in the order they start, as the Live Results window and the
+// printed code sheet list them: by tee time, then by starting hole (its
+// number, then the letter after it: 1, 1A, 1B, 2, ..., 10A), then as the
+// working file holds them. Tee time and starting hole are free text: a
+// group whose text reads as no time ("8:10", "08.10", "1:30 pm") or holds
+// no hole number comes after those that do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/file_handle.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+struct StartingGroup {
+  std::uint16_t id = 0;
+  std::string name;  // Windows-1252, as every record text
+  std::string code;  // the entry code; empty until live results gave one
+  std::string teeTime;
+  std::string startingHole;
+  std::vector<std::string> players;  // "Last, First", in the working file's order
+};
+
+// The minutes after midnight of a tee time as typed, or -1.
+int TeeTimeMinutes(const std::string& teeTime);
+
+// The groups of these records (a working file's, record 1 first) with
+// their players, in start order.
+std::vector<StartingGroup> GroupsInStartOrder(const std::vector<TournamentRecord>& records);
+// The same from the working file, read as a snapshot (nothing shown);
+// kFailed after the record layer's message.
+Status ReadGroupsInStartOrder(std::vector<StartingGroup>& groups);
+
+}  // namespace vernmark
