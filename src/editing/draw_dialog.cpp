@@ -28,8 +28,8 @@ const DrawOrder kOrders[] = {DrawOrder::kRandom, DrawOrder::kByHandicap, DrawOrd
 int OfferedFirstMinutes(const DrawField& field) {
   std::optional<int> earliest;
   for (const ExistingGroup& group : field.groups) {
-    const std::optional<int> minutes = ParseTeeTime(group.teeTime);
-    if (minutes && (!earliest || *minutes < *earliest)) earliest = minutes;
+    const int minutes = TeeTimeMinutes(group.teeTime);
+    if (minutes >= 0 && (!earliest || minutes < *earliest)) earliest = minutes;
   }
   return earliest.value_or(kNewDrawFirstMinutes);
 }

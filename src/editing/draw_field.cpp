@@ -60,8 +60,7 @@ Status ReadDrawField(ConstHeaderRecord header, DrawField& field) {
   }
   std::stable_sort(field.groups.begin(), field.groups.end(),
                    [](const ExistingGroup& a, const ExistingGroup& b) {
-                     return StartsBefore({a.teeTime, a.startingHole, a.name},
-                                         {b.teeTime, b.startingHole, b.name});
+                     return StartsBefore({a.teeTime, a.startingHole}, {b.teeTime, b.startingHole});
                    });
   std::stable_sort(flights.begin(), flights.end(), [](const NamedFlight& a, const NamedFlight& b) {
     return CompareNames(a.name, b.name) < 0;

@@ -1,14 +1,18 @@
 #include "editing/start_order.h"
 
+#include <cctype>
 #include <cstdio>
-
-#include "tournament/name_order.h"
+#include <tuple>
 
 namespace vernmark {
 namespace {
 
 bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -17,52 +21,72 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// A starting hole as a number and what follows it ("4A": 4 and "A").
+// A starting hole's number and the letters right after it ("16A" in
+// "Hole 16A"); no number sorts after every number.
 struct HoleKey {
-  std::optional<int> number;
-  std::string_view rest;
+  int number = 1000;
+  std::string letters;
 };
 
-HoleKey HoleKeyOf(std::string_view text) {
-  text = Trimmed(text);
-  int number = 0;
-  std::size_t digits = 0;
-  while (digits < text.size() && digits < 4 && IsDigit(text[digits])) {
-    number = number * 10 + (text[digits] - '0');
-    ++digits;
+HoleKey HoleKeyOf(const std::string& hole) {
+  HoleKey key;
+  std::size_t at = 0;
+  while (at < hole.size() && !IsDigit(hole[at])) ++at;
+  if (at == hole.size()) return key;
+  key.number = 0;
+  for (; at < hole.size() && IsDigit(hole[at]) && key.number < 1000; ++at) {
+    key.number = key.number * 10 + (hole[at] - '0');
   }
-  if (digits == 0) return {std::nullopt, text};
-  return {number, text.substr(digits)};
+  for (; at < hole.size() && std::isalpha(static_cast<unsigned char>(hole[at])); ++at) {
+    key.letters += Upper(hole[at]);
+  }
+  return key;
 }
 
-// The rank of a free-text field: 0 read as a value, 1 other text, 2 empty.
-int Rank(bool read, std::string_view text) {
-  if (read) return 0;
-  return Trimmed(text).empty() ? 2 : 1;
-}
-
-// <0, 0 or >0 as the tee times order.
-int CompareTeeTimes(const std::string& a, const std::string& b) {
-  const std::optional<int> ta = ParseTeeTime(a);
-  const std::optional<int> tb = ParseTeeTime(b);
-  const int ra = Rank(ta.has_value(), a);
-  const int rb = Rank(tb.has_value(), b);
-  if (ra != rb) return ra - rb;
-  if (ta) return *ta - *tb;
-  return CompareNames(a, b);
-}
-
-int CompareHoles(const std::string& a, const std::string& b) {
-  const HoleKey ka = HoleKeyOf(a);
-  const HoleKey kb = HoleKeyOf(b);
-  const int ra = Rank(ka.number.has_value(), a);
-  const int rb = Rank(kb.number.has_value(), b);
-  if (ra != rb) return ra - rb;
-  if (ka.number && *ka.number != *kb.number) return *ka.number - *kb.number;
-  return CompareNames(ka.rest, kb.rest);
+auto StartKey(const GroupStartFields& group) {
+  const int minutes = TeeTimeMinutes(group.teeTime);
+  HoleKey hole = HoleKeyOf(group.startingHole);
+  return std::make_tuple(minutes < 0, minutes, hole.number, std::move(hole.letters));
 }
 
 }  // namespace
+
+int TeeTimeMinutes(const std::string& teeTime) {
+  std::size_t at = 0;
+  while (at < teeTime.size() && teeTime[at] == ' ') ++at;
+  const std::size_t start = at;
+  while (at < teeTime.size() && IsDigit(teeTime[at])) ++at;
+  const std::size_t digits = at - start;
+  int hours = 0;
+  int minutes = 0;
+  if (digits == 1 || digits == 2) {
+    hours = std::stoi(teeTime.substr(start, digits));
+    if (at < teeTime.size() &&
+        (teeTime[at] == ':' || teeTime[at] == '.' || Upper(teeTime[at]) == 'H')) {
+      ++at;
+      if (at + 2 > teeTime.size() || !IsDigit(teeTime[at]) || !IsDigit(teeTime[at + 1])) return -1;
+      minutes = std::stoi(teeTime.substr(at, 2));
+      at += 2;
+    }
+  } else if (digits == 4) {  // "0810"
+    hours = std::stoi(teeTime.substr(start, 2));
+    minutes = std::stoi(teeTime.substr(start + 2, 2));
+  } else {
+    return -1;
+  }
+  while (at < teeTime.size() && teeTime[at] == ' ') ++at;
+  const char half = at < teeTime.size() ? Upper(teeTime[at]) : '\0';
+  const bool morning = half == 'A' && at + 1 < teeTime.size() &&
+                       (Upper(teeTime[at + 1]) == 'M' || teeTime[at + 1] == '.');
+  const bool afternoon = half == 'P' && at + 1 < teeTime.size() &&
+                         (Upper(teeTime[at + 1]) == 'M' || teeTime[at + 1] == '.');
+  if (morning || afternoon) {
+    if (hours < 1 || hours > 12) return -1;
+    hours = hours % 12 + (afternoon ? 12 : 0);
+  }
+  if (hours > 23 || minutes > 59) return -1;
+  return hours * 60 + minutes;
+}
 
 std::optional<int> ParseTeeTime(std::string_view text) {
   text = Trimmed(text);
@@ -86,10 +110,7 @@ std::string TeeTimeText(int minutes) {
 }
 
 bool StartsBefore(const GroupStartFields& a, const GroupStartFields& b) {
-  if (const int byTime = CompareTeeTimes(a.teeTime, b.teeTime); byTime != 0) return byTime < 0;
-  if (const int byHole = CompareHoles(a.startingHole, b.startingHole); byHole != 0)
-    return byHole < 0;
-  return CompareNames(a.name, b.name) < 0;
+  return StartKey(a) < StartKey(b);
 }
 
 }  // namespace vernmark

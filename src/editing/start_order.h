@@ -1,8 +1,10 @@
-// The order in which groups start: by tee time, then by starting hole, then
-// by name. Tee times and starting holes are free text in a group's record;
-// the ones that read as a time of day ("08:10", "8:10") and as a hole ("4",
-// "4A", "10") come first, in the order of the day and of the course, the
-// others after them by name order, and an empty field last.
+// The order in which groups start: by tee time, then by starting hole (its
+// number, then the letters after it: 1, 1A, 1B, 2, ..., 10A), then as the
+// working file holds them (name order). Tee time and starting hole are free
+// text: a group whose text reads as no time ("8:10", "08.10", "1:30 pm") or
+// holds no hole number comes after those that do. The draw reuses groups
+// in this order, and the start sheet, the scorecards, the Live Results
+// window and the code sheet list them so.
 #pragma once
 
 #include <optional>
@@ -11,8 +13,11 @@
 
 namespace vernmark {
 
-// Minutes after midnight of a 24-hour time "hh:mm" or "h:mm" (blanks around
-// it allowed), 00:00 to 23:59; nothing for any other text.
+// The minutes after midnight of a tee time as typed, or -1.
+int TeeTimeMinutes(const std::string& teeTime);
+
+// The draw's first tee time: a 24-hour time "hh:mm" or "h:mm" alone
+// (blanks around it allowed), 00:00 to 23:59; nothing for any other text.
 std::optional<int> ParseTeeTime(std::string_view text);
 // "08:05" for 485 minutes.
 std::string TeeTimeText(int minutes);
@@ -20,10 +25,10 @@ std::string TeeTimeText(int minutes);
 struct GroupStartFields {
   std::string teeTime;
   std::string startingHole;
-  std::string name;
 };
 
-// Whether a starts before b (by tee time, then starting hole, then name).
+// Whether a starts before b; false for two that start alike, so that a
+// stable sort keeps them in the working file's order.
 bool StartsBefore(const GroupStartFields& a, const GroupStartFields& b);
 
 }  // namespace vernmark

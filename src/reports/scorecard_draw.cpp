@@ -8,6 +8,7 @@
 #include "drawing/qr_modules.h"
 #include "reports/card_strokes.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/scorecard_lines.h"
 #include "reports/start_groups.h"
 #include "scoring/playing_handicap.h"
@@ -228,7 +229,7 @@ CardCourse CardCourseOf(const TournamentRecord& header) {
   CardCourse course;
   course.tournament = view.tournamentName();
   course.course = view.courseName();
-  course.date = TournamentDateText(header);
+  course.date = PlayDateText(view.playDate());
   course.method = CardMethodName(view);
   course.par = view.par();
   course.menIndexes = view.strokeIndexes(kMale);

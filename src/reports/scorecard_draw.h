@@ -27,7 +27,7 @@ namespace vernmark {
 struct CardCourse {
   std::string tournament;
   std::string course;
-  std::string date;    // YYYY-MM-DD, or empty
+  std::string date;    // "Saturday 14 June 2025", or empty
   std::string method;  // "Stableford", or empty
   HoleArray par{};
   StrokeIndexes menIndexes{};

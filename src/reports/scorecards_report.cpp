@@ -29,10 +29,12 @@ Status ScorecardsReport::Build(FileHandle workFile) {
   return BuildScorecards(cardsFor_, workFile, build_);
 }
 
-int ScorecardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths ScorecardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   x0_ = bodyArea.left + 1;
   cardWidth_ = std::max(bodyArea.width() - 2, kNarrowestCardCharacters * metrics.charWidth);
-  return cardWidth_;
+  // A card takes the line area's width, but never less than its narrowest.
+  const int narrowest = kNarrowestCardCharacters * metrics.charWidth;
+  return {cardWidth_, narrowest};
 }
 
 int ScorecardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,

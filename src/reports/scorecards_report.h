@@ -20,7 +20,7 @@ class ScorecardsReport : public PreviewReport, public PrintableReport {
  public:
   PreviewParameters parameters() const override;
   Status Build(FileHandle workFile) override;
-  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;

@@ -1,7 +1,6 @@
 #include "reports/start_groups.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 
 #include "editing/start_order.h"
@@ -9,12 +8,6 @@
 #include "tournament/working_store.h"
 
 namespace vernmark {
-namespace {
-
-constexpr std::size_t kDateOfPlayOffset = 242;
-
-}  // namespace
-
 Status ReadStartField(StartField& field) {
   field = StartField{};
   std::vector<StartPlayer> players;
@@ -56,21 +49,9 @@ Status ReadStartField(StartField& field) {
     std::stable_sort(group.players.begin(), group.players.end(), byName);
   std::stable_sort(field.groups.begin(), field.groups.end(),
                    [](const StartGroup& a, const StartGroup& b) {
-                     return StartsBefore({a.teeTime, a.startingHole, a.name},
-                                         {b.teeTime, b.startingHole, b.name});
+                     return StartsBefore({a.teeTime, a.startingHole}, {b.teeTime, b.startingHole});
                    });
   return kOk;
-}
-
-std::string TournamentDateText(const TournamentRecord& header) {
-  const std::uint32_t date = ReadLong(header.data() + kDateOfPlayOffset);
-  const unsigned year = date / 10000;
-  const unsigned month = date / 100 % 100;
-  const unsigned day = date % 100;
-  if (date == 0 || year < 1000 || month < 1 || month > 12 || day < 1 || day > 31) return {};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", year, month, day);
-  return text;
 }
 
 }  // namespace vernmark

@@ -32,8 +32,4 @@ struct StartField {
 // One pass over the working store. kFailed after the file layer's message.
 Status ReadStartField(StartField& field);
 
-// The tournament's date for a report's head, as YYYY-MM-DD, from the
-// header's date of play (offset 242, YYYYMMDD); empty while none is set.
-std::string TournamentDateText(const TournamentRecord& header);
-
 }  // namespace vernmark

@@ -4,6 +4,7 @@
 
 #include "base/app_context.h"
 #include "editing/draw_field.h"
+#include "reports/results_head.h"
 #include "reports/start_groups.h"
 #include "scoring/playing_handicap.h"
 
@@ -21,15 +22,6 @@ void Note(StartSheetBuild& build, const StartSheetLine& line) {
 
 }  // namespace
 
-std::string StartSheetHead(const TournamentRecord& header) {
-  const std::string course = ConstHeaderRecord(header).courseName();
-  const std::string date = TournamentDateText(header);
-  std::string head;
-  if (!course.empty()) head = "Course: " + course;
-  if (!date.empty()) head += (head.empty() ? "" : "   ") + std::string("Date: ") + date;
-  return head;
-}
-
 Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build) {
   build = StartSheetBuild{};
   StartField field;
@@ -44,7 +36,7 @@ Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build) {
   };
   StartSheetLine blank;
   blank.setLineType(StartSheetLine::kBlankLine);
-  if (const std::string head = StartSheetHead(App().header); !head.empty()) {
+  if (const std::string head = ResultsHeadText(header); !head.empty()) {
     StartSheetLine line;
     line.setLineType(StartSheetLine::kCentredLine);
     line.setField(kSheetPlayer, head);

@@ -1,4 +1,5 @@
-// The start sheet's lines: the head's line with the course and the date,
+// The start sheet's lines: the head's line as the printed results have it
+// (the course, the date, the method; reports/results_head.h),
 // then every group in start order with its players in name order (each
 // with the handicap the draw orders by), a blank line between two groups.
 // A group without players has one line of its own; players in no group
@@ -22,10 +23,6 @@ struct StartSheetBuild {
   ColumnTexts texts{kSheetFieldCount};
   unsigned withoutGroup = 0;
 };
-
-// The head's line: "Course: Old Course   Date: 2024-06-01", with either
-// part left out while it is not set; empty when neither is.
-std::string StartSheetHead(const TournamentRecord& header);
 
 // Writes the lines into the open, empty work file. kFailed after the file
 // layer's message.

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "drawing/page_layout.h"
-#include "drawing/print_page_footer.h"
+#include "reports/paged_lines.h"
 
 namespace vernmark {
 namespace {
@@ -31,32 +30,18 @@ int DrawSheetLine(ReportDevice& device, const StartSheetLine& line,
 
 int PrintSheetLines(ReportDevice& device, const LinePass& pass,
                     const StartSheetPositions& positions) {
-  const int lineHeight = pass.lineHeight;
-  const int pageFull = PageFullMark(pass.area, lineHeight);
-  const int topOfLaterPages = pass.area.top + 2 * lineHeight;
-  unsigned page = 1;
-  int y = pass.area.top + pass.yStart;
-  auto newPage = [&]() {
-    if (PrintPageFooter(device, pass.area, lineHeight, page, true) != 0) return 1;
-    ++page;
-    y = topOfLaterPages;
-    return DrawStartSheetHeadings(device, pass.area, positions, pass.xOffset, 0);
-  };
+  PagedLines pages(device, pass, [&](int yOffset) {
+    return DrawStartSheetHeadings(device, pass.area, positions, pass.xOffset, yOffset);
+  });
   StartSheetLine line;
-  for (RecordNumber i = 1; i <= pass.lineCount; ++i) {
+  for (RecordNumber i = 1; i <= pass.lineCount; ++i, pages.Advance()) {
     if (ReadLine(pass.workFile, line, i) != kOk) return 1;
-    // A blank line at the top of a page is left out.
-    if (line.lineType() == StartSheetLine::kBlankLine && y == topOfLaterPages && page > 1) continue;
-    const int groupBottom = y + (std::max<int>(line.groupLines(), 1) - 1) * lineHeight;
-    const bool groupFitsAPage = topOfLaterPages + (line.groupLines() - 1) * lineHeight <= pageFull;
-    if (y > pageFull || (line.firstOfGroup() && groupBottom > pageFull && groupFitsAPage)) {
-      if (newPage() != 0) return 1;
-      if (line.lineType() == StartSheetLine::kBlankLine) continue;
-    }
-    if (DrawSheetLine(device, line, positions, pass, y) != 0) return 1;
-    y += lineHeight;
+    // A group's first line is kept on one page with the group's others.
+    const int keptWith = line.firstOfGroup() ? line.groupLines() - 1 : 0;
+    if (pages.BreakIfFull(keptWith) != 0) return 1;
+    if (DrawSheetLine(device, line, positions, pass, pages.y()) != 0) return 1;
   }
-  return PrintPageFooter(device, pass.area, lineHeight, page, false);
+  return pages.Finish();
 }
 
 }  // namespace

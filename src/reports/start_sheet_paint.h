@@ -1,7 +1,8 @@
 // The start sheet's columns (TEE TIME, HOLE, GROUP, PLAYER, HANDICAP),
-// headings and lines. On paper a group is never split over two pages when
-// it fits on one: a group that would run past the page-full mark starts
-// the next page.
+// headings and lines. On paper a group's first line is kept with the
+// group's other lines (reports/paged_lines.h): a group that would run past
+// the page-full mark starts the next page, unless it starts a page
+// already.
 #pragma once
 
 #include <array>

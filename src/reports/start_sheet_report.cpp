@@ -32,9 +32,9 @@ void StartSheetReport::MeasureTexts(const TextMeasure& measure) {
   measured_ = MeasureStartSheetColumns(build_.texts, measure);
 }
 
-int StartSheetReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths StartSheetReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   positions_ = StartSheetColumns(bodyArea, metrics.charWidth, build_.widths, measured_);
-  return positions_.contentWidth();
+  return {positions_.contentWidth(), positions_.contentWidth()};
 }
 
 void StartSheetReport::AfterBuild(WindowHandle preview) {

@@ -20,7 +20,7 @@ class StartSheetReport : public PreviewReport, public PrintableReport {
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
   void MeasureTexts(const TextMeasure& measure) override;
-  int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
   // "WARNING: 2 players in this tournament have not been assigned to a
   // group ..." when some players are in no group.
   void AfterBuild(WindowHandle preview) override;

@@ -392,24 +392,32 @@ TEST(TeeStart, AStartThatCannotBeMadeIsRefusedWithItsReason) {
   }
 }
 
-TEST(StartOrder, TimesAndHolesReadAsTheDayAndTheCourseOtherTextAfterThem) {
+TEST(StartOrder, TheDrawsFirstTimeIsA24HourTimeAlone) {
   EXPECT_EQ(ParseTeeTime("08:05"), 485);
   EXPECT_EQ(ParseTeeTime(" 8:05 "), 485);
   EXPECT_EQ(ParseTeeTime("23:59"), 23 * 60 + 59);
-  for (const char* bad : {"", "8", "8:5", "24:00", "12:60", "08.00", "8:00am", "-1:00", "108:00"})
+  for (const char* bad :
+       {"", "8", "8:5", "24:00", "12:60", "08.00", "8:00am", "-1:00", "108:00", "0800"})
     EXPECT_FALSE(ParseTeeTime(bad)) << bad;
+  EXPECT_EQ(TeeTimeText(485), "08:05");
+}
 
-  // A list of groups as the start sheet orders them.
-  std::vector<GroupStartFields> groups{
-      {"", "", "No time"},         {"later", "", "Text time"}, {"10:00", "1", "Ten"},
-      {"8:00", "10", "Back nine"}, {"8:00", "4B", "Four B"},   {"8:00", "4A", "Four A"},
-      {"8:00", "", "No hole"},     {"8:00", "1", "Zulu"},      {"8:00", "1", "Alpha"},
+TEST(StartOrder, GroupsStartByTimeThenHoleThenAsTheFileHoldsThem) {
+  struct Group {
+    GroupStartFields start;
+    std::string name;
   };
-  std::stable_sort(groups.begin(), groups.end(), StartsBefore);
+  std::vector<Group> groups{
+      {{"", ""}, "No time"},         {{"later", ""}, "Text time"}, {{"10:00", "1"}, "Ten"},
+      {{"8:00", "10"}, "Back nine"}, {{"8:00", "4B"}, "Four B"},   {{"8:00", "4A"}, "Four A"},
+      {{"8:00", ""}, "No hole"},     {{"8:00", "1"}, "Zulu"},      {{"08:00", "1"}, "Alpha"},
+  };
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return StartsBefore(a.start, b.start); });
   std::vector<std::string> names;
-  for (const GroupStartFields& group : groups) names.push_back(group.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Zulu", "Four A", "Four B", "Back nine",
-                                             "No hole", "Ten", "Text time", "No time"}));
+  for (const Group& group : groups) names.push_back(group.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Zulu", "Alpha", "Four A", "Four B", "Back nine",
+                                             "No hole", "Ten", "No time", "Text time"}));
 }
 
 TEST(RandomSource, TheProgramsSourceDrawsAnewEveryTime) {

@@ -223,7 +223,7 @@ TEST_F(ScorecardsPdfTest, WhileLiveResultsRunEachCardCarriesItsEntryCodeAndQrCod
   EXPECT_NE(text.find("Starting hole: 10"), std::string::npos);
 }
 
-TEST_F(ScorecardsPdfTest, TheStartSheetPrintsInStartOrderUnderTheCourse) {
+TEST_F(ScorecardsPdfTest, TheStartSheetPrintsInStartOrderUnderTheResultsHead) {
   AddField();
   const std::string pdf = Path("start.pdf");
   PrintOnPaper(RunStartSheetReport, false, QPageSize::A4, pdf);
@@ -232,7 +232,7 @@ TEST_F(ScorecardsPdfTest, TheStartSheetPrintsInStartOrderUnderTheCourse) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Spring Cup");
   EXPECT_EQ(Words(lines[1]), (Texts{"TEE", "TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP"}));
-  EXPECT_EQ(lines[2], "Course: Old Links");
+  EXPECT_EQ(lines[2], "Old Links - Stableford - allowance 100%");
   EXPECT_EQ(Columns(lines[3]), (Texts{"08:10", "1", "08:10", "Player 00, Firstname"}));
   EXPECT_EQ(Columns(lines[4]), (Texts{"Player 01, Firstname", "2"}));
   EXPECT_EQ(lines.back(), "Vernmark");

@@ -82,7 +82,7 @@ TEST_F(StartReportsCommandTest, TheStartSheetListsEachPlayerInStartOrder) {
   EXPECT_EQ(text.status, 0);
   EXPECT_EQ(text.out,
             "TEE TIME    HOLE    GROUP       PLAYER      HANDICAP\n"
-            "                 Course: Old Links\n"
+            "      Old Links - Stableford - allowance 100%\n"
             "\n"
             "08:00       1       Hole 01     Bell, Cy    4\n"
             "                                Eng, Flo    +1\n"

@@ -55,7 +55,9 @@ TEST_F(StartSheetTest, TheGroupsGoInStartOrderWithTheirPlayersAndHandicaps) {
                "WARNING: 1 players in this tournament have not been assigned to a group and "
                "therefore do not appear on this report.");
   OpenAndBuild();
-  EXPECT_EQ(Built(), (Lines{"^Course: Old Links", "--", "8:00|4A|Hole 04A|Cole|7", "--",
+  // The head as the printed results have it: the course, the method and
+  // its allowance.
+  EXPECT_EQ(Built(), (Lines{"^Old Links - Handicap - allowance 100%", "--", "8:00|4A|Hole 04A|Cole|7", "--",
                             "8:00|4B|Hole 04B|Baker|", "|||Dunn|20", "--", "8:00|5|Hole 05|Ford|5",
                             "--", "9:30|1|Late|Adams|12", "--", "9:40|1|Nobody||"}));
 }
@@ -67,19 +69,24 @@ TEST_F(StartSheetTest, ThePreviewShowsTheColumnsAndEachGroupsStartOnce) {
   OpenAndBuild();
   PaintAll();
   EXPECT_EQ(HeadingTexts(), (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP"}));
-  EXPECT_EQ(LineTexts(), (Lines{"08:00", "1", "08:00", "Adams, Al", "9", "Baker, Bo", "11"}));
+  EXPECT_EQ(LineTexts(), (Lines{"Handicap - allowance 100%", "08:00", "1", "08:00", "Adams, Al",
+                                "9", "Baker, Bo", "11"}));
   // TEE TIME at the area's left + 1, each column its widest text and four
   // characters after the one before: "TEE TIME" is 8, "HOLE" 4.
   const int left = report_.state().bodyArea.left + 1;
-  EXPECT_EQ(device_.drawn()[0].x, left);
-  EXPECT_EQ(device_.drawn()[1].x, left + (8 + 4) * 8);
-  EXPECT_EQ(device_.drawn()[2].x, left + (8 + 4 + 4 + 4) * 8);
+  const std::vector<DrawnText>& drawn = device_.drawn();
+  const auto teeTime = std::find_if(drawn.begin(), drawn.end(),
+                                    [](const DrawnText& text) { return text.text == "08:00"; });
+  ASSERT_NE(teeTime, drawn.end());
+  EXPECT_EQ(teeTime[0].x, left);
+  EXPECT_EQ(teeTime[1].x, left + (8 + 4) * 8);
+  EXPECT_EQ(teeTime[2].x, left + (8 + 4 + 4 + 4) * 8);
 }
 
 TEST_F(StartSheetTest, OnPaperAGroupThatWouldRunPastThePageStartsTheNext) {
-  // A page of 192 units in lines of 16: lines from 64 to the page-full
-  // mark at 144 on page 1 (6 lines), from 32 on later pages.
-  constexpr DeviceRect kPage{0, 0, 600, 192};
+  // A page of 208 units in lines of 16: lines from 64 to the page-full
+  // mark at 160 on page 1, from 32 on later pages.
+  constexpr DeviceRect kPage{0, 0, 600, 208};
   AddGroup(1, "A", "1", "08:00");
   AddGroup(2, "B", "1", "08:10");
   for (const char* name : {"A1", "A2", "A3"}) AddPlayer({.last = name, .groupId = 1});
@@ -90,11 +97,12 @@ TEST_F(StartSheetTest, OnPaperAGroupThatWouldRunPastThePageStartsTheNext) {
   device_.clear();
   ASSERT_EQ(printable.PaintHeadings(device_, kPage, 32), 0);
   ASSERT_EQ(printable.PrintLines(device_, kPage, 64, width), 0);
-  // A's three lines and the blank fit page 1; B's three would not, so B
-  // starts page 2 under the headings, without the blank line.
+  // The head, a blank line, A's three lines and a blank fit page 1; B's
+  // first line would too (at 160), but its others would run past the mark,
+  // so B starts page 2 under the headings.
   EXPECT_EQ(device_.textsOnPage(1),
-            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:00", "1", "A", "A1", "A2",
-                   "A3", "Vernmark - Page 1"}));
+            (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "Handicap - allowance 100%",
+                   "08:00", "1", "A", "A1", "A2", "A3", "Vernmark - Page 1"}));
   EXPECT_EQ(device_.textsOnPage(2),
             (Lines{"TEE TIME", "HOLE", "GROUP", "PLAYER", "HANDICAP", "08:10", "1", "B", "B1", "B2",
                    "B3", "Vernmark - Page 2"}));
