@@ -1,10 +1,11 @@
 #include "app/command_checks.h"
 
 #include <cstdint>
+#include <string>
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -16,16 +17,16 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 }
 
 bool MethodChosen() {
-  const std::uint16_t method = ConstHeaderRecord(App().header).scoringMethod();
-  return method >= kScratch && method <= kStableford;
+  return FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) != nullptr;
 }
 
-// Stableford scores need every par and the stroke indexes; false after the
-// refusal when the tournament plays Stableford without them.
-bool StablefordCourseReady(std::uint16_t captionCode) {
+// What the method needs of the course (Stableford: every par and the
+// stroke indexes); false after the refusal when the course lacks it.
+bool CourseReady(std::uint16_t captionCode) {
   const ConstHeaderRecord header(App().header);
-  if (header.scoringMethod() != kStableford || StablefordReady(header)) return true;
-  Refuse(captionCode, "Stroke indexes must be entered.");
+  const std::string missing = MissingCourseNeed(MethodOf(header), header);
+  if (missing.empty()) return true;
+  Refuse(captionCode, missing.c_str());
   return false;
 }
 
@@ -46,14 +47,14 @@ bool CheckScoresCommand() {
     Refuse(kCaptionEditScores, "Scoring Method must be selected before scores can be entered.");
     return false;
   }
-  if (!StablefordCourseReady(kCaptionEditScores)) return false;
+  if (!CourseReady(kCaptionEditScores)) return false;
   return PlayersDefined(kCaptionEditScores,
                         "Players must be defined before scores can be entered.");
 }
 
 bool CheckSelectedHolesCommand() {
   ReadFormIntoHeader();
-  if (ConstHeaderRecord(App().header).scoringMethod() == kPeoriaRules) return true;
+  if (MethodOf(ConstHeaderRecord(App().header)).usesSelectedHoles) return true;
   Refuse(kCaptionEditSelectedHoles,
          "Holes need to be selected only when playing under Peoria rules.");
   return false;
@@ -65,7 +66,7 @@ bool CheckScoresReportCommand() {
     Refuse(kCaptionPrintTournamentScores, "Scoring Method must be selected.");
     return false;
   }
-  if (!StablefordCourseReady(kCaptionPrintTournamentScores)) return false;
+  if (!CourseReady(kCaptionPrintTournamentScores)) return false;
   return PlayersDefined(kCaptionPrintTournamentScores, "Players must be defined.");
 }
 
@@ -76,7 +77,7 @@ bool CheckPlayerListCommand() {
 
 bool CheckIndividualReportCommand() {
   ReadFormIntoHeader();
-  if (!StablefordCourseReady(kCaptionPrintIndividualPlayer)) return false;
+  if (!CourseReady(kCaptionPrintIndividualPlayer)) return false;
   return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
 }
 

@@ -1,6 +1,7 @@
 // The vernmark program: the Qt host, the main window, start-up, and the
-// event loop until the main window closes. --help and --version are
-// answered on the terminal before Qt starts, so they need no display.
+// event loop until the main window closes. --help, --version and an
+// unknown option are answered on the terminal before Qt starts, so they
+// need no display.
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -24,7 +25,7 @@
 int main(int argc, char** argv) {
   using namespace vernmark;
   if (const TerminalRequest asked = TerminalRequestOf(JoinArguments(argc, argv));
-      asked != TerminalRequest::kNone) {
+      asked.kind != TerminalRequest::Kind::kNone) {
     return AnswerOnTerminal(asked, std::cout, std::cerr);
   }
   KeepFreedMemoryForReuse();

@@ -1,7 +1,6 @@
 #include "app/qt_main_window.h"
 
 #include <QCloseEvent>
-#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,6 +19,7 @@
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
 #include "platform/qt_menu_builder.h"
@@ -30,6 +30,7 @@
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
+#include "scoring/scoring_method.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -37,11 +38,9 @@
 namespace vernmark {
 namespace {
 
-// Control ids of the form.
+// Control ids of the form; the scoring method buttons are the table's
+// (scoring/scoring_method.h).
 constexpr int kNameField = 10;
-// The scoring method buttons, method 1 (Scratch) first: 12 to 15 for
-// methods 1 to 4, and 24 for Stableford (16 to 23 are the buttons).
-constexpr std::array<int, 5> kMethodButtons{12, 13, 14, 15, 24};
 constexpr int kCountsLine = 1012;
 
 // The commands of the buttons and the menu items.
@@ -108,6 +107,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(TemplateWindowFlags(*layout, Qt::Window));  // sizing border, no maximize box
   }
   if (form_ == nullptr) form_ = new TemplateForm(this);
+  // The method buttons say what the table calls them.
+  for (const ScoringMethodRow& method : ScoringMethods())
+    SetControlText(form_, method.buttonId, method.buttonText);
   setCentralWidget(form_);
   if (const std::optional<MenuTemplate> menu = LoadMenuTemplate("MAINMENU")) {
     setMenuBar(BuildMenuBar(*menu, this, [this](int id) { RunCommand(id); }));
@@ -148,9 +150,9 @@ void MainWindow::SetCountsLine(const std::string& line) {
 
 void MainWindow::SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) {
   if (QLineEdit* name = nameField()) name->setText(FromWindows1252(tournamentName));
-  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
-    const int id = kMethodButtons[i];
-    CheckRadioButton(form_, id, id, scoringMethod == i + 1 ? id : 0);
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    const int id = method.buttonId;
+    CheckRadioButton(form_, id, id, scoringMethod == method.id ? id : 0);
   }
 }
 
@@ -160,11 +162,11 @@ std::string MainWindow::NameFieldText() const {
 }
 
 std::uint16_t MainWindow::CheckedScoringMethod() const {
-  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
-    const auto* button = ControlAs<QRadioButton>(form_, kMethodButtons[i]);
-    if (button != nullptr && button->isChecked()) return static_cast<std::uint16_t>(i + 1);
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    const auto* button = ControlAs<QRadioButton>(form_, method.buttonId);
+    if (button != nullptr && button->isChecked()) return method.id;
   }
-  return 0;
+  return kNoMethod;
 }
 
 void MainWindow::FocusNameField() {

@@ -20,10 +20,16 @@ std::optional<FieldComplaint> FlightFormComplaint(const FlightForm& form) {
   return FindTextFieldComplaint(rules);
 }
 
-OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form) {
+OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form,
+                         const UnstorableCharacters& unstorable) {
   TournamentRecord& buffer = EditBuffer();
   buffer.setKind(kFlightKind);
   SetTournamentSignature(buffer);
+
+  if (const auto complaint = UnstorableTextComplaint(kFlightTextFields, unstorable)) {
+    ShowUnstorableTextComplaint(editor, kCaptionEditFlights, *complaint);
+    return OkKeepsOpen(complaint->controlId);
+  }
 
   if (const auto complaint = FlightFormComplaint(form)) {
     ShowFieldComplaint(editor, kCaptionEditFlights, *complaint);

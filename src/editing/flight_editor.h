@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/unstorable_text.h"
 #include "platform/host.h"
 #include "platform/ok_outcome.h"
 #include "tournament/text_field_checks.h"
@@ -22,6 +23,13 @@ struct FlightForm {
   std::string otherInfo;  // edit 12
 };
 
+// The text fields, as OK names them when one holds a character that a
+// record text cannot.
+constexpr NamedTextField kFlightTextFields[] = {
+    {kFlightNameEdit, "Flight Name"},
+    {kFlightOtherInfoEdit, "Other Information"},
+};
+
 // What the edits show when the editor opens.
 FlightForm LoadFlightForm();
 
@@ -30,8 +38,11 @@ FlightForm LoadFlightForm();
 std::optional<FieldComplaint> FlightFormComplaint(const FlightForm& form);
 
 // OK: marks the edit buffer as a flight of this tournament, then checks the
-// form. A complaint is shown and the editor stays open on its field;
-// otherwise both texts are stored and the editor ends with 0.
-OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form);
+// fields for characters a record text cannot hold (unstorable, as the
+// window found them), then the form. A complaint is shown and the editor
+// stays open on its field; otherwise both texts are stored and the editor
+// ends with 0.
+OkOutcome FlightEditorOk(WindowHandle editor, const FlightForm& form,
+                         const UnstorableCharacters& unstorable = {});
 
 }  // namespace vernmark

@@ -23,10 +23,16 @@ std::optional<FieldComplaint> GroupFormComplaint(const GroupForm& form) {
   return FindTextFieldComplaint(rules);
 }
 
-OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form) {
+OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form,
+                        const UnstorableCharacters& unstorable) {
   TournamentRecord& buffer = EditBuffer();
   buffer.setKind(kGroupKind);
   SetTournamentSignature(buffer);
+
+  if (const auto complaint = UnstorableTextComplaint(kGroupTextFields, unstorable)) {
+    ShowUnstorableTextComplaint(editor, kCaptionEditGroups, *complaint);
+    return OkKeepsOpen(complaint->controlId);
+  }
 
   if (const auto complaint = GroupFormComplaint(form)) {
     ShowFieldComplaint(editor, kCaptionEditGroups, *complaint);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/unstorable_text.h"
 #include "platform/host.h"
 #include "platform/ok_outcome.h"
 #include "tournament/text_field_checks.h"
@@ -26,6 +27,15 @@ struct GroupForm {
   std::string otherInfo;     // edit 1130
 };
 
+// The text fields, as OK names them when one holds a character that a
+// record text cannot.
+constexpr NamedTextField kGroupTextFields[] = {
+    {kGroupNameEdit, "Group Name"},
+    {kGroupStartingHoleEdit, "Starting Hole"},
+    {kGroupTeeTimeEdit, "Tee Time"},
+    {kGroupOtherInfoEdit, "Other Information"},
+};
+
 // What the edits show when the editor opens.
 GroupForm LoadGroupForm();
 
@@ -34,8 +44,11 @@ GroupForm LoadGroupForm();
 std::optional<FieldComplaint> GroupFormComplaint(const GroupForm& form);
 
 // OK: marks the edit buffer as a group of this tournament, then checks the
-// form. A complaint is shown and the editor stays open on its field;
-// otherwise the four texts are stored and the editor ends with 0.
-OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form);
+// fields for characters a record text cannot hold (unstorable, as the
+// window found them), then the form. A complaint is shown and the editor
+// stays open on its field; otherwise the four texts are stored and the
+// editor ends with 0.
+OkOutcome GroupEditorOk(WindowHandle editor, const GroupForm& form,
+                        const UnstorableCharacters& unstorable = {});
 
 }  // namespace vernmark

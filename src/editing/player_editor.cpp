@@ -130,10 +130,16 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
 }
 
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
-                         const ListView& flightList, const ListView& groupList) {
+                         const ListView& flightList, const ListView& groupList,
+                         const UnstorableCharacters& unstorable) {
   TournamentRecord& buffer = EditBuffer();
   buffer.setKind(kPlayerKind);
   SetTournamentSignature(buffer);
+
+  if (const auto complaint = UnstorableTextComplaint(kPlayerTextFields, unstorable)) {
+    ShowUnstorableTextComplaint(editor, kCaptionEditPlayers, *complaint);
+    return OkKeepsOpen(complaint->controlId);
+  }
 
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);

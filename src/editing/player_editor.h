@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/unstorable_text.h"
 #include "platform/host.h"
 #include "platform/list_view.h"
 #include "platform/ok_outcome.h"
@@ -38,6 +39,14 @@ struct PlayerForm {
   std::string handicap;                // edit 1068, empty for 0
   int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
   std::string handicapIndex;           // edit 1069, "12.4" or "+1.2", empty for none
+};
+
+// The text fields, as OK names them when one holds a character that a
+// record text cannot. (The handicap fields take numbers, which OK checks
+// as such.)
+constexpr NamedTextField kPlayerTextFields[] = {
+    {kPlayerFirstNameEdit, "Player First Name"},
+    {kPlayerLastNameEdit, "Player Last Name"},
 };
 
 // Opening, once the dialog is on screen: gives a new player the remembered
@@ -75,12 +84,14 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
                      std::uint16_t groupId);
 
 // OK: marks the edit buffer as a player of this tournament, checks the
-// names, then the handicap, then the Handicap Index, then stores the form
-// and the ids of the chosen flight and group (no choice stores 0). A new
-// player's flight and group are remembered for the next new player. A
-// complaint, or a failed lookup of a chosen flight or group, keeps the
-// editor open.
+// names for characters a record text cannot hold (unstorable, as the
+// window found them), then the names, the handicap and the Handicap Index,
+// then stores the form and the ids of the chosen flight and group (no
+// choice stores 0). A new player's flight and group are remembered for the
+// next new player. A complaint, or a failed lookup of a chosen flight or
+// group, keeps the editor open.
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
-                         const ListView& flightList, const ListView& groupList);
+                         const ListView& flightList, const ListView& groupList,
+                         const UnstorableCharacters& unstorable = {});
 
 }  // namespace vernmark

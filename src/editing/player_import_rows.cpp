@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
+#include "editing/unstorable_text.h"
 #include "platform/unsigned_entry.h"
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
@@ -117,15 +118,6 @@ CellFault CellText(const std::string& cell, CsvEncoding encoding, std::string& t
 
 bool IsControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// A character as a reason names it: in quotes, or by its number when it
-// would not show (a control character).
-std::string ShownCharacter(char32_t c) {
-  if (IsControlCharacter(c)) return FormatMessageText("U+%04X", static_cast<unsigned>(c));
-  std::string shown = "\"";
-  AppendUtf8(shown, c);
-  return shown + "\"";
 }
 
 // A cell as a reason quotes it, in UTF-8: control characters as '?', and a

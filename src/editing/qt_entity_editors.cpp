@@ -8,6 +8,7 @@
 #include "editing/flight_editor.h"
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/qt_unstorable_notes.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_editor_dialog.h"
@@ -88,11 +89,15 @@ int RunFlightEditor(QWidget* owner) {
       BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditFlightDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
+  KeepUnstorableCharactersNoted(*editor, kFlightTextFields);
   ShowFlightForm(editor, LoadFlightForm());
   FocusControl(editor, kFlightEditorFirstFocus);
   ConnectEditorButtons(
       *editor, kFlightEditorHelpContext,
-      [editor] { ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor))); },
+      [editor] {
+        ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor),
+                                               UnstorableCharactersIn(*editor, kFlightTextFields)));
+      },
       kEditorCancelled);
   return editor->exec();
 }
@@ -102,11 +107,15 @@ int RunGroupEditor(QWidget* owner) {
       BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditGroupDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
+  KeepUnstorableCharactersNoted(*editor, kGroupTextFields);
   ShowGroupForm(editor, LoadGroupForm());
   FocusControl(editor, kGroupEditorFirstFocus);
   ConnectEditorButtons(
       *editor, kGroupEditorHelpContext,
-      [editor] { ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor))); },
+      [editor] {
+        ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor),
+                                              UnstorableCharactersIn(*editor, kGroupTextFields)));
+      },
       kEditorCancelled);
   return editor->exec();
 }
@@ -116,6 +125,7 @@ int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
       BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
+  KeepUnstorableCharactersNoted(*editor, kPlayerTextFields);
   DropDownListView flights(*ControlAs<QComboBox>(editor, kPlayerFlightList));
   DropDownListView groups(*ControlAs<QComboBox>(editor, kPlayerGroupList));
   // The lists are read from the working file once the editor is on screen.
@@ -128,8 +138,9 @@ int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
   ConnectEditorButtons(
       *editor, kPlayerEditorHelpContext,
       [editor, ordinal, &flights, &groups] {
-        ApplyOkOutcome(*editor, PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor),
-                                               flights, groups));
+        ApplyOkOutcome(*editor,
+                       PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor), flights,
+                                      groups, UnstorableCharactersIn(*editor, kPlayerTextFields)));
       },
       kEditorCancelled);
   return editor->exec();

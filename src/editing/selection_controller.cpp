@@ -20,8 +20,10 @@ SelectionController::SelectionController(SelectionMode mode, WindowHandle dialog
 void SelectionController::Open() {
   const WaitCursor waitCursor;
   if (row().setsTexts) ShowTexts();
-  (void)FillList();
-  view_.Select(kNoSelection);
+  const bool filled = FillList() == kOk;
+  // The first entry is chosen, so that Enter opens it and the arrow keys
+  // move on from it.
+  view_.Select(filled && itemCount_ > 0 ? 0 : kNoSelection);
 }
 
 void SelectionController::ShowTexts() {

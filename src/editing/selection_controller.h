@@ -33,8 +33,8 @@ class SelectionController {
                       EditorRunner& editors);
 
   // Once the dialog is on screen: puts the mode's texts on it (mode 2 keeps
-  // its template's) and fills the list, under the wait cursor. Nothing is
-  // selected at first.
+  // its template's) and fills the list, under the wait cursor. The first
+  // entry is selected at first; nothing when the list is empty.
   void Open();
 
   // Button 1135, a double click on an entry of list 1131, or Enter in it.

@@ -15,6 +15,7 @@
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/scoring_method.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -77,22 +78,17 @@ void FileFacts(const std::string& path, std::int64_t& size, std::int64_t& change
 }  // namespace
 
 std::string ScoringMethodName(std::uint16_t method) {
-  switch (method) {
-    case kScratch: return "Scratch";
-    case kHandicap: return "Handicap";
-    case kPeoriaRules: return "Peoria Rules";
-    case kCallawayRules: return "Callaway Rules";
-    case kStableford: return "Stableford";
-    default: return {};
-  }
+  return MethodOf(method).name;
 }
 
 std::vector<std::string> BoardColumns(std::uint16_t method) {
-  switch (method) {
-    case kScratch: return {"gross"};
-    case kStableford: return {"gross", "handicap", "net", "points"};
-    default: return {"gross", "handicap", "net"};
+  switch (MethodOf(method).column) {
+    case ResultColumn::kScore: return {"gross"};
+    case ResultColumn::kPoints: return {"gross", "handicap", "net", "points"};
+    case ResultColumn::kResult: return {"gross", "handicap", "net", "result"};
+    case ResultColumn::kNet: break;
   }
+  return {"gross", "handicap", "net"};
 }
 
 std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders) {
@@ -112,6 +108,7 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
+  const ScoringMethodRow& method = MethodOf(header);
   board.columns = BoardColumns(header.scoringMethod());
   board.ranking = RankingColumn(header.scoringMethod(), orders);
   board.updated = KeyTimeText(CurrentBoardKey());
@@ -133,7 +130,11 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
     entry.gross = line.gross();
     entry.handicap = HandicapText(line.handicap());
     entry.net = line.net();
-    entry.points = line.points();
+    if (method.column == ResultColumn::kResult) {
+      entry.result = ResultColumnText(line, method.column);
+    } else {
+      entry.points = line.points();
+    }
     board.entries.push_back(std::move(entry));
   }
   return kOk;
@@ -162,14 +163,18 @@ std::string BoardJson(const LiveBoard& board) {
             ",\"gender\":" + JsonString(e.gender) + ",\"group\":" + JsonString(e.group) +
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
-            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) + "}";
+            ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
+            ",\"result\":" + JsonString(e.result) + "}";
   }
   return json + "]}";
 }
 
 std::string BoardHtmlPage(const LiveBoard& board) {
-  const bool scratch = board.method == "Scratch";
-  const bool stableford = board.method == "Stableford";
+  const ScoringMethodRow* method = FindScoringMethodByName(board.method);
+  const ResultColumn column = method != nullptr ? method->column : ResultColumn::kNet;
+  const bool scratch = column == ResultColumn::kScore;
+  const bool byPoints = column == ResultColumn::kPoints;
+  const bool byResult = column == ResultColumn::kResult;
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -187,7 +192,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
               "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
-      if (stableford) html += "<th class=\"n\">POINTS</th>";
+      if (byPoints) html += "<th class=\"n\">POINTS</th>";
+      if (byResult) html += "<th class=\"n\">RESULT</th>";
       html += "</tr></thead><tbody>\n";
     }
     html += "<tr><td class=\"n\">" + HtmlText(e.rank) + "</td><td>" + HtmlText(e.player) +
@@ -197,7 +203,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       html += "<td class=\"n\">" + HtmlText(e.handicap) + "</td><td class=\"n\">" +
               std::to_string(e.net) + "</td>";
     }
-    if (stableford) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byPoints) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
+    if (byResult) html += "<td class=\"n\">" + HtmlText(e.result) + "</td>";
     html += "</tr>\n";
   }
   if (block != 0) html += "</tbody></table>\n";

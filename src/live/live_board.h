@@ -25,7 +25,8 @@ struct BoardEntry {
   std::uint16_t gross = 0;
   std::string handicap;  // as the reports show it: "14", "+2"
   std::uint16_t net = 0;
-  std::uint16_t points = 0;
+  std::uint16_t points = 0;  // Stableford
+  std::string result;        // Par/Bogey: "+2", "-3", "0"; empty otherwise
 };
 
 struct LiveBoard {

@@ -23,6 +23,9 @@ enum BoxStyle : unsigned {
   kBoxIconInformation = 0x40,
   kBoxButtonMask = 0x0F,
   kBoxIconMask = 0xF0,
+  // The box's text is UTF-8, not Windows-1252: it quotes a character that
+  // no record text can hold.
+  kBoxTextUtf8 = 0x1000,
 };
 
 // Button results of a box.

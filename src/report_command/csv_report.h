@@ -1,9 +1,10 @@
 // The three reports as CSV tables, read from the lines of their built work
 // files (the same lines the text and the preview show):
-// - scores: RANK, PLAYER, M/F, GROUP, FLIGHT, GROSS, HANDICAP, NET, the
-//   columns the report leaves out left out (SCORE alone in place of the
-//   last three under Scratch); M/F holds M or F; a separator line between
-//   two blocks is a row of empty cells.
+// - scores: RANK, PLAYER, M/F, GROUP, FLIGHT, GROSS, HANDICAP, NET (POINTS
+//   under Stableford, RESULT under Par/Bogey), the columns the report
+//   leaves out left out (SCORE alone in place of the last three under
+//   Scratch); M/F holds M or F; a separator line between two blocks is a
+//   row of empty cells.
 // - players: PLAYER, GROUP, STARTING HOLE, TEE TIME, GROUP OTHER INFO,
 //   FLIGHT, FLIGHT OTHER INFO, the columns the report shows plus, in a
 //   list by group or flight, the block's group or flight and its details
@@ -12,8 +13,10 @@
 //   no rows of their own.
 // - cards: a row per card with NAME, GROUP, STARTING HOLE, TEE TIME, GROUP
 //   OTHER INFO, FLIGHT, FLIGHT OTHER INFO, HOLE 1 to HOLE 9 (HOLE 10 to
-//   HOLE 18 when the cards show the back nine), then SCORE or GROSS SCORE,
-//   HANDICAP and NET SCORE; a column that no card shows is left out.
+//   HOLE 18 when the cards show the back nine), POINTS 1 ... (Stableford)
+//   or RESULT 1 ... (Par/Bogey) for each hole, then SCORE or GROSS SCORE,
+//   HANDICAP and NET SCORE (POINTS or RESULT in its place); a column that
+//   no card shows is left out.
 #pragma once
 
 #include <string>

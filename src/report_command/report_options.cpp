@@ -13,7 +13,7 @@
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -72,13 +72,13 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 
 void CheckReportCanRun(ReportKind report) {
   if (report == ReportKind::kScores &&
-      ConstHeaderRecord(App().header).scoringMethod() == kNoMethod) {
+      FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
   const ConstHeaderRecord header(App().header);
-  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet &&
-      header.scoringMethod() == kStableford && !StablefordReady(header)) {
-    FailWithData("Stroke indexes must be entered.");
+  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
+    const std::string missing = MissingCourseNeed(MethodOf(header), header);
+    if (!missing.empty()) FailWithData(missing);
   }
   if (Counts().players == 0) FailWithData("Players must be defined.");
 }

@@ -16,9 +16,9 @@ struct Word {
   std::uint16_t value;
 };
 
-// "points" names the net score order, which orders by points under
-// Stableford.
-constexpr std::array<Word, 7> kScoreSorts{{
+// "points" and "result" name the net score order, which orders by points
+// under Stableford and by the result under Par/Bogey.
+constexpr std::array<Word, 8> kScoreSorts{{
     {"gender", kSortByGender},
     {"group", kSortByGroup},
     {"flight", kSortByFlight},
@@ -26,12 +26,14 @@ constexpr std::array<Word, 7> kScoreSorts{{
     {"gross", kSortByGrossScore},
     {"net", kSortByNetScore},
     {"points", kSortByNetScore},
+    {"result", kSortByNetScore},
 }};
-constexpr std::array<Word, 4> kSecondarySorts{{
+constexpr std::array<Word, 5> kSecondarySorts{{
     {"name", kThenByPlayerName},
     {"gross", kThenByGrossScore},
     {"net", kThenByNetScore},
     {"points", kThenByNetScore},
+    {"result", kThenByNetScore},
 }};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
@@ -293,11 +295,12 @@ REPORT       scores    the tournament scores
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
   --sort ORDER        primary sort order: gender, group, flight, name, gross
-                      or net (points: the same as net, which orders by
-                      points under Stableford); name, gross and net bring
-                      their own secondary order
+                      or net (points and result: the same as net, which
+                      orders by points under Stableford and by the result
+                      under Par/Bogey); name, gross and net bring their own
+                      secondary order
   --then ORDER        secondary sort order within each gender, group or
-                      flight: name, gross or net (points)
+                      flight: name, gross or net (points, result)
   --countback         break ties by countback over the last 9, 6 and 3 holes
                       and the last hole (--no-countback: ties share a rank);
                       without either, the choice last made in the program

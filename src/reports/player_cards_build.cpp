@@ -13,9 +13,9 @@
 #include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -49,12 +49,33 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under Stableford a nine's rows of holes: the hole numbers, the scores and
-// the points under them, each hole's texts padded to the widest of the
-// three and the labels to the nine's, so that as text too they stand hole
-// under hole.
+// Under a method that scores each hole by points a nine's rows of holes:
+// the hole numbers, the scores and the points under them, each hole's texts
+// padded to the widest of the three and the labels to the nine's, so that
+// as text too they stand hole under hole. Stableford shows each hole's
+// points and their total; Par/Bogey "+", "0" or "-" for a hole won, halved
+// or lost, and the result ("+2").
 constexpr const char* kHoleNumbersLabel = "HOLE:";
-constexpr const char* kHolePointsLabel = "  POINTS:   ";
+
+struct PointsTexts {
+  const char* holeLabel;
+  const char* totalLabel;
+  std::string (*hole)(std::int32_t points);
+  std::string (*total)(std::int32_t points);
+};
+
+std::string Points(std::int32_t points) {
+  return std::to_string(points);
+}
+
+std::string HoleResultMark(std::int32_t result) {
+  return result > 0 ? "+" : result < 0 ? "-" : "0";
+}
+
+PointsTexts PointsTextsFor(ResultColumn column) {
+  if (column == ResultColumn::kResult) return {"  RESULT:   ", "RESULT: ", HoleResultMark, ResultText};
+  return {"  POINTS:   ", "POINTS: ", Points, Points};
+}
 
 struct NineRows {
   std::string holes;
@@ -62,15 +83,15 @@ struct NineRows {
   std::string points;
 };
 
-NineRows NineWithPoints(const char* label, const HoleArray& scores, const HolePoints& points,
+NineRows NineWithPoints(const char* label, const HoleResults& holes, const PointsTexts& texts,
                         std::size_t from) {
-  NineRows rows{kHoleNumbersLabel, label, kHolePointsLabel};
+  NineRows rows{kHoleNumbersLabel, label, texts.holeLabel};
   rows.holes.resize(rows.scores.size(), ' ');
   rows.points.resize(rows.scores.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
     std::string number = std::to_string(hole + 1);
-    std::string score = std::to_string(scores[hole]);
-    std::string point = std::to_string(points[hole]);
+    std::string score = std::to_string(holes[hole].strokes);
+    std::string point = texts.hole(holes[hole].points);
     const std::size_t width = std::max({number.size(), score.size(), point.size()});
     number.resize(width, ' ');
     score.resize(width, ' ');
@@ -165,7 +186,7 @@ class CardsBuilder {
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedAsStableford()) return StablefordCard(player);
+    if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
     if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
@@ -174,20 +195,19 @@ class CardsBuilder {
   }
 
   // Each nine with its points under it, then gross, handicap and points.
-  Status StablefordCard(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    const HolePoints points = PlayerHolePoints(header, player, handicap);
-    const HoleArray scores = player.scores();
-    if (NineRowsOf(NineWithPoints("FRONT NINE: ", scores, points, 0)) != kOk) return kFailed;
+  Status PointsCard(ConstPlayerRecord player) {
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
+    if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
-        NineRowsOf(NineWithPoints("BACK NINE:   ", scores, points, kFrontNine)) != kOk)
+        NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
       return kFailed;
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    const PlayerResult& totals = entry.totals;
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(texts.totalLabel + texts.total(totals.points));
   }
 
   Status NineRowsOf(const NineRows& rows) {
@@ -223,16 +243,15 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    if (header.scoringMethod() == kScratch) {
-      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
+    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    if (PlayedAsScratch()) {
+      return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
   CardWriter writer_;

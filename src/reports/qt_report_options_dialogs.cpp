@@ -36,6 +36,10 @@ class QtOptionButtons : public OptionButtons {
   void Enable(int id, bool enabled) override {
     if (QWidget* control = ControlById(&dialog_, id)) control->setEnabled(enabled);
   }
+  void SetText(int id, const std::string& text) override {
+    if (auto* button = ControlAs<QAbstractButton>(&dialog_, id))
+      button->setText(FromWindows1252(text));
+  }
 
  private:
   const QWidget& dialog_;

@@ -59,13 +59,19 @@ struct ScoreReportLine : LineBytes<244> {
   static constexpr std::size_t kPlusHandicap = 216;
   // The player's id, so that a reader can find the player of a line.
   static constexpr std::size_t kPlayerId = 218;
-  // Stableford: the player's points.
+  // The sum of the holes' points under a method that scores holes by
+  // points: Stableford's points, or the Par/Bogey result as a signed word.
   static constexpr std::size_t kPoints = 220;
   // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
-  // decided this player's place against the player above; 0 for none.
+  // decided this player's place against the player above; 5 the place is
+  // still shared after the last step, 6 the card is incomplete and placed
+  // after the complete ones of its score; 0 for none (countback.h).
   static constexpr std::size_t kCountbackStep = 222;
-  // 1 when the player has a Handicap Index; the index in tenths, signed.
+  // Byte 224: 1 when the player has a Handicap Index; word 226: the index
+  // in tenths, signed.
   static constexpr std::size_t kHasHandicapIndex = 224;
+  // Byte 225: 1 when a hole of the round has no score though others have.
+  static constexpr std::size_t kIncompleteCard = 225;
   static constexpr std::size_t kHandicapIndex = 226;
   // The player's countback values on the report's score, four signed
   // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
@@ -85,6 +91,7 @@ struct ScoreReportLine : LineBytes<244> {
   std::uint16_t net() const { return word(kNet); }
   std::uint16_t playerId() const { return word(kPlayerId); }
   std::uint16_t points() const { return word(kPoints); }
+  std::int16_t result() const { return static_cast<std::int16_t>(word(kPoints)); }
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
   std::array<std::int32_t, 4> countbackKey() const {
     std::array<std::int32_t, 4> key{};
@@ -93,9 +100,10 @@ struct ScoreReportLine : LineBytes<244> {
     return key;
   }
   std::optional<std::int16_t> handicapIndex() const {
-    if (word(kHasHandicapIndex) != 1) return std::nullopt;
+    if (bytes[kHasHandicapIndex] != 1) return std::nullopt;
     return static_cast<std::int16_t>(word(kHandicapIndex));
   }
+  bool incompleteCard() const { return bytes[kIncompleteCard] == 1; }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kGroupName] != 0; }
   std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
@@ -123,8 +131,9 @@ struct ScoreReportLine : LineBytes<244> {
     for (std::size_t i = 0; i < key.size(); ++i)
       setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
   }
+  void setIncompleteCard(bool v) { bytes[kIncompleteCard] = v ? 1 : 0; }
   void setHandicapIndex(std::optional<std::int16_t> tenths) {
-    setWord(kHasHandicapIndex, tenths ? 1 : 0);
+    bytes[kHasHandicapIndex] = tenths ? 1 : 0;
     setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
 };

@@ -4,8 +4,14 @@
 // carries, see ScoreReportLine::countbackKey), players still equal after the
 // four steps in name order, and the places are positions: 1, 2, 2, 4. Each
 // line whose place countback decided carries the step that decided it
-// against its neighbour in the run. Players without a score have no place
-// and come last, in name order.
+// against its neighbour in the run, and each line of a place still shared
+// says "tied". Players without a score have no place and come last, in
+// name order.
+//
+// With incompleteCardsLast (a countback on strokes, whose blank hole would
+// count as 0), a card with a hole of the round unscored is placed after the
+// complete cards of its score; the incomplete cards of one score share a
+// place, in name order, and each says "incomplete".
 #pragma once
 
 #include <cstdint>
@@ -24,6 +30,7 @@ constexpr std::uint32_t kNoScoreSortValue = 0x10000;
 
 void PlaceBlockByCountback(std::vector<ScoreReportLine>::iterator first,
                            std::vector<ScoreReportLine>::iterator last,
-                           const ScoreSortValue& value, ColumnTexts& texts);
+                           const ScoreSortValue& value, ColumnTexts& texts,
+                           bool incompleteCardsLast);
 
 }  // namespace vernmark

@@ -8,12 +8,12 @@
 
 namespace vernmark {
 
-bool PlayedAsScratch() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
+const ScoringMethodRow& PlayedMethod() {
+  return MethodOf(ConstHeaderRecord(App().header));
 }
 
-bool PlayedAsStableford() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
+bool PlayedAsScratch() {
+  return PlayedMethod().column == ResultColumn::kScore;
 }
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 // already unless the build failed; raising them again changes nothing.
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
   ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
-                           built.points, built.countback};
+                           built.resultColumn, built.countback};
   RaiseScoreMinimumWidths(widths);
   return widths;
 }
@@ -55,7 +55,7 @@ void ScoreReport::RaiseMinimumWidths() {
 }
 
 void ScoreReport::MeasureTexts(const TextMeasure& measure) {
-  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.points);
+  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.resultColumn);
 }
 
 ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
@@ -101,7 +101,7 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
   const bool scratch = PlayedAsScratch();
   pageTextWidths_ = MeasureScoreColumns(
       widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
-      widths_.points);
+      widths_.resultColumn);
   pageColumns_ =
       LayoutScoreColumns(pageArea_, pageMetrics_, PageWidths(widths_), scratch, pageTextWidths_);
 }

@@ -8,6 +8,7 @@
 #include "reports/report_preview.h"
 #include "reports/score_report_build.h"
 #include "reports/score_report_layout.h"
+#include "scoring/scoring_method.h"
 
 namespace vernmark {
 
@@ -63,9 +64,9 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   bool pageTextsMeasured_ = false;
 };
 
-// Whether the current tournament is played as Scratch.
+// The current tournament's scoring method.
+const ScoringMethodRow& PlayedMethod();
+// Whether it shows the gross score alone (Scratch).
 bool PlayedAsScratch();
-// Whether it is played as Stableford (points in place of the net score).
-bool PlayedAsStableford();
 
 }  // namespace vernmark

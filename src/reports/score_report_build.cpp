@@ -11,9 +11,9 @@
 #include "reports/score_countback.h"
 #include "reports/score_report.h"
 #include "scoring/countback.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -40,13 +40,21 @@ SortKey KeyFor(const ScoreReportOptions& orders) {
   return SortKey::kNone;
 }
 
+// A line's points as an unsigned word in their order: Stableford's points
+// as they are, a Par/Bogey result (signed) raised by 0x8000.
+std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
+  if (column == ResultColumn::kResult) return static_cast<std::uint32_t>(line.result() + 0x8000);
+  return line.points();
+}
+
 // A line's value in the sort, smaller first: the gross or net score, a
-// score of 0 (no score) after every other; under Stableford the "net"
-// order is by points, the most first, the players without a gross score
-// last.
+// score of 0 (no score) after every other; under a method that ranks by
+// points the "net" order is by points (or result), the most first, the
+// players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
-  if (key == SortKey::kNet && PlayedAsStableford()) {
-    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
+  const ScoringMethodRow& method = PlayedMethod();
+  if (key == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
+    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
   }
   const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
   return score == 0 ? kNoScoreSortValue : score;
@@ -56,11 +64,6 @@ std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
 // better score first. Equal values never change places.
 bool Beats(std::uint32_t challenger, std::uint32_t holder) {
   return challenger < holder;
-}
-
-CountbackScore CountbackScoreFor(SortKey key) {
-  if (key == SortKey::kGross) return CountbackScore::kGross;
-  return PlayedAsStableford() ? CountbackScore::kPoints : CountbackScore::kNet;
 }
 
 std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
@@ -74,8 +77,8 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 class ScoreLineWriter {
  public:
   ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths, CountbackScore countback)
-      : field_(field), sink_(sink), widths_(widths), countback_(countback) {}
+                  ScoreReportWidths& widths, SortKey key)
+      : field_(field), sink_(sink), widths_(widths), key_(key) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -91,18 +94,19 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const ConstHeaderRecord header(App().header);
-    const PlayerResult result = ComputePlayerResult(header, player);
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
     line.setPlayerId(player.id());
-    line.setPoints(result.points);
+    // A negative Par/Bogey result is kept as a signed word (result()).
+    line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
-    const HolePoints points = countback_ == CountbackScore::kPoints
-                                  ? PlayerHolePoints(header, player, result.handicap)
-                                  : HolePoints{};
-    const CountbackKey key = CountbackKeyOf(countback_, player.scores(), result.handicap, points);
+    line.setIncompleteCard(result.grossScore != 0 && !entry.complete);
+    // The countback of the report's order: on the gross score, or on the
+    // method's own score.
+    const CountbackKey& key = key_ == SortKey::kGross ? entry.grossCountback : entry.countback;
     std::array<std::int32_t, kCountbackSteps> stored{};
     for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::int32_t>(key[i]);
     line.setCountbackKey(stored);
@@ -122,7 +126,7 @@ class ScoreLineWriter {
     texts.Add(kScoreFlight, line.flightName());
     texts.Add(kScoreGross, std::to_string(line.gross()));
     texts.Add(kScoreHandicap, HandicapText(line.handicap()));
-    texts.Add(kScoreNet, std::to_string(widths_.points ? line.points() : line.net()));
+    texts.Add(kScoreNet, ResultColumnText(line, widths_.resultColumn));
     return kOk;
   }
 
@@ -134,7 +138,7 @@ class ScoreLineWriter {
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
-  CountbackScore countback_;
+  SortKey key_;
 };
 
 // Which players a block takes.
@@ -177,7 +181,7 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
                   ScoreReportWidths& widths) {
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths, CountbackScoreFor(KeyFor(orders)));
+  ScoreLineWriter writer(field, sink, widths, KeyFor(orders));
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
@@ -279,14 +283,20 @@ Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
                           : SortBlockByExchanges(lines, block, key);
 }
 
-// Phase 3: dense ranks from 1; the lines without a score share the rank
-// after the last scored one.
+// Phase 3: dense ranks from 1. A player without a score (no gross score)
+// has no rank; the lines of a score of 0 (a net score of 0 from a handicap
+// above the gross) share the rank after the last scored one.
 Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadRecord(lines, i, line) != kOk) return kFailed;
+    if (line.gross() == 0) {
+      line.setRank(0);
+      if (WriteRecord(lines, i, line) != kOk) return kFailed;
+      continue;
+    }
     const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
@@ -303,11 +313,18 @@ ScoreSortValue SortValueFor(SortKey key) {
   return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
 }
 
+// Whether the order's countback compares strokes (the gross score, or the
+// net score of stroke play), on which an incomplete card cannot be placed.
+bool CountbackOnStrokes(SortKey key) {
+  return key == SortKey::kGross || PlayedMethod().rankedBy == RankedBy::kFewerStrokes;
+}
+
 // The countback places: the block's lines read, placed and written back.
 Status PlaceBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::vector<ScoreReportLine> inBlock;
   if (ReadBlock(lines, block, inBlock) != kOk) return kFailed;
-  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts);
+  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts,
+                        CountbackOnStrokes(key));
   return WriteBlockLines(lines, block, inBlock);
 }
 
@@ -316,6 +333,19 @@ bool AnyCountbackStep(const ColumnTexts& texts) {
 }
 
 }  // namespace
+
+std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column) {
+  switch (column) {
+    case ResultColumn::kPoints:
+      return std::to_string(line.points());
+    case ResultColumn::kResult:
+      return ResultText(line.result());
+    case ResultColumn::kScore:
+    case ResultColumn::kNet:
+      break;
+  }
+  return std::to_string(line.net());
+}
 
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   ScoreReportOptions orders;  // net score, then net score
@@ -331,7 +361,7 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  widths.points = PlayedAsStableford();
+  widths.resultColumn = PlayedMethod().column;
   LineSink<ScoreReportLine> sink(workFile);
   if (WriteLines(orders, sink, widths) != kOk) return kFailed;
   const SortKey key = KeyFor(orders);

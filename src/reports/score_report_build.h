@@ -7,11 +7,14 @@
 #include "records/record_store.h"
 
 #include <cstdint>
+#include <string>
 
 #include "base/file_handle.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
 #include "reports/column_texts.h"
+#include "reports/report_lines.h"
+#include "scoring/scoring_method.h"
 
 namespace vernmark {
 
@@ -40,7 +43,7 @@ enum ScoreReportColumn : std::size_t {
   kScoreFlight,
   kScoreGross,  // SCORE under Scratch
   kScoreHandicap,
-  kScoreNet,        // POINTS under Stableford
+  kScoreNet,        // the method's column: NET, POINTS (Stableford), RESULT (Par/Bogey)
   kScoreCountback,  // with countback: the step that decided a place
   kScoreColumnCount,
 };
@@ -53,10 +56,14 @@ struct ScoreReportWidths {
   std::uint16_t groupWidth = 0;
   std::uint16_t flightWidth = 0;
   bool ranked = false;
-  bool points = false;     // Stableford: POINTS in place of NET
+  ResultColumn resultColumn = ResultColumn::kNet;  // NET, or the method's in its place
   bool countback = false;  // countback decided a place: its column shows
   ColumnTexts texts{kScoreColumnCount};
 };
+
+// The text a line shows in the method's column: its net score, its points
+// (Stableford) or its result ("+2", Par/Bogey).
+std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column);
 
 // The orders the build runs with from a stored record 2: a primary order
 // outside 1 to 6 gives the defaults (net score, then net score); a player

@@ -83,7 +83,7 @@ int FirstColumn(const ScoreColumns& columns) {
 int LastHeadingCapitals(const ScoreColumns& columns, bool scratch) {
   if (columns.countbackX > 0) return static_cast<int>(std::string(kCountbackHeading).size());
   return static_cast<int>(
-      ScoreColumnHeading(scratch ? kScoreGross : kScoreNet, scratch, columns.points).size());
+      ScoreColumnHeading(scratch ? kScoreGross : kScoreNet, scratch, columns.resultColumn).size());
 }
 
 // The last column's end: its widest text as measured on the device, or,
@@ -116,7 +116,8 @@ void NameThePlaces(ScoreColumns& columns) {
 
 }  // namespace
 
-std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch, bool points) {
+std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch,
+                               ResultColumn resultColumn) {
   switch (column) {
     case kScoreRank:
       return "RANK";
@@ -133,7 +134,7 @@ std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch, bool poin
     case kScoreHandicap:
       return "HANDICAP";
     case kScoreNet:
-      return NetColumnHeading(points);
+      return NetColumnHeading(resultColumn);
     case kScoreCountback:
       return kCountbackHeading;
     default:
@@ -141,11 +142,12 @@ std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch, bool poin
   }
 }
 
-const char* NetColumnHeading(bool points) {
-  return points ? "POINTS" : "NET";
+const char* NetColumnHeading(ResultColumn resultColumn) {
+  return resultColumn == ResultColumn::kScore ? "NET" : ResultColumnHeading(resultColumn);
 }
 
-std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line, bool points) {
+std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
+                          ResultColumn resultColumn) {
   // The numbers show as the unsigned numbers they are, as on the score
   // entry line and the player's card.
   switch (column) {
@@ -164,7 +166,7 @@ std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
     case kScoreHandicap:
       return HandicapText(line.handicap());
     case kScoreNet:
-      return std::to_string(points ? line.points() : line.net());
+      return ResultColumnText(line, resultColumn);
     case kScoreCountback:
       return CountbackStepText(line.countbackStep());
     default:
@@ -173,11 +175,11 @@ std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
 }
 
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure, bool points) {
+                                    const TextMeasure& measure, ResultColumn resultColumn) {
   ScoreTextWidths measured;
   for (std::size_t c = 0; c < kScoreColumnCount; ++c) {
     const auto column = static_cast<ScoreReportColumn>(c);
-    const std::string heading = ScoreColumnHeading(column, scratch, points);
+    const std::string heading = ScoreColumnHeading(column, scratch, resultColumn);
     measured.column[c] = texts.Widest(c, heading, measure);
     measured.heading[c] = heading.empty() ? 0 : measure(heading);
   }
@@ -195,11 +197,11 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
                                 const ScoreTextWidths& measured) {
   const int charWidth = metrics.charWidth;
   ScoreColumns columns;
-  columns.points = widths.points;
+  columns.resultColumn = widths.resultColumn;
   std::vector<ColumnSpec> specs;
   for (const ScoreColumnRule& rule : kScoreColumnRules) {
     if (!InUse(rule.id, widths, scratch)) continue;
-    const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.points);
+    const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.resultColumn);
     ColumnSpec spec;
     spec.width =
         ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
@@ -215,7 +217,8 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
   // Unmeasured, the content ends with its last heading in capitals.
   if (!specs.empty() && measured.column[columns.inUse.back().id] == 0) {
     const ScoreReportColumn last = columns.inUse.back().id;
-    const int capitals = static_cast<int>(ScoreColumnHeading(last, scratch, widths.points).size());
+    const int capitals =
+        static_cast<int>(ScoreColumnHeading(last, scratch, widths.resultColumn).size());
     specs.back().width = std::max(specs.back().width, capitals * metrics.capsWidth);
   }
   const int left = area.left + 1;

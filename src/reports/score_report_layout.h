@@ -1,6 +1,7 @@
 // Where the tournament scores report's columns go: RANK (when ranked),
 // PLAYER, M/F, GROUP and FLIGHT (when any player has one), then GROSS,
-// HANDICAP and NET (POINTS under Stableford), or SCORE alone under
+// HANDICAP and NET (POINTS under Stableford, RESULT under Par/Bogey), or
+// SCORE alone under
 // Scratch, and COUNTBACK when countback decided a place. Four characters
 // of gap between columns.
 //
@@ -34,8 +35,9 @@ struct PlacedScoreColumn {
 // The columns in use, left to right, and the x of each by name. rankX 0:
 // no RANK column; groupX equal to genderX: no GROUP column; flightX equal
 // to groupX: no FLIGHT column; under Scratch handicapX and netX equal
-// grossX. points: the NET column shows POINTS (Stableford). countbackX 0:
-// no COUNTBACK column. end: where the last column's texts end.
+// grossX. resultColumn: what the column at netX shows (NET, POINTS under
+// Stableford, RESULT under Par/Bogey). countbackX 0: no COUNTBACK column.
+// end: where the last column's texts end.
 struct ScoreColumns {
   std::vector<PlacedScoreColumn> inUse;
   int rankX = 0;
@@ -46,7 +48,7 @@ struct ScoreColumns {
   int grossX = 0;
   int handicapX = 0;
   int netX = 0;
-  bool points = false;
+  ResultColumn resultColumn = ResultColumn::kNet;
   int countbackX = 0;
   int end = 0;
   bool operator==(const ScoreColumns&) const = default;
@@ -59,19 +61,23 @@ struct ScoreTextWidths {
   std::array<int, kScoreColumnCount> heading{};  // the heading alone
 };
 
-// A column's heading: "SCORE" for the gross under Scratch, "POINTS" for
-// the net under Stableford.
-std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch, bool points);
-// The headings of the NET and COUNTBACK columns.
-const char* NetColumnHeading(bool points);
+// A column's heading: "SCORE" for the gross under Scratch, "POINTS" or
+// "RESULT" for the net under Stableford or Par/Bogey.
+std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch,
+                               ResultColumn resultColumn);
+// The headings of the method's column (NET, POINTS, RESULT) and of
+// COUNTBACK.
+const char* NetColumnHeading(ResultColumn resultColumn);
 constexpr const char* kCountbackHeading = "COUNTBACK";
 
 // What a player's line shows in a column ("" for nothing).
-std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line, bool points);
+std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
+                          ResultColumn resultColumn);
 
 // Measures the texts the build gathered and the headings of the columns.
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure, bool points = false);
+                                    const TextMeasure& measure,
+                                    ResultColumn resultColumn = ResultColumn::kNet);
 
 // Each column in use at least as wide as its heading: PLAYER always, GROUP
 // and FLIGHT when any line has one (a width of 0 leaves the column out).

@@ -1,7 +1,9 @@
 #include "reports/score_report_options.h"
 
+#include "base/app_context.h"
 #include "base/messages.h"
 #include "reports/score_report_build.h"
+#include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark {
@@ -28,6 +30,9 @@ ScoreOptionsDialog::ScoreOptionsDialog(WindowHandle dialog, OptionButtons& butto
     : dialog_(dialog), buttons_(buttons) {}
 
 bool ScoreOptionsDialog::Open() {
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(App().header));
+  buttons_.SetText(kPrimarySortButton6, method.primarySortText);
+  buttons_.SetText(kSecondarySortButton3, method.secondarySortText);
   MiscRecord record;
   if (ReadMiscRecord(record, kScoreReportOptionsRecord) != kOk) {
     options_ = {0, 0};

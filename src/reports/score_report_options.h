@@ -2,7 +2,9 @@
 // the primary and secondary sort orders and the countback switch,
 // remembered in misc record 2. A
 // player name, gross or net primary order brings its own secondary order
-// and disables the secondary buttons.
+// and disables the secondary buttons. The two "net score" buttons say what
+// the tournament's method ranks by: points under Stableford, the result
+// under Par/Bogey (scoring/scoring_method.h).
 #pragma once
 
 #include "platform/host.h"
@@ -22,8 +24,8 @@ class ScoreOptionsDialog {
  public:
   ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
 
-  // Opening: checks the stored orders (or the defaults, net score and net
-  // score). True when they were read: the secondary buttons' enabled state
+  // Opening: names the "net score" buttons after the method, and checks
+  // the stored orders (or the defaults, net score and net score). True when they were read: the secondary buttons' enabled state
   // is then set once the dialog is on screen (SetSecondaryEnabled). After a
   // failed read no button is checked and every button stays enabled.
   bool Open();

@@ -21,7 +21,7 @@ bool DrawInColumn(ReportDevice& device, const std::string& text, const PlacedCol
 int DrawScoreLine(ReportDevice& device, const ScoreReportLine& line, const ScoreColumns& columns,
                   int xOffset, int y, const DeviceRect& area) {
   for (const PlacedScoreColumn& column : columns.inUse) {
-    const std::string text = ScoreCellText(column.id, line, columns.points);
+    const std::string text = ScoreCellText(column.id, line, columns.resultColumn);
     if (!DrawInColumn(device, text, column.place, xOffset, y, area)) return 1;
   }
   return 0;
@@ -67,7 +67,7 @@ int PrintScoreLines(ReportDevice& device, const LinePass& pass, const ScoreColum
 int PaintScoreHeadings(ReportDevice& device, const DeviceRect& area, const ScoreColumns& columns,
                        int xOffset, int y, bool scratch) {
   for (const PlacedScoreColumn& column : columns.inUse) {
-    const std::string heading = ScoreColumnHeading(column.id, scratch, columns.points);
+    const std::string heading = ScoreColumnHeading(column.id, scratch, columns.resultColumn);
     if (!device.DrawText(heading, column.place.x + xOffset, y, TextAlign::kLeft, area)) return 1;
   }
   return 0;

@@ -4,7 +4,7 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -95,9 +95,11 @@ bool CheckFieldReportCommand(const char* caption, bool marksStrokes) {
     CurrentHost().MessageBox(App().mainWindow, text, caption, kBoxIconStop | kBoxOk);
     return false;
   };
-  const ConstHeaderRecord header(App().header);
-  if (marksStrokes && header.scoringMethod() == kStableford && !StablefordReady(header))
-    return refuse("Stroke indexes must be entered.");
+  if (marksStrokes) {
+    const ConstHeaderRecord header(App().header);
+    const std::string missing = MissingCourseNeed(MethodOf(header), header);
+    if (!missing.empty()) return refuse(missing.c_str());
+  }
   if (CountRecords() != kOk) return false;
   if (Counts().players != 0) return true;
   return refuse("Players must be defined.");

@@ -49,9 +49,9 @@ class StartSheetReport : public PreviewReport, public PrintableReport {
 };
 
 // Print Start Sheet and Print Scorecards: the main window's form read into
-// the header; for the scorecards under Stableford, the course's pars and
-// stroke indexes ("Stroke indexes must be entered.", as for the individual
-// players); then the players counted. False after the refusal ("Players
+// the header; for the scorecards, what the method needs of the course
+// ("Stroke indexes must be entered.", as for the individual players); then
+// the players counted. False after the refusal ("Players
 // must be defined.") or the file layer's message.
 bool CheckFieldReportCommand(const char* caption, bool marksStrokes);
 

@@ -11,7 +11,7 @@ constexpr std::array<std::size_t, kCountbackSteps> kFirstHoleOfStep{10, 13, 16, 
 }  // namespace
 
 CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::int32_t handicap,
-                            const HolePoints& points) {
+                            const HoleValues& points) {
   CountbackKey key{};
   for (std::size_t step = 0; step < kCountbackSteps; ++step) {
     std::int64_t strokes = 0;
@@ -54,6 +54,10 @@ std::string CountbackStepText(int step) {
       return "last 3";
     case 4:
       return "last hole";
+    case kCountbackTied:
+      return "tied";
+    case kCountbackIncomplete:
+      return "incomplete";
     default:
       return "";
   }

@@ -22,12 +22,6 @@ StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender
   return header.strokeIndexes(kMale);
 }
 
-bool StablefordReady(ConstHeaderRecord header) {
-  const HoleArray par = header.par();
-  if (std::find(par.begin(), par.end(), 0) != par.end()) return false;
-  return StrokeIndexesComplete(header.strokeIndexes(kMale));
-}
-
 HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes) {
   HoleStrokes received{};
   const auto holes = static_cast<std::int32_t>(kHoleCount);
@@ -52,19 +46,16 @@ std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(points, 0, 0xFFFF));
 }
 
+std::int32_t StablefordHoleRule(std::uint16_t par, std::uint16_t strokes, std::int32_t received) {
+  return HolePointsFor(par, strokes, received);
+}
+
 HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
                                 const HoleStrokes& received) {
   HolePoints points{};
   for (std::size_t hole = 0; hole < kHoleCount; ++hole)
     points[hole] = HolePointsFor(par[hole], scores[hole], received[hole]);
   return points;
-}
-
-HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::int32_t handicap) {
-  const HoleStrokes received =
-      StrokesReceived(handicap, PlayerStrokeIndexes(header, player.gender()));
-  return StablefordHolePoints(header.par(), player.scores(), received);
 }
 
 std::uint16_t TotalPoints(const HolePoints& points) {

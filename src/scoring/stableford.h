@@ -31,23 +31,16 @@ bool StrokeIndexesComplete(const StrokeIndexes& indexes);
 // a woman when the tournament has them, else the men's.
 StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender);
 
-// Stableford needs all 18 pars and the men's stroke indexes (the women's,
-// when entered, are complete: the course dialog allows nothing else).
-bool StablefordReady(ConstHeaderRecord header);
-
 // The strokes received on each hole (negative: given back).
 HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes);
 
 std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32_t received);
+// The same as Stableford's hole rule (scoring_method.h).
+std::int32_t StablefordHoleRule(std::uint16_t par, std::uint16_t strokes, std::int32_t received);
 
 // Each hole's points and their total.
 HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
                                 const HoleStrokes& received);
 std::uint16_t TotalPoints(const HolePoints& points);
-
-// A player's points on each hole with the handicap given (from
-// PlayerHandicap) and the indexes of the player's gender.
-HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::int32_t handicap);
 
 }  // namespace vernmark

@@ -37,6 +37,18 @@ void FocusEntry(const TemplateDialog& dialog, int id, bool clear) {
   if (auto* edit = ControlAs<QLineEdit>(&dialog, id)) edit->selectAll();
 }
 
+// The entry chosen when the list opens: the open tournament's, else the
+// first; -1 for an empty list.
+int FirstChoice(const std::vector<SavedTournament>& tournaments) {
+  const std::string& open = App().tournamentFileName;
+  for (std::size_t row = 0; row < tournaments.size(); ++row) {
+    if (!open.empty() && TournamentFilePath(tournaments[row].number) == open) {
+      return static_cast<int>(row);
+    }
+  }
+  return tournaments.empty() ? -1 : 0;
+}
+
 }  // namespace
 
 int RunLoadTournamentDialog(QWidget* owner) {
@@ -71,6 +83,9 @@ int RunLoadTournamentDialog(QWidget* owner) {
         tournaments = ListSavedTournaments();
         for (const SavedTournament& saved : tournaments)
           entries->addItem(FromWindows1252(saved.name));
+        if (const int row = FirstChoice(tournaments); row >= 0) {
+          entries->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        }
       });
 }
 

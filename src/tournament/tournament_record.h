@@ -38,9 +38,10 @@ enum RecordKind : char {
   kGroupKind = '4',
 };
 
-// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
-// while none is chosen. Stored as a plain word, so any other value may be
-// read from a file.
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford,
+// 6 Par/Bogey; 0 while none is chosen. Stored as a plain word, so any other value may be
+// read from a file. What each method is and scores by is its row in
+// scoring/scoring_method.h.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,
@@ -48,6 +49,7 @@ enum ScoringMethod : std::uint16_t {
   kPeoriaRules = 3,
   kCallawayRules = 4,
   kStableford = 5,
+  kParBogey = 6,
 };
 
 HoleArray ReadHoles(const std::uint8_t* at);

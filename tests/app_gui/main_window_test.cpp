@@ -6,6 +6,7 @@
 
 #include "app/start_up.h"
 #include "platform/qt_template_surface.h"
+#include "scoring/scoring_method.h"
 #include "support/core_fixture.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -65,6 +66,29 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheRun) {
   host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", kIdNo);
   EXPECT_TRUE(window_.close());
   EXPECT_FALSE(PathIsThere(App().workingFileName));
+}
+
+// Every method of the table has its button, with the table's text, one
+// line below the one before it in the Scoring Method box.
+TEST_F(MainWindowTest, EachMethodIsARadioButtonOfItsOwn) {
+  StartProgram();
+  int lastY = -1;
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    SCOPED_TRACE(method.name);
+    auto* button = ControlAs<QRadioButton>(window_.form(), method.buttonId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromLatin1(method.buttonText));
+    EXPECT_GT(button->y(), lastY);
+    lastY = button->y();
+    CheckMethod(method.buttonId);
+    EXPECT_EQ(window_.CheckedScoringMethod(), method.id);
+    window_.SetForm("Open", kNoMethod);
+    EXPECT_EQ(window_.CheckedScoringMethod(), kNoMethod);
+    window_.SetForm("Open", method.id);
+    EXPECT_TRUE(button->isChecked());
+  }
+  EXPECT_EQ(ControlAs<QRadioButton>(window_.form(), 25)->text(), "Par/&Bogey");
+  ASSERT_TRUE(CloseProgram());
 }
 
 TEST_F(MainWindowTest, CommandsCheckTheirPreconditionsWithTheirMessages) {

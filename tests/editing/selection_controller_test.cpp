@@ -63,7 +63,7 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
 
   Open(kSelectPlayers);
   EXPECT_EQ(list_.entries, (Entries{"Cole, Ann", "Baker"}));
-  EXPECT_EQ(list_.selected, kNoSelection);
+  EXPECT_EQ(list_.selected, 0) << "the first entry is chosen, so that Enter opens it";
   EXPECT_EQ(list_.caption, "Edit Players");
   EXPECT_EQ(list_.texts, (std::map<int, std::string>{{kSelectionLabel, "&Select player to edit."},
                                                      {kSelectionEditButton, "&Edit Player"},
@@ -73,6 +73,7 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
   list_ = FakeList{};
   Open(kSelectFlights).Help();
   EXPECT_EQ(list_.entries, (Entries{"Red"}));
+  EXPECT_EQ(list_.selected, 0);
   EXPECT_EQ(list_.caption, "Edit Flights");
   ASSERT_EQ(host_.helpRequests().size(), 1u);
   EXPECT_EQ(host_.helpRequests()[0].command, HelpCommand::kContext);
@@ -81,6 +82,7 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
   list_ = FakeList{};
   Open(kSelectPlayerScores);  // its template carries its own texts
   EXPECT_EQ(list_.entries, (Entries{"Cole, Ann", "Baker"}));
+  EXPECT_EQ(list_.selected, 0);
   EXPECT_EQ(list_.caption, "");
   EXPECT_TRUE(list_.texts.empty());
   EXPECT_EQ(host_.waitDepth(), 0);
@@ -229,7 +231,7 @@ TEST_F(SelectionControllerTest, EditOrDeleteWithNothingSelectedShowsTheModesMess
        "Select a player to edit from the list; or use the New Player button to enter the name, "
        "handicap, etc. for another player.",
        "Select a player to be deleted from the list."},
-      {kSelectPlayerScores, kPlayerKind, "Edit Players",
+      {kSelectPlayerScores, kPlayerKind, "Edit Scores",  // its own dialog's caption
        "No players have been entered. Use the Edit Players button to enter the name, handicap, "
        "etc. of each player in the tournament.",
        "Select a player from the list whose scores you wish to update.", nullptr},
@@ -266,6 +268,8 @@ TEST_F(SelectionControllerTest, EditOrDeleteWithNothingSelectedShowsTheModesMess
     }
     list_ = FakeList{};
     SelectionController& filled = Open(c.mode);
+    EXPECT_EQ(list_.selected, 0);
+    list_.Select(kNoSelection);  // as typing that no entry begins with leaves it
     host_.Expect(c.caption, c.editNotEmpty);
     filled.Edit();
     EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});

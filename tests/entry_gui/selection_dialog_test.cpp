@@ -99,13 +99,12 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
     QListWidget* list = ListOf(dialog);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->count(), 3);
-    EXPECT_TRUE(list->selectedItems().isEmpty());
     dialog.activateWindow();
     list->setFocus();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_EQ(list->currentItem(), nullptr);  // the focus alone chooses no line
     // A current line that is not selected, as the keyboard focus leaves it,
     // is no choice.
+    list->clearSelection();
     list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
@@ -134,6 +133,12 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     EXPECT_EQ(chooser.windowTitle(), "Edit Scores");
     EXPECT_EQ(TextOf(chooser, kSelectionEditButton), "&Edit Scores");
     EXPECT_EQ(EntriesOf(chooser), Entries({"Cole, Ann", "Dane, Bob"}));
+    // Enter at once opens the first player, chosen when the chooser opened.
+    InNextDialog([](QDialog& scores) {
+      EXPECT_EQ(TextOf(scores, kScorePlayerNameStatic), "Ann Cole");
+      Click(scores, kCancelButton);
+    });
+    QTest::keyClick(ListOf(chooser), Qt::Key_Return);
     InNextDialog([](QDialog& scores) {
       EXPECT_EQ(TextOf(scores, kScorePlayerNameStatic), "Bob Dane");
       QTest::keyClicks(ControlAs<QLineEdit>(&scores, kHole1Field), "5");

@@ -75,12 +75,70 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
             "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"entries\":[{\"block\":1,"
             "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
             "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
-            "\"net\":42,\"points\":19}]}");
+            "\"net\":42,\"points\":19,\"result\":\"\"}]}");
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<h1>Club &quot;Open&quot; &lt;b&gt;\xC3\xA9</h1>"), std::string::npos);
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
   EXPECT_NE(html.find("<th class=\"n\">POINTS</th>"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
+  SetHeader("Bogey Day", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  AddPlayer({"Ames", "Bo", kMale, Holes({5, 4, 4}), 0});  // one lost, and 15 holes without a score
+  AddPlayer({"Cole", "Di", kMale, GrossOf(72), 1});
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_EQ(board.method, "Par/Bogey");
+  EXPECT_EQ(board.columns, (std::vector<std::string>{"gross", "handicap", "net", "result"}));
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  // Hole 1 won; hole 17 (8 strokes) and hole 18 (no score) lost.
+  EXPECT_EQ(board.entries[0].result, "-1");
+  EXPECT_EQ(board.entries[1].result, "-16");
+  EXPECT_EQ(board.entries[1].points, 0);
+  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\"}"), std::string::npos);
+  const std::string html = BoardHtmlPage(board);
+  EXPECT_NE(html.find("<th class=\"n\">RESULT</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"n\">-16</td>"), std::string::npos);
+}
+
+// The board names the report's winner: a player without a score is last
+// with no net score (and no place with countback), whatever his plus
+// handicap; a card with a hole unscored is placed after the complete card
+// of its score.
+TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
+  const HeaderRecord header(App().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setCourseRating(kMale, 720);
+  header.setSlopeRating(kMale, 113);
+  HoleArray blank = fours;
+  blank[0] = 8;
+  blank[17] = 0;
+  AddPlayer({"Ames", "Bo", kMale, blank});
+  AddPlayer({"Cole", "Di", kMale, fours});
+  const RecordNumber plus = AddPlayer({"Plus", "Al"});
+  TournamentRecord record = ReadWorking(plus);
+  PlayerRecord(record).setHandicapIndex(-20);  // +2.0
+  ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
+  ASSERT_EQ(board.entries.size(), 3u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  EXPECT_EQ(board.entries[0].rank, "1");
+  EXPECT_EQ(board.entries[1].player, "Ames, Bo");
+  EXPECT_EQ(board.entries[1].rank, "2");
+  EXPECT_EQ(board.entries[2].player, "Plus, Al");
+  EXPECT_EQ(board.entries[2].rank, "");
+  EXPECT_EQ(board.entries[2].net, 0);
+  EXPECT_EQ(board.entries[2].handicap, "+2");
 }
 
 // The board names the column its order ranks by, so that a phone keeps it
@@ -101,6 +159,7 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
       {kHandicap, {kSortByFlight, kThenByGrossScore}, "gross"},
       {kStableford, {kSortByGroup, kThenByNetScore}, "points"},
       {kStableford, {kSortByPlayerName, kThenByPlayerName}, "points"},
+      {kParBogey, {}, "result"},
   };
   for (const Case& c : cases) {
     HeaderRecord(App().header).setScoringMethod(c.method);

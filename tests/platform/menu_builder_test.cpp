@@ -24,7 +24,7 @@ const std::vector<ExpectedMenu> kMainMenu = {
       {115, "&Delete Tournament..."},
       {124, "C&opy Tournament..."},
       {127, "&Import Players..."},
-      {128, "&Live Results..."},
+      {128, "Li&ve Results..."},
       {0, "-"},
       {116, "&Backup Data..."},
       {117, "&Restore Data..."},

@@ -261,7 +261,7 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net or points" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net, points or result" + help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
@@ -580,6 +580,111 @@ TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   EXPECT_EQ(shared.front().back(), "POINTS");
   EXPECT_EQ(shared[1].front(), "1");
   EXPECT_EQ(shared[2].front(), "1");
+}
+
+
+// A Par/Bogey day: RESULT in place of NET in the scores and on the cards,
+// each hole's result on the cards, and "result" as another name of the
+// net order.
+TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
+  Tournament("Bogey Day", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray fives{};
+  fives.fill(5);
+  AddPlayer({.last = "Ames", .first = "Bo", .scores = fives, .handicap = 16});  // -2
+  AddPlayer({.last = "Cole", .first = "Di", .scores = fours, .handicap = 1});   // +1
+  SaveAs(21);
+
+  const CommandRun run = Command({"Bogey Day", "scores", "--sort", "result", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out), (Table{{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "RESULT"},
+                                     {"1", "Cole, Di", "M", "72", "1", "+1"},
+                                     {"2", "Ames, Bo", "M", "90", "16", "-2"}}));
+  EXPECT_EQ(Command({"Bogey Day", "scores", "--sort", "net", "--format", "csv"}).out, run.out);
+  EXPECT_NE(Command({"Bogey Day", "scores"}).out.find("HANDICAP    RESULT"), std::string::npos);
+
+  const Table cards = ReadCsv(Command({"Bogey Day", "cards", "--format", "csv"}).out);
+  ASSERT_EQ(cards.size(), 3u);
+  const std::vector<std::string>& heading = cards[0];
+  const auto at = [&](const std::string& column) {
+    return static_cast<std::size_t>(std::find(heading.begin(), heading.end(), column) -
+                                    heading.begin());
+  };
+  ASSERT_LT(at("RESULT 18"), heading.size());
+  EXPECT_EQ(heading.back(), "RESULT");
+  EXPECT_EQ(at("RESULT 1") + 17, at("RESULT 18"));
+  EXPECT_EQ(at("NET SCORE"), heading.size());  // the result stands in its place
+  EXPECT_EQ(cards[1][0], "Ames, Bo");
+  EXPECT_EQ(cards[1][at("RESULT 1")], "0");   // a stroke received on index 1
+  EXPECT_EQ(cards[1][at("RESULT 17")], "-");  // none on index 17
+  EXPECT_EQ(cards[1].back(), "-2");
+  EXPECT_EQ(cards[2][at("RESULT 1")], "+");
+  EXPECT_EQ(cards[2].back(), "+1");
+}
+
+
+// The results that name the right winner: a player without a score comes
+// last with no net score and no place, whatever his plus handicap; a
+// stroke-play card with a hole unscored is placed after the complete cards
+// of its score; every line of a place still shared says "tied"; and
+// Stableford without pars is refused for them.
+TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
+  Tournament("Results Day", kHandicap);
+  const HeaderRecord header(App().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setCourseRating(kMale, 720);
+  header.setSlopeRating(kMale, 113);
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray blank = fours;
+  blank[0] = 8;
+  blank[17] = 0;  // 72, hole 18 unscored: 4 strokes fewer over the last 9
+  HoleArray seventy = fours;
+  seventy[0] = seventy[1] = 3;
+  AddPlayer({.last = "Ames", .first = "Bo", .scores = fours});
+  AddPlayer({.last = "Blank", .first = "Cy", .scores = blank});
+  AddPlayer({.last = "Cole", .first = "Di", .scores = fours});
+  const RecordNumber plus = AddPlayer({.last = "Plus", .first = "Al"});
+  TournamentRecord record;
+  ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  PlayerRecord(record).setHandicapIndex(-20);  // +2.0, and no score
+  ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  AddPlayer({.last = "Zane", .first = "Ed", .scores = seventy});
+  SaveAs(22);
+
+  const CommandRun run =
+      Command({"Results Day", "scores", "--sort", "net", "--countback", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out),
+            (Table{{"RANK", "PLAYER", "INDEX", "M/F", "GROSS", "HANDICAP", "NET", "COUNTBACK"},
+                   {"1", "Zane, Ed", "", "M", "70", "0", "70", ""},
+                   {"2", "Ames, Bo", "", "M", "72", "0", "72", "tied"},
+                   {"2", "Cole, Di", "", "M", "72", "0", "72", "tied"},
+                   {"4", "Blank, Cy", "", "M", "72", "0", "72", "incomplete"},
+                   {"", "Plus, Al", "+2.0", "M", "0", "+2", "0", ""}}));
+
+  Tournament("Points Day", kStableford);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  AddPlayer({.last = "Ames", .scores = fours});
+  SaveAs(23);
+  for (const char* report : {"scores", "cards"}) {
+    const CommandRun refused = Command({"Points Day", report});
+    EXPECT_EQ(refused.status, 1) << report;
+    EXPECT_EQ(refused.err, "vernmark-report: Pars must be entered.\n") << report;
+    EXPECT_EQ(refused.out, "") << report;
+  }
 }
 
 }  // namespace

@@ -119,6 +119,32 @@ TEST_F(PlayerCardsTest, UnderScratchACardEndsWithTheScoreAlone) {
   EXPECT_EQ(Build(), (Lines{"NAME: Adams", "", kFront36, "SCORE: 36"}));
 }
 
+// Under Par/Bogey each nine's holes won, halved and lost stand under their
+// scores in the card's hole grid, and the result takes the net score's
+// place. A hole of ten strokes widens its column on every row.
+TEST_F(PlayerCardsTest, UnderParBogeyACardShowsEachHolesResultAndTheTotal) {
+  SetHeader("Spring Cup", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  // A stroke on indexes 1 and 2: hole 1 won with 4, hole 2 halved with 5,
+  // hole 3 lost with 10, four birdies on holes 10 to 13, hole 18 left blank.
+  AddPlayer({.last = "Adams",
+             .scores = {4, 5, 10, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 4, 4, 4, 4, 0},
+             .handicap = 2,
+             .reportSelected = 1});
+  EXPECT_EQ(Build(), (Lines{"NAME: Adams", "",
+                            "HOLE:       1   2   3    4   5   6   7   8   9   ",
+                            "FRONT NINE: 4   5   10   4   4   4   4   4   4   ",
+                            "  RESULT:   +   0   -    0   0   0   0   0   0   ",
+                            "HOLE:        10   11   12   13   14   15   16   17   18   ",
+                            "BACK NINE:   3    3    3    3    4    4    4    4    0    ",
+                            "  RESULT:    +    +    +    +    0    0    0    0    -    ",
+                            "GROSS SCORE: 71", "HANDICAP: 2", "RESULT: +3"}));
+}
+
 class PlayerChoice : public PlayerCardsTest {
  protected:
   void SetUp() override {

@@ -59,7 +59,7 @@ using Lines = std::vector<std::string>;
 TEST_F(ScoreReportTest, ByNetScoreRanksTiesAlikeAndPutsPlayersWithoutANetScoreLast) {
   AddField({{.last = "Adams", .scores = GrossOf(80), .handicap = 10},
             {.last = "Baker", .scores = GrossOf(77), .handicap = 5},
-            {.last = "Clark", .handicap = 8},  // no scores
+            {.last = "Clark", .handicap = 8},  // no scores: no rank
             {.last = "Davis", .scores = GrossOf(82), .handicap = 10},
             {.last = "Evans", .scores = GrossOf(85), .handicap = 10},
             {.last = "Frank", .scores = GrossOf(80), .handicap = 90}});  // handicap over gross
@@ -67,7 +67,7 @@ TEST_F(ScoreReportTest, ByNetScoreRanksTiesAlikeAndPutsPlayersWithoutANetScoreLa
   // A misc file that never held the options sorts by net score.
   EXPECT_EQ(Build(MiscRecord{}, &widths),
             (Lines{"1 Adams 80/10/70", "2 Baker 77/5/72", "2 Davis 82/10/72", "3 Evans 85/10/75",
-                   "4 Clark 0/8/0", "4 Frank 80/90/0"}));
+                   "0 Clark 0/8/0", "4 Frank 80/90/0"}));
   EXPECT_TRUE(widths.ranked);
   EXPECT_EQ(widths.nameWidth, 5);
   EXPECT_EQ(widths.groupWidth, 0);
@@ -97,14 +97,14 @@ TEST_F(ScoreReportTest, EachSortOrderGivesItsBlocksAndRanks) {
        2,
        {"# Men", "1 Clark f:Gold 78/2/76", "1 Evans g:Blue 78/9/69",
         "2 Adams g:Red f:Silver 80/4/76", "--", "# Women", "1 Baker F g:Blue 75/0/75",
-        "2 Davis F g:Red f:Silver 0/0/0"}},
+        "0 Davis F g:Red f:Silver 0/0/0"}},
       // Clark has no group; Green adds a separator of its own, and no
       // heading.
       {"group, then net",
        2,
        3,
        {"# Blue", "1 Evans g:Blue 78/9/69", "2 Baker F g:Blue 75/0/75", "--", "--", "# Red",
-        "1 Adams g:Red f:Silver 80/4/76", "2 Davis F g:Red f:Silver 0/0/0"}},
+        "1 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
       {"flight, then player name",
        3,
        1,
@@ -119,13 +119,13 @@ TEST_F(ScoreReportTest, EachSortOrderGivesItsBlocksAndRanks) {
        5,
        1,
        {"1 Baker F g:Blue 75/0/75", "2 Clark f:Gold 78/2/76", "2 Evans g:Blue 78/9/69",
-        "3 Adams g:Red f:Silver 80/4/76", "4 Davis F g:Red f:Silver 0/0/0"}},
+        "3 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
       // A primary order out of range stands for the default: net score.
       {"primary order 0",
        0,
        1,
        {"1 Evans g:Blue 78/9/69", "2 Baker F g:Blue 75/0/75", "3 Clark f:Gold 78/2/76",
-        "3 Adams g:Red f:Silver 80/4/76", "4 Davis F g:Red f:Silver 0/0/0"}},
+        "3 Adams g:Red f:Silver 80/4/76", "0 Davis F g:Red f:Silver 0/0/0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,6 +267,28 @@ TEST_F(ScorePreview, DrawsEachLineInItsColumnsEachBlocksNameAboveItAndNothingFor
                                                       "HANDICAP", "NET"}));
 }
 
+TEST_F(ScorePreview, UnderParBogeyTheResultTakesTheNetColumnWithItsSign) {
+  SetHeader("Spring Cup", kParBogey);
+  const HeaderRecord header(App().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray fives{};
+  fives.fill(5);
+  AddPlayer({.last = "Adams", .scores = fours, .handicap = 2});  // two holes won
+  AddPlayer({.last = "Baker", .scores = fives, .handicap = 15});  // three lost
+  OpenAndBuild();
+  Paint();
+  EXPECT_EQ(HeadingTexts(), (std::vector<std::string>{"RANK", "PLAYER", "M/F", "GROSS",
+                                                      "HANDICAP", "RESULT"}));
+  EXPECT_EQ(LineTexts(), (std::vector<std::string>{"1", "Adams", "72", "2", "+2",  //
+                                                   "2", "Baker", "90", "15", "-3"}));
+  EXPECT_EQ(device_.drawn().back().x, report_.columns().netX);
+}
+
 TEST_F(ScorePreview, ShowsTheNumbersUnsignedAsTheScoreEntryLineDoes) {
   AddPlayer({.last = "Adams", .scores = GrossOf(40000), .handicap = 40001});
   StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({4, 1}));
@@ -402,6 +424,30 @@ TEST_F(ScoreOptions, OpensOnTheStoredOrdersOrTheDefaults) {
     dialog.SetSecondaryEnabled();
     EXPECT_EQ(buttons.checked, c.checked);
     EXPECT_EQ(buttons.disabled.empty(), c.secondaryEnabled);
+  }
+}
+
+// The "net score" buttons say what the method ranks by, each keeping its
+// letter (n and t) where the word has it, else taking a free one.
+TEST_F(ScoreOptions, TheNetScoreButtonsSayPointsOrResultWhereTheMethodScoresThem) {
+  const struct {
+    std::uint16_t method;
+    const char* primary;
+    const char* secondary;
+  } cases[] = {
+      {kHandicap, "Sort by &net score", "Sort by ne&t score"},
+      {kScratch, "Sort by &net score", "Sort by ne&t score"},
+      {kNoMethod, "Sort by &net score", "Sort by ne&t score"},
+      {kStableford, "Sort by poi&nts", "Sort by poin&ts"},
+      {kParBogey, "Sort by res&ult", "Sort by resul&t"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    SetHeader("Spring Cup", c.method);
+    FakeOptionButtons buttons;
+    ScoreOptionsDialog dialog(&mainWindow_, buttons);
+    EXPECT_TRUE(dialog.Open());
+    EXPECT_EQ(buttons.texts, (std::map<int, std::string>{{1153, c.primary}, {1156, c.secondary}}));
   }
 }
 

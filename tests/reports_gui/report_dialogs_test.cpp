@@ -130,7 +130,7 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
                 (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"}));
       EXPECT_EQ(drawing.lines, (Texts{"1", "Adams", "Blue", "80", "10", "70",      //
                                       "2", "Baker", "F", "Gold", "77", "5", "72",  //
-                                      "3", "Clark", "0", "8", "0"}));
+                                      "Clark", "0", "8", "0"}));  // no score, no rank
       Click(preview, 19);
       Click(preview, kCancelButton);
     });
@@ -138,6 +138,18 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
   });
   RunTournamentScoresReport(nullptr);
   EXPECT_EQ(host_.helpRequests().at(0).context, 1040u);
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
+  HeaderRecord(App().header).setScoringMethod(kParBogey);
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1153)->text(), "Sort by res&ult");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1156)->text(), "Sort by resul&t");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1152)->text(), "Sort by gro&ss score");
+    Click(options, kCancelButton);
+  });
+  RunTournamentScoresReport(nullptr);
   ExpectOnlyTheWorkingFileInTemp();
 }
 

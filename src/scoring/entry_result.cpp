@@ -1,0 +1,64 @@
+#include "scoring/entry_result.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "scoring/stableford.h"
+
+namespace vernmark {
+namespace {
+
+// The sum of the holes' points: a word of points, or of a signed result.
+constexpr std::int64_t kLowestPoints = -0x8000;
+constexpr std::int64_t kHighestPoints = 0xFFFF;
+
+}  // namespace
+
+EntryResult ScoreEntry(const ScoringMethodRow& method, const HoleArray& par,
+                       const EntryCard& card) {
+  EntryResult result;
+  PlayerResult& totals = result.totals;
+  totals.grossScore = GrossScore(card.strokes);
+  totals.handicap = card.handicap;
+  totals.netScore = NetScore(totals.grossScore, card.handicap);
+
+  const HoleStrokes received = StrokesReceived(card.handicap, card.indexes);
+  std::int64_t points = 0;
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    HoleResult& each = result.holes[hole];
+    each.strokes = card.strokes[hole];
+    each.received = received[hole];
+    if (each.strokes != 0) {
+      each.netStrokes = each.strokes - each.received;
+      ++result.holesPlayed;
+    }
+    if (method.holeRule != nullptr) each.points = method.holeRule(par[hole], each.strokes, each.received);
+    points += each.points;
+  }
+  totals.points = static_cast<std::int32_t>(std::clamp(points, kLowestPoints, kHighestPoints));
+  result.complete = result.holesPlayed == static_cast<int>(kHoleCount);
+
+  const HoleValues holePoints = HolePointsOf(result.holes);
+  result.grossCountback =
+      CountbackKeyOf(CountbackScore::kGross, card.strokes, card.handicap, holePoints);
+  const CountbackScore own =
+      method.rankedBy == RankedBy::kMorePoints ? CountbackScore::kPoints : CountbackScore::kNet;
+  result.countback = CountbackKeyOf(own, card.strokes, card.handicap, holePoints);
+  return result;
+}
+
+EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player) {
+  EntryCard card;
+  card.strokes = player.scores();
+  card.handicap = PlayerHandicap(header, player, GrossScore(card.strokes));
+  card.indexes = PlayerStrokeIndexes(header, player.gender());
+  return ScoreEntry(MethodOf(header), header.par(), card);
+}
+
+HoleValues HolePointsOf(const HoleResults& holes) {
+  HoleValues points{};
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) points[hole] = holes[hole].points;
+  return points;
+}
+
+}  // namespace vernmark
