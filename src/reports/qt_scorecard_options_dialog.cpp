@@ -5,6 +5,7 @@
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
+#include "platform/qt_windows1252.h"
 #include "reports/scorecard_options.h"
 
 namespace vernmark {
@@ -27,6 +28,10 @@ class QtCardButtons : public OptionButtons {
   }
   void Enable(int id, bool enabled) override {
     if (QWidget* control = ControlById(&dialog_, id)) control->setEnabled(enabled);
+  }
+  void SetText(int id, const std::string& text) override {
+    if (auto* button = ControlAs<QAbstractButton>(&dialog_, id))
+      button->setText(FromWindows1252(text));
   }
 
  private:
