@@ -23,6 +23,16 @@ QChar MnemonicLetter(const QString& text) {
   return {};
 }
 
+// The one pair that shares its letter on purpose: each scoring method's
+// button is marked with a letter of its own name, and "Par/&Bogey" keeps the
+// B of Bogey beside "Sta&bleford". Alt+B moves the focus between the two and
+// the space bar chooses.
+bool SharesOnPurpose(const QString& first, const QString& second) {
+  const QString stableford = QStringLiteral("Sta&bleford");
+  const QString parBogey = QStringLiteral("Par/&Bogey");
+  return (first == stableford && second == parBogey) || (first == parBogey && second == stableford);
+}
+
 // Fails naming the two texts that share a letter.
 template <typename Texts>
 void ExpectEachLetterOnce(const Texts& texts) {
@@ -30,6 +40,8 @@ void ExpectEachLetterOnce(const Texts& texts) {
   for (const QString& text : texts) {
     const QChar letter = MnemonicLetter(text);
     if (letter.isNull()) continue;
+    const auto found = seen.find(letter);
+    if (found != seen.end() && SharesOnPurpose(found->second, text)) continue;
     const auto [where, inserted] = seen.emplace(letter, text);
     EXPECT_TRUE(inserted) << '"' << where->second.toStdString() << "\" and \"" << text.toStdString()
                           << "\" share " << QString(letter).toStdString();
