@@ -29,7 +29,8 @@ HoleStrokes CardStrokes(ConstHeaderRecord header, std::uint16_t gender, std::int
   // strokes received.
   const EntryResult scored = ScoreEntry(MethodOf(header), header.par(), {{}, handicap, indexes});
   HoleStrokes received{};
-  for (std::size_t hole = 0; hole < kHoleCount; ++hole) received[hole] = scored.holes[hole].received;
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    received[hole] = scored.holes[hole].received;
   return received;
 }
 

@@ -190,10 +190,11 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
   struct Case {
     std::uint16_t method;
     bool handicaps;
-    bool points;
+    const char* row;  // under each player's strokes, or nullptr
   };
-  for (const Case c : {Case{kStableford, true, true}, Case{kHandicap, true, false},
-                       Case{kScratch, false, false}, Case{kPeoriaRules, false, false}}) {
+  for (const Case c : {Case{kStableford, true, "POINTS"}, Case{kParBogey, true, "RESULT"},
+                       Case{kHandicap, true, nullptr}, Case{kScratch, false, nullptr},
+                       Case{kPeoriaRules, false, nullptr}}) {
     SCOPED_TRACE(c.method);
     SetMethod(c.method);
     preview_.Close();
@@ -209,7 +210,8 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
     auto shows = [&](const std::string& text) {
       return std::count(texts.begin(), texts.end(), text);
     };
-    EXPECT_EQ(shows("POINTS"), c.points ? 2 : 0);
+    EXPECT_EQ(shows("POINTS"), c.row != nullptr && std::string(c.row) == "POINTS" ? 2 : 0);
+    EXPECT_EQ(shows("RESULT"), c.row != nullptr && std::string(c.row) == "RESULT" ? 2 : 0);
     // A woman plays off the women's indexes, which differ: both rows.
     EXPECT_EQ(shows("INDEX MEN"), 1);
     EXPECT_EQ(shows("INDEX WOMEN"), 1);
