@@ -217,6 +217,8 @@ HttpConnections::HttpConnections(LiveServer* server, const ConnectionLimits& lim
 
 HttpConnections::~HttpConnections() {
   for (auto& [id, c] : connections_) {
+    // A closed connection's socket has gone, or goes with the listener.
+    if (c->closed) continue;
     c->socket->disconnect(this);
     c->socket->abort();
   }
