@@ -71,7 +71,7 @@ void CheckReportCanRun(ReportKind report) {
     FailWithData("Scoring Method must be selected.");
   }
   const ConstHeaderRecord header(App().header);
-  if (report != ReportKind::kPlayers) {
+  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
     const std::string missing = MissingCourseNeed(MethodOf(header), header);
     if (!missing.empty()) FailWithData(missing);
   }

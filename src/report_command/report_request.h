@@ -10,7 +10,7 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard };
+enum class ReportKind { kScores, kPlayers, kCards, kBoard, kStartSheet, kScorecards };
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
