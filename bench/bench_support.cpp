@@ -15,6 +15,7 @@
 #include "base/app_context.h"
 #include "editing/player_editor.h"
 #include "editing/text_record_editor.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "records/record_file.h"
 #include "records/scrambling.h"
@@ -277,7 +278,7 @@ void ResetWorkingFile(const Bytes& bytes) {
     std::copy_n(bytes.begin(), kTournamentRecordSize, header.bytes.begin());
     UnscrambleRecord(header.data(), kTournamentRecordSize);
   }
-  app.header = header;
+  CurrentTournament().header = header;
   Display().name = ConstHeaderRecord(header).tournamentName();
   Display().method = ConstHeaderRecord(header).scoringMethod();
 }

@@ -12,6 +12,7 @@
 #include "editing/random_source.h"
 #include "editing/tee_start.h"
 #include "reports/start_sheet_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -32,7 +33,7 @@ void DrawField(benchmark::State& state, DrawOrder order, StartKind start) {
     Host().clear();
     timer.Start();
     vernmark::DrawField drawn;
-    bool written = ReadDrawField(ConstHeaderRecord(App().header), drawn) == kOk;
+    bool written = ReadDrawField(ConstHeaderRecord(CurrentTournament().header), drawn) == kOk;
     const std::vector<DrawnGroup> groups = DrawGroups(drawn, choice, random);
     written = written && !StartComplaint(groups.size(), when);
     written = written && WriteDraw(drawn, PlanDraw(drawn, groups, when)) == kOk;

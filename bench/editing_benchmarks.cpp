@@ -9,6 +9,7 @@
 #include "bench_fields.h"
 #include "editing/player_import.h"
 #include "editing/selection_controller.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::bench {
@@ -36,8 +37,8 @@ void ChooserChange(benchmark::State& state, SelectionMode mode, Change change,
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     SelectionController chooser(mode, &list, list, editors);
     chooser.Open();
     list.Select(static_cast<int>(listed * 2 / 3));

@@ -43,6 +43,7 @@
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_surface.h"
 #include "table_reporter.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -241,8 +242,8 @@ void ChooserChange(benchmark::State& state, Change change) {
   ChooserRun run(change, players);
   for (auto _ : state) {
     ResetWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     if (!run.Run(editors)) {
       state.SkipWithError(run.failure().c_str());
       break;

@@ -6,6 +6,7 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -17,13 +18,13 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 }
 
 bool MethodChosen() {
-  return FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) != nullptr;
+  return FindScoringMethod(ConstHeaderRecord(CurrentTournament().header).scoringMethod()) != nullptr;
 }
 
 // What the method needs of the course (Stableford: every par and the
 // stroke indexes); false after the refusal when the course lacks it.
 bool CourseReady(std::uint16_t captionCode) {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   const std::string missing = MissingCourseNeed(MethodOf(header), header);
   if (missing.empty()) return true;
   Refuse(captionCode, missing.c_str());
@@ -54,7 +55,7 @@ bool CheckScoresCommand() {
 
 bool CheckSelectedHolesCommand() {
   ReadFormIntoHeader();
-  if (MethodOf(ConstHeaderRecord(App().header)).usesSelectedHoles) return true;
+  if (MethodOf(ConstHeaderRecord(CurrentTournament().header)).usesSelectedHoles) return true;
   Refuse(kCaptionEditSelectedHoles,
          "Holes need to be selected only when playing under Peoria rules.");
   return false;

@@ -6,6 +6,7 @@
 #include "editing/draw_write.h"
 #include "editing/start_order.h"
 #include "platform/unsigned_entry.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -57,7 +58,7 @@ DrawDialog::DrawDialog(WindowHandle dialog, DrawDialogView& view, RandomSource& 
 bool DrawDialog::Open() {
   {
     const WaitCursor wait;
-    if (ReadDrawField(ConstHeaderRecord(App().header), field_) != kOk) return false;
+    if (ReadDrawField(ConstHeaderRecord(CurrentTournament().header), field_) != kOk) return false;
   }
   if (field_.players.empty()) {
     Refuse(dialog_, "Players must be defined.");

@@ -6,6 +6,7 @@
 #include "editing/playing_handicap_line.h"
 #include "platform/unsigned_entry.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/text_field_checks.h"
 
@@ -13,15 +14,15 @@ namespace vernmark {
 namespace {
 
 void OfferRememberedChoices(PlayerRecord player) {
-  const AppContext& app = App();
-  if (app.rememberedFlight != 0) player.setFlightId(app.rememberedFlight);
-  if (app.rememberedGroup != 0) player.setGroupId(app.rememberedGroup);
+  const TournamentState& tournament = CurrentTournament();
+  if (tournament.remembered.flightId != 0) player.setFlightId(tournament.remembered.flightId);
+  if (tournament.remembered.groupId != 0) player.setGroupId(tournament.remembered.groupId);
 }
 
 void RememberChoices(ConstPlayerRecord player) {
-  AppContext& app = App();
-  if (player.flightId() != 0) app.rememberedFlight = player.flightId();
-  if (player.groupId() != 0) app.rememberedGroup = player.groupId();
+  TournamentState& tournament = CurrentTournament();
+  if (player.flightId() != 0) tournament.remembered.flightId = player.flightId();
+  if (player.groupId() != 0) tournament.remembered.groupId = player.groupId();
 }
 
 int GenderButton(std::uint16_t gender) {
@@ -97,7 +98,7 @@ std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& for
 }
 
 std::string PlayingHandicapLineOf(const PlayerForm& form) {
-  return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
+  return PlayingHandicapLine(ConstHeaderRecord(CurrentTournament().header), FormGender(form), form.handicapIndex);
 }
 
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,

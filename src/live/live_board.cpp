@@ -14,6 +14,7 @@
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -96,7 +97,7 @@ std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders
 
 Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source) {
   source.orders = orders;
-  source.header = App().header;
+  source.header = CurrentTournament().header;
   source.updated = ChangedUtc(App().workingFileName);
   return ReadWorkingRecords(source.records);
 }
@@ -237,7 +238,7 @@ BoardKey CurrentBoardKey() {
   BoardKey key;
   key.fileChanges = FileChangeCount();
   key.workingFile = App().workingFile;
-  key.header = App().header;
+  key.header = CurrentTournament().header;
   return key;
 }
 

@@ -3,6 +3,7 @@
 #include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/json_text.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -113,7 +114,7 @@ std::string GroupCardJson(const GroupCard& card, const std::string& code) {
     return text + "]";
   };
   std::string json = "{\"group\":" + JsonString(card.name) + ",\"code\":" + JsonString(code) +
-                     ",\"par\":" + numbers(ConstHeaderRecord(App().header).par()) +
+                     ",\"par\":" + numbers(ConstHeaderRecord(CurrentTournament().header).par()) +
                      ",\"players\":[";
   for (std::size_t i = 0; i < card.players.size(); ++i) {
     const GroupCard::Player& p = card.players[i];

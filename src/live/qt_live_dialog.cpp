@@ -30,6 +30,7 @@
 #include "printing/qt_report_printing.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -45,7 +46,7 @@ std::uint64_t WorkingFileId() {
 
 // The header's tournament identity, 0 while it has none.
 std::uint64_t TournamentId() {
-  return ConstHeaderRecord(App().header).identity();
+  return ConstHeaderRecord(CurrentTournament().header).identity();
 }
 
 // The window's groups table: the group, its start, its code and players.

@@ -22,6 +22,7 @@
 #include "printing/qt_pdf_file_dialog.h"
 #include "printing/qt_printer_device.h"
 #include "printing/qt_select_printer_dialog.h"
+#include "tournament/current_tournament.h"
 #include "tournament/main_window_texts.h"
 #include "tournament/tournament_record.h"
 
@@ -143,7 +144,7 @@ class QtPrintJobPlatform : public PrintJobPlatform {
   std::string DocumentName() override {
     if (QWidget* mainWindow = WidgetOf(App().mainWindow))
       return ToWindows1252(mainWindow->windowTitle());
-    return MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName());
+    return MainWindowTitle(App().instanceCount, ConstHeaderRecord(CurrentTournament().header).tournamentName());
   }
 
   // "The report could not be printed to "<file>": <reason>." (or "on
@@ -160,7 +161,7 @@ class QtPrintJobPlatform : public PrintJobPlatform {
   QString ProposedFileName() const {
     const std::string caption = preview_ ? ToWindows1252(preview_->windowTitle()) : std::string();
     return FromWindows1252(
-        ProposedPdfFileName(ConstHeaderRecord(App().header).tournamentName(), caption));
+        ProposedPdfFileName(ConstHeaderRecord(CurrentTournament().header).tournamentName(), caption));
   }
 
   QPointer<QWidget> preview_;

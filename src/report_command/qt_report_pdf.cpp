@@ -15,6 +15,7 @@
 #include "printing/printer_list.h"
 #include "printing/qt_printer_device.h"
 #include "report_command/report_pdf.h"
+#include "tournament/current_tournament.h"
 #include "tournament/main_window_texts.h"
 #include "tournament/tournament_record.h"
 
@@ -94,7 +95,7 @@ class PdfFileJobPlatform : public PrintJobPlatform {
   void ProcessPendingEvents() override {}
   // The title the main window shows for this tournament.
   std::string DocumentName() override {
-    return MainWindowTitle(1, ConstHeaderRecord(App().header).tournamentName());
+    return MainWindowTitle(1, ConstHeaderRecord(CurrentTournament().header).tournamentName());
   }
   void ShowPrintFailure(const std::string& reason) override { failure_ = reason; }
 

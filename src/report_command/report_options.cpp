@@ -15,6 +15,7 @@
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -52,7 +53,7 @@ const char* ScoreSortWord(std::uint16_t primary) {
 }
 
 std::string TournamentName() {
-  return Windows1252ToUtf8(ConstHeaderRecord(App().header).tournamentName());
+  return Windows1252ToUtf8(ConstHeaderRecord(CurrentTournament().header).tournamentName());
 }
 
 // The two ways a player is named: "Last, First" and "First Last".
@@ -67,10 +68,10 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 
 void CheckReportCanRun(ReportKind report) {
   if (report == ReportKind::kScores &&
-      FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
+      FindScoringMethod(ConstHeaderRecord(CurrentTournament().header).scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
     const std::string missing = MissingCourseNeed(MethodOf(header), header);
     if (!missing.empty()) FailWithData(missing);

@@ -12,6 +12,7 @@
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -80,6 +81,7 @@ ReportSession::ReportSession(const std::string& moduleDirectory) {
   privateDirectory_ = MakePrivateDirectory();
 
   ResetAppContext();
+  ResetCurrentTournament();
   AppContext& app = App();
   app.moduleDirectory = moduleDirectory;
   app.dataDirectory = dataDirectory;
@@ -95,6 +97,7 @@ ReportSession::~ReportSession() {
   if (app.workingFile != kNoFile) (void)FileClose(app.workingFile);
   RemoveTree(privateDirectory_.substr(0, privateDirectory_.size() - 1));
   ResetAppContext();
+  ResetCurrentTournament();
 }
 
 }  // namespace vernmark

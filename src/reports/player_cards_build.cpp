@@ -16,6 +16,7 @@
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -196,7 +197,7 @@ class CardsBuilder {
 
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(CurrentTournament().header), player);
     const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
     if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
@@ -243,7 +244,7 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(CurrentTournament().header), player);
     if (PlayedAsScratch()) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }

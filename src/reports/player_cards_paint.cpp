@@ -6,6 +6,7 @@
 #include "base/app_context.h"
 #include "drawing/print_page_footer.h"
 #include "reports/report_lines.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -78,7 +79,7 @@ HoleRowTexts SplitHoleRow(const std::string& text) {
 
 int DrawReportTitle(ReportDevice& device, const DeviceRect& area, int reportWidth, int xOffset,
                     int yOffset) {
-  const std::string name = ConstHeaderRecord(App().header).tournamentName();
+  const std::string name = ConstHeaderRecord(CurrentTournament().header).tournamentName();
   if (name.empty()) return 0;
   const bool drawn = device.DrawText(name, xOffset + reportWidth / 2, area.top + yOffset,
                                      TextAlign::kCentre, area);

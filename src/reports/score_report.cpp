@@ -4,12 +4,13 @@
 #include "reports/report_lines.h"
 #include "reports/results_head.h"
 #include "reports/score_report_paint.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 
 const ScoringMethodRow& PlayedMethod() {
-  return MethodOf(ConstHeaderRecord(App().header));
+  return MethodOf(ConstHeaderRecord(CurrentTournament().header));
 }
 
 bool PlayedAsScratch() {
@@ -92,7 +93,7 @@ int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& met
 }
 
 std::vector<std::string> ScoreReport::HeadLines() const {
-  return {ResultsHeadText(ConstHeaderRecord(App().header))};
+  return {ResultsHeadText(ConstHeaderRecord(CurrentTournament().header))};
 }
 
 void ScoreReport::MeasureOnPage(ReportDevice& device) {

@@ -14,6 +14,7 @@
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -369,7 +370,7 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
   LineSink<ScoreReportLine> sink(workFile);
-  if (BuildScoreReport(orders, App().header, field, sink, widths) != kOk) return kFailed;
+  if (BuildScoreReport(orders, CurrentTournament().header, field, sink, widths) != kOk) return kFailed;
   return sink.Finish();
 }
 

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark {
@@ -30,7 +31,7 @@ ScoreOptionsDialog::ScoreOptionsDialog(WindowHandle dialog, OptionButtons& butto
     : dialog_(dialog), buttons_(buttons) {}
 
 bool ScoreOptionsDialog::Open() {
-  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(App().header));
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(CurrentTournament().header));
   buttons_.SetText(kPrimarySortButton6, method.primarySortText);
   buttons_.SetText(kSecondarySortButton3, method.secondarySortText);
   MiscRecord record;

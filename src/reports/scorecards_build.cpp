@@ -6,6 +6,7 @@
 #include "base/app_context.h"
 #include "reports/card_strokes.h"
 #include "reports/start_groups.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -16,7 +17,7 @@ class CardWriter {
 
   // One card of the group's texts and its players (one to four).
   Status Card(const StartGroup* group, const StartPlayer* const* players, std::size_t count) {
-    const ConstHeaderRecord header(App().header);
+    const ConstHeaderRecord header(CurrentTournament().header);
     const RecordNumber start = sink_.written() + 1;
     ScorecardLine line;
     line.setLineType(ScorecardLine::kCardHead);

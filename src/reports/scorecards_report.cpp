@@ -6,6 +6,7 @@
 #include "drawing/print_page_footer.h"
 #include "reports/player_cards_paint.h"
 #include "reports/scorecard_lines.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -25,7 +26,7 @@ PreviewParameters ScorecardsReport::parameters() const {
 }
 
 Status ScorecardsReport::Build(FileHandle workFile) {
-  course_ = CardCourseOf(App().header);
+  course_ = CardCourseOf(CurrentTournament().header);
   return BuildScorecards(cardsFor_, workFile, build_);
 }
 

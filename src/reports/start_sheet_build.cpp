@@ -7,6 +7,7 @@
 #include "reports/results_head.h"
 #include "reports/start_groups.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -27,7 +28,7 @@ Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build) {
   StartField field;
   if (ReadStartField(field) != kOk) return kFailed;
   build.withoutGroup = static_cast<unsigned>(field.withoutGroup.size());
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
 
   LineSink<StartSheetLine> sink(workFile);
   auto put = [&](const StartSheetLine& line) {

@@ -3,14 +3,15 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/score_display.h"
+#include "tournament/current_tournament.h"
 #include "tournament/text_field_checks.h"
 
 namespace vernmark {
 
-CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(App().header).par()) {}
+CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(CurrentTournament().header).par()) {}
 
 CourseParForm CourseParEditor::Form() const {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header)};
 }
 
@@ -31,13 +32,13 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
   }
   // The ratings are checked and stored on a copy, so that a refusal leaves
   // the header exactly as it was.
-  TournamentRecord edited = App().header;
+  TournamentRecord edited = CurrentTournament().header;
   const HeaderRecord header(edited);
   const OkOutcome ratings = StoreCourseRatings(dialog, form.ratings, header);
   if (!ratings.endDialog) return ratings;
   header.setCourseName(form.courseName);
   header.setPar(ReadHoleFields(form.par));
-  App().header = edited;
+  CurrentTournament().header = edited;
   return OkEndsDialog();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_context.h"
 #include "scoring/score_display.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 
@@ -22,7 +23,7 @@ OpenedCard& Opened() {
 }  // namespace
 
 ScoreEntryForm LoadScoreEntryForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   const ConstPlayerRecord player(EditBuffer());
   const std::uint16_t method = header.scoringMethod();
   Opened() = {player.id(), player.scores()};
@@ -36,7 +37,7 @@ ScoreEntryForm LoadScoreEntryForm() {
 }
 
 std::string ScoreEntryStatusText() {
-  return ScoreStatusLine(ConstHeaderRecord(App().header), ConstPlayerRecord(EditBuffer()));
+  return ScoreStatusLine(ConstHeaderRecord(CurrentTournament().header), ConstPlayerRecord(EditBuffer()));
 }
 
 std::string ScoreFieldChanged(int controlId, const std::string& text) {

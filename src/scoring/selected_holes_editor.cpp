@@ -5,6 +5,7 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/selected_holes_check.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -24,15 +25,15 @@ HoleArray SelectionOf(const HoleChecks& checks) {
 }  // namespace
 
 SelectedHolesForm LoadSelectedHolesForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   return {header.courseName(), HoleFieldTexts(header.par()), ChecksOf(header.selectedHoles())};
 }
 
 bool SelectedHolesOk(WindowHandle dialog, const HoleChecks& selected) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setSelectedHoles(SelectionOf(selected));
   for (const SelectedHolesWarning& warning :
-       SelectedHolesWarnings(ConstHeaderRecord(App().header))) {
+       SelectedHolesWarnings(ConstHeaderRecord(CurrentTournament().header))) {
     const int answer = ShowMessage(dialog, kCaptionEditSelectedHoles,
                                    kBoxIconInformation | kBoxOkCancel, "%s", warning.text.c_str());
     if (answer != kIdOk) return false;

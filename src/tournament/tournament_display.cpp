@@ -1,6 +1,7 @@
 #include "tournament/tournament_display.h"
 
 #include "base/app_context.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/main_window_texts.h"
 #include "tournament/tournament_record.h"
@@ -23,7 +24,7 @@ NoDisplay noDisplay;
 TournamentDisplay* installedDisplay = nullptr;
 
 void StoreNameField() {
-  HeaderRecord(App().header)
+  HeaderRecord(CurrentTournament().header)
       .setTournamentName(CurrentDisplay().NameFieldText().substr(0, kMaxTextLength));
 }
 
@@ -38,7 +39,7 @@ void InstallDisplay(TournamentDisplay* display) {
 }
 
 void ReadFormIntoHeader() {
-  TournamentRecord& header = App().header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   SetTournamentSignature(header);
   StoreNameField();
@@ -53,7 +54,7 @@ void NameFieldChanged() {
 
 void ShowWindowTitle() {
   CurrentDisplay().SetTitle(
-      MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName()));
+      MainWindowTitle(App().instanceCount, ConstHeaderRecord(CurrentTournament().header).tournamentName()));
 }
 
 void ShowCountsLine() {
@@ -61,7 +62,7 @@ void ShowCountsLine() {
 }
 
 void ShowHeaderInForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
 }
 

@@ -9,6 +9,7 @@
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
@@ -172,27 +173,27 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
     app.workingFileName.clear();
     return kFailed;
   }
-  app.header = header;
+  CurrentTournament().header = header;
   // Record 1 may hold the identity of a copy written through it; the
   // tournament's own is the owner file's.
   TakeTournamentIdentity(file.identity);
-  if (ConstHeaderRecord(app.header).identity() != 0) {
-    HeaderRecord(app.header).setIdentity(app.tournamentIdentity);
+  if (ConstHeaderRecord(CurrentTournament().header).identity() != 0) {
+    HeaderRecord(CurrentTournament().header).setIdentity(CurrentTournament().tournamentIdentity);
   }
-  app.tournamentFileName.clear();
-  app.knownTournamentFile.clear();
-  app.knownTournamentName.clear();
-  app.knownTournamentIdentity = 0;
+  CurrentTournament().tournamentFileName.clear();
+  CurrentTournament().knownTournamentFile.clear();
+  CurrentTournament().knownTournamentName.clear();
+  CurrentTournament().knownTournamentIdentity = 0;
   if (!file.owner.tournamentFile.empty()) {
-    app.tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
+    CurrentTournament().tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
     if (file.owner.savedNameKnown) {
-      app.knownTournamentFile = app.tournamentFileName;
-      app.knownTournamentName = file.owner.savedName;
-      if (file.owner.savedIdentityKnown) app.knownTournamentIdentity = file.owner.identity;
+      CurrentTournament().knownTournamentFile = CurrentTournament().tournamentFileName;
+      CurrentTournament().knownTournamentName = file.owner.savedName;
+      if (file.owner.savedIdentityKnown) CurrentTournament().knownTournamentIdentity = file.owner.identity;
     }
   }
-  app.rememberedFlight = 0;
-  app.rememberedGroup = 0;
+  CurrentTournament().remembered.flightId = 0;
+  CurrentTournament().remembered.groupId = 0;
   ShowWindowTitle();
   ShowHeaderInForm();
   // A count that fails has shown its message; the tournament is current

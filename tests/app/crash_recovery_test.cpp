@@ -15,6 +15,7 @@
 #include "support/core_fixture.h"
 #include "support/form_display.h"
 #include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -141,7 +142,7 @@ TEST_F(CrashRecoveryTest, TheCardsOfAKilledInstanceAreRecoveredAndSaved) {
   EXPECT_EQ(lastChanged_[0].rfind("Last changed on ", 0), 0u) << lastChanged_[0];
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_EQ(App().tournamentFileName, saved);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, saved);
   EXPECT_EQ(display_.name, "Spring Open");
   EXPECT_EQ(display_.method, kScratch);
   EXPECT_EQ(display_.title, "Vernmark - Spring Open");
@@ -179,7 +180,7 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
                 "A new tournament that was never saved"}));
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
   EXPECT_TRUE(PathIsThere(Temp("00000001.TMP")));  // the one declined stays

@@ -8,6 +8,7 @@
 #include "records/data_paths.h"
 #include "support/form_display.h"
 #include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -78,7 +79,7 @@ TEST_F(RestoreReloadTest, TheOpenTournamentIsLoadedAgainFromTheRestoredFile) {
     host_.Expect("Vernmark", kSaveQuestion, answer).Expect("Restore Data", kRestored);
     EXPECT_EQ(Restore(), DialogOutcome::kEnds);
     EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), backup);
-    EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+    EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
     EXPECT_EQ(display_.name, "Spring Open");
     EXPECT_EQ(HandicapInWorkingFile(), 20);
     EXPECT_TRUE(ExitSaveCheck());  // no box: nothing differs from the restored file
@@ -98,7 +99,7 @@ TEST_F(RestoreReloadTest, WhenTheRestoredFileHoldsAnotherTournamentANewOneStarts
   const Bytes backup = ReadAllBytes(FolderA("VRNT0001.DAT"));
   host_.Expect("Vernmark", kSaveQuestion, kIdNo).Expect("Restore Data", kRestored);
   EXPECT_EQ(Restore(), DialogOutcome::kEnds);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "");
   RecordCount records = 1;
   ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, records), kOk);
@@ -116,7 +117,7 @@ TEST_F(RestoreReloadTest, ATournamentNeverSavedStaysOpenAsItIs) {
   display_.name = "Autumn Cup";
   host_.Expect("Restore Data", kRestored);
   EXPECT_EQ(Restore(), DialogOutcome::kEnds);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "Autumn Cup");
   EXPECT_EQ(HandicapInWorkingFile(), 7);
 }

@@ -12,6 +12,7 @@
 #include "editing/editing_fixture.h"
 #include "editing/text_record_editor.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -242,7 +243,7 @@ TEST_F(DrawDialogTest, AFailureAtAnyStepIsToldAndTheNextDrawIsWhole) {
   const Bytes start = WorkingFileBytes();
   auto draw = [this] {
     DrawField field;
-    if (ReadDrawField(ConstHeaderRecord(App().header), field) != kOk) return kFailed;
+    if (ReadDrawField(ConstHeaderRecord(CurrentTournament().header), field) != kOk) return kFailed;
     SeededRandomSource random(4);
     DrawChoice choice;
     choice.groupSize = 2;  // six groups: three taken over, three new

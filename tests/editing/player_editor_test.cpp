@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/editing_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -199,8 +200,8 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 3);
   EXPECT_EQ(Buffer().groupId(), 2);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   OpenEditor(0);
   EXPECT_EQ(flights_.SelectedEntry(), "B");
@@ -214,7 +215,7 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(0);
   ASSERT_TRUE(PressOk(1, form).endDialog);
   EXPECT_EQ(Buffer().groupId(), 4);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   // A new player stored without a choice keeps what was remembered.
   form = OpenEditor(0);
@@ -223,8 +224,8 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(kNoSelection);
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 0);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 }
 
 TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {

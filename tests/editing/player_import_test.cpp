@@ -15,6 +15,7 @@
 #include "editing/text_record_editor.h"
 #include "records/system_calls.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -491,27 +492,27 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
       csv += "\"" + std::string(r.flight) + "\"\n";
     }
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     Import(csv);
     EXPECT_EQ(plan_.steps.size(), c.rows.size());
     EXPECT_EQ(plan_.newGroups, c.newGroups);
     EXPECT_EQ(plan_.newFlights, c.newFlights);
     const Bytes imported = WorkingFileBytes();
-    const std::uint16_t importedFlight = App().rememberedFlight;
-    const std::uint16_t importedGroup = App().rememberedGroup;
+    const std::uint16_t importedFlight = CurrentTournament().remembered.flightId;
+    const std::uint16_t importedGroup = CurrentTournament().remembered.groupId;
 
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     EditorPath editors;
     for (const Row& r : c.rows) {
       editors.EnterRow(r.first, r.last, r.gender, r.handicap, r.group, r.flight);
     }
     EXPECT_EQ(imported, WorkingFileBytes());
-    EXPECT_EQ(importedFlight, App().rememberedFlight);
-    EXPECT_EQ(importedGroup, App().rememberedGroup);
-    EXPECT_NE(App().rememberedGroup, 0);
+    EXPECT_EQ(importedFlight, CurrentTournament().remembered.flightId);
+    EXPECT_EQ(importedGroup, CurrentTournament().remembered.groupId);
+    EXPECT_NE(CurrentTournament().remembered.groupId, 0);
   }
 }
 
@@ -529,8 +530,8 @@ TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
     for (const bool quick : {false, true}) {
       SCOPED_TRACE(std::string(closed ? "closed" : "open") + (quick ? ", quick form" : ""));
       RestoreWorkingFile(field);
-      App().rememberedFlight = 0;
-      App().rememberedGroup = 0;
+      CurrentTournament().remembered.flightId = 0;
+      CurrentTournament().remembered.groupId = 0;
       if (closed) {
         ASSERT_EQ(FileClose(App().workingFile), kOk);
       }

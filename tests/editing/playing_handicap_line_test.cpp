@@ -4,6 +4,7 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/player_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(PlayingHandicapLineTest, ShowsThePlayingHandicapOfTheTypedIndexOrWhyThere
       {"text that is no index", 0, 0, true, kPlayerMaleButton, "12.4.",
        "Playing handicap: none (not a Handicap Index)"},
   };
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setAllowance(95);

@@ -11,6 +11,7 @@
 #include "editing/player_editor.h"
 #include "editing/text_record_editor.h"
 #include "editing_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -145,8 +146,8 @@ class QuickFormsDifferentialTest : public EditingTest {
     AppContext& app = App();
     app.workingFileName = side.fileName;
     app.workingFile = side.file;
-    app.rememberedFlight = side.rememberedFlight;
-    app.rememberedGroup = side.rememberedGroup;
+    CurrentTournament().remembered.flightId = side.rememberedFlight;
+    CurrentTournament().remembered.groupId = side.rememberedGroup;
     EditBuffer() = side.editBuffer;
     if (step.closedFirst) {
       EXPECT_EQ(FileClose(app.workingFile), kOk);
@@ -155,8 +156,8 @@ class QuickFormsDifferentialTest : public EditingTest {
     host_.clear();
     Seen seen = PlayHere(step);
     side.file = app.workingFile;
-    side.rememberedFlight = app.rememberedFlight;
-    side.rememberedGroup = app.rememberedGroup;
+    side.rememberedFlight = CurrentTournament().remembered.flightId;
+    side.rememberedGroup = CurrentTournament().remembered.groupId;
     side.editBuffer = EditBuffer();
     SetQuickFormsEnabled(true);
     return seen;
@@ -308,8 +309,8 @@ TEST_F(QuickFormsDifferentialTest, DebugAndTraceModeShowEveryRecordOperation) {
       std::filesystem::remove(App().traceFile);
       App().workingFileName = sides_[0].fileName;
       ASSERT_EQ(FileOpen(sides_[0].fileName, App().workingFile, kOpenReadWrite), kOk);
-      App().rememberedFlight = 0;
-      App().rememberedGroup = 0;
+      CurrentTournament().remembered.flightId = 0;
+      CurrentTournament().remembered.groupId = 0;
       App().debugMode = debug;
       App().traceMode = !debug;
       SetQuickFormsEnabled(allowed);

@@ -9,6 +9,7 @@
 #include "editing/player_editor.h"
 #include "editing/text_record_editor.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -300,7 +301,7 @@ class ScoreModeTest : public SelectionControllerTest {
  protected:
   void SetUp() override {
     SelectionControllerTest::SetUp();
-    HeaderRecord(App().header).setScoringMethod(kScratch);
+    HeaderRecord(CurrentTournament().header).setScoringMethod(kScratch);
     AppendPlayer(1, "Al", "Adams");
     AppendPlayer(2, "Bo", "Brown");
   }

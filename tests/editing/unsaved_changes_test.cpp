@@ -3,6 +3,7 @@
 #include "editing/draw.h"
 #include "editing/draw_write.h"
 #include "editing/editing_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_fixture.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -49,7 +50,7 @@ TEST_F(UnsavedChangesTest, AKeptDrawMakesTheTournamentUnsaved) {
   ASSERT_EQ(ChangesNotSaved(), 0);
 
   DrawField field;
-  ASSERT_EQ(ReadDrawField(ConstHeaderRecord(App().header), field), kOk);
+  ASSERT_EQ(ReadDrawField(ConstHeaderRecord(CurrentTournament().header), field), kOk);
   SeededRandomSource random(3);
   const std::vector<DrawnGroup> groups = DrawGroups(field, {}, random);
   ASSERT_EQ(WriteDraw(field, PlanDraw(field, groups, {})), kOk);

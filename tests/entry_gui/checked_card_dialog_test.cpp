@@ -6,6 +6,7 @@
 #include "entry_gui_fixture.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -14,7 +15,7 @@ namespace {
 class CheckedCardDialog : public EntryDialogTest {};
 
 TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
-  HeaderRecord(App().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
   PlayerRecord(EditBuffer()).setLastName("Cole");
   struct Step {
     bool tick;

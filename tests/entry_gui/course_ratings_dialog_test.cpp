@@ -9,6 +9,7 @@
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_ratings.h"
 #include "scoring/qt_course_par_dialog.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -20,7 +21,7 @@ QLineEdit* Field(QDialog& dialog, int id) {
 }
 
 TEST_F(CourseRatingsDialog, ShowsTheHeadersRatingsAndOkStoresTheTypedOnes) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setAllowance(95);

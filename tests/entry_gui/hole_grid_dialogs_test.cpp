@@ -17,6 +17,7 @@
 #include "scoring/qt_selected_holes_dialog.h"
 #include "scoring/score_entry_editor.h"
 #include "scoring/selected_holes_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -56,7 +57,7 @@ void Retype(QLineEdit* field, const QString& text) {
 class EntryHoleGrids : public EntryDialogTest {
  protected:
   void SetUpHeader(std::uint16_t method, const HoleArray& selected = {}) {
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setScoringMethod(method);
     header.setCourseName("Pine Valley");
     header.setPar(kCoursePar);
@@ -84,7 +85,7 @@ TEST_F(EntryHoleGrids, ParTotalFollowsTypingAndOnlyOkChangesTheHeadersPars) {
     Click(dialog, kCancelButton);
   });
   RunCourseParDialog(nullptr);
-  EXPECT_EQ(ConstHeaderRecord(App().header).par(), kCoursePar);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), kCoursePar);
 
   InNextDialog([](QDialog& dialog) {
     Retype(Hole(dialog, 18), "3");
@@ -93,7 +94,7 @@ TEST_F(EntryHoleGrids, ParTotalFollowsTypingAndOnlyOkChangesTheHeadersPars) {
   RunCourseParDialog(nullptr);
   HoleArray expected = kCoursePar;
   expected[17] = 3;
-  EXPECT_EQ(ConstHeaderRecord(App().header).par(), expected);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), expected);
 }
 
 TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
@@ -188,7 +189,7 @@ TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {
     EXPECT_FALSE(dialog.isVisible());
   });
   RunSelectedHolesDialog(nullptr);
-  EXPECT_EQ(ConstHeaderRecord(App().header).selectedHoles(), kPeoriaHoles);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).selectedHoles(), kPeoriaHoles);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editing/qt_entity_editors.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using PlayerIndexEditor = EntryDialogTest;
 
 TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHandicapLine) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setCourseRating(kFemale, 734);  // the women's slope is missing

@@ -8,6 +8,7 @@
 #include "base/app_context.h"
 #include "fuzz_support.h"
 #include "scoring/score_computation.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_catalogue.h"
@@ -32,7 +33,7 @@ void UseRecordsOfKind(char kind, std::int32_t count) {
     (void)FindFlightById(player.flightId(), found);
     (void)FindGroupById(player.groupId(), found);
     PlayerDisplayName(player);
-    ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    ComputePlayerResult(ConstHeaderRecord(CurrentTournament().header), player);
   }
 }
 

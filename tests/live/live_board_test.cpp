@@ -8,6 +8,7 @@
 #include "reports/report_fixture.h"
 #include "records/misc_file.h"
 #include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 #include "tournament/working_store.h"
 
 namespace vernmark::testing {
@@ -109,7 +110,7 @@ TEST_F(LiveBoardTest, IsBuiltInMemoryWithNoWorkFile) {
 
 TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   SetHeader("Bogey Day", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -137,7 +138,7 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
 // handicap; a card with a hole unscored is placed after the complete card
 // of its score.
 TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray fours{};
   fours.fill(4);
   header.setPar(fours);
@@ -186,7 +187,7 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
       {kParBogey, {}, "result"},
   };
   for (const Case& c : cases) {
-    HeaderRecord(App().header).setScoringMethod(c.method);
+    HeaderRecord(CurrentTournament().header).setScoringMethod(c.method);
     LiveBoard board;
     ASSERT_EQ(BuildLiveBoard(c.orders, board), kOk);
     EXPECT_EQ(board.ranking, c.ranking) << c.method << " " << c.orders.primarySort;
@@ -209,7 +210,7 @@ TEST_F(LiveBoardTest, KeyChangesWithEveryWriteAndTheHeaderButNotWithAReading) {
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, 2), kOk);
   EXPECT_FALSE(CurrentBoardKey() == before);
   const BoardKey written = CurrentBoardKey();
-  HeaderRecord(App().header).setScoringMethod(kScratch);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kScratch);
   EXPECT_FALSE(CurrentBoardKey() == written);
   // The report's options are a misc write.
   const BoardKey header = CurrentBoardKey();

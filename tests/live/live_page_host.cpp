@@ -43,6 +43,7 @@
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "records/record_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace {
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return 1;
 
   RecordNumber next = 1;
-  TournamentRecord& header = app.header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   HeaderRecord(header).setTournamentName("Spring Cup");
   HeaderRecord(header).setScoringMethod(method);

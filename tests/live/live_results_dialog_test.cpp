@@ -23,6 +23,7 @@
 #include "live/qt_live_server.h"
 #include "platform/qt_template_surface.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(LiveResultsDialogTest, ShowsTheGroupsInStartOrderAndRenewsTheSelectedCode
 // header; a tournament getting its first identity stays open.
 TEST_F(LiveResultsDialogTest, StopsWhenAnotherTournamentIsOpen) {
   auto setIdentity = [](std::uint8_t first) {
-    App().header.bytes[HeaderRecord::kIdentityOffset] = first;
+    CurrentTournament().header.bytes[HeaderRecord::kIdentityOffset] = first;
   };
   const std::string path = App().workingFileName;
   struct Case {

@@ -10,6 +10,7 @@
 #include "live/wrong_code_limit.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_identity.h"
 #include "reports/report_fixture.h"
 #include "scoring/score_entry_editor.h"
@@ -238,7 +239,7 @@ TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);  // VRNT0000
   host.Expect("Copy Tournament", "New tournament \"Autumn Cup\" has been created.");
-  ASSERT_EQ(CopyTournament(&mainWindow_, App().header, "Autumn Cup"), kOk);  // VRNT0001
+  ASSERT_EQ(CopyTournament(&mainWindow_, CurrentTournament().header, "Autumn Cup"), kOk);  // VRNT0001
 
   ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 6}), kOk);
   host.duringNextBox = [] { ASSERT_EQ(QueueScore({"AAAABBBB", 1, 3, 5}), kOk); };

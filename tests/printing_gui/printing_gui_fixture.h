@@ -34,6 +34,7 @@
 #include "support/core_fixture.h"
 #include "support/file_dialog_helper.h"
 #include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -234,7 +235,7 @@ class PrintingGuiTest : public CoreTest {
       ownHomeFolder_.emplace(dir_.path() + "home");
       home_ = ownHomeFolder_->path();
     }
-    HeaderRecord(App().header).setTournamentName("Spring Open");
+    HeaderRecord(CurrentTournament().header).setTournamentName("Spring Open");
     mainWindow_.setWindowTitle("Vernmark - Spring Open");
     App().mainWindow = &mainWindow_;
     preview_ = new QDialog(&mainWindow_);

@@ -12,6 +12,7 @@
 #include "printing/printer_list.h"
 #include "printing/qt_printer_setup.h"
 #include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       const std::string longName = std::string(name.last) + ", " + name.first;
       SCOPED_TRACE(longName + (sheet == QPageSize::A4 ? " on A4" : " on Letter"));
       NewTournament("Saturday Stableford", kStableford);
-      const HeaderRecord header(App().header);
+      const HeaderRecord header(CurrentTournament().header);
       header.setCourseName("Vernmark Links");
       header.setAllowance(95);
       HoleArray fours{};
@@ -186,7 +187,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       header.setPar(fours);
       header.setStrokeIndexes(kMale,
                               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-      TournamentRecord stored = App().header;
+      TournamentRecord stored = CurrentTournament().header;
       ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
       AddGroup(1, "Hole 10B");
       AddFlight(1, "Gold");

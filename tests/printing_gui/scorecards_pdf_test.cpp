@@ -13,6 +13,7 @@
 #include "printed_report_fixture.h"
 #include "printing/qt_start_reports.h"
 #include "reports/scorecard_options.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_display.h"
 
 namespace vernmark::testing {
@@ -40,7 +41,7 @@ class ScorecardsPdfTest : public PrintedReportTest {
   // Five groups of four under Stableford, with pars and stroke indexes:
   // five cards, three pages.
   void SetCourse() {
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setScoringMethod(kStableford);
     header.setCourseName("Old Links");
     header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 4, 5});
@@ -200,7 +201,7 @@ TEST_F(ScorecardsPdfTest, TwoCardsToAPageOnA4AndOnLetterNothingCut) {
 
 TEST_F(ScorecardsPdfTest, WhileLiveResultsRunEachCardCarriesItsEntryCodeAndQrCode) {
   SetCourse();
-  HeaderRecord(App().header)
+  HeaderRecord(CurrentTournament().header)
       .setStrokeIndexes(kFemale, {5, 13, 9, 1, 3, 15, 17, 11, 7, 6, 14, 10, 2, 4, 16, 18, 12, 8});
   TournamentRecord record;
   record.setKind(kGroupKind);

@@ -24,6 +24,7 @@
 #include "reports/player_list_build.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 
 extern char** environ;
@@ -545,14 +546,14 @@ namespace {
 // the step that decided each tie.
 TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   Tournament("Medal Day", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray fours{};
   fours.fill(4);
@@ -595,12 +596,12 @@ TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
 // net order.
 TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
   Tournament("Bogey Day", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray fours{};
   fours.fill(4);
@@ -645,13 +646,13 @@ TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
 // Stableford without pars is refused for them.
 TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
   Tournament("Results Day", kHandicap);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray fours{};
   fours.fill(4);
   header.setPar(fours);
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray blank = fours;
   blank[0] = 8;
@@ -682,7 +683,7 @@ TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
 
   Tournament("Points Day", kStableford);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  stored = App().header;
+  stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   AddPlayer({.last = "Ames", .scores = fours});
   SaveAs(23);

@@ -9,6 +9,7 @@
 #include "reports/score_report.h"
 #include "reports/score_report_build.h"
 #include "scoring/countback.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(CountbackReportTest, AnIncompleteCardComesAfterTheCompleteCardsOfItsScore
   }
 
   SetHeader("Spring Cup", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -126,7 +127,7 @@ TEST_F(CountbackReportTest, AnIncompleteCardComesAfterTheCompleteCardsOfItsScore
 // the handicap, so a plus handicap never puts him first; he comes last,
 // without a place when countback gives places.
 TEST_F(CountbackReportTest, APlayerWithoutAScoreComesLastWhateverHisHandicap) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -154,7 +155,7 @@ TEST_F(CountbackReportTest, NetCountbackKeepsHalfTheHandicapExact) {
 
 TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
   SetHeader("Spring Cup", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -176,7 +177,7 @@ TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
 
 TEST_F(CountbackReportTest, ParBogeyOrdersByTheResultAndBreaksTiesOnTheHoleResults) {
   SetHeader("Spring Cup", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);

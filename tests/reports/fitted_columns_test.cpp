@@ -12,6 +12,7 @@
 #include "reports/column_layout.h"
 #include "reports/results_head.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -90,12 +91,12 @@ class FittedScores : public PreviewTest<ScoreReport> {
  protected:
   void AddDay(const std::string& first, const std::string& last) {
     NewTournament("Saturday Stableford", kStableford);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     HoleArray fours{};
     fours.fill(4);
     header.setPar(fours);
     header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
     AddGroup(1, "Blue Course Tees");
     AddFlight(1, "Championship");

@@ -12,6 +12,7 @@
 #include "reports/player_cards_build.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -29,8 +30,8 @@ class ReportQuickFormsTest : public ReportTest {
     lastPlayerId_ = 0;
     const std::uint16_t methods[] = {kScratch, kHandicap, kPeoriaRules, kCallawayRules};
     SetHeader("Spring Cup", methods[random() % std::size(methods)]);
-    HeaderRecord(App().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
-    HeaderRecord(App().header)
+    HeaderRecord(CurrentTournament().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
+    HeaderRecord(CurrentTournament().header)
         .setPar(Holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}));
     const int groups = static_cast<int>(random() % 4);
     const int flights = static_cast<int>(random() % 4);

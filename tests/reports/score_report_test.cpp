@@ -12,6 +12,7 @@
 #include "reports/score_report.h"
 #include "reports/score_report_options.h"
 #include "reports/score_report_paint.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(ScorePreview, DrawsEachLineInItsColumnsEachBlocksNameAboveItAndNothingFor
 
 TEST_F(ScorePreview, UnderParBogeyTheResultTakesTheNetColumnWithItsSign) {
   SetHeader("Spring Cup", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);

@@ -22,6 +22,7 @@
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
 #include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -142,7 +143,7 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
 }
 
 TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
-  HeaderRecord(App().header).setScoringMethod(kParBogey);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kParBogey);
   InNextDialog([](QDialog& options) {
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1153)->text(), "Sort by res&ult");
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1156)->text(), "Sort by resul&t");

@@ -5,6 +5,7 @@
 #include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using CourseParEditorTest = CoreTest;
 
 HeaderRecord Header() {
-  return HeaderRecord(App().header);
+  return HeaderRecord(CurrentTournament().header);
 }
 
 TEST_F(CourseParEditorTest, ANewTournamentOpensBlankAndTheTotalFollowsTyping) {

@@ -6,6 +6,7 @@
 #include "sample_cards.h"
 #include "scoring/course_par_editor.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using CourseRatingsTest = CoreTest;
 
 HeaderRecord Header() {
-  return HeaderRecord(App().header);
+  return HeaderRecord(CurrentTournament().header);
 }
 
 HoleTexts Numbered(std::initializer_list<int> values) {
@@ -58,10 +59,10 @@ TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
 
 TEST_F(CourseRatingsTest, OkWithNothingChangedLeavesTheHeaderBytesAsTheyWere) {
   Header().setPar(sample::kCoursePar);
-  const TournamentRecord before = App().header;
+  const TournamentRecord before = CurrentTournament().header;
   CourseParEditor editor;
   ASSERT_EQ(editor.Ok(nullptr, editor.Form()), OkEndsDialog());
-  EXPECT_EQ(App().header, before);  // allowance 0 shown as 100 stays 0
+  EXPECT_EQ(CurrentTournament().header, before);  // allowance 0 shown as 100 stays 0
 }
 
 TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored) {
@@ -115,14 +116,14 @@ TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored)
     std::string message = c.message;
     if (message == "Men's" || message == "Women's") message += ratingMessage;
     SCOPED_TRACE(message);
-    const TournamentRecord before = App().header;
+    const TournamentRecord before = CurrentTournament().header;
     CourseParEditor editor;
     CourseParForm form = editor.Form();
     form.courseName = "Changed";
     form.ratings = c.ratings;
     host_.Expect("Edit Course / Par", message);
     EXPECT_EQ(editor.Ok(nullptr, form), OkKeepsOpen(c.focus));
-    EXPECT_EQ(App().header, before);
+    EXPECT_EQ(CurrentTournament().header, before);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -25,7 +26,7 @@ class ScoreEntryEditorTest : public CoreTest {
     Player().setScores(sample::kPlayerAScores);
     Player().setHandicap(18);
   }
-  static HeaderRecord Header() { return HeaderRecord(App().header); }
+  static HeaderRecord Header() { return HeaderRecord(CurrentTournament().header); }
   static PlayerRecord Player() { return PlayerRecord(EditBuffer()); }
 };
 

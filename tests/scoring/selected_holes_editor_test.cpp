@@ -8,6 +8,7 @@
 #include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(SelectedHolesEditorTest, OkAsksTheWarningsInOrderAndEachCancelGoesBackToT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host_.clear();
-    HeaderRecord header(App().header);
+    HeaderRecord header(CurrentTournament().header);
     header.setPar(c.par);
     header.setSelectedHoles(sample::kPeoriaSelection);
     for (const auto& [text, answer] : c.answers) host_.Expect("Edit Selected Holes", text, answer);
@@ -81,7 +82,7 @@ TEST_F(SelectedHolesEditorTest, OkAsksTheWarningsInOrderAndEachCancelGoesBackToT
 }
 
 TEST_F(SelectedHolesEditorTest, TheDialogShowsTheCourseTheParsAndEveryNonZeroWordAsChecked) {
-  HeaderRecord header(App().header);
+  HeaderRecord header(CurrentTournament().header);
   header.setCourseName("Old Links");
   header.setPar(sample::WithHole(sample::kCoursePar, 2, 0));
   header.setSelectedHoles(sample::WithHole(sample::WithHole(HoleArray{}, 1, 1), 18, 7));

@@ -7,6 +7,7 @@
 #include "printing/printer_selection.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
@@ -19,6 +20,7 @@ namespace vernmark::testing {
 
 void ResetRunState() {
   ResetAppContext();
+  ResetCurrentTournament();
   EditBuffer() = TournamentRecord{};
   Counts() = RecordCounts{};
   PrintJob() = PrintJobState{};

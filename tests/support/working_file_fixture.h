@@ -12,6 +12,7 @@
 #include "records/record_file.h"
 #include "support/core_fixture.h"
 #include "support/temp_dir.h"
+#include "tournament/current_tournament.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 
@@ -100,7 +101,7 @@ class WorkingFileTest : public CoreTest {
 
   // The header as the tournament holds it in memory and as record 1.
   void StoreHeader(const TournamentRecord& header) {
-    App().header = header;
+    CurrentTournament().header = header;
     WriteWorkingRecord(header, 1);
   }
 

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "records/misc_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -69,7 +70,7 @@ TEST_F(FailureRecoveryTest, OnlyATournamentFilesOwnNameIsRememberedFromTheMiscFi
     SCOPED_TRACE(c.text);
     Remember(c.text);
     ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-    EXPECT_EQ(App().tournamentFileName, c.reopened);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, c.reopened);
   }
 
   // Delete Tournament after a pattern was remembered deletes nothing.
@@ -84,9 +85,9 @@ TEST_F(FailureRecoveryTest, OnlyATournamentFilesOwnNameIsRememberedFromTheMiscFi
 TEST_F(FailureRecoveryTest, WithNoMiscFileNothingIsRememberedEvenWhenNoneCanBeMade) {
   // Nothing is read, so nothing has to be created in a data directory that
   // may take no file.
-  App().tournamentFileName = "left from before";
+  CurrentTournament().tournamentFileName = "left from before";
   ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_TRUE(DataFiles().empty());
   EXPECT_TRUE(host_.boxes().empty());
 }
@@ -111,14 +112,14 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   });
   std::filesystem::remove(Data("VRNT0001.DAT"));
   host_.clear();
-  App().tournamentFileName.clear();
+  CurrentTournament().tournamentFileName.clear();
   host_.Expect("System Error", "Cannot access file.");
   sys::Faults::FailAtCall(inSave);
   EXPECT_EQ(SaveTournament(isNew), kFailed);
   sys::Faults::Reset();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), saved);
   EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"});
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
 }
 
 TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) {
@@ -134,7 +135,7 @@ TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) 
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), others);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
 
   // The same for Copy Tournament; a taken number whose file holds the copy's
@@ -142,7 +143,7 @@ TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) 
   sys::Faults::RunBeforeCall("LinkNewName", [this] { WriteTournamentFile(3, "Copy Cup"); });
   int dialog = 0;
   host_.Expect("Copy Tournament", "Duplicate tournament name.");
-  EXPECT_EQ(CopyTournament(&dialog, App().header, "Copy Cup"), kFailed);
+  EXPECT_EQ(CopyTournament(&dialog, CurrentTournament().header, "Copy Cup"), kFailed);
   EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT", "VRNT0001.DAT", "VRNT0002.DAT",
                                                    "VRNT0003.DAT"}));
   EXPECT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0003.DAT"), 1)).tournamentName(), "Copy Cup");
@@ -183,11 +184,11 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
     sys::Faults::FailAtCall(call);
     EXPECT_EQ(LoadTournament(Data("VRNT0005.DAT")), kFailed);
     sys::Faults::Reset();
-    EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), step.name);
+    EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), step.name);
     EXPECT_EQ(display_.name, step.name);
     EXPECT_EQ(display_.title,
               "Vernmark - " + (step.newTournament ? std::string("[new tournament]") : step.name));
-    EXPECT_EQ(App().tournamentFileName, step.file);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, step.file);
     EXPECT_EQ(WorkingBytes(), step.newTournament ? Bytes{} : step.workingIsClub ? club : spring);
 
     // The next save stores the tournament shown, into its own file.
@@ -196,11 +197,11 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
     std::uint16_t isNew = 0;
     ASSERT_EQ(SaveTournament(isNew), kOk);
     host_.AnswerUnscripted(0);
-    EXPECT_EQ(ReadAllBytes(App().tournamentFileName), WorkingBytes());
+    EXPECT_EQ(ReadAllBytes(CurrentTournament().tournamentFileName), WorkingBytes());
     if (!step.workingIsClub) {
       EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), club);
     }
-    if (step.newTournament) std::filesystem::remove(App().tournamentFileName);
+    if (step.newTournament) std::filesystem::remove(CurrentTournament().tournamentFileName);
     WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
     WriteTournamentFile(5, "Club Cup", {PlayerOf(1, "Jones"), PlayerOf(2, "Brown")});
   }
@@ -289,8 +290,8 @@ TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
   sys::Faults::Reset();
   // The working file is empty: the old header over it would save an empty
   // tournament over the saved one.
-  EXPECT_EQ(App().tournamentFileName, "");
-  EXPECT_EQ(App().header, NewTournamentHeader());
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   Type("Spring Open", kHandicap);
   host_.Expect("Save Tournament", "Duplicate tournament name.");

@@ -18,6 +18,7 @@
 #include "records/misc_file.h"
 #include "records/replacement_file.h"
 #include "records/scrambling.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
@@ -125,8 +126,8 @@ class OperationFaultWalkTest : public TournamentTest {
     spring.insert(spring.begin(), newTournament ? TournamentRecord{} : HeaderOf("Spring Open"));
     WriteRecordFile(App().workingFileName, spring);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-    App().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
-    App().header = newTournament ? TournamentRecord{} : HeaderOf("Spring Open");
+    CurrentTournament().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
+    CurrentTournament().header = newTournament ? TournamentRecord{} : HeaderOf("Spring Open");
     display_.name = newTournament ? "Autumn Open" : "Spring Open";
     display_.method = kHandicap;
     display_.title.clear();
@@ -147,7 +148,7 @@ class OperationFaultWalkTest : public TournamentTest {
     return files;
   }
   Outcome Observe() const {
-    return {SavedFiles(), App().tournamentFileName, Keys(ReadAllBytes(App().workingFileName))};
+    return {SavedFiles(), CurrentTournament().tournamentFileName, Keys(ReadAllBytes(App().workingFileName))};
   }
 
   static std::optional<Bytes> FileIn(const Files& files, const std::string& name) {
@@ -187,7 +188,7 @@ class OperationFaultWalkTest : public TournamentTest {
     const bool newOne = op.mayEndNew && now.tournamentFile.empty() && now.keys.empty();
     EXPECT_TRUE(asBefore || asAfter || newOne) << "the working file holds " << now.keys.size()
                                                << " records for \"" << now.tournamentFile << "\"";
-    EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), display_.name);
+    EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), display_.name);
     // The owner file beside the working file, when there is one, names the
     // tournament file of the tournament the working file holds.
     WorkingFileOwner owner;
@@ -205,7 +206,7 @@ class OperationFaultWalkTest : public TournamentTest {
     std::uint16_t isNew = 0;
     ASSERT_EQ(SaveTournament(isNew), kOk) << (host_.boxes().empty() ? "" : host_.texts()[0]);
     const Bytes working = ReadAllBytes(App().workingFileName);
-    EXPECT_EQ(ReadAllBytes(App().tournamentFileName), working);
+    EXPECT_EQ(ReadAllBytes(CurrentTournament().tournamentFileName), working);
     EXPECT_EQ(Keys(working), now.keys);
   }
 
@@ -264,7 +265,7 @@ TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
       {"load after saving the changes", [this] { PrepareState(false); },
        [] { LoadTournamentCommand([] { return 0; }); }, true},
       {"copy", [this] { PrepareState(false); },
-       [this] { (void)CopyTournament(&mainWindow_, App().header, "Copy Cup"); }},
+       [this] { (void)CopyTournament(&mainWindow_, CurrentTournament().header, "Copy Cup"); }},
       {"delete tournament", [this] { PrepareState(false); }, [] { DeleteTournamentCommand(); },
        true},
       {"create after saving the changes", [this] { PrepareState(false); },
@@ -280,8 +281,8 @@ TEST_F(OperationFaultWalkTest, TheSavesThatLookAtTheSavedFileFirst) {
   auto loaded = [this](const std::string& heldThere) {
     PrepareState(false);
     if (heldThere != "Spring Open") WriteTournamentFile(2, heldThere);
-    App().knownTournamentFile = Data("VRNT0002.DAT");
-    App().knownTournamentName = "Spring Open";
+    CurrentTournament().knownTournamentFile = Data("VRNT0002.DAT");
+    CurrentTournament().knownTournamentName = "Spring Open";
     RecordWorkingFileOwner();
   };
   const Operation operations[] = {

@@ -21,6 +21,7 @@
 #include "base/messages.h"
 #include "records/misc_file.h"
 #include "records/replacement_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -88,8 +89,8 @@ class RunningInstancesTest : public TournamentTest {
     WriteRecordFile(App().workingFileName, {TournamentHeader(name), PlayerOf(1, "Smith", handicap),
                                             PlayerOf(2, "Jones", handicap)});
     (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
-    App().tournamentFileName = tournamentFile;
-    App().header = TournamentHeader(name);
+    CurrentTournament().tournamentFileName = tournamentFile;
+    CurrentTournament().header = TournamentHeader(name);
     Type(name, kHandicap);
   }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tournament/tournament_catalogue.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_file_size.h"
 #include "tournament/tournament_identity.h"
 #include "tournament/tournament_lifecycle.h"
@@ -71,7 +72,7 @@ TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUn
                "tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), autumn);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(display_.title, "Vernmark - Spring Open");
 
@@ -111,7 +112,7 @@ TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
                "tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), other);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(IdentityIn(2), identity);
 
@@ -201,7 +202,7 @@ TEST_F(SavedFileGuardTest, ADeletedTournamentFileIsNeverCreatedByTheChangesTest)
                "saved as a new tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0003.DAT"), 1)).tournamentName(), "Club Cup");
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0004.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0004.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0004.DAT")), WorkingBytes());
 }
 
@@ -220,7 +221,7 @@ TEST_F(SavedFileGuardTest, AFileLargerThanAnyTournamentIsNotLoaded) {
   host_.Expect("System Error", "Cannot read source file.");
   LoadTournamentCommand([] { return 1; });
   EXPECT_EQ(WorkingBytes(), before);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(display_.name, "Spring Open");
 }
 

@@ -7,6 +7,7 @@
 
 #include "records/misc_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament_fixture.h"
 
@@ -33,10 +34,10 @@ TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges
 
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   const TournamentRecord header = ReadRecord(Data("VRNT0002.DAT"), 1);
-  EXPECT_EQ(header, App().header);  // the header in memory stays plain
+  EXPECT_EQ(header, CurrentTournament().header);  // the header in memory stays plain
   EXPECT_EQ(ConstHeaderRecord(header).tournamentName(), "Spring Open");
   EXPECT_EQ(ConstHeaderRecord(header).scoringMethod(), kHandicap);
   EXPECT_TRUE(HasTournamentSignature(header));
@@ -50,7 +51,7 @@ TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges
   WriteWorkingRecord(PlayerOf(2, "Jones"), 3);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(display_.countsLine, "Players:  2     Groups:  0     Flights:  0");
   EXPECT_EQ(host_.waitDepth(), 0);
@@ -72,12 +73,12 @@ TEST_F(LifecycleTest, ARefusedSaveWritesNothingAndTheTournamentStaysNew) {
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    App().header.clear();
+    CurrentTournament().header.clear();
     Type(c.name, c.method);
     host_.Expect("Save Tournament", c.message);
     std::uint16_t isNew = 0;
     EXPECT_EQ(SaveTournament(isNew), kFailed);
-    EXPECT_EQ(App().tournamentFileName, "");
+    EXPECT_EQ(CurrentTournament().tournamentFileName, "");
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"});
     EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), saved);
     EXPECT_TRUE(WorkingBytes().empty());
@@ -144,31 +145,31 @@ TEST_F(LifecycleTest, ANeverSavedTournamentIsDiscardedWithoutAQuestion) {
     Type("Draft", kScratch);
     WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
     WriteWorkingRecord(PlayerOf(2, "Brown"), 3);
-    App().rememberedFlight = 3;
-    App().rememberedGroup = 4;
+    CurrentTournament().remembered.flightId = 3;
+    CurrentTournament().remembered.groupId = 4;
   };
 
   enterDraft();
   CreateTournamentCommand();
   EXPECT_TRUE(WorkingBytes().empty());
-  EXPECT_EQ(App().header, NewTournamentHeader());
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "");
   EXPECT_EQ(display_.method, kNoMethod);
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_EQ(display_.countsLine, "Players:  0     Groups:  0     Flights:  0");
   EXPECT_EQ(display_.focusRequests, 1);
-  EXPECT_EQ(App().rememberedFlight + App().rememberedGroup, 0);
+  EXPECT_EQ(CurrentTournament().remembered.flightId + CurrentTournament().remembered.groupId, 0);
 
   enterDraft();
   LoadTournamentCommand([] { return 0; });  // 0 is a number, not a cancel
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(WorkingBytes(), ReadAllBytes(Data("VRNT0000.DAT")));
   EXPECT_EQ(display_.name, "Club Cup");
   EXPECT_EQ(display_.method, kHandicap);
   EXPECT_EQ(display_.title, "Vernmark - Club Cup");
   EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
-  EXPECT_EQ(App().rememberedFlight + App().rememberedGroup, 0);
+  EXPECT_EQ(CurrentTournament().remembered.flightId + CurrentTournament().remembered.groupId, 0);
   EXPECT_TRUE(host_.boxes().empty());
 }
 
@@ -186,13 +187,13 @@ TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
   });
   EXPECT_EQ(dialogRuns, 1);
   EXPECT_TRUE(host_.boxes().empty());
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(ChangesNotSaved(), 1);
 
   host_.Expect("Vernmark", "Do you wish to save your changes to \"Spring Open\"?", kIdNo);
   LoadTournamentCommand([] { return 7; });
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0007.DAT"));
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0007.DAT"));
+  EXPECT_EQ(CurrentTournament().header, TournamentRecord{});
   EXPECT_EQ(display_.name, "");
   EXPECT_EQ(display_.method, kNoMethod);
   EXPECT_EQ(display_.countsLine, "Players:  2     Groups:  0     Flights:  0");
@@ -213,14 +214,14 @@ TEST_F(LifecycleTest, DeleteAsksOnlyForASavedTournament) {
   DeleteTournamentCommand();
   EXPECT_EQ(host_.boxes().back().style, kBoxIconQuestion | kBoxYesNo);
   EXPECT_TRUE(PathIsThere(Data("VRNT0002.DAT")));
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(WorkingBytes(), ReadAllBytes(Data("VRNT0002.DAT")));
   EXPECT_EQ(display_.name, "Spring Open");
 
   host_.Expect("Vernmark", "Do you wish to delete all data for \"Spring Open\"?", kIdYes);
   DeleteTournamentCommand();
   EXPECT_FALSE(PathIsThere(Data("VRNT0002.DAT")));
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_TRUE(WorkingBytes().empty());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
 }
@@ -281,7 +282,7 @@ TEST_F(LifecycleTest, TheTournamentCurrentAtTheEndIsReopenedIfItsFileIsStillTher
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    App().tournamentFileName = c.current;
+    CurrentTournament().tournamentFileName = c.current;
     ASSERT_EQ(TrackPreviousTournamentFile(), kOk);
     MiscRecord record;
     ASSERT_EQ(ReadMiscRecord(record, kPreviousTournamentRecord), kOk);
@@ -289,9 +290,9 @@ TEST_F(LifecycleTest, TheTournamentCurrentAtTheEndIsReopenedIfItsFileIsStillTher
     EXPECT_EQ(std::count(record.bytes.begin(), record.bytes.begin() + 18, 0), 18);
 
     if (c.deletedByHand) std::filesystem::remove(Data("VRNT0007.DAT"));
-    App().tournamentFileName = "left from before";
+    CurrentTournament().tournamentFileName = "left from before";
     ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-    EXPECT_EQ(App().tournamentFileName, c.reopened);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, c.reopened);
   }
 }
 
