@@ -132,33 +132,36 @@ BenchDisplay& Display() {
   return display;
 }
 
-int TypingEditors::RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) {
+int TypingEditors::RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                             TournamentRecord& record) {
   switch (editor) {
     case EditorDialog::kEditPlayerDialog: {
       BenchList flights;
       BenchList groups;
-      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+      PlayerForm form =
+          OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
       form.firstName = firstName;
       form.lastName = lastName;
       form.handicap = "12";
       if (flights.selected == kNoSelection) flights.Select(0);
       if (groups.selected == kNoSelection) groups.Select(0);
-      return PlayerEditorOk(owner, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                             : kEditorCancelled;
+      return PlayerEditorOk(owner, ordinal, form, flights, groups, record,
+                            CurrentTournament().remembered)
+                     .endDialog
+                 ? kEditorOk
+                 : kEditorCancelled;
     }
     case EditorDialog::kEditFlightDialog: {
-      TextRecordForm form = LoadTextRecordForm(kFlightEditor, EditBuffer());
+      TextRecordForm form = LoadTextRecordForm(kFlightEditor, record);
       form[kNameField] = name;
-      return TextRecordEditorOk(kFlightEditor, owner, form, EditBuffer()).endDialog
-                 ? kEditorOk
-                 : kEditorCancelled;
+      return TextRecordEditorOk(kFlightEditor, owner, form, record).endDialog ? kEditorOk
+                                                                              : kEditorCancelled;
     }
     case EditorDialog::kEditGroupDialog: {
-      TextRecordForm form = LoadTextRecordForm(kGroupEditor, EditBuffer());
+      TextRecordForm form = LoadTextRecordForm(kGroupEditor, record);
       form[kNameField] = name;
-      return TextRecordEditorOk(kGroupEditor, owner, form, EditBuffer()).endDialog
-                 ? kEditorOk
-                 : kEditorCancelled;
+      return TextRecordEditorOk(kGroupEditor, owner, form, record).endDialog ? kEditorOk
+                                                                             : kEditorCancelled;
     }
     default:
       return kEditorCancelled;

@@ -124,8 +124,9 @@ void ImportRows(benchmark::State& state, Names names, RowOrder rowOrder) {
     timer.Start();
     PlayerImportPlan plan;
     bool wrote = false;
-    const bool imported = PreparePlayerImport(&dialog, path, plan) == kOk &&
-                          ApplyPlayerImport(&dialog, plan, wrote) == kOk;
+    const bool imported =
+        PreparePlayerImport(&dialog, path, plan) == kOk &&
+        ApplyPlayerImport(&dialog, plan, CurrentTournament().remembered, wrote) == kOk;
     timer.Stop(state);
     if (!CheckRun(state, imported && static_cast<std::int32_t>(plan.steps.size()) == players,
                   "not every row was imported")) {

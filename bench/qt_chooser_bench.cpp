@@ -238,7 +238,7 @@ class ChooserRun {
 void ChooserChange(benchmark::State& state, Change change) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   ChooserRun run(change, players);
   for (auto _ : state) {
     ResetWorkingFile(field);

@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
 #include "backup/qt_backup_dialogs.h"
+#include "base/app_context.h"
 #include "base/trace.h"
 #include "editing/qt_draw_dialog.h"
 #include "editing/qt_player_import.h"
@@ -31,6 +31,7 @@
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -213,7 +214,7 @@ void MainWindow::RunCommand(int id) {
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
       break;
     case kImportPlayersItem:
-      RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
+      RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);
       break;
     case kLiveResultsItem:
       ShowLiveResultsDialog(this);
@@ -226,14 +227,17 @@ void MainWindow::RunCommand(int id) {
       RunCourseParDialog(this);
       break;
     case kFlightsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectFlights));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectFlights, CurrentTournament()));
       break;
     case kGroupsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectGroups));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectGroups, CurrentTournament()));
       break;
     case kPlayersButton:
     case kPlayersItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectPlayers));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectPlayers, CurrentTournament()));
       break;
     case kDrawItem:
       RecountAfterSelection(RunDrawDialog(this));
@@ -241,7 +245,8 @@ void MainWindow::RunCommand(int id) {
     case kScoresButton:
     case kScoresItem:
       if (CheckScoresCommand())
-        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
+        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, CurrentTournament(),
+                           RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
       if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);

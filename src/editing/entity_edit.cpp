@@ -6,36 +6,26 @@
 namespace vernmark {
 namespace {
 
-// The id lies at the same place in flights, players and groups.
-std::uint16_t BufferId() {
-  return ConstFlightRecord(EditBuffer()).id();
-}
-void SetBufferId(std::uint16_t id) {
-  FlightRecord(EditBuffer()).setId(id);
-}
-
-Status WriteBuffer(RecordNumber recordNumber) {
-  return WriteEntityRecord(recordNumber, EditBuffer());
-}
-
 // A new record has id 0 until it is first written; it takes the smallest
-// id that is free within its kind.
-Status GiveNewRecordAnId(char kind) {
-  if (BufferId() != 0) return kOk;
+// id that is free within its kind. (The id lies at the same place in
+// flights, players and groups.)
+Status GiveNewRecordAnId(char kind, TournamentRecord& record) {
+  if (ConstFlightRecord(record).id() != 0) return kOk;
   std::uint16_t id = 0;
   if (NextFreeId(kind, id) != kOk) return kFailed;
-  SetBufferId(id);
+  FlightRecord(record).setId(id);
   return kOk;
 }
 
 Status EditRecord(char kind, EditorDialog editor, WindowHandle owner, EditorRunner& editors,
                   std::uint16_t ordinal, bool givesId) {
+  TournamentRecord record;
   RecordNumber recordNumber = 0;
-  if (FindNthRecord(kind, ordinal, recordNumber) != kOk) return kFailed;
-  if (editors.RunEditor(editor, owner, ordinal) != kEditorOk) return kFailed;
+  if (FindNthRecord(kind, ordinal, recordNumber, record) != kOk) return kFailed;
+  if (editors.RunEditor(editor, owner, ordinal, record) != kEditorOk) return kFailed;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  if (givesId && GiveNewRecordAnId(kind) != kOk) return kFailed;
-  return WriteBuffer(recordNumber);
+  if (givesId && GiveNewRecordAnId(kind, record) != kOk) return kFailed;
+  return WriteEntityRecord(recordNumber, record);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_list_views.h"
-#include "tournament/entity_records.h"
 
 namespace vernmark {
 namespace {
@@ -58,14 +57,19 @@ PlayerForm PlayerFormOf(const QWidget* dialog) {
           ControlText(dialog, kPlayerHandicapIndexEdit)};
 }
 
-void ShowPlayingHandicapLine(const QWidget* dialog) {
-  SetControlText(dialog, kPlayerPlayingHandicapStatic, PlayingHandicapLineOf(PlayerFormOf(dialog)));
+void ShowPlayingHandicapLine(const QWidget* dialog, ConstHeaderRecord header,
+                             const TournamentRecord& player) {
+  SetControlText(dialog, kPlayerPlayingHandicapStatic,
+                 PlayingHandicapLineOf(header, player, PlayerFormOf(dialog)));
 }
 
 // The Playing Handicap line follows the index as it is typed and the gender
 // as it is changed.
-void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
-  const auto refresh = [editor] { ShowPlayingHandicapLine(editor); };
+void KeepPlayingHandicapLineCurrent(TemplateDialog* editor, ConstHeaderRecord header,
+                                    const TournamentRecord& player) {
+  const auto refresh = [editor, header, &player] {
+    ShowPlayingHandicapLine(editor, header, player);
+  };
   if (auto* index = ControlAs<QLineEdit>(editor, kPlayerHandicapIndexEdit)) {
     QObject::connect(index, &QLineEdit::textChanged, editor, refresh);
   }
@@ -78,47 +82,50 @@ void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
 
 }  // namespace
 
-int RunTextRecordEditor(const TextRecordEditor& textEditor, QWidget* owner) {
+int RunTextRecordEditor(const TextRecordEditor& textEditor, QWidget* owner,
+                        TournamentRecord& record) {
   auto dialog = BuildDialog(QString::fromLatin1(EditorTemplateName(textEditor.dialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
   const std::vector<NamedTextField> edits = EditsOf(textEditor);
   KeepUnstorableCharactersNoted(*editor, edits);
-  ShowTextRecordForm(editor, textEditor, LoadTextRecordForm(textEditor, EditBuffer()));
+  ShowTextRecordForm(editor, textEditor, LoadTextRecordForm(textEditor, record));
   FocusControl(editor, textEditor.fields.front().edit.controlId);
   ConnectEditorButtons(
       *editor, textEditor.helpContext,
-      [editor, &textEditor, &edits] {
-        ApplyOkOutcome(
-            *editor,
-            TextRecordEditorOk(textEditor, HandleOf(editor), TextRecordFormOf(editor, textEditor),
-                               EditBuffer(), UnstorableCharactersIn(*editor, edits)));
+      [editor, &textEditor, &edits, &record] {
+        ApplyOkOutcome(*editor, TextRecordEditorOk(textEditor, HandleOf(editor),
+                                                   TextRecordFormOf(editor, textEditor), record,
+                                                   UnstorableCharactersIn(*editor, edits)));
       },
       kEditorCancelled);
   return editor->exec();
 }
 
-int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
+int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal, TournamentRecord& player,
+                    TournamentState& tournament) {
   auto dialog =
       BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
+  const ConstHeaderRecord header(tournament.header);
   KeepUnstorableCharactersNoted(*editor, kPlayerTextFields);
   DropDownListView flights(*ControlAs<QComboBox>(editor, kPlayerFlightList));
   DropDownListView groups(*ControlAs<QComboBox>(editor, kPlayerGroupList));
   // The lists are read from the working file once the editor is on screen.
-  RunWhenShown(editor, [editor, ordinal, &flights, &groups] {
-    ShowPlayerForm(editor, OpenPlayerEditor(ordinal, flights, groups));
-    ShowPlayingHandicapLine(editor);
-    KeepPlayingHandicapLineCurrent(editor);
+  RunWhenShown(editor, [editor, ordinal, header, &player, &tournament, &flights, &groups] {
+    ShowPlayerForm(editor,
+                   OpenPlayerEditor(ordinal, player, tournament.remembered, flights, groups));
+    ShowPlayingHandicapLine(editor, header, player);
+    KeepPlayingHandicapLineCurrent(editor, header, player);
     FocusControl(editor, kPlayerEditorFirstFocus);
   });
   ConnectEditorButtons(
       *editor, kPlayerEditorHelpContext,
-      [editor, ordinal, &flights, &groups] {
-        ApplyOkOutcome(*editor,
-                       PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor), flights,
-                                      groups, UnstorableCharactersIn(*editor, kPlayerTextFields)));
+      [editor, ordinal, &player, &tournament, &flights, &groups] {
+        ApplyOkOutcome(*editor, PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor),
+                                               flights, groups, player, tournament.remembered,
+                                               UnstorableCharactersIn(*editor, kPlayerTextFields)));
       },
       kEditorCancelled);
   return editor->exec();

@@ -83,8 +83,9 @@ void ConnectListOpening(QListWidget& list, SelectionController& controller) {
 
 }  // namespace
 
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, ScoreEntryDialog scoreEntry) {
-  QtEditorRunner editors(scoreEntry);
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, TournamentState& tournament,
+                       ScoreEntryDialog scoreEntry) {
+  QtEditorRunner editors(tournament, scoreEntry);
   return RunSelectionDialog(owner, mode, editors);
 }
 

@@ -106,15 +106,14 @@ void SelectionController::EditAndRefresh(std::uint16_t ordinal) {
   RefillKeepingSelection();
 }
 
-int SelectionController::AskDeleteQuestion() {
+int SelectionController::AskDeleteQuestion(const TournamentRecord& record) {
   const unsigned style = kBoxIconQuestion | kBoxYesNo;
-  const TournamentRecord& buffer = EditBuffer();
   if (row().kind == kPlayerKind) {
-    const ConstPlayerRecord player(buffer);
+    const ConstPlayerRecord player(record);
     return ShowMessage(dialog_, row().captionCode, style, row().deleteQuestion,
                        player.firstName().c_str(), player.lastName().c_str());
   }
-  const ConstFlightRecord entity(buffer);  // a group's name lies at the same place
+  const ConstFlightRecord entity(record);  // a group's name lies at the same place
   return ShowMessage(dialog_, row().captionCode, style, row().deleteQuestion,
                      entity.name().c_str());
 }
@@ -129,10 +128,12 @@ void SelectionController::Delete() {
   }
   const WorkingStoreSession session;
   RecordNumber recordNumber = 0;
-  if (FindNthRecord(row().kind, static_cast<std::uint16_t>(index + 1), recordNumber) != kOk) {
+  TournamentRecord record;
+  if (FindNthRecord(row().kind, static_cast<std::uint16_t>(index + 1), recordNumber, record) !=
+      kOk) {
     return;
   }
-  if (AskDeleteQuestion() != kIdYes) return;
+  if (AskDeleteQuestion(record) != kIdYes) return;
 
   const WaitCursor waitCursor;
   bool removed = false;

@@ -60,7 +60,7 @@ class SelectionController {
   void EditAndRefresh(std::uint16_t ordinal);
   Status RunEdit(std::uint16_t ordinal);
   Status SortKind();
-  int AskDeleteQuestion();
+  int AskDeleteQuestion(const TournamentRecord& record);
 
   SelectionMode mode_;
   WindowHandle dialog_;

@@ -32,22 +32,23 @@ void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
 
 }  // namespace
 
-int RunScoreEntryDialog(QWidget* owner) {
+int RunScoreEntryDialog(QWidget* owner, ConstHeaderRecord header, TournamentRecord& player) {
   auto dialog = BuildDialog(
       QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerScoresDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* window = dialog.get();
-  ShowScoreEntryForm(*window, LoadScoreEntryForm());
+  ScoreEntryEditor entry(header, player);
+  ShowScoreEntryForm(*window, entry.Form());
   RegisterHoleGrid(window);
-  OnHoleFieldEdited(window, [window](int controlId, const std::string& text) {
-    SetControlText(window, kScoreStatusStatic, ScoreFieldChanged(controlId, text));
+  OnHoleFieldEdited(window, [window, &entry](int controlId, const std::string& text) {
+    SetControlText(window, kScoreStatusStatic, entry.FieldChanged(controlId, text));
   });
   ConnectEditorButtons(
       *window, kScoreEntryHelpContext,
-      [window] {
-        StoreScoreFields(HoleTextsOf(window));
+      [window, &entry] {
+        entry.StoreFields(HoleTextsOf(window));
         if (auto* checked = ControlAs<QCheckBox>(window, kCardCheckedBox)) {
-          StoreCardChecked(checked->isChecked());
+          entry.StoreChecked(checked->isChecked());
         }
         window->done(kEditorOk);
       },

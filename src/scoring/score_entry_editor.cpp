@@ -1,73 +1,56 @@
 #include "scoring/score_entry_editor.h"
 
-#include "base/app_context.h"
 #include "scoring/score_display.h"
-#include "tournament/current_tournament.h"
-#include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 
 namespace vernmark {
-namespace {
 
-// The player's scores as the dialog opened with them: what OK changes.
-struct OpenedCard {
-  std::uint16_t player = 0;
-  HoleArray scores{};
-};
+ScoreEntryEditor::ScoreEntryEditor(ConstHeaderRecord header, TournamentRecord& player)
+    : header_(header),
+      player_(player),
+      openedPlayer_(ConstPlayerRecord(player).id()),
+      openedScores_(ConstPlayerRecord(player).scores()) {}
 
-OpenedCard& Opened() {
-  static OpenedCard opened;
-  return opened;
-}
-
-}  // namespace
-
-ScoreEntryForm LoadScoreEntryForm() {
-  const ConstHeaderRecord header(CurrentTournament().header);
-  const ConstPlayerRecord player(EditBuffer());
-  const std::uint16_t method = header.scoringMethod();
-  Opened() = {player.id(), player.scores()};
+ScoreEntryForm ScoreEntryEditor::Form() const {
+  const ConstPlayerRecord player(player_);
+  const std::uint16_t method = header_.scoringMethod();
   return {ScoreEntryCaption(method),
           ScoreEntryPlayerName(player),
           HoleFieldTexts(player.scores()),
-          ScoreEntryHoleLabels(method, header.selectedHoles()),
-          ScoreEntryFootnote(method, header.selectedHoles()),
-          ScoreEntryStatusText(),
+          ScoreEntryHoleLabels(method, header_.selectedHoles()),
+          ScoreEntryFootnote(method, header_.selectedHoles()),
+          StatusText(),
           player.checked()};
 }
 
-std::string ScoreEntryStatusText() {
-  return ScoreStatusLine(ConstHeaderRecord(CurrentTournament().header), ConstPlayerRecord(EditBuffer()));
+std::string ScoreEntryEditor::StatusText() const {
+  return ScoreStatusLine(header_, ConstPlayerRecord(player_));
 }
 
-std::string ScoreFieldChanged(int controlId, const std::string& text) {
-  const PlayerRecord player(EditBuffer());
+std::string ScoreEntryEditor::FieldChanged(int controlId, const std::string& text) {
+  const PlayerRecord player(player_);
   HoleArray scores = player.scores();
   ReadHoleField(controlId, text, scores);
   player.setScores(scores);
-  return ScoreEntryStatusText();
+  return StatusText();
 }
 
-void StoreScoreFields(const HoleTexts& scores) {
-  const PlayerRecord player(EditBuffer());
+void ScoreEntryEditor::StoreFields(const HoleTexts& scores) {
+  const PlayerRecord player(player_);
   const HoleArray entered = ReadHoleFields(scores);
   // Scores from phones that wait for a hole changed here are overridden.
-  if (Opened().player == player.id()) {
+  if (openedPlayer_ == player.id()) {
     std::uint32_t changed = 0;
     for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-      if (entered[hole] != Opened().scores[hole]) changed |= std::uint32_t{1} << hole;
+      if (entered[hole] != openedScores_[hole]) changed |= std::uint32_t{1} << hole;
     }
     NoteHolesChanged(player.id(), changed);
   }
   player.setScores(entered);
 }
 
-}  // namespace vernmark
-
-namespace vernmark {
-
-void StoreCardChecked(bool checked) {
-  PlayerRecord(EditBuffer()).setChecked(checked);
+void ScoreEntryEditor::StoreChecked(bool checked) {
+  PlayerRecord(player_).setChecked(checked);
 }
 
 }  // namespace vernmark

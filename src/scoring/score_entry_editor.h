@@ -1,13 +1,15 @@
-// Score entry (EDITPLAYERSCORESDIALOG): the 18 hole scores of the player in
-// the edit buffer, with a status line that shows par, gross, handicap and
-// net after every keystroke. Every keystroke goes into the buffer; the
-// chooser writes the buffer only when the dialog ends with OK (0), so
-// Cancel (-1) leaves the player's record in the file as it was.
+// Score entry (EDITPLAYERSCORESDIALOG): the 18 hole scores of the player's
+// record it is given, with a status line that shows par, gross, handicap
+// and net after every keystroke. Every keystroke goes into the record; the
+// chooser writes it only when the dialog ends with OK (0), so Cancel (-1)
+// leaves the player's record in the file as it was.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "scoring/hole_fields.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -28,21 +30,36 @@ struct ScoreEntryForm {
   bool checked = false;    // box 1129: the organiser has checked the card
 };
 
-// What the dialog shows when it opens, from the edit buffer and the header.
-ScoreEntryForm LoadScoreEntryForm();
+// The score entry of one player's record, under the tournament's header;
+// the record is the caller's and takes every keystroke. The editor
+// remembers the scores the card opened with.
+class ScoreEntryEditor {
+ public:
+  ScoreEntryEditor(ConstHeaderRecord header, TournamentRecord& player);
 
-// Static 1128 for the scores now in the edit buffer.
-std::string ScoreEntryStatusText();
+  // What the dialog shows when it opens.
+  ScoreEntryForm Form() const;
 
-// A score field was edited by the user: reads it into the buffer's score
-// of its hole and gives the new text of static 1128.
-std::string ScoreFieldChanged(int controlId, const std::string& text);
+  // Static 1128 for the scores now in the record.
+  std::string StatusText() const;
 
-// OK: reads all 18 fields into the buffer; the dialog then ends with 0.
-// Every hole whose score differs from the one the dialog opened with is
-// changed in the window: a score from a phone waiting for it is overridden.
-void StoreScoreFields(const HoleTexts& scores);
-// OK: whether the card is checked (phones may then no longer change it).
-void StoreCardChecked(bool checked);
+  // A score field was edited by the user: reads it into the record's score
+  // of its hole and gives the new text of static 1128.
+  std::string FieldChanged(int controlId, const std::string& text);
+
+  // OK: reads all 18 fields into the record; the dialog then ends with 0.
+  // Every hole whose score differs from the one the dialog opened with is
+  // changed in the window: a score from a phone waiting for it is
+  // overridden.
+  void StoreFields(const HoleTexts& scores);
+  // OK: whether the card is checked (phones may then no longer change it).
+  void StoreChecked(bool checked);
+
+ private:
+  ConstHeaderRecord header_;
+  TournamentRecord& player_;
+  std::uint16_t openedPlayer_;
+  HoleArray openedScores_;
+};
 
 }  // namespace vernmark

@@ -112,10 +112,9 @@ TEST_F(DrawDialogTest, OkWritesTheGroupsAsTheGroupEditorWouldAndEachPlayersGroup
   ASSERT_EQ(groups.size(), 2u);
   TournamentRecord editor;  // the group editor's OK on a new group, given its id
   RecordNumber unused = 0;
-  ASSERT_EQ(FindNthRecord(kGroupKind, 0, unused), kOk);
+  ASSERT_EQ(FindNthRecord(kGroupKind, 0, unused, editor), kOk);
   ASSERT_TRUE(
-      TextRecordEditorOk(kGroupEditor, nullptr, {"08:10", "1", "08:10", ""}, EditBuffer()).endDialog);
-  editor = EditBuffer();
+      TextRecordEditorOk(kGroupEditor, nullptr, {"08:10", "1", "08:10", ""}, editor).endDialog);
   GroupRecord(editor).setId(1);
   EXPECT_EQ(groups[0], editor);
   const ConstGroupRecord old(groups[1]);

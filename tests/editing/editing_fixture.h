@@ -52,13 +52,15 @@ class FakeList : public SelectionView {
 // editor's result. A run with no step left fails the test.
 class ScriptedEditors : public EditorRunner {
  public:
-  using Step = std::function<int(std::uint16_t ordinal)>;
+  // The step gets the editor's record, which it fills as the editor would.
+  using Step = std::function<int(std::uint16_t ordinal, TournamentRecord& record)>;
 
   ScriptedEditors& Then(EditorDialog editor, Step step) {
     steps_.push_back({editor, std::move(step)});
     return *this;
   }
-  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t ordinal) override {
+  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t ordinal,
+                TournamentRecord& record) override {
     if (steps_.empty()) {
       ADD_FAILURE() << "an editor ran that the test did not expect: " << EditorTemplateName(editor);
       return kEditorCancelled;
@@ -66,7 +68,7 @@ class ScriptedEditors : public EditorRunner {
     const auto [expected, step] = steps_.front();
     steps_.pop_front();
     EXPECT_EQ(EditorTemplateName(editor), std::string(EditorTemplateName(expected)));
-    return step(ordinal);
+    return step(ordinal, record);
   }
   bool done() const { return steps_.empty(); }
 
@@ -74,7 +76,7 @@ class ScriptedEditors : public EditorRunner {
   std::deque<std::pair<EditorDialog, Step>> steps_;
 };
 
-inline int Cancelled(std::uint16_t) {
+inline int Cancelled(std::uint16_t, TournamentRecord&) {
   return kEditorCancelled;
 }
 

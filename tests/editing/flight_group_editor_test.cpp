@@ -14,6 +14,7 @@ const std::string kFifty(50, 'f');
 const std::string kFiftyOne(51, 'f');
 
 TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsField) {
+  TournamentRecord record;  // the editors' record
   struct Case {
     TextRecordForm form;
     std::string complaint;  // empty: accepted
@@ -30,16 +31,16 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
-    EditBuffer().clear();
-    FlightRecord(EditBuffer()).setId(5);
+    record.clear();
+    FlightRecord(record).setId(5);
     if (!c.complaint.empty()) host_.Expect("Edit Flights", c.complaint);
-    const OkOutcome outcome = TextRecordEditorOk(kFlightEditor, nullptr, c.form, EditBuffer());
+    const OkOutcome outcome = TextRecordEditorOk(kFlightEditor, nullptr, c.form, record);
     EXPECT_EQ(outcome, (OkOutcome{c.complaint.empty(), c.focus}));
-    EXPECT_EQ(EditBuffer().kind(), kFlightKind);
-    EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+    EXPECT_EQ(record.kind(), kFlightKind);
+    EXPECT_TRUE(HasTournamentSignature(record));
     if (c.complaint.empty()) {
-      EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer()), c.form);
-      EXPECT_EQ(ConstFlightRecord(EditBuffer()).id(), 5);
+      EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record), c.form);
+      EXPECT_EQ(ConstFlightRecord(record).id(), 5);
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
     }
@@ -47,6 +48,7 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
 }
 
 TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField) {
+  TournamentRecord record;  // the editors' record
   struct Case {
     TextRecordForm form;
     std::string complaint;  // empty: accepted
@@ -69,22 +71,23 @@ TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
-    EditBuffer().clear();
+    record.clear();
     if (!c.complaint.empty()) host_.Expect("Edit Groups", c.complaint);
-    EXPECT_EQ(TextRecordEditorOk(kGroupEditor, nullptr, c.form, EditBuffer()),
+    EXPECT_EQ(TextRecordEditorOk(kGroupEditor, nullptr, c.form, record),
               (OkOutcome{c.complaint.empty(), c.focus}));
-    EXPECT_EQ(EditBuffer().kind(), kGroupKind);
+    EXPECT_EQ(record.kind(), kGroupKind);
     if (c.complaint.empty()) {
-      EXPECT_EQ(LoadTextRecordForm(kGroupEditor, EditBuffer()), c.form);
+      EXPECT_EQ(LoadTextRecordForm(kGroupEditor, record), c.form);
     }
   }
 }
 
 TEST_F(FlightGroupEditorTest, ARefusedOkStoresNoText) {
-  FlightRecord(EditBuffer()).setName("Red");
+  TournamentRecord record;  // the editors' record
+  FlightRecord(record).setName("Red");
   host_.Expect("Edit Flights", "Other Information must be 50 characters or less.");
-  TextRecordEditorOk(kFlightEditor, nullptr, {"Blue", kFiftyOne}, EditBuffer());
-  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer())[kNameField], "Red");
+  TextRecordEditorOk(kFlightEditor, nullptr, {"Blue", kFiftyOne}, record);
+  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record)[kNameField], "Red");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace vernmark::testing {
 namespace {
 
-// The editor as the chooser opens it: the buffer loaded for the ordinal,
+// The editor as the chooser opens it: the record read for the ordinal,
 // the lists filled, the form shown.
 class PlayerEditorTest : public EditingTest {
  protected:
@@ -17,16 +17,18 @@ class PlayerEditorTest : public EditingTest {
     flights_ = FakeList{};
     groups_ = FakeList{};
     RecordNumber where = 0;
-    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where), kOk);
-    return OpenPlayerEditor(ordinal, flights_, groups_);
+    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where, player_), kOk);
+    return OpenPlayerEditor(ordinal, player_, CurrentTournament().remembered, flights_, groups_);
   }
   OkOutcome PressOk(std::uint16_t ordinal, const PlayerForm& form) {
-    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_);
+    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_, player_,
+                          CurrentTournament().remembered);
   }
-  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(EditBuffer()); }
+  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(player_); }
 
   FakeList flights_;
   FakeList groups_;
+  TournamentRecord player_;  // the record the editor works on
 };
 
 TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
@@ -64,7 +66,7 @@ TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
       EXPECT_EQ(Buffer().firstName(), c.first);
       EXPECT_EQ(Buffer().lastName(), c.last);
       EXPECT_EQ(Buffer().kind(), kPlayerKind);
-      EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+      EXPECT_TRUE(HasTournamentSignature(player_));
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
     }
@@ -95,7 +97,9 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
     EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapEdit));
     EXPECT_EQ(Buffer().handicap(), c.stored);
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicap, c.shownAgain);
+    EXPECT_EQ(
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_).handicap,
+        c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -140,7 +144,9 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
     }
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicapIndex, c.shownAgain);
+    EXPECT_EQ(OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_)
+                  .handicapIndex,
+              c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -171,8 +177,9 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
                         {7, kNoGenderButton, kNoGenderButton, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    PlayerRecord(EditBuffer()).setGender(c.stored);
-    PlayerForm form = OpenPlayerEditor(1, flights_, groups_);
+    PlayerRecord(player_).setGender(c.stored);
+    PlayerForm form =
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_);
     EXPECT_EQ(form.genderButton, c.shown);
     form.lastName = "Cole";
     form.genderButton = c.checked;

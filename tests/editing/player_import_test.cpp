@@ -47,7 +47,7 @@ class PlayerImportTest : public EditingTest {
   void Import(const std::string& bytes) {
     ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(bytes), plan_), kOk);
     bool wrote = false;
-    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   }
 
   // Every player of the working file, in record order.
@@ -383,37 +383,43 @@ class EditorPath {
   void EnterRow(const std::string& first, const std::string& last, const std::string& gender,
                 const std::string& handicap, const std::string& group, const std::string& flight) {
     if (!group.empty() && !Exists(kGroupKind, group)) {
-      editors_.Then(EditorDialog::kEditGroupDialog, [group](std::uint16_t) {
-        return TextRecordEditorOk(kGroupEditor, nullptr, {group, "", "", ""}, EditBuffer())
-                       .endDialog
-                   ? kEditorOk
-                   : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditGroupDialog, [group](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kGroupEditor, nullptr, {group, "", "", ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditGroup(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortGroups(), kOk);
     }
     if (!flight.empty() && !Exists(kFlightKind, flight)) {
-      editors_.Then(EditorDialog::kEditFlightDialog, [flight](std::uint16_t) {
-        return TextRecordEditorOk(kFlightEditor, nullptr, {flight, ""}, EditBuffer()).endDialog
-                   ? kEditorOk
-                   : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditFlightDialog, [flight](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kFlightEditor, nullptr, {flight, ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditFlight(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortFlights(), kOk);
     }
-    editors_.Then(EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal) {
-      FakeList flights;
-      FakeList groups;
-      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
-      form.firstName = first;
-      form.lastName = last;
-      form.handicap = handicap;
-      if (gender == "F") form.genderButton = kPlayerFemaleButton;
-      Choose(groups, group);
-      Choose(flights, flight);
-      return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                               : kEditorCancelled;
-    });
+    editors_.Then(
+        EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal, TournamentRecord& record) {
+          FakeList flights;
+          FakeList groups;
+          PlayerForm form =
+              OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
+          form.firstName = first;
+          form.lastName = last;
+          form.handicap = handicap;
+          if (gender == "F") form.genderButton = kPlayerFemaleButton;
+          Choose(groups, group);
+          Choose(flights, flight);
+          return PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                                CurrentTournament().remembered)
+                         .endDialog
+                     ? kEditorOk
+                     : kEditorCancelled;
+        });
     ASSERT_EQ(EditPlayer(nullptr, editors_, 0), kOk);
     ASSERT_EQ(SortPlayers(), kOk);
   }
@@ -577,7 +583,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 
   ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
   bool wrote = false;
-  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   const std::vector<TournamentRecord> complete = AllRecords();
   ASSERT_EQ(complete.size(), original.size() + 6);  // three players, two groups, a flight
 
@@ -589,7 +595,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
     ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
     host_.clear();
     sys::Faults::FailAtCall(n);
-    const Status status = ApplyPlayerImport(nullptr, plan_, wrote);
+    const Status status = ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote);
     const std::string failed = sys::Faults::FailedCall();
     sys::Faults::Reset();
     if (failed.empty()) {

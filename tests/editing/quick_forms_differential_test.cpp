@@ -60,33 +60,36 @@ Step DrawStep(std::mt19937& random) {
 // own code.
 class StepEditors : public EditorRunner {
  public:
-  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) override {
+  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                TournamentRecord& record) override {
     if (step.cancelled) return kEditorCancelled;
     switch (editor) {
       case EditorDialog::kEditPlayerDialog: {
         FakeList flights;
         FakeList groups;
-        PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+        PlayerForm form =
+            OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
         form.firstName = step.first;
         form.lastName = step.last;
         Choose(flights, step.flightChoice);
         Choose(groups, step.groupChoice);
-        return PlayerEditorOk(owner, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                               : kEditorCancelled;
+        return PlayerEditorOk(owner, ordinal, form, flights, groups, record,
+                              CurrentTournament().remembered)
+                       .endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       }
       case EditorDialog::kEditFlightDialog: {
-        TextRecordForm form = LoadTextRecordForm(kFlightEditor, EditBuffer());
+        TextRecordForm form = LoadTextRecordForm(kFlightEditor, record);
         form[kNameField] = step.last;
-        return TextRecordEditorOk(kFlightEditor, owner, form, EditBuffer()).endDialog
-                   ? kEditorOk
-                   : kEditorCancelled;
+        return TextRecordEditorOk(kFlightEditor, owner, form, record).endDialog ? kEditorOk
+                                                                                : kEditorCancelled;
       }
       default: {
-        TextRecordForm form = LoadTextRecordForm(kGroupEditor, EditBuffer());
+        TextRecordForm form = LoadTextRecordForm(kGroupEditor, record);
         form[kNameField] = step.last;
-        return TextRecordEditorOk(kGroupEditor, owner, form, EditBuffer()).endDialog
-                   ? kEditorOk
-                   : kEditorCancelled;
+        return TextRecordEditorOk(kGroupEditor, owner, form, record).endDialog ? kEditorOk
+                                                                               : kEditorCancelled;
       }
     }
   }
@@ -107,7 +110,6 @@ struct Side {
   FileHandle file = kNoFile;
   std::uint16_t rememberedFlight = 0;
   std::uint16_t rememberedGroup = 0;
-  TournamentRecord editBuffer;
 };
 
 // What a step shows, to be compared between the sides.
@@ -148,7 +150,6 @@ class QuickFormsDifferentialTest : public EditingTest {
     app.workingFile = side.file;
     CurrentTournament().remembered.flightId = side.rememberedFlight;
     CurrentTournament().remembered.groupId = side.rememberedGroup;
-    EditBuffer() = side.editBuffer;
     if (step.closedFirst) {
       EXPECT_EQ(FileClose(app.workingFile), kOk);
     }
@@ -158,7 +159,6 @@ class QuickFormsDifferentialTest : public EditingTest {
     side.file = app.workingFile;
     side.rememberedFlight = CurrentTournament().remembered.flightId;
     side.rememberedGroup = CurrentTournament().remembered.groupId;
-    side.editBuffer = EditBuffer();
     SetQuickFormsEnabled(true);
     return seen;
   }

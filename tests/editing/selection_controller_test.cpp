@@ -18,16 +18,16 @@ using Entries = std::vector<std::string>;
 
 // The flight editor with a name typed and OK pressed.
 ScriptedEditors::Step TypeFlight(std::string name) {
-  return [name](std::uint16_t) {
-    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, EditBuffer()).endDialog
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, record).endDialog
                ? kEditorOk
                : kEditorCancelled;
   };
 }
 
 ScriptedEditors::Step TypeGroup(std::string name) {
-  return [name](std::uint16_t) {
-    return TextRecordEditorOk(kGroupEditor, nullptr, {name, "", "", ""}, EditBuffer()).endDialog
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kGroupEditor, nullptr, {name, "", "", ""}, record).endDialog
                ? kEditorOk
                : kEditorCancelled;
   };
@@ -35,14 +35,18 @@ ScriptedEditors::Step TypeGroup(std::string name) {
 
 // The player editor opened on its lists, names typed and OK pressed.
 ScriptedEditors::Step TypePlayer(std::string first, std::string last) {
-  return [first, last](std::uint16_t ordinal) {
+  return [first, last](std::uint16_t ordinal, TournamentRecord& record) {
     FakeList flights;
     FakeList groups;
-    PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+    PlayerForm form =
+        OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
     form.firstName = first;
     form.lastName = last;
-    return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                             : kEditorCancelled;
+    return PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                          CurrentTournament().remembered)
+                   .endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
@@ -134,13 +138,14 @@ TEST_F(SelectionControllerTest, EditingAnEntryRewritesItInPlaceAndSortsItIn) {
   Append(FlightOf(2, "Green"));
   SelectionController& flights = Open(kSelectFlights);
   list_.Select(0);
-  editors_.Then(EditorDialog::kEditFlightDialog, [](std::uint16_t ordinal) {
-    EXPECT_EQ(ordinal, 1);
-    EXPECT_EQ(LoadTextRecordForm(kFlightEditor, EditBuffer())[kNameField], "Blue");
-    return TextRecordEditorOk(kFlightEditor, nullptr, {"White", ""}, EditBuffer()).endDialog
-               ? kEditorOk
-               : kEditorCancelled;
-  });
+  editors_.Then(EditorDialog::kEditFlightDialog,
+                [](std::uint16_t ordinal, TournamentRecord& record) {
+                  EXPECT_EQ(ordinal, 1);
+                  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record)[kNameField], "Blue");
+                  return TextRecordEditorOk(kFlightEditor, nullptr, {"White", ""}, record).endDialog
+                             ? kEditorOk
+                             : kEditorCancelled;
+                });
   flights.Edit();
   EXPECT_EQ(list_.entries, (Entries{"Green", "White"}));
   EXPECT_EQ(list_.SelectedEntry(), "Green");  // the same line, now another flight
@@ -204,15 +209,19 @@ TEST_F(SelectionControllerTest, CancelInANewEditorWritesNothingAndLeavesTheResul
   list_.Select(0);
   editors_.Then(EditorDialog::kEditPlayerDialog, Cancelled);
   players.New();
-  // A refused OK leaves kind and signature in the edit buffer; Cancel after
-  // it must still write nothing.
-  editors_.Then(EditorDialog::kEditPlayerDialog, [this](std::uint16_t ordinal) {
-    host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
-    FakeList flights, groups;
-    const PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
-    EXPECT_FALSE(PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog);
-    return kEditorCancelled;
-  });
+  // A refused OK leaves kind and signature in the editor's record; Cancel
+  // after it must still write nothing.
+  editors_.Then(
+      EditorDialog::kEditPlayerDialog, [this](std::uint16_t ordinal, TournamentRecord& record) {
+        host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
+        FakeList flights, groups;
+        const PlayerForm form =
+            OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
+        EXPECT_FALSE(PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                                    CurrentTournament().remembered)
+                         .endDialog);
+        return kEditorCancelled;
+      });
   players.New();
   EXPECT_EQ(WorkingFileBytes(), before);
   EXPECT_EQ(list_.entries, (Entries{"Brown, Bo"}));
@@ -295,7 +304,7 @@ TEST_F(SelectionControllerTest, ARefillThatFailsAfterAWriteStillTellsTheMainWind
 }
 
 // Score mode: the score editor on the chosen player; typing goes into the
-// edit buffer, only OK reaches the file, and the result never asks for a
+// player's record, only OK reaches the file, and the result never asks for a
 // recount.
 class ScoreModeTest : public SelectionControllerTest {
  protected:
@@ -314,19 +323,21 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   SelectionController& scores = Open(kSelectPlayerScores);
   list_.Select(1);
   const Bytes before = WorkingFileBytes();
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    EXPECT_EQ(LoadScoreEntryForm().playerName, "Bo Brown");
-    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "5"), "     Player Score: 5");
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    EXPECT_EQ(entry.Form().playerName, "Bo Brown");
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "5"), "     Player Score: 5");
     return kEditorCancelled;
   });
   scores.Edit();
   EXPECT_EQ(WorkingFileBytes(), before);
 
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    HoleTexts fields = LoadScoreEntryForm().scores;
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    HoleTexts fields = entry.Form().scores;
     fields[0] = "5";
     fields[17] = "4";
-    StoreScoreFields(fields);
+    entry.StoreFields(fields);
     return kEditorOk;
   });
   scores.Edit();

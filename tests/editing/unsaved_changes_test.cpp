@@ -14,8 +14,8 @@ class UnsavedChangesTest : public TournamentTest {
  protected:
   // The player editor, as the user would use it: sets the handicap, OK.
   static ScriptedEditors::Step SetHandicap(std::uint16_t handicap) {
-    return [handicap](std::uint16_t) {
-      PlayerRecord(EditBuffer()).setHandicap(handicap);
+    return [handicap](std::uint16_t, TournamentRecord& record) {
+      PlayerRecord(record).setHandicap(handicap);
       return kEditorOk;
     };
   }

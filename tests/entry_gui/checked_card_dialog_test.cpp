@@ -16,7 +16,7 @@ class CheckedCardDialog : public EntryDialogTest {};
 
 TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
   HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
-  PlayerRecord(EditBuffer()).setLastName("Cole");
+  PlayerRecord(edited_).setLastName("Cole");
   struct Step {
     bool tick;
     int button;
@@ -34,9 +34,9 @@ TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
       box->setChecked(step.tick);
       ControlAs<QAbstractButton>(&dialog, step.button)->click();
     });
-    RunScoreEntryDialog(nullptr);
+    RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
     EXPECT_EQ(shown, step.shownBefore);
-    EXPECT_EQ(ConstPlayerRecord(EditBuffer()).checked(), step.storedAfter);
+    EXPECT_EQ(ConstPlayerRecord(edited_).checked(), step.storedAfter);
   }
 }
 

@@ -33,7 +33,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
   AppendPlayer(2, "Ted", "Jones");
   AppendPlayer(3, "Tom", "Jones");
   AppendPlayer(4, "Al", "Smith");
-  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal) {
+  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal, TournamentRecord&) {
     EXPECT_EQ(ordinal, 3);  // Jones, Tom
     return kEditorCancelled;
   });

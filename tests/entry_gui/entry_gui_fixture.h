@@ -13,6 +13,7 @@
 #include "editing/editing_fixture.h"
 #include "platform/qt_key_filter.h"
 #include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 
@@ -44,6 +45,7 @@ class EntryDialogTest : public EditingTest {
   }
 
   DialogKeyFilter keys_;
+  TournamentRecord edited_;  // the record the editors work on, as the chooser gives them one
 };
 
 }  // namespace vernmark::testing

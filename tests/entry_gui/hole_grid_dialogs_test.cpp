@@ -65,8 +65,8 @@ class EntryHoleGrids : public EntryDialogTest {
   }
   // The buffer holds a player of no scores, handicap 18.
   void SetUpPlayer() {
-    EditBuffer().clear();
-    const PlayerRecord player(EditBuffer());
+    edited_.clear();
+    const PlayerRecord player(edited_);
     player.setFirstName("Ann");
     player.setLastName("Cole");
     player.setHandicap(18);
@@ -105,7 +105,10 @@ TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
     std::function<void()> run;
   };
   const Grid grids[] = {{"course and par", [] { RunCourseParDialog(nullptr); }},
-                        {"score entry", [] { RunScoreEntryDialog(nullptr); }}};
+                        {"score entry", [this] {
+                           RunScoreEntryDialog(
+                               nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
+                         }}};
   for (const Grid& grid : grids) {
     SCOPED_TRACE(grid.name);
     InNextDialog([](QDialog& dialog) {
@@ -144,7 +147,8 @@ TEST_F(EntryHoleGrids, ScoreStatusLineFollowsTypingUnderPeoriaRules) {
               "Par: 72     Gross: 90     Handicap: 21     Net: 69");
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorCancelled);
+  EXPECT_EQ(RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_),
+            kEditorCancelled);
 }
 
 TEST_F(EntryHoleGrids, ScoreEntryOkStoresEveryFieldInItsHole) {
@@ -157,11 +161,12 @@ TEST_F(EntryHoleGrids, ScoreEntryOkStoresEveryFieldInItsHole) {
     EXPECT_EQ(TextOf(dialog, kScoreStatusStatic), "Par: 72     Player Score: 8");
     Click(dialog, kOkButton);
   });
-  EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorOk);
+  EXPECT_EQ(RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_),
+            kEditorOk);
   HoleArray expected{};
   expected[0] = 5;
   expected[17] = 3;
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).scores(), expected);
+  EXPECT_EQ(ConstPlayerRecord(edited_).scores(), expected);
 }
 
 TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {

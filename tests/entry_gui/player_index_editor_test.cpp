@@ -28,7 +28,7 @@ TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHand
   pars.fill(4);
   header.setPar(pars);
   RecordNumber where = 0;
-  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, where), kOk);
+  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, where, edited_), kOk);
 
   InNextDialog([](QDialog& editor) {
     auto* index = ControlAs<QLineEdit>(&editor, kPlayerHandicapIndexEdit);
@@ -46,8 +46,8 @@ TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHand
     QTest::keyClicks(ControlAs<QLineEdit>(&editor, kPlayerLastNameEdit), "Cole");
     ControlAs<QAbstractButton>(&editor, kOkButton)->click();
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorOk);
-  const ConstPlayerRecord stored(EditBuffer());
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()), kEditorOk);
+  const ConstPlayerRecord stored(edited_);
   EXPECT_TRUE(stored.hasHandicapIndex());
   EXPECT_EQ(stored.handicapIndexTenths(), -20);
 }

@@ -16,6 +16,7 @@
 #include "platform/qt_simple_combo_box.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -47,8 +48,8 @@ void Click(QDialog& dialog, int id) {
 }
 
 ScriptedEditors::Step TypeFlight(std::string name) {
-  return [name](std::uint16_t) {
-    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, EditBuffer()).endDialog
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, record).endDialog
                ? kEditorOk
                : kEditorCancelled;
   };
@@ -88,7 +89,7 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
   Append(FlightOf(2, "Green"));
   Append(FlightOf(3, "Red"));
   int opened = 0;
-  const ScriptedEditors::Step look = [&opened](std::uint16_t ordinal) {
+  const ScriptedEditors::Step look = [&opened](std::uint16_t ordinal, TournamentRecord&) {
     ++opened;
     EXPECT_EQ(ordinal, 2);  // Green
     return kEditorCancelled;
@@ -151,7 +152,9 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     Click(chooser, kCancelButton);
   });
   // Always 0 in score mode.
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);
+  EXPECT_EQ(
+      RunSelectionDialog(nullptr, kSelectPlayerScores, CurrentTournament(), RunScoreEntryDialog),
+      0);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).scores()[0], 5);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).scores()[0], 0);
 }

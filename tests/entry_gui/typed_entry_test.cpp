@@ -23,6 +23,7 @@
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_windows1252_validator.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(TypedEntry, ElsewhereACharacterTheFileCannotHoldIsLeftOutAndNamedUnderIts
 
 TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt) {
   RecordNumber unused = 0;
-  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, unused), kOk);  // a new player
+  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, unused, edited_), kOk);  // a new player
   const QString note = QStringLiteral(" cannot be stored (not in the Windows character set).");
   host_
       .Expect("Edit Players",
@@ -160,10 +161,10 @@ TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt)
     EXPECT_EQ(editor.size(), size);
     ClickControl(&editor, kOkButton);
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorOk);
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()), kEditorOk);
   EXPECT_TRUE(host_.scriptDone());
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).firstName(), "Lukasz");
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "Zo\xEB Dvor\xE1k");
+  EXPECT_EQ(ConstPlayerRecord(edited_).firstName(), "Lukasz");
+  EXPECT_EQ(ConstPlayerRecord(edited_).lastName(), "Zo\xEB Dvor\xE1k");
 }
 
 TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCannotHold) {
@@ -184,7 +185,7 @@ TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EditBuffer() = TournamentRecord{};
+    edited_ = TournamentRecord{};
     host_.Expect(c.caption, std::string(c.label) +
                                 " holds \"\u0150\", which the tournament file cannot store.");
     InNextDialog([&c](QDialog& editor) {
@@ -197,7 +198,7 @@ TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCan
       EXPECT_EQ(editor.focusWidget(), field);
       ClickControl(&editor, kCancelButton);
     });
-    EXPECT_EQ(RunTextRecordEditor(c.editor, nullptr), kEditorCancelled);
+    EXPECT_EQ(RunTextRecordEditor(c.editor, nullptr, edited_), kEditorCancelled);
     EXPECT_TRUE(host_.scriptDone());
   }
 }
@@ -222,7 +223,7 @@ TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
     ClickControl(&chooser, kSelectionEditButton);
     ClickControl(&chooser, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers), 0);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, CurrentTournament()), 0);
   EXPECT_TRUE(host_.scriptDone());
   EXPECT_EQ(WorkingFileBytes(), before);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).handicap(), 9);

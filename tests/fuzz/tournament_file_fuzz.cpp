@@ -21,8 +21,10 @@ using namespace vernmark;
 void UseRecordsOfKind(char kind, std::int32_t count) {
   for (std::int32_t ordinal = 1; ordinal <= count + 1 && ordinal <= 64; ++ordinal) {
     RecordNumber recordNumber = 0;
-    if (FindNthRecord(kind, static_cast<std::uint16_t>(ordinal), recordNumber) != kOk) return;
-    const TournamentRecord record = EditBuffer();
+    TournamentRecord record;
+    if (FindNthRecord(kind, static_cast<std::uint16_t>(ordinal), recordNumber, record) != kOk) {
+      return;
+    }
     std::uint16_t id = 0;
     std::uint16_t back = 0;
     (void)IdOfNth(kind, static_cast<std::uint16_t>(ordinal), id);

@@ -45,11 +45,12 @@ class PhoneScoreTest : public ReportTest {
   // The organiser's score entry: the dialog opens on the player's card, the
   // holes are typed, and OK writes the card as the chooser does.
   void EnterScores(RecordNumber n, std::initializer_list<std::pair<int, int>> typed) {
-    EditBuffer() = ReadWorking(n);
-    ScoreEntryForm form = LoadScoreEntryForm();
+    TournamentRecord record = ReadWorking(n);
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    ScoreEntryForm form = entry.Form();
     for (const auto& [hole, strokes] : typed) form.scores[hole - 1] = std::to_string(strokes);
-    StoreScoreFields(form.scores);
-    ASSERT_EQ(WriteEntityRecord(n, EditBuffer()), kOk);
+    entry.StoreFields(form.scores);
+    ASSERT_EQ(WriteEntityRecord(n, record), kOk);
   }
 
   // A queue file as written plainly, 16-byte records.

@@ -21,7 +21,6 @@ namespace vernmark::testing {
 void ResetRunState() {
   ResetAppContext();
   ResetCurrentTournament();
-  EditBuffer() = TournamentRecord{};
   Counts() = RecordCounts{};
   PrintJob() = PrintJobState{};
   ForgetChosenPrinter();

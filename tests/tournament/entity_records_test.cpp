@@ -82,6 +82,7 @@ TEST_F(EntityRecordsTest, NextFreeIdIsTheSmallestUnusedOfItsKind) {
 }
 
 TEST_F(EntityRecordsTest, OrdinalsAndIdsTranslateAcrossInterleavedKinds) {
+  TournamentRecord record;  // the editors' record
   AppendHeader();
   AppendEntity(kFlightKind, 5, "A");
   AppendEntity(kPlayerKind, 1, "P");
@@ -107,16 +108,16 @@ TEST_F(EntityRecordsTest, OrdinalsAndIdsTranslateAcrossInterleavedKinds) {
   EXPECT_EQ(id, 0);
 
   RecordNumber where = 0;
-  EXPECT_EQ(FindNthRecord(kFlightKind, 3, where), kOk);
+  EXPECT_EQ(FindNthRecord(kFlightKind, 3, where, record), kOk);
   EXPECT_EQ(where, 6);
-  EXPECT_EQ(ConstFlightRecord(EditBuffer()).name(), "C");
+  EXPECT_EQ(ConstFlightRecord(record).name(), "C");
   where = 0;
-  EXPECT_EQ(FindNthRecord(kGroupKind, 2, where), kOk);
+  EXPECT_EQ(FindNthRecord(kGroupKind, 2, where, record), kOk);
   EXPECT_EQ(where, 0);
-  EXPECT_EQ(FindNthRecord(kPlayerKind, 0, where), kOk);
+  EXPECT_EQ(FindNthRecord(kPlayerKind, 0, where, record), kOk);
   EXPECT_EQ(where, 0);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).gender(), kMale);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "");
+  EXPECT_EQ(ConstPlayerRecord(record).gender(), kMale);
+  EXPECT_EQ(ConstPlayerRecord(record).lastName(), "");
 
   TournamentRecord found;
   EXPECT_EQ(FindGroupById(7, found), kOk);

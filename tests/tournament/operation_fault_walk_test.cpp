@@ -68,11 +68,12 @@ std::vector<RecordBytes> SortedContents(const Bytes& bytes) {
 // Stands for the editors: OK with a changed name.
 class RenamingEditors : public EditorRunner {
  public:
-  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t) override {
+  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t,
+                TournamentRecord& record) override {
     if (editor == EditorDialog::kEditPlayerDialog) {
-      PlayerRecord(EditBuffer()).setLastName("Zimmer");
+      PlayerRecord(record).setLastName("Zimmer");
     } else {
-      FlightRecord(EditBuffer()).setName("Middle");  // a group's name lies at the same place
+      FlightRecord(record).setName("Middle");  // a group's name lies at the same place
     }
     return kEditorOk;
   }
@@ -305,7 +306,8 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
   };
   auto remove = [](char kind, std::uint16_t ordinal) {
     RecordNumber recordNumber = 0;
-    if (FindNthRecord(kind, ordinal, recordNumber) == kOk && recordNumber != 0) {
+    TournamentRecord record;
+    if (FindNthRecord(kind, ordinal, recordNumber, record) == kOk && recordNumber != 0) {
       (void)DeleteEntityRecord(recordNumber);
     }
   };
