@@ -3,7 +3,6 @@
 // the group and player records written, the groups sorted), for every
 // order and every start; and the start sheet's build as its preview makes
 // it.
-#include "base/app_context.h"
 #include "bench_fields.h"
 #include "editing/draw.h"
 #include "editing/draw_field.h"
@@ -47,7 +46,7 @@ void StartSheet(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    StartSheetReport report;
+    StartSheetReport report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

@@ -31,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/app_context.h"
 #include "base/memory_reuse.h"
 #include "bench_fields.h"
 #include "editing/player_editor.h"

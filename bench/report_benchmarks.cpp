@@ -2,12 +2,12 @@
 // it is on screen: its options, the work file, the lines (sorted and ranked
 // for the tournament scores), the line count, the individual players'
 // choice cleared, the layout.
-#include "base/app_context.h"
 #include "bench_fields.h"
 #include "records/misc_file.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 #include <map>
@@ -20,7 +20,7 @@ void BuildReport(benchmark::State& state, const Bytes& field) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    Report report;
+    Report report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

@@ -32,6 +32,7 @@
 #include "scoring/qt_selected_holes_dialog.h"
 #include "scoring/scoring_method.h"
 #include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -217,14 +218,14 @@ void MainWindow::RunCommand(int id) {
       RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);
       break;
     case kLiveResultsItem:
-      ShowLiveResultsDialog(this);
+      ShowLiveResultsDialog(this, CurrentTournament().header);
       break;
     case kExitButton:
     case kExitItem:
       Exit();
       break;
     case kCourseParItem:
-      RunCourseParDialog(this);
+      RunCourseParDialog(this, CurrentTournament().header);
       break;
     case kFlightsItem:
       RecountAfterSelection(
@@ -240,7 +241,7 @@ void MainWindow::RunCommand(int id) {
           RunSelectionDialog(this, SelectionMode::kSelectPlayers, CurrentTournament()));
       break;
     case kDrawItem:
-      RecountAfterSelection(RunDrawDialog(this));
+      RecountAfterSelection(RunDrawDialog(this, CurrentTournament().header));
       break;
     case kScoresButton:
     case kScoresItem:
@@ -249,25 +250,27 @@ void MainWindow::RunCommand(int id) {
                            RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
-      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);
+      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this, CurrentTournament().header);
       break;
     case kPasswordItem:
       RunPasswordDialog(this);
       break;
     case kPlayerListItem:
-      if (CheckPlayerListCommand()) RunPlayerListReport(this);
+      if (CheckPlayerListCommand()) RunPlayerListReport(this, CurrentTournament().header, Counts());
       break;
     case kScoresReportItem:
-      if (CheckScoresReportCommand()) RunTournamentScoresReport(this);
+      if (CheckScoresReportCommand())
+        RunTournamentScoresReport(this, CurrentTournament().header, Counts());
       break;
     case kIndividualItem:
-      if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      if (CheckIndividualReportCommand())
+        RunIndividualPlayersReport(this, CurrentTournament().header);
       break;
     case kStartSheetItem:
-      RunStartSheetReport(this);
+      RunStartSheetReport(this, CurrentTournament().header);
       break;
     case kScorecardsItem:
-      RunScorecardsReport(this, LiveScoringPagesForCards);
+      RunScorecardsReport(this, CurrentTournament().header, LiveScoringPagesForCards);
       break;
     case kBackupItem:
       RunBackUpDialog(this);

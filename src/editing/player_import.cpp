@@ -4,7 +4,6 @@
 #include <map>
 #include <string_view>
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "editing/text_record_editor.h"
 #include "platform/windows1252.h"

@@ -14,7 +14,6 @@
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
-#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -95,17 +94,18 @@ std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders
   return BoardColumns(method).back();
 }
 
-Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source) {
+Status TakeBoardSource(const TournamentRecord& header, const ScoreReportOptions& orders,
+                       BoardSource& source) {
   source.orders = orders;
-  source.header = CurrentTournament().header;
+  source.header = header;
   source.updated = ChangedUtc(App().workingFileName);
   return ReadWorkingRecords(source.records);
 }
 
-Status TakeBoardSource(BoardSource& source) {
+Status TakeBoardSource(const TournamentRecord& header, BoardSource& source) {
   MiscRecord record;
   if (ReadMiscRecord(record, kScoreReportOptionsRecord) != kOk) return kFailed;
-  return TakeBoardSource(ScoreBuildOrders(record), source);
+  return TakeBoardSource(header, ScoreBuildOrders(record), source);
 }
 
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
@@ -149,15 +149,16 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   return kOk;
 }
 
-Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+Status BuildLiveBoard(const TournamentRecord& header, const ScoreReportOptions& orders,
+                      LiveBoard& board) {
   BoardSource source;
-  if (TakeBoardSource(orders, source) != kOk) return kFailed;
+  if (TakeBoardSource(header, orders, source) != kOk) return kFailed;
   return BuildLiveBoardFrom(source, board);
 }
 
-Status BuildLiveBoard(LiveBoard& board) {
+Status BuildLiveBoard(const TournamentRecord& header, LiveBoard& board) {
   BoardSource source;
-  if (TakeBoardSource(source) != kOk) return kFailed;
+  if (TakeBoardSource(header, source) != kOk) return kFailed;
   return BuildLiveBoardFrom(source, board);
 }
 
@@ -234,11 +235,11 @@ std::string BoardHtmlPage(const LiveBoard& board) {
   return html + "</body>\n</html>\n";
 }
 
-BoardKey CurrentBoardKey() {
+BoardKey CurrentBoardKey(const TournamentRecord& header) {
   BoardKey key;
   key.fileChanges = FileChangeCount();
   key.workingFile = App().workingFile;
-  key.header = CurrentTournament().header;
+  key.header = header;
   return key;
 }
 

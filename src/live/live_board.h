@@ -62,9 +62,10 @@ struct BoardSource {
   std::string updated;  // ISO 8601 in UTC
 };
 // kFailed after the file layer's message.
-Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source);
+Status TakeBoardSource(const TournamentRecord& header, const ScoreReportOptions& orders,
+                       BoardSource& source);
 // The same with the options the tournament scores report has now.
-Status TakeBoardSource(BoardSource& source);
+Status TakeBoardSource(const TournamentRecord& header, BoardSource& source);
 
 // The report's lines built in memory from the source alone, and the holes
 // each player has a score for: reads no file and nothing of the run's
@@ -72,9 +73,10 @@ Status TakeBoardSource(BoardSource& source);
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board);
 // Takes the source and builds the board from it. kFailed after the file
 // layer's message.
-Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board);
+Status BuildLiveBoard(const TournamentRecord& header, const ScoreReportOptions& orders,
+                      LiveBoard& board);
 // The same with the options the tournament scores report has now.
-Status BuildLiveBoard(LiveBoard& board);
+Status BuildLiveBoard(const TournamentRecord& header, LiveBoard& board);
 
 // {"tournament", "method", "updated", "columns", "ranking", "entries": [...]}
 // in UTF-8. When entryStarts is given, it gets where each entry begins in
@@ -98,6 +100,6 @@ struct BoardKey {
            header.bytes == other.header.bytes;
   }
 };
-BoardKey CurrentBoardKey();
+BoardKey CurrentBoardKey(const TournamentRecord& header);
 
 }  // namespace vernmark

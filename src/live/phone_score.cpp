@@ -1,9 +1,7 @@
 #include "live/phone_score.h"
 
-#include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/json_text.h"
-#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -104,7 +102,8 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
   return PhoneScoreOutcome::kStored;
 }
 
-std::string GroupCardJson(const GroupCard& card, const std::string& code) {
+std::string GroupCardJson(ConstHeaderRecord header, const GroupCard& card,
+                          const std::string& code) {
   auto numbers = [](const auto& values) {
     std::string text = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -114,8 +113,7 @@ std::string GroupCardJson(const GroupCard& card, const std::string& code) {
     return text + "]";
   };
   std::string json = "{\"group\":" + JsonString(card.name) + ",\"code\":" + JsonString(code) +
-                     ",\"par\":" + numbers(ConstHeaderRecord(CurrentTournament().header).par()) +
-                     ",\"players\":[";
+                     ",\"par\":" + numbers(header.par()) + ",\"players\":[";
   for (std::size_t i = 0; i < card.players.size(); ++i) {
     const GroupCard::Player& p = card.players[i];
     if (i > 0) json += ',';

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_handle.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -49,7 +50,8 @@ struct GroupCard {
 };
 // kWrongCode when no group has the code.
 PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card);
-// {"group", "code", "par": [18], "players": [{"id", "player", "scores", "checked"}]}
-std::string GroupCardJson(const GroupCard& card, const std::string& code);
+// {"group", "code", "par": [18], "players": [{"id", "player", "scores", "checked"}]},
+// the pars the header's.
+std::string GroupCardJson(ConstHeaderRecord header, const GroupCard& card, const std::string& code);
 
 }  // namespace vernmark

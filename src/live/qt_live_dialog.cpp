@@ -30,7 +30,6 @@
 #include "printing/qt_report_printing.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
-#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -45,8 +44,8 @@ std::uint64_t WorkingFileId() {
 }
 
 // The header's tournament identity, 0 while it has none.
-std::uint64_t TournamentId() {
-  return ConstHeaderRecord(CurrentTournament().header).identity();
+std::uint64_t TournamentId(const TournamentRecord& header) {
+  return ConstHeaderRecord(header).identity();
 }
 
 // The window's groups table: the group, its start, its code and players.
@@ -104,7 +103,8 @@ bool NotStored(const QString& state) {
 // only what changed.
 class LiveResultsView : public QObject {
  public:
-  explicit LiveResultsView(TemplateDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+  LiveResultsView(TemplateDialog& dialog, const TournamentRecord& header)
+      : QObject(&dialog), dialog_(dialog), header_(header) {
     address_ = ControlAs<QComboBox>(&dialog, kLiveAddressList);
     port_ = ControlAs<QLineEdit>(&dialog, kLivePortEdit);
     address_->addItem(QStringLiteral("Every network interface"),
@@ -171,7 +171,7 @@ class LiveResultsView : public QObject {
     const uint port = port_->text().toUInt(&read);
     QString error = QStringLiteral("Type a port from 1 to 65535.");
     if (read && port >= 1 && port <= 65535 &&
-        TheLiveResults().Start(QHostAddress(address_->currentData().toString()),
+        TheLiveResults().Start(header_, QHostAddress(address_->currentData().toString()),
                                static_cast<quint16>(port), error)) {
       return;
     }
@@ -199,7 +199,7 @@ class LiveResultsView : public QObject {
       line.players = group.players;
       lines.push_back(std::move(line));
     }
-    EntryCodeSheet sheet(std::move(lines));
+    EntryCodeSheet sheet(std::move(lines), ConstHeaderRecord(header_).tournamentName());
     PrintReportFromPreview(&dialog_, sheet);
   }
 
@@ -323,6 +323,7 @@ class LiveResultsView : public QObject {
   }
 
   TemplateDialog& dialog_;
+  const TournamentRecord& header_;
   QComboBox* address_ = nullptr;
   QLineEdit* port_ = nullptr;
   QTableWidget* groups_ = nullptr;
@@ -345,19 +346,21 @@ LiveResults::LiveResults(QObject* parent) : QObject(parent) {
 
 LiveResults::~LiveResults() = default;
 
-bool LiveResults::Start(const QHostAddress& address, quint16 port, QString& error) {
+bool LiveResults::Start(const TournamentRecord& header, const QHostAddress& address, quint16 port,
+                        QString& error) {
   if (server_) return true;
   if (GiveGroupsEntryCodes() != kOk) {
     error = QStringLiteral("The groups' entry codes could not be written.");
     return false;
   }
-  auto server = std::make_unique<LiveServer>();
+  auto server = std::make_unique<LiveServer>(header);
   if (!server->Listen(address, port, error)) return false;
   connect(server.get(), &LiveServer::ScoreReceived, this, &LiveResults::ScoreReceived);
   server_ = std::move(server);
   address_ = address;
   workingFileId_ = WorkingFileId();
-  tournamentId_ = TournamentId();
+  header_ = &header;
+  tournamentId_ = TournamentId(header);
   codesGivenAt_ = FileChangeCount();
   watch_.start();
   emit Changed();
@@ -375,7 +378,7 @@ void LiveResults::Stop() {
 // or the header's tournament identity is another (a tournament that gets
 // its first identity is still the one that was open).
 void LiveResults::Watch() {
-  const std::uint64_t tournament = TournamentId();
+  const std::uint64_t tournament = TournamentId(*header_);
   if (tournamentId_ == 0) tournamentId_ = tournament;
   if (WorkingFileId() != workingFileId_ || tournament != tournamentId_) {
     Stop();
@@ -399,7 +402,7 @@ LiveResults& TheLiveResults() {
   return *live;
 }
 
-QWidget* ShowLiveResultsDialog(QWidget* owner) {
+QWidget* ShowLiveResultsDialog(QWidget* owner, const TournamentRecord& header) {
   static QPointer<TemplateDialog> shown;
   if (shown.isNull()) {
     std::unique_ptr<TemplateDialog> dialog =
@@ -408,7 +411,7 @@ QWidget* ShowLiveResultsDialog(QWidget* owner) {
     shown = dialog.release();
     shown->setWindowModality(Qt::NonModal);
     shown->setAttribute(Qt::WA_DeleteOnClose);
-    new LiveResultsView(*shown);
+    new LiveResultsView(*shown, header);
     shown->show();
   }
   shown->raise();
@@ -416,7 +419,7 @@ QWidget* ShowLiveResultsDialog(QWidget* owner) {
   return shown;
 }
 
-bool StartLiveResultsFromEnvironment() {
+bool StartLiveResultsFromEnvironment(const TournamentRecord& header) {
   const char* value = std::getenv(kLiveVariable);
   if (value == nullptr || *value == '\0') return false;
   const QString text = QString::fromLocal8Bit(value);
@@ -429,7 +432,7 @@ bool StartLiveResultsFromEnvironment() {
     return false;
   }
   QString error;
-  if (!TheLiveResults().Start(address, static_cast<quint16>(port), error)) {
+  if (!TheLiveResults().Start(header, address, static_cast<quint16>(port), error)) {
     std::fprintf(stderr, "vernmark: live results did not start: %s\n", qPrintable(error));
     return false;
   }

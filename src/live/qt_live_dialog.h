@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "tournament/tournament_record.h"
+
 class QWidget;
 
 namespace vernmark {
@@ -54,8 +56,10 @@ class LiveResults : public QObject {
   explicit LiveResults(QObject* parent = nullptr);
   ~LiveResults() override;
 
-  // Gives the groups their entry codes and listens; false with the reason.
-  bool Start(const QHostAddress& address, quint16 port, QString& error);
+  // Gives the groups their entry codes and listens for the tournament of
+  // that header (kept, not copied); false with the reason.
+  bool Start(const TournamentRecord& header, const QHostAddress& address, quint16 port,
+             QString& error);
   void Stop();
   LiveServer* server() const { return server_.get(); }
   QHostAddress address() const { return address_; }
@@ -68,6 +72,7 @@ class LiveResults : public QObject {
  private:
   void Watch();
 
+  const TournamentRecord* header_ = nullptr;  // while it runs
   std::unique_ptr<LiveServer> server_;
   QHostAddress address_;
   QTimer watch_;
@@ -84,13 +89,14 @@ LiveResults& TheLiveResults();
 
 // Shows the Live Results window (one at a time; it does not block the main
 // window, so the organiser goes on entering scores while it is open) and
-// returns it; nullptr when its template cannot be built.
-QWidget* ShowLiveResultsDialog(QWidget* owner);
+// returns it; nullptr when its template cannot be built. Its Start serves
+// the tournament of that header.
+QWidget* ShowLiveResultsDialog(QWidget* owner, const TournamentRecord& header);
 
 // VERNMARK_LIVE=ADDRESS:PORT starts the server at start-up ("0.0.0.0:8080",
 // "127.0.0.1:0" for any free port). A value that cannot be read, or a start
 // that fails, is reported on standard error. True when it was started.
-bool StartLiveResultsFromEnvironment();
+bool StartLiveResultsFromEnvironment(const TournamentRecord& header);
 
 // The address a phone on the network opens: the listening address, or for
 // every interface the first address of this machine that is not loopback.

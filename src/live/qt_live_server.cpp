@@ -62,7 +62,8 @@ QString RefusedState(int status, const char* error) {
 
 }  // namespace
 
-LiveServer::LiveServer(QObject* parent) : QObject(parent) {
+LiveServer::LiveServer(const TournamentRecord& header, QObject* parent)
+    : QObject(parent), header_(header) {
   builder_.setMaxThreadCount(1);
   thread_.setObjectName(QStringLiteral("live results"));
   waiting_.setInterval(250);
@@ -162,7 +163,8 @@ LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& a
   if (outcome == PhoneScoreOutcome::kWrongCode) return WrongCode(address);
   if (outcome != PhoneScoreOutcome::kStored) return Refusal(StatusOf(outcome), ErrorOf(outcome));
   LiveAnswer answer;
-  answer.body = QByteArray::fromStdString(GroupCardJson(card, TypedEntryCode(code)));
+  answer.body = QByteArray::fromStdString(
+      GroupCardJson(ConstHeaderRecord(header_), card, TypedEntryCode(code)));
   answer.tagged = true;
   return answer;
 }
@@ -224,18 +226,18 @@ void LiveServer::LookAtBoard() {
     return;
   }
   // Nothing the board comes from has changed: no file is read.
-  if (taken_ && CurrentBoardKey() == takenKey_) return;
+  if (taken_ && CurrentBoardKey(header_) == takenKey_) return;
   if (WorkingFileBusy()) {
     if (!handedOut_) Unavailable(503, "busy: try again");
     return;
   }
   auto source = std::make_shared<BoardSource>();
-  if (TakeBoardSource(*source) != kOk) {
+  if (TakeBoardSource(header_, *source) != kOk) {
     if (!handedOut_) Unavailable(500, "the board could not be built");
     return;
   }
   // Taking the source opened the misc file: the key after it.
-  takenKey_ = CurrentBoardKey();
+  takenKey_ = CurrentBoardKey(header_);
   taken_ = true;
   building_ = true;
   builder_.start([this, source] {

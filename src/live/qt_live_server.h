@@ -73,7 +73,8 @@ class LiveServer : public QObject {
   Q_OBJECT
 
  public:
-  explicit LiveServer(QObject* parent = nullptr);
+  // Serves the tournament of that header (kept, not copied).
+  explicit LiveServer(const TournamentRecord& header, QObject* parent = nullptr);
   ~LiveServer() override;
 
   // Listens on the address and port; false with the reason in error.
@@ -122,6 +123,7 @@ class LiveServer : public QObject {
     HttpConnections* connections_;
   };
 
+  const TournamentRecord& header_;
   QThread thread_;
   HttpConnections* connections_ = nullptr;  // lives on thread_
   QThreadPool builder_;                     // one build at a time

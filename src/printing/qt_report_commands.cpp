@@ -14,25 +14,29 @@ constexpr int kCancelled = -1;
 
 // The main window is repainted before the preview opens over it.
 template <typename Report>
-void RunPreviewAfter(int optionsResult, QWidget* mainWindow) {
+void RunPreviewAfter(int optionsResult, QWidget* mainWindow, Report& report) {
   if (optionsResult == kCancelled) return;
   if (mainWindow != nullptr) mainWindow->repaint();
-  Report report;
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace
 
-void RunTournamentScoresReport(QWidget* mainWindow) {
-  RunPreviewAfter<ScoreReport>(RunScoreOptionsDialog(mainWindow), mainWindow);
+void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                               const RecordCounts& counts) {
+  ScoreReport report(header);
+  RunPreviewAfter(RunScoreOptionsDialog(mainWindow, header, counts), mainWindow, report);
 }
 
-void RunPlayerListReport(QWidget* mainWindow) {
-  RunPreviewAfter<PlayerListReport>(RunPlayerListOptionsDialog(mainWindow), mainWindow);
+void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts) {
+  PlayerListReport report(header);
+  RunPreviewAfter(RunPlayerListOptionsDialog(mainWindow, counts), mainWindow, report);
 }
 
-void RunIndividualPlayersReport(QWidget* mainWindow) {
-  RunPreviewAfter<PlayerCardsReport>(RunPlayerChoiceDialog(mainWindow), mainWindow);
+void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header) {
+  PlayerCardsReport report(header);
+  RunPreviewAfter(RunPlayerChoiceDialog(mainWindow), mainWindow, report);
 }
 
 }  // namespace vernmark

@@ -5,10 +5,16 @@
 
 #include <QWidget>
 
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
+
 namespace vernmark {
 
-void RunTournamentScoresReport(QWidget* mainWindow);
-void RunPlayerListReport(QWidget* mainWindow);
-void RunIndividualPlayersReport(QWidget* mainWindow);
+// Each for the tournament of that header, with those counts of records.
+void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                               const RecordCounts& counts);
+void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts);
+void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header);
 
 }  // namespace vernmark

@@ -19,6 +19,7 @@
 #include "report_command/report_session.h"
 #include "report_command/start_csv.h"
 #include "report_command/tournament_source.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -31,11 +32,13 @@ constexpr const char* kSeeHelp = " (see vernmark-report --help)\n";
 // read from the misc file by the preview.
 class GivenScoreReport : public ScoreReport {
  public:
+  using ScoreReport::ScoreReport;
   Status ReadOptions() override { return kOk; }
 };
 
 class GivenPlayerListReport : public PlayerListReport {
  public:
+  using PlayerListReport::PlayerListReport;
   Status ReadOptions() override { return kOk; }
 };
 
@@ -145,20 +148,21 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
   CheckReportCanRun(request.report == ReportKind::kBoard ? ReportKind::kScores : request.report);
   switch (request.report) {
     case ReportKind::kScores: {
-      GivenScoreReport report;
+      GivenScoreReport report(CurrentTournament().header);
       report.SetOrders(ScoreOptionsFor(request, host));
       Deliver(report, ScoreReportCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kPlayers: {
-      GivenPlayerListReport report;
+      GivenPlayerListReport report(CurrentTournament().header);
       report.SetOptions(PlayerListOptionsFor(request, host));
       Deliver(report, PlayerListCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kBoard: {
       LiveBoard board;
-      if (BuildLiveBoard(ScoreOptionsFor(request, host), board) != kOk) {
+      if (BuildLiveBoard(CurrentTournament().header, ScoreOptionsFor(request, host), board) !=
+          kOk) {
         FailWithData("the board could not be built: " + OneLine(host.TakeMessages()));
       }
       Emit(request, BoardHtmlPage(board), out);
@@ -166,17 +170,17 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
     }
     case ReportKind::kCards: {
       ChoosePlayers(request, host);
-      PlayerCardsReport report;
+      PlayerCardsReport report(CurrentTournament().header);
       Deliver(report, PlayerCardsCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kStartSheet: {
-      StartSheetReport report;
+      StartSheetReport report(CurrentTournament().header);
       Deliver(report, StartSheetCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kScorecards: {
-      ScorecardsReport report;
+      ScorecardsReport report(CurrentTournament().header);
       Deliver(report, ScorecardsCsv, request, session, host, out, err);
       break;
     }

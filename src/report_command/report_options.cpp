@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
 #include "platform/blanks.h"
 #include "platform/windows1252.h"
 #include "records/data_paths.h"

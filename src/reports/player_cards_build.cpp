@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
 #include "reports/player_cards_paint.h"
@@ -16,7 +15,6 @@
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
-#include "tournament/current_tournament.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -163,7 +161,8 @@ Status Remembered(const FieldRecords& field, char kind, std::uint16_t id,
 
 class CardsBuilder {
  public:
-  CardsBuilder(FileHandle workFile, std::uint16_t& longestLine) : writer_(workFile, longestLine) {}
+  CardsBuilder(const TournamentRecord& header, FileHandle workFile, std::uint16_t& longestLine)
+      : header_(header), method_(MethodOf(header_)), writer_(workFile, longestLine) {}
 
   Status Run() {
     if (field_.Open() != kOk) return kFailed;
@@ -187,7 +186,7 @@ class CardsBuilder {
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
+    if (method_.holeRule != nullptr) return PointsCard(player);
     if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
@@ -197,8 +196,8 @@ class CardsBuilder {
 
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(CurrentTournament().header), player);
-    const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
+    const EntryResult entry = ScorePlayer(header_, player);
+    const PointsTexts texts = PointsTextsFor(method_.column);
     if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
         NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
@@ -244,8 +243,8 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(CurrentTournament().header), player);
-    if (PlayedAsScratch()) {
+    const PlayerResult totals = ComputePlayerResult(header_, player);
+    if (method_.column == ResultColumn::kScore) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
@@ -255,6 +254,8 @@ class CardsBuilder {
     return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
+  ConstHeaderRecord header_;
+  const ScoringMethodRow& method_;
   CardWriter writer_;
   FieldRecords field_;
   std::size_t lastScoredHole_ = 0;
@@ -264,9 +265,10 @@ class CardsBuilder {
 
 }  // namespace
 
-Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
+Status BuildPlayerCards(const TournamentRecord& header, FileHandle workFile,
+                        std::uint16_t& longestLine) {
   longestLine = 0;
-  return CardsBuilder(workFile, longestLine).Run();
+  return CardsBuilder(header, workFile, longestLine).Run();
 }
 
 Status ClearPlayerChoice() {

@@ -99,12 +99,13 @@ void AnswerOkCancelHelp(TemplateDialog& window, Options& options, int id) {
 
 }  // namespace
 
-int RunScoreOptionsDialog(QWidget* owner) {
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT1DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  ScoreOptionsDialog options(HandleOf(window), buttons);
+  ScoreOptionsDialog options(HandleOf(window), buttons, header, counts);
   if (options.Open()) RunWhenShown(window, [&options] { options.SetSecondaryEnabled(); });
   QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
     if (id >= kPrimarySortButton1 && id <= kPrimarySortButton6) {
@@ -116,12 +117,12 @@ int RunScoreOptionsDialog(QWidget* owner) {
   return window->exec();
 }
 
-int RunPlayerListOptionsDialog(QWidget* owner) {
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT2DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  PlayerListOptionsDialog options(HandleOf(window), buttons);
+  PlayerListOptionsDialog options(HandleOf(window), buttons, counts);
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window,
                    [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });

@@ -6,10 +6,15 @@
 
 #include <QWidget>
 
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
+
 namespace vernmark {
 
-int RunScoreOptionsDialog(QWidget* owner);
-int RunPlayerListOptionsDialog(QWidget* owner);
+// The tournament of that header, with those counts of records.
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts);
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts);
 int RunPlayerChoiceDialog(QWidget* owner);
 
 }  // namespace vernmark

@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/app_context.h"
 #include "reports/card_strokes.h"
 #include "reports/start_groups.h"
-#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
 
 class CardWriter {
  public:
-  explicit CardWriter(FileHandle workFile) : sink_(workFile) {}
+  CardWriter(const TournamentRecord& header, FileHandle workFile)
+      : header_(header), sink_(workFile) {}
 
   // One card of the group's texts and its players (one to four).
   Status Card(const StartGroup* group, const StartPlayer* const* players, std::size_t count) {
-    const ConstHeaderRecord header(CurrentTournament().header);
+    const ConstHeaderRecord header(header_);
     const RecordNumber start = sink_.written() + 1;
     ScorecardLine line;
     line.setLineType(ScorecardLine::kCardHead);
@@ -56,17 +55,19 @@ class CardWriter {
   std::uint32_t cards() const { return cards_; }
 
  private:
+  const TournamentRecord& header_;
   LineSink<ScorecardLine> sink_;
   std::uint32_t cards_ = 0;
 };
 
 }  // namespace
 
-Status BuildScorecards(CardsFor cardsFor, FileHandle workFile, ScorecardsBuild& build) {
+Status BuildScorecards(CardsFor cardsFor, const TournamentRecord& header, FileHandle workFile,
+                       ScorecardsBuild& build) {
   build = ScorecardsBuild{};
   StartField field;
   if (ReadStartField(field) != kOk) return kFailed;
-  CardWriter writer(workFile);
+  CardWriter writer(header, workFile);
   for (const StartGroup& group : field.groups) {
     std::vector<const StartPlayer*> players;
     for (const StartPlayer& player : group.players) players.push_back(&player);

@@ -22,7 +22,7 @@ PreviewParameters StartSheetReport::parameters() const {
 }
 
 Status StartSheetReport::Build(FileHandle workFile) {
-  return BuildStartSheet(workFile, build_);
+  return BuildStartSheet(header_, workFile, build_);
 }
 
 void StartSheetReport::RaiseMinimumWidths() {

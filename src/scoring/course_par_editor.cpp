@@ -1,17 +1,16 @@
 #include "scoring/course_par_editor.h"
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/score_display.h"
-#include "tournament/current_tournament.h"
 #include "tournament/text_field_checks.h"
 
 namespace vernmark {
 
-CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(CurrentTournament().header).par()) {}
+CourseParEditor::CourseParEditor(TournamentRecord& header)
+    : header_(header), workingPar_(ConstHeaderRecord(header).par()) {}
 
 CourseParForm CourseParEditor::Form() const {
-  const ConstHeaderRecord header(CurrentTournament().header);
+  const ConstHeaderRecord header(header_);
   return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header)};
 }
 
@@ -32,13 +31,13 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
   }
   // The ratings are checked and stored on a copy, so that a refusal leaves
   // the header exactly as it was.
-  TournamentRecord edited = CurrentTournament().header;
+  TournamentRecord edited = header_;
   const HeaderRecord header(edited);
   const OkOutcome ratings = StoreCourseRatings(dialog, form.ratings, header);
   if (!ratings.endDialog) return ratings;
   header.setCourseName(form.courseName);
   header.setPar(ReadHoleFields(form.par));
-  CurrentTournament().header = edited;
+  header_ = edited;
   return OkEndsDialog();
 }
 

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <vector>
 
-#include "base/app_context.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_control_text.h"

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "base/app_context.h"
 #include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 

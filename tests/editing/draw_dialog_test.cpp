@@ -93,7 +93,7 @@ TEST_F(DrawDialogTest, OkWritesTheGroupsAsTheGroupEditorWouldAndEachPlayersGroup
   AddGroup(5, "Old", "7:30", "Carts", "ABCD2345");
   AddPlayers(2, 5);
   AddPlayers(4);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   EXPECT_EQ(view_.Text(kDrawFirstTimeEdit), "07:30");  // the earliest time the groups have
   view_.SetText(kDrawFirstTimeEdit, "08:00");
@@ -142,7 +142,7 @@ TEST_F(DrawDialogTest, ADrawOfFewerGroupsDeletesTheGroupsLeftWithoutPlayers) {
   AddGroup(3, "C", "8:20");
   AddPlayers(4, 1);
   AddPlayers(4, 3);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   view_.Click(dialog, kDrawShotgunButton);
   ASSERT_TRUE(dialog.Ok());
@@ -161,7 +161,7 @@ TEST_F(DrawDialogTest, ADrawOfFewerGroupsDeletesTheGroupsLeftWithoutPlayers) {
 TEST_F(DrawDialogTest, EveryRefusalIsAMessageOfTheDrawAndChangesNothing) {
   AddPlayers(74);
   const Bytes before = WorkingFileBytes();
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
 
   struct Case {
@@ -208,14 +208,14 @@ TEST_F(DrawDialogTest, EveryRefusalIsAMessageOfTheDrawAndChangesNothing) {
 
 TEST_F(DrawDialogTest, AFieldWithoutPlayersIsNotDrawn) {
   AddGroup(1, "A", "8:00");
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   host_.Expect(kDrawCaption, "Players must be defined.");
   EXPECT_FALSE(dialog.Open());
 }
 
 TEST_F(DrawDialogTest, TheChoicesThatDoNotApplyAreDisabled) {
   AddPlayers(8);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   EXPECT_FALSE(view_.enabled[kDrawHighestFirstCheckBox]);
   EXPECT_TRUE(view_.enabled[kDrawKeepPairingsCheckBox]);

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "base/app_context.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_ratings.h"
@@ -39,7 +38,7 @@ TEST_F(CourseRatingsDialog, ShowsTheHeadersRatingsAndOkStoresTheTypedOnes) {
     }
     ControlAs<QAbstractButton>(&dialog, kOkButton)->click();
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   EXPECT_EQ(header.courseRating(kFemale), 734);
   EXPECT_EQ(header.slopeRating(kFemale), 125);
   EXPECT_EQ(header.strokeIndexes(kMale)[0], 18);

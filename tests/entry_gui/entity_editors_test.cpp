@@ -108,7 +108,7 @@ struct RefusalCase {
 };
 
 int RunCourseParForTest() {
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   return 0;
 }
 

@@ -13,7 +13,6 @@
 #include "editing/editing_fixture.h"
 #include "platform/qt_key_filter.h"
 #include "support/modal_helper.h"
-#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <functional>
 
-#include "base/app_context.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
@@ -84,14 +83,14 @@ TEST_F(EntryHoleGrids, ParTotalFollowsTypingAndOnlyOkChangesTheHeadersPars) {
     EXPECT_EQ(TextOf(dialog, kParTotalStatic), "Par:  68");
     Click(dialog, kCancelButton);
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), kCoursePar);
 
   InNextDialog([](QDialog& dialog) {
     Retype(Hole(dialog, 18), "3");
     Click(dialog, kOkButton);
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   HoleArray expected = kCoursePar;
   expected[17] = 3;
   EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), expected);
@@ -104,11 +103,11 @@ TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
     const char* name;
     std::function<void()> run;
   };
-  const Grid grids[] = {{"course and par", [] { RunCourseParDialog(nullptr); }},
-                        {"score entry", [this] {
-                           RunScoreEntryDialog(
-                               nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
-                         }}};
+  const Grid grids[] = {
+      {"course and par", [] { RunCourseParDialog(nullptr, CurrentTournament().header); }},
+      {"score entry", [this] {
+         RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
+       }}};
   for (const Grid& grid : grids) {
     SCOPED_TRACE(grid.name);
     InNextDialog([](QDialog& dialog) {
@@ -193,7 +192,7 @@ TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {
     Click(dialog, kOkButton);  // the recommended six: no warning
     EXPECT_FALSE(dialog.isVisible());
   });
-  RunSelectedHolesDialog(nullptr);
+  RunSelectedHolesDialog(nullptr, CurrentTournament().header);
   EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).selectedHoles(), kPeoriaHoles);
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "base/app_context.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "entry_gui_fixture.h"

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/app_context.h"
 #include "fuzz_support.h"
 #include "records/misc_file.h"
 #include "tournament/current_tournament.h"

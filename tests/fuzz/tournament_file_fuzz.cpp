@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/app_context.h"
 #include "fuzz_support.h"
 #include "scoring/score_computation.h"
 #include "tournament/current_tournament.h"

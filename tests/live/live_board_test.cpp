@@ -25,7 +25,7 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
 
   // The default options: by net score, one block, ranked.
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   EXPECT_EQ(board.tournament, "Spring Cup");
   EXPECT_EQ(board.method, "Handicap");
   ASSERT_EQ(board.entries.size(), 3u);
@@ -43,7 +43,8 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
   EXPECT_EQ(board.entries[2].player, "Ruiz, Al");  // net 74
 
   // By group, then name: two blocks, no ranks.
-  ASSERT_EQ(BuildLiveBoard({kSortByGroup, kThenByPlayerName}, board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, {kSortByGroup, kThenByPlayerName}, board),
+            kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].block, 1);
   EXPECT_EQ(board.entries[1].block, 1);
@@ -93,14 +94,14 @@ TEST_F(LiveBoardTest, IsBuiltInMemoryWithNoWorkFile) {
   // A TEMP that takes no file does not keep the board from being built.
   App().tempDirectory = App().moduleDirectory + "missing/";
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   ASSERT_EQ(board.entries.size(), 2u);
   EXPECT_EQ(board.entries[0].player, "Lee, Ng");
   EXPECT_EQ(board.entries[0].thru, 2);
 
   // The source alone makes the board: a write after it is not on it.
   BoardSource source;
-  ASSERT_EQ(TakeBoardSource(source), kOk);
+  ASSERT_EQ(TakeBoardSource(CurrentTournament().header, source), kOk);
   TournamentRecord ames = ReadWorking(2);
   PlayerRecord(ames).setScores(GrossOf(60));
   ASSERT_EQ(FileWrite(App().workingFile, ames.data(), kTournamentRecordSize, 2), kOk);
@@ -118,7 +119,7 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   AddPlayer({"Ames", "Bo", kMale, Holes({5, 4, 4}), 0});  // one lost, and 15 holes without a score
   AddPlayer({"Cole", "Di", kMale, GrossOf(72), 1});
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   EXPECT_EQ(board.method, "Par/Bogey");
   EXPECT_EQ(board.columns, (std::vector<std::string>{"gross", "handicap", "net", "result"}));
   ASSERT_EQ(board.entries.size(), 2u);
@@ -154,7 +155,9 @@ TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
   PlayerRecord(record).setHandicapIndex(-20);  // +2.0
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
+  ASSERT_EQ(
+      BuildLiveBoard(CurrentTournament().header, {kSortByNetScore, kThenByNetScore, true}, board),
+      kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].player, "Cole, Di");
   EXPECT_EQ(board.entries[0].rank, "1");
@@ -189,7 +192,7 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
   for (const Case& c : cases) {
     HeaderRecord(CurrentTournament().header).setScoringMethod(c.method);
     LiveBoard board;
-    ASSERT_EQ(BuildLiveBoard(c.orders, board), kOk);
+    ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, c.orders, board), kOk);
     EXPECT_EQ(board.ranking, c.ranking) << c.method << " " << c.orders.primarySort;
     EXPECT_EQ(board.columns.back(), BoardColumns(c.method).back());
     const std::string json = BoardJson(board);
@@ -201,22 +204,22 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
 
 TEST_F(LiveBoardTest, KeyChangesWithEveryWriteAndTheHeaderButNotWithAReading) {
   AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
-  const BoardKey before = CurrentBoardKey();
+  const BoardKey before = CurrentBoardKey(CurrentTournament().header);
   std::vector<TournamentRecord> records;
   ASSERT_EQ(ReadWorkingRecords(records), kOk);
-  EXPECT_TRUE(CurrentBoardKey() == before);
+  EXPECT_TRUE(CurrentBoardKey(CurrentTournament().header) == before);
   TournamentRecord record = ReadWorking(2);
   PlayerRecord(record).setScores(GrossOf(81));
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, 2), kOk);
-  EXPECT_FALSE(CurrentBoardKey() == before);
-  const BoardKey written = CurrentBoardKey();
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == before);
+  const BoardKey written = CurrentBoardKey(CurrentTournament().header);
   HeaderRecord(CurrentTournament().header).setScoringMethod(kScratch);
-  EXPECT_FALSE(CurrentBoardKey() == written);
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == written);
   // The report's options are a misc write.
-  const BoardKey header = CurrentBoardKey();
+  const BoardKey header = CurrentBoardKey(CurrentTournament().header);
   MiscRecord options;
   ASSERT_EQ(WriteMiscRecord(options, kScoreReportOptionsRecord), kOk);
-  EXPECT_FALSE(CurrentBoardKey() == header);
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == header);
 }
 
 TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) {

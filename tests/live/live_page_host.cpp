@@ -147,8 +147,9 @@ int main(int argc, char** argv) {
 
   if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {
     QString error;
-    if (!TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) return 1;
-    ShowLiveResultsDialog(nullptr);
+    if (!TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+      return 1;
+    ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     QNetworkAccessManager network;
     const QString url =
         QStringLiteral("http://127.0.0.1:%1/api/scores").arg(TheLiveResults().server()->port());
@@ -177,12 +178,12 @@ int main(int argc, char** argv) {
   LiveServer* server = nullptr;
   QString error;
   if (window) {
-    if (TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) {
+    if (TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error)) {
       server = TheLiveResults().server();
-      ShowLiveResultsDialog(nullptr);
+      ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     }
   } else {
-    own = std::make_unique<LiveServer>();
+    own = std::make_unique<LiveServer>(CurrentTournament().header);
     if (own->Listen(QHostAddress::LocalHost, 0, error)) server = own.get();
   }
   if (server == nullptr) {
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     QElapsedTimer build;
     build.start();
     LiveBoard board;
-    (void)BuildLiveBoard(board);
+    (void)BuildLiveBoard(CurrentTournament().header, board);
     const std::string json = BoardJson(board);
     std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
                 json.size());

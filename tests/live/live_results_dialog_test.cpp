@@ -41,8 +41,10 @@ class LiveResultsDialogTest : public ReportTest {
     AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 6
     AddPlayer({"Ruiz", "Al", kMale, {}, 0, 1});   // id 3, record 7
     QString error;
-    ASSERT_TRUE(TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
-    window_ = ShowLiveResultsDialog(nullptr);
+    ASSERT_TRUE(
+        TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+        << error.toStdString();
+    window_ = ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     ASSERT_NE(window_, nullptr);
     groups_ = ControlAs<QTableWidget>(window_, kLiveGroupTable);
     received_ = ControlAs<QTableWidget>(window_, kLiveReceivedTable);
@@ -265,7 +267,9 @@ TEST_F(LiveResultsDialogTest, StopsWhenAnotherTournamentIsOpen) {
     TheLiveResults().Stop();
     setIdentity(c.identityAtStart);
     QString error;
-    ASSERT_TRUE(TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) << c.what;
+    ASSERT_TRUE(
+        TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+        << c.what;
     c.change();
     Wait(1200);
     EXPECT_EQ(TheLiveResults().server() == nullptr, c.stops) << c.what;

@@ -21,6 +21,7 @@
 #include "live/score_queue.h"
 #include "records/system_calls.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -160,7 +161,7 @@ class LiveServerTest : public ReportTest {
   Answer Score(const QByteArray& body) { return Send("POST", "/api/scores", body); }
   HoleArray ScoresOf(RecordNumber n) { return ConstPlayerRecord(ReadWorking(n)).scores(); }
 
-  LiveServer server_;
+  LiveServer server_{CurrentTournament().header};
   QNetworkAccessManager network_;
 };
 
@@ -268,7 +269,7 @@ TEST_F(LiveServerTest, AScoreSentUnderADialogWaitsOnDiskUntilItCloses) {
 }
 
 TEST_F(LiveServerTest, IdleAndHalfSentConnectionsAreClosedAndTheCapAnswers503) {
-  LiveServer small;
+  LiveServer small(CurrentTournament().header);
   ConnectionLimits limits;
   limits.connections = 4;
   limits.idle = std::chrono::milliseconds(400);
@@ -431,7 +432,7 @@ TEST_F(LiveServerTest, TheBoardHasAnETagA304GzipAndParts) {
 }
 
 TEST_F(LiveServerTest, APortInUseSaysSo) {
-  LiveServer second;
+  LiveServer second(CurrentTournament().header);
   QString error;
   EXPECT_FALSE(second.Listen(QHostAddress::LocalHost, server_.port(), error));
   EXPECT_EQ(error, QStringLiteral("Port %1 is in use.").arg(server_.port()));
@@ -440,7 +441,8 @@ TEST_F(LiveServerTest, APortInUseSaysSo) {
 TEST_F(LiveServerTest, LiveResultsStopWhenTheTournamentIsClosed) {
   LiveResults live;
   QString error;
-  ASSERT_TRUE(live.Start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
+  ASSERT_TRUE(live.Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+      << error.toStdString();
   QString why;
   QObject::connect(&live, &LiveResults::Stopped, [&why](const QString& text) { why = text; });
   // Creating a new tournament empties the working file.
@@ -464,7 +466,7 @@ TEST_F(LiveServerTest, TheEnvironmentNamesAddressAndPort) {
   for (const Case c : {Case{"127.0.0.1:0", true}, Case{"127.0.0.1", false},
                        Case{"nowhere:8080", false}, Case{"127.0.0.1:70000", false}}) {
     qputenv(kLiveVariable, c.value);
-    EXPECT_EQ(StartLiveResultsFromEnvironment(), c.started) << c.value;
+    EXPECT_EQ(StartLiveResultsFromEnvironment(CurrentTournament().header), c.started) << c.value;
     TheLiveResults().Stop();
   }
   qunsetenv(kLiveVariable);

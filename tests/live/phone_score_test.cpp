@@ -122,7 +122,7 @@ TEST_F(PhoneScoreTest, TheGroupCardListsTheGroupsPlayers) {
   GroupCard card;
   EXPECT_EQ(FindGroupCard("nope", card), PhoneScoreOutcome::kWrongCode);
   ASSERT_EQ(FindGroupCard("ccccdddd", card), PhoneScoreOutcome::kStored);
-  EXPECT_EQ(GroupCardJson(card, "CCCCDDDD"),
+  EXPECT_EQ(GroupCardJson(ConstHeaderRecord(CurrentTournament().header), card, "CCCCDDDD"),
             "{\"group\":\"Late\",\"code\":\"CCCCDDDD\",\"par\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
             "0,0],\"players\":[{\"id\":2,\"player\":\"Lee, Ng\",\"scores\":[0,6,0,0,0,0,0,0,0,0,"
             "0,0,0,0,0,0,0,0],\"checked\":false}]}");

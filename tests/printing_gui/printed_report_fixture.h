@@ -46,6 +46,17 @@ class PrintedReportTest : public ReportTest {
     ASSERT_EQ(CountRecords(), kOk);
   }
 
+  // The main window's Print commands, for the tournament of the test.
+  static void ScoresCommand(QWidget* mainWindow) {
+    RunTournamentScoresReport(mainWindow, CurrentTournament().header, Counts());
+  }
+  static void PlayerListCommand(QWidget* mainWindow) {
+    RunPlayerListReport(mainWindow, CurrentTournament().header, Counts());
+  }
+  static void CardsCommand(QWidget* mainWindow) {
+    RunIndividualPlayersReport(mainWindow, CurrentTournament().header);
+  }
+
   // Runs the Print command; in its options dialog does what choose does
   // and presses the button okId; in the preview, once it is built, presses
   // Print and chooses the printer's entry (then runs next on the dialog

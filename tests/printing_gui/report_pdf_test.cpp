@@ -72,7 +72,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
   };
   const Case cases[] = {
       {"scores.pdf",
-       RunTournamentScoresReport,
+       ScoresCommand,
        {},
        kOkButton,
        1,
@@ -81,7 +81,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
        Texts{"4", "Young, Yvonne", "F", "Red", "Gold", "90", "12", "78"}},
       {"players.pdf",
-       RunPlayerListReport,
+       PlayerListCommand,
        {},
        kOkButton,
        1,
@@ -89,8 +89,8 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
        Texts{"Young, Yvonne", "Red", "Gold"}},
-      {"cards.pdf", RunIndividualPlayersReport, chooseAdamsClarkYoung, kPreviewPrintButton, 3,
-       nullptr, Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
+      {"cards.pdf", CardsCommand, chooseAdamsClarkYoung, kPreviewPrintButton, 3, nullptr, Texts{},
+       Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -125,7 +125,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
 TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::string pdf = Path("results.pdf");
-  PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
+  PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
 
   const JobPage page = PageOfPrinter(PdfFilePrinter(), Path("probe.pdf"));
   const int pages = PagesFor(150, page, 1);  // the head takes a line of page 1
@@ -221,7 +221,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       KeepPdfFilePageLayout(layout);
       const std::string pdf = Path("fitted.pdf");
       std::filesystem::remove(pdf);
-      PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
+      PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
 
       const Texts lines = ReadPdfLines(pdf, 1);
       ASSERT_EQ(lines.size(), 9u);

@@ -23,8 +23,9 @@ std::string Describe(const ScoreReportLine& line) {
   if (line.isSeparator()) return "--";
   std::string text = std::to_string(line.rank()) + " " + line.playerName() + " " +
                      std::to_string(line.gross()) + "/" + std::to_string(line.net());
-  if (PlayedMethod().column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
-  if (PlayedMethod().column == ResultColumn::kResult) text += " r" + ResultText(line.result());
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(CurrentTournament().header));
+  if (method.column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
+  if (method.column == ResultColumn::kResult) text += " r" + ResultText(line.result());
   const std::string step = CountbackStepText(line.countbackStep());
   return step.empty() ? text : text + " " + step;
 }
@@ -49,7 +50,7 @@ class CountbackReportTest : public ReportTest {
       SetQuickFormsEnabled(quick);
       const FileHandle workFile = OpenWorkFile();
       ScoreReportWidths widths;
-      EXPECT_EQ(BuildScoreReport(orders, workFile, widths), kOk);
+      EXPECT_EQ(BuildScoreReport(orders, CurrentTournament().header, workFile, widths), kOk);
       for (const ScoreReportLine& line : LinesOf<ScoreReportLine>(workFile))
         both[quick].push_back(Describe(line));
       if (countbackColumn) *countbackColumn = widths.countback;

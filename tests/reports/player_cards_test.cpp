@@ -66,7 +66,7 @@ class PlayerCardsTest : public ReportTest {
   Lines Build(std::uint16_t* longest = nullptr) {
     const FileHandle workFile = OpenWorkFile();
     std::uint16_t longestLine = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longestLine), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longestLine), kOk);
     if (longest) *longest = longestLine;
     Lines lines;
     for (const PlayerCardLine& line : LinesOf<PlayerCardLine>(workFile))

@@ -16,6 +16,7 @@
 #include "reports/report_preview.h"
 #include "support/recording_device.h"
 #include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
 
@@ -204,7 +205,7 @@ class PreviewTest : public ReportTest {
     return texts;
   }
 
-  Report report_;
+  Report report_{CurrentTournament().header};
   ReportPreview preview_{report_, window_};
 };
 

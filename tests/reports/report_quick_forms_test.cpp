@@ -111,7 +111,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
             "scores " + std::to_string(primary) + "/" + std::to_string(secondary),
             [&](FileHandle workFile) {
               ScoreReportWidths widths;
-              const Status status = BuildScoreReport(orders, workFile, widths);
+              const Status status =
+                  BuildScoreReport(orders, CurrentTournament().header, workFile, widths);
               return std::to_string(status) + " " + std::to_string(widths.nameWidth) + " " +
                      std::to_string(widths.groupWidth) + " " + std::to_string(widths.flightWidth) +
                      " " + std::to_string(widths.ranked);
@@ -138,7 +139,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
       ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
       ExpectSameInBothForms("cards", [&](FileHandle workFile) {
         std::uint16_t longest = 0;
-        return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
+        return std::to_string(BuildPlayerCards(CurrentTournament().header, workFile, longest)) +
+               " " + std::to_string(longest);
       });
       // The choice is cleared from a closed working file as well.
       if (round % 2 == 1) {
@@ -171,11 +173,13 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
     FileHandle workFile = kNoFile;
     ASSERT_EQ(FileOpen(Temp("report.TMP"), workFile, kOpenReadWrite), kOk);
     ScoreReportWidths widths;
-    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, workFile, widths), kOk);
+    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, CurrentTournament().header,
+                               workFile, widths),
+              kOk);
     PlayerListBuild build;
     EXPECT_EQ(BuildPlayerList({kListByFlight, true, true}, workFile, build), kOk);
     std::uint16_t longest = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longest), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longest), kOk);
     EXPECT_EQ(ClearPlayerChoice(), kOk);
     ASSERT_EQ(FileClose(workFile), kOk);
     std::filesystem::remove(Temp("report.TMP"));

@@ -22,6 +22,7 @@
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
 #include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -82,8 +83,8 @@ class PreviewWindowTest : public ReportTest {
     return WholeLinesIn(report_.state().bodyArea, report_.state().metrics.lineHeight);
   }
 
-  ScoreReport report_;
-  PlayerCardsReport cards_;
+  ScoreReport report_{CurrentTournament().header};
+  PlayerCardsReport cards_{CurrentTournament().header};
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
 };

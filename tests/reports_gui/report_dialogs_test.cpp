@@ -137,7 +137,7 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
     });
     Click(options, kOkButton);
   });
-  RunTournamentScoresReport(nullptr);
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(host_.helpRequests().at(0).context, 1040u);
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -150,7 +150,7 @@ TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1152)->text(), "Sort by gro&ss score");
     Click(options, kCancelButton);
   });
-  RunTournamentScoresReport(nullptr);
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   ExpectOnlyTheWorkingFileInTemp();
 }
 
@@ -171,7 +171,7 @@ TEST_F(ReportDialogs, ThePlayerListByGroupWarnsOfThePlayersWithoutAGroup) {
     });
     Click(options, kOkButton);
   });
-  RunPlayerListReport(nullptr);
+  RunPlayerListReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(ReadMisc(kPlayerListOptionsRecord).sortWord(), 2);
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -199,7 +199,7 @@ TEST_F(ReportDialogs, TheCardsOfTheChosenPlayersFollowEachOtherUnderTheTournamen
     });
     Click(choice, 1075);
   });
-  RunIndividualPlayersReport(nullptr);
+  RunIndividualPlayersReport(nullptr, CurrentTournament().header);
   EXPECT_EQ(ReportSelectedFlags(), (std::vector<std::uint16_t>{0, 0, 0}));
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -247,7 +247,7 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     EXPECT_EQ(FirstX(preview), x);
     Click(preview, kCancelButton);
   });
-  ScoreReport report;
+  ScoreReport report(CurrentTournament().header);
   RunReportPreview(nullptr, report, report, PrintReportFromPreview);
   ExpectOnlyTheWorkingFileInTemp();
 }

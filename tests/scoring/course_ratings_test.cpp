@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "scoring/course_par_editor.h"
 #include "support/core_fixture.h"
@@ -27,12 +26,12 @@ HoleTexts Numbered(std::initializer_list<int> values) {
 const HoleTexts kMenIndexes = Numbered({7, 15, 17, 1, 9, 11, 13, 3, 5, 8, 16, 18, 2, 10, 12, 14, 4, 6});
 
 TEST_F(CourseRatingsTest, AnEarlierTournamentShowsNoRatingsAndFullAllowance) {
-  const CourseRatingsForm form = CourseParEditor().Form().ratings;
+  const CourseRatingsForm form = CourseParEditor(CurrentTournament().header).Form().ratings;
   EXPECT_EQ(form, (CourseRatingsForm{.allowance = "100"}));
 }
 
 TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   CourseParForm form = editor.Form();
   form.ratings = {.menCourseRating = "71,2",
                   .menSlopeRating = " 128 ",
@@ -49,7 +48,7 @@ TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
   EXPECT_EQ(Header().strokeIndexes(kMale)[0], 7);
   EXPECT_EQ(Header().strokeIndexes(kFemale), StrokeIndexes{});
 
-  const CourseRatingsForm shown = CourseParEditor().Form().ratings;
+  const CourseRatingsForm shown = CourseParEditor(CurrentTournament().header).Form().ratings;
   EXPECT_EQ(shown.menCourseRating, "71.2");
   EXPECT_EQ(shown.menSlopeRating, "128");
   EXPECT_EQ(shown.allowance, "95");
@@ -60,7 +59,7 @@ TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
 TEST_F(CourseRatingsTest, OkWithNothingChangedLeavesTheHeaderBytesAsTheyWere) {
   Header().setPar(sample::kCoursePar);
   const TournamentRecord before = CurrentTournament().header;
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   ASSERT_EQ(editor.Ok(nullptr, editor.Form()), OkEndsDialog());
   EXPECT_EQ(CurrentTournament().header, before);  // allowance 0 shown as 100 stays 0
 }
@@ -117,7 +116,7 @@ TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored)
     if (message == "Men's" || message == "Women's") message += ratingMessage;
     SCOPED_TRACE(message);
     const TournamentRecord before = CurrentTournament().header;
-    CourseParEditor editor;
+    CourseParEditor editor(CurrentTournament().header);
     CourseParForm form = editor.Form();
     form.courseName = "Changed";
     form.ratings = c.ratings;

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
-#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
 #include "tournament/current_tournament.h"
@@ -71,7 +70,7 @@ TEST_F(SelectedHolesEditorTest, OkAsksTheWarningsInOrderAndEachCancelGoesBackToT
     header.setPar(c.par);
     header.setSelectedHoles(sample::kPeoriaSelection);
     for (const auto& [text, answer] : c.answers) host_.Expect("Edit Selected Holes", text, answer);
-    EXPECT_EQ(SelectedHolesOk(nullptr, c.selected), c.endsDialog);
+    EXPECT_EQ(SelectedHolesOk(nullptr, c.selected, CurrentTournament().header), c.endsDialog);
     EXPECT_TRUE(host_.scriptDone());
     for (const RecordedBox& box : host_.boxes()) {
       EXPECT_EQ(box.style, unsigned{kBoxIconInformation | kBoxOkCancel});
@@ -86,7 +85,8 @@ TEST_F(SelectedHolesEditorTest, TheDialogShowsTheCourseTheParsAndEveryNonZeroWor
   header.setCourseName("Old Links");
   header.setPar(sample::WithHole(sample::kCoursePar, 2, 0));
   header.setSelectedHoles(sample::WithHole(sample::WithHole(HoleArray{}, 1, 1), 18, 7));
-  const SelectedHolesForm form = LoadSelectedHolesForm();
+  const SelectedHolesForm form =
+      LoadSelectedHolesForm(ConstHeaderRecord(CurrentTournament().header));
   EXPECT_EQ(form.courseName, "Old Links");
   EXPECT_EQ(form.par[0], "4");
   EXPECT_EQ(form.par[1], "");
