@@ -14,6 +14,7 @@
 #include "base/trace.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
+#include "editing/qt_teams_dialog.h"
 #include "live/qt_live_dialog.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_control_text.h"
@@ -71,6 +72,8 @@ enum Command : int {
   kHelpOnHelpItem = 126,
   kImportPlayersItem = 127,
   kLiveResultsItem = 128,
+  kTeamsItem = 132,
+  kTeamScoresItem = 133,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -207,6 +210,9 @@ void MainWindow::RunCommand(int id) {
     case kCourseParItem:
       RunCourseParDialog(this);
       break;
+    case kTeamsItem:
+      RunTeamsDialog(this);
+      break;
     case kFlightsItem:
       RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectFlights));
       break;
@@ -236,6 +242,9 @@ void MainWindow::RunCommand(int id) {
       break;
     case kIndividualItem:
       if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      break;
+    case kTeamScoresItem:
+      if (CheckTeamScoresReportCommand()) RunTeamScoresReport(this);
       break;
     case kBackupItem:
       RunBackUpDialog(this);
