@@ -14,6 +14,7 @@
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "reports/team_report_build.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -77,8 +78,8 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 class ScoreLineWriter {
  public:
   ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths, SortKey key)
-      : field_(field), sink_(sink), widths_(widths), key_(key) {}
+                  ScoreReportWidths& widths, SortKey key, const TeamSizes& teams)
+      : field_(field), sink_(sink), widths_(widths), key_(key), teams_(teams) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -94,7 +95,8 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const EntryResult entry =
+        ScorePlayer(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
@@ -139,6 +141,7 @@ class ScoreLineWriter {
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
   SortKey key_;
+  const TeamSizes& teams_;  // a team's players take its allowance (scoring/team_play.h)
 };
 
 // Which players a block takes.
@@ -181,7 +184,9 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
                   ScoreReportWidths& widths) {
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths, KeyFor(orders));
+  TeamSizes teams;
+  if (CountFieldTeamSizes(field, ConstHeaderRecord(App().header), teams) != kOk) return kFailed;
+  ScoreLineWriter writer(field, sink, widths, KeyFor(orders), teams);
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {

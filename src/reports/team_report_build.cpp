@@ -130,6 +130,16 @@ Status ReadFieldRecords(std::vector<TournamentRecord>& records) {
   });
 }
 
+Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header,
+                           TeamSizes& sizes) {
+  sizes.clear();
+  if (TeamFormatOf(header) == nullptr) return kOk;
+  return field.Scan([&sizes](const TournamentRecord& record) {
+    if (record.kind() == kPlayerKind) CountTeamSize(ConstPlayerRecord(record), sizes);
+    return ScanStep::kNext;
+  });
+}
+
 Status TeamReportRefusal(ConstHeaderRecord header, std::string& refusal) {
   refusal.clear();
   if (TeamFormatOf(header) == nullptr) {

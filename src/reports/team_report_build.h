@@ -67,6 +67,13 @@ Status BuildTeamReport(ConstHeaderRecord header, const TeamReportOptions& option
 // store by its modes.
 Status ReadFieldRecords(std::vector<TournamentRecord>& records);
 
+class FieldRecords;
+// The size of each team of the field, for the players' own cards in the
+// other reports (nothing counted unless a team format is played). kFailed
+// after the file layer's message.
+Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header,
+                           TeamSizes& sizes);
+
 // What Print Team Scores and vernmark-report's teams refuse once a method
 // is chosen, or empty: individual play (kNoTeamFormatRefusal), then
 // TeamPlayRefusal (scoring/team_play.h) over the working file's players,
