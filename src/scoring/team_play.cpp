@@ -193,6 +193,39 @@ std::optional<std::int32_t> TeamPlayerPlayingHandicap(ConstHeaderRecord header,
                            TeamAllowance(*format, header, teamSize));
 }
 
+std::optional<TeamCard> TeamCardOf(ConstHeaderRecord header,
+                                   const std::vector<TournamentRecord>& records,
+                                   std::uint16_t playerId) {
+  const TeamFormatRow* format = TeamFormatOf(header);
+  if (format == nullptr) return std::nullopt;
+  std::uint16_t number = 0;
+  for (const TournamentRecord& record : records) {
+    if (record.kind() == kPlayerKind && ConstPlayerRecord(record).id() == playerId) {
+      number = ConstPlayerRecord(record).team();
+      break;
+    }
+  }
+  if (number == 0) return std::nullopt;
+  std::vector<TournamentRecord> members;
+  for (const TournamentRecord& record : records) {
+    if (record.kind() == kPlayerKind && ConstPlayerRecord(record).team() == number)
+      members.push_back(record);
+  }
+  const std::vector<Team> teams = FormTeams(members);
+  const Team& team = teams.front();
+  TeamCard card;
+  card.number = number;
+  card.name = team.name;
+  card.oneBall = format->ball == TeamBall::kOneBall;
+  card.cardPlayerId = ConstPlayerRecord(*team.cardPlayer).id();
+  card.teamSize = team.members.size();
+  if (card.oneBall) {
+    card.handicap = TeamHandicaps(header, *format, team).front();
+    card.indexes = OneBallStrokeIndexes(header, team);
+  }
+  return card;
+}
+
 TeamResult ScoreTeam(ConstHeaderRecord header, const TeamFormatRow& format, const Team& team) {
   TeamResult result;
   result.team = &team;

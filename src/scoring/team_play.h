@@ -76,6 +76,24 @@ std::optional<std::int32_t> TeamPlayerPlayingHandicap(ConstHeaderRecord header,
                                                       ConstPlayerRecord player,
                                                       std::size_t teamSize);
 
+// What a player's card plays with in team play: under a one-ball format
+// the card of the team (its player with the lowest id) with the team's
+// handicap and stroke indexes; under best scores the player's own with the
+// team's size, for its allowance.
+struct TeamCard {
+  std::uint16_t number = 0;
+  std::string name;              // "Ames / Brown"
+  bool oneBall = false;
+  std::uint16_t cardPlayerId = 0;
+  std::int32_t handicap = 0;     // one ball: the team's
+  StrokeIndexes indexes{};       // one ball: the team's
+  std::size_t teamSize = 0;
+};
+// Nothing for individual play and for a player in no team (or none of that id).
+std::optional<TeamCard> TeamCardOf(ConstHeaderRecord header,
+                                   const std::vector<TournamentRecord>& records,
+                                   std::uint16_t playerId);
+
 // A team scored: its holes and totals as one entry and its handicaps.
 struct TeamResult {
   const Team* team = nullptr;
