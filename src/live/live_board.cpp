@@ -10,12 +10,14 @@
 
 #include "base/app_context.h"
 #include "live/json_text.h"
+#include "live/team_board.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "scoring/team_format.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -101,10 +103,13 @@ std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders
 }
 
 Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+  const ConstHeaderRecord header(App().header);
+  std::vector<TournamentRecord> records;
+  if (TeamFormatOf(header) != nullptr && ReadWorkingRecords(records) != kOk) return kFailed;
+  const bool teams = ShowsTeams(header, records);
   std::vector<ScoreReportLine> lines;
   std::map<std::uint16_t, int> thru;
-  if (ReadReportLines(orders, lines) != kOk || HolesPlayed(thru) != kOk) return kFailed;
-  const ConstHeaderRecord header(App().header);
+  if (!teams && (ReadReportLines(orders, lines) != kOk || HolesPlayed(thru) != kOk)) return kFailed;
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
@@ -112,6 +117,11 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   board.columns = BoardColumns(header.scoringMethod());
   board.ranking = RankingColumn(header.scoringMethod(), orders);
   board.updated = KeyTimeText(CurrentBoardKey());
+  if (teams) {
+    board.teams = true;
+    board.entries = TeamBoardEntries(header, records, orders);
+    return kOk;
+  }
   int block = 1;
   for (const ScoreReportLine& line : lines) {
     if (line.isSeparator()) {
@@ -164,7 +174,14 @@ std::string BoardJson(const LiveBoard& board) {
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
             ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
-            ",\"result\":" + JsonString(e.result) + "}";
+            ",\"result\":" + JsonString(e.result);
+    if (board.teams) {
+      json += ",\"team\":" + JsonString(e.team) + ",\"players\":[";
+      for (std::size_t i = 0; i < e.players.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(e.players[i]);
+      json += "]";
+    }
+    json += "}";
   }
   return json + "]}";
 }
@@ -189,7 +206,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
     if (e.block != block) {
       if (block != 0) html += "</tbody></table>\n";
       block = e.block;
-      html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
+      html += std::string("<table><thead><tr><th class=\"n\">RANK</th><th>") +
+              (board.teams ? "TEAM" : "PLAYER") + "</th><th>THRU</th>"
               "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
