@@ -142,7 +142,9 @@ TeamColumns LayoutTeamColumns(const DeviceRect& area, const LineMetrics& metrics
 
 int TeamContentWidth(const TeamColumns& columns) {
   if (columns.inUse.empty()) return 0;
-  return columns.end - columns.inUse.front().place.x;
+  // The first column lies one unit inside the area's left edge: a line
+  // area of this width holds every column at its full width.
+  return columns.end - columns.inUse.front().place.x + 1;
 }
 
 int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics,

@@ -51,7 +51,8 @@ TeamColumns LayoutTeamColumns(const DeviceRect& area, const LineMetrics& metrics
                               const TeamReportWidths& widths, bool scratch,
                               const TeamTextWidths& measured = {});
 
-// The content's width from the first column to the last column's end, and
+// The content's width from the area's left edge to the last column's end
+// (the width of a line area that holds every column as it is placed), and
 // the preview's horizontal range on it.
 int TeamContentWidth(const TeamColumns& columns);
 int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics,
