@@ -21,6 +21,7 @@ void RegisterEditingBenchmarks();
 void RegisterReportBenchmarks();
 void RegisterCatalogueBenchmarks();
 void RegisterFloorBenchmarks();
+void RegisterTeamBenchmarks();
 
 // The names of the floors.
 inline constexpr const char* kFloorReadWrite = "floor: read+write n-player file";

@@ -33,6 +33,8 @@ std::vector<Goal> Goals() {
         "report player list by group", "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
+  goals.push_back({"team scores, n players in n/4 teams", 2000, 20});
+  goals.push_back({"form teams of n players", 2000, 50});
   goals.push_back({"first save, n tournaments", 10000, 100});
   goals.push_back({"copy, n tournaments", 10000, 100});
   goals.push_back({"load list, n tournaments", 10000, 1000});
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
   RegisterFloorBenchmarks();
   RegisterEditingBenchmarks();
   RegisterReportBenchmarks();
+  RegisterTeamBenchmarks();
   RegisterCatalogueBenchmarks();
 
   std::printf(
