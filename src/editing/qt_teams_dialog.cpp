@@ -63,6 +63,7 @@ int RunTeamsDialog(QWidget* owner) {
   SetControlText(window, kTeamAllowanceEdit, form.allowance);
   ShowFieldsInUse(window);
   ShowTeams(window, teamList, editor);
+  FocusControl(window, kTeamFormatList);
   QObject::connect(formats, &QComboBox::currentIndexChanged, window,
                    [window] { ShowFieldsInUse(window); });
   if (auto* counting = ControlAs<QLineEdit>(window, kTeamCountingEdit))

@@ -128,5 +128,31 @@ TEST_F(TeamsEditorTest, TheNoteNamesTheRecommendedAllowanceOrTheShares) {
   EXPECT_EQ(FieldsInUse(kGreensomes).allowance, false);
 }
 
+
+// OK writes the same working file in both record forms, also from a
+// working file an earlier failure left closed.
+TEST_F(TeamsEditorTest, OkWritesTheSameFileInBothRecordForms) {
+  const Bytes field = WorkingFileBytes();
+  std::vector<Bytes> written;
+  for (const bool quick : {false, true}) {
+    for (const bool closedFirst : {false, true}) {
+      ASSERT_EQ(FileClose(App().workingFile), kOk);
+      WriteAllBytes(App().workingFileName, field);
+      if (!closedFirst) {
+        ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+      }
+      SetQuickFormsEnabled(quick);
+      TeamsEditor editor;
+      ASSERT_EQ(editor.Open(), kOk);
+      ASSERT_TRUE(editor.PairsInEachGroup(nullptr));
+      EXPECT_EQ(editor.Ok(nullptr, {kBestScores, "1", ""}, Header()), OkEndsDialog());
+      SetQuickFormsEnabled(true);
+      written.push_back(WorkingFileBytes());
+    }
+  }
+  for (const Bytes& bytes : written) EXPECT_EQ(bytes, written.front());
+  EXPECT_NE(written.front(), field);
+}
+
 }  // namespace
 }  // namespace vernmark::testing
