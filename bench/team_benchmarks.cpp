@@ -76,8 +76,8 @@ void FormTeams(benchmark::State& state) {
     timer.Start();
     TeamsEditor editor;
     bool formed = editor.Open() == kOk && editor.EachGroupIsATeam(nullptr);
-    formed = formed && editor.Ok(nullptr, {kBestScores, "2", ""}, HeaderRecord(App().header))
-                           .endDialog;
+    formed =
+        formed && editor.Ok(nullptr, {kBestScores, "2", ""}, HeaderRecord(App().header)).endDialog;
     timer.Stop(state);
     if (!CheckRun(state, formed, "the teams were not formed")) break;
   }

@@ -60,8 +60,8 @@ int CheckedGenderButton(const QWidget* dialog) {
 }
 
 PlayerForm PlayerFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kPlayerFirstNameEdit), ControlText(dialog, kPlayerLastNameEdit),
-          ControlText(dialog, kPlayerHandicapEdit), CheckedGenderButton(dialog),
+  return {ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
+          ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
           ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerTeamEdit)};
 }
 

@@ -31,7 +31,8 @@ TeamsForm TeamsFormOf(const QWidget* dialog) {
 void ShowFieldsInUse(TemplateDialog* dialog) {
   const TeamsForm form = TeamsFormOf(dialog);
   const TeamsFieldsInUse inUse = FieldsInUse(form.format);
-  if (QWidget* counting = ControlById(dialog, kTeamCountingEdit)) counting->setEnabled(inUse.counting);
+  if (QWidget* counting = ControlById(dialog, kTeamCountingEdit))
+    counting->setEnabled(inUse.counting);
   if (QWidget* allowance = ControlById(dialog, kTeamAllowanceEdit))
     allowance->setEnabled(inUse.allowance);
   SetControlText(dialog, kTeamAllowanceNote, TeamAllowanceNote(form));
@@ -67,26 +68,26 @@ int RunTeamsDialog(QWidget* owner) {
   QObject::connect(formats, &QComboBox::currentIndexChanged, window,
                    [window] { ShowFieldsInUse(window); });
   if (auto* counting = ControlAs<QLineEdit>(window, kTeamCountingEdit))
-    QObject::connect(counting, &QLineEdit::textChanged, window, [window] { ShowFieldsInUse(window); });
+    QObject::connect(counting, &QLineEdit::textChanged, window,
+                     [window] { ShowFieldsInUse(window); });
 
-  QObject::connect(window, &TemplateDialog::Command, window,
-                   [window, &editor, &teamList](int id) {
-                     bool formed = false;
-                     if (id == kEachGroupIsATeamButton) {
-                       formed = editor.EachGroupIsATeam(HandleOf(window));
-                     } else if (id == kPairsInEachGroupButton) {
-                       formed = editor.PairsInEachGroup(HandleOf(window));
-                     } else if (id == kClearTeamsButton) {
-                       editor.ClearTeams();
-                       formed = true;
-                     }
-                     if (formed) ShowTeams(window, teamList, editor);
-                   });
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &editor, &teamList](int id) {
+    bool formed = false;
+    if (id == kEachGroupIsATeamButton) {
+      formed = editor.EachGroupIsATeam(HandleOf(window));
+    } else if (id == kPairsInEachGroupButton) {
+      formed = editor.PairsInEachGroup(HandleOf(window));
+    } else if (id == kClearTeamsButton) {
+      editor.ClearTeams();
+      formed = true;
+    }
+    if (formed) ShowTeams(window, teamList, editor);
+  });
   ConnectEditorButtons(
       *window, kTeamsHelpContext,
       [window, &editor] {
-        ApplyOkOutcome(*window, editor.Ok(HandleOf(window), TeamsFormOf(window),
-                                          HeaderRecord(App().header)));
+        ApplyOkOutcome(
+            *window, editor.Ok(HandleOf(window), TeamsFormOf(window), HeaderRecord(App().header)));
       },
       kCancelled);
   return window->exec();

@@ -71,8 +71,7 @@ std::string TeamAllowanceNote(const TeamsForm& form) {
     for (std::size_t size = format->mostPlayers; size >= format->fewestPlayers; --size) {
       if (!text.empty()) text += "; ";
       text += SharesText(format->shares[size], size);
-      if (format->mostPlayers != format->fewestPlayers)
-        text += " for " + std::to_string(size);
+      if (format->mostPlayers != format->fewestPlayers) text += " for " + std::to_string(size);
     }
     return text + " of the Course Handicaps, the lowest first";
   }
@@ -107,9 +106,9 @@ TeamsForm TeamsEditor::Form(ConstHeaderRecord header) const {
   TeamsForm form;
   const TeamFormatRow* format = TeamFormatOf(header);
   form.format = format != nullptr ? format->id : std::uint16_t{kIndividualPlay};
-  form.counting = std::to_string(format != nullptr && format->countsBestScores
-                                     ? CountingScores(*format, header)
-                                     : kFewestCounting);
+  form.counting =
+      std::to_string(format != nullptr && format->countsBestScores ? CountingScores(*format, header)
+                                                                   : kFewestCounting);
   const std::uint16_t allowance = header.teamAllowance();
   if (allowance >= 1 && allowance <= kHighestAllowance) form.allowance = std::to_string(allowance);
   return form;
@@ -139,8 +138,9 @@ std::string TeamsEditor::SummaryText() const {
     }
   }
   const std::size_t inTeams = plan_.size() - withoutTeam;
-  std::string text = std::to_string(teams.size()) + (teams.size() == 1 ? " team of " : " teams of ") +
-                     std::to_string(inTeams) + (inTeams == 1 ? " player" : " players");
+  std::string text = std::to_string(teams.size()) +
+                     (teams.size() == 1 ? " team of " : " teams of ") + std::to_string(inTeams) +
+                     (inTeams == 1 ? " player" : " players");
   if (withoutTeam > 0) {
     text += "; " + std::to_string(withoutTeam) + (withoutTeam == 1 ? " player" : " players") +
             " in no team";
@@ -170,9 +170,9 @@ std::string FormTeamsOfGroups(std::vector<TeamPlanEntry>& plan,
     }
     const std::size_t size = inPairs ? 2 : group.size();
     for (std::size_t first = 0; first < group.size(); first += size) {
-      teams.emplace_back(group.begin() + static_cast<std::ptrdiff_t>(first),
-                         group.begin() + static_cast<std::ptrdiff_t>(
-                                             std::min(first + size, group.size())));
+      teams.emplace_back(
+          group.begin() + static_cast<std::ptrdiff_t>(first),
+          group.begin() + static_cast<std::ptrdiff_t>(std::min(first + size, group.size())));
     }
   }
   if (teams.size() > kLargestTeamNumber) {

@@ -207,8 +207,10 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       if (block != 0) html += "</tbody></table>\n";
       block = e.block;
       html += std::string("<table><thead><tr><th class=\"n\">RANK</th><th>") +
-              (board.teams ? "TEAM" : "PLAYER") + "</th><th>THRU</th>"
-              "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
+              (board.teams ? "TEAM" : "PLAYER") +
+              "</th><th>THRU</th>"
+              "<th class=\"n\">" +
+              std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
       if (byResult) html += "<th class=\"n\">RESULT</th>";

@@ -125,8 +125,10 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
     }
     const ConstPlayerRecord entered(*holder);
     const HoleArray scores = entered.scores();
-    card.players.push_back({id, oneBall ? team->name : PlayerDisplayName(entered),
-                            {scores.begin(), scores.end()}, entered.checked()});
+    card.players.push_back({id,
+                            oneBall ? team->name : PlayerDisplayName(entered),
+                            {scores.begin(), scores.end()},
+                            entered.checked()});
   }
   return PhoneScoreOutcome::kStored;
 }

@@ -100,9 +100,9 @@ TeamReportOptions TeamOptionsFor(const ReportRequest& request, CommandHost& host
   TeamReportOptions options;
   options.byName = request.teamsByName.value_or(false);
   options.countback =
-      request.countback ? *request.countback
-                        : ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host))
-                              .countback;
+      request.countback
+          ? *request.countback
+          : ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host)).countback;
   return options;
 }
 

@@ -10,10 +10,10 @@
 #include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
-#include "reports/team_report_build.h"
 #include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
@@ -246,8 +246,8 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player,
-                                                    TeamSizeOf(teams_, player));
+    const PlayerResult totals =
+        ComputePlayerResult(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     if (PlayedAsScratch()) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }

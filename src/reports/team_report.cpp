@@ -67,9 +67,9 @@ void TeamReport::MeasureTexts(const TextMeasure& measure) {
 
 ContentWidths TeamReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   columns_ = LayoutTeamColumns(bodyArea, metrics, widths_, Scratch(), measured_);
-  const TeamColumns full = LayoutTeamColumns(
-      {bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics, widths_, Scratch(),
-      measured_);
+  const TeamColumns full =
+      LayoutTeamColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
+                        widths_, Scratch(), measured_);
   return {TeamContentWidth(columns_), TeamContentWidth(full)};
 }
 

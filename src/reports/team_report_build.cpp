@@ -111,7 +111,8 @@ std::vector<TeamReportLine> TeamReportLines(ConstHeaderRecord header,
       lines.push_back(heading);
     }
     const std::vector<TeamStanding> standings =
-        options.byName ? TeamsByName(block.teams) : PlaceTeams(block.teams, method, options.countback);
+        options.byName ? TeamsByName(block.teams)
+                       : PlaceTeams(block.teams, method, options.countback);
     for (const TeamStanding& standing : standings) {
       lines.push_back(LineOf(standing, *format));
       GatherTexts(lines.back(), widths);
@@ -130,8 +131,7 @@ Status ReadFieldRecords(std::vector<TournamentRecord>& records) {
   });
 }
 
-Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header,
-                           TeamSizes& sizes) {
+Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header, TeamSizes& sizes) {
   sizes.clear();
   if (TeamFormatOf(header) == nullptr) return kOk;
   return field.Scan([&sizes](const TournamentRecord& record) {

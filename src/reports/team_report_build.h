@@ -20,9 +20,9 @@ namespace vernmark {
 
 // The options of Print Team Scores and of vernmark-report's teams.
 struct TeamReportOptions {
-  bool byName = false;       // else by the team score, the best first, with places
+  bool byName = false;        // else by the team score, the best first, with places
   bool flightBlocks = false;  // a block for each flight, else one block
-  bool countback = false;    // ties broken by countback (misc record 2)
+  bool countback = false;     // ties broken by countback (misc record 2)
 };
 
 // The report's columns, left to right.
@@ -71,8 +71,7 @@ class FieldRecords;
 // The size of each team of the field, for the players' own cards in the
 // other reports (nothing counted unless a team format is played). kFailed
 // after the file layer's message.
-Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header,
-                           TeamSizes& sizes);
+Status CountFieldTeamSizes(const FieldRecords& field, ConstHeaderRecord header, TeamSizes& sizes);
 
 // What Print Team Scores and vernmark-report's teams refuse once a method
 // is chosen, or empty: individual play (kNoTeamFormatRefusal), then

@@ -45,9 +45,8 @@ bool InUse(TeamReportColumn column, const TeamReportWidths& widths, bool scratch
 // A column's width in characters: its longest text or its heading.
 int Characters(const TeamReportWidths& widths, TeamReportColumn column,
                const std::string& heading) {
-  return widths.texts.Widest(column, heading, [](const std::string& text) {
-    return static_cast<int>(text.size());
-  });
+  return widths.texts.Widest(column, heading,
+                             [](const std::string& text) { return static_cast<int>(text.size()); });
 }
 
 }  // namespace
@@ -147,8 +146,7 @@ int TeamContentWidth(const TeamColumns& columns) {
   return columns.end - columns.inUse.front().place.x + 1;
 }
 
-int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics,
-                            int areaWidth) {
+int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics, int areaWidth) {
   if (metrics.charWidth <= 0) return 0;
   return std::max(0, (TeamContentWidth(columns) - areaWidth) / metrics.charWidth + 1);
 }

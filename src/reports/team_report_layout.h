@@ -55,7 +55,6 @@ TeamColumns LayoutTeamColumns(const DeviceRect& area, const LineMetrics& metrics
 // (the width of a line area that holds every column as it is placed), and
 // the preview's horizontal range on it.
 int TeamContentWidth(const TeamColumns& columns);
-int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics,
-                            int areaWidth);
+int TeamHorizontalScrollMax(const TeamColumns& columns, const LineMetrics& metrics, int areaWidth);
 
 }  // namespace vernmark

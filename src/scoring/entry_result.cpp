@@ -47,8 +47,7 @@ EntryResult ScoreEntry(const ScoringMethodRow& method, const HoleArray& par,
   return result;
 }
 
-EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player,
-                        std::size_t teamSize) {
+EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player, std::size_t teamSize) {
   EntryCard card;
   card.strokes = player.scores();
   card.handicap = PlayerHandicap(header, player, GrossScore(card.strokes), teamSize);

@@ -40,7 +40,8 @@ ScoreEntryForm LoadScoreEntryForm() {
   const std::uint16_t method = header.scoringMethod();
   Opened() = {player.id(), player.scores(), OpenedTeamCard(header, player.id())};
   std::string name = ScoreEntryPlayerName(player);
-  if (Opened().team && Opened().team->oneBall) name += " - the team's card of " + Opened().team->name;
+  if (Opened().team && Opened().team->oneBall)
+    name += " - the team's card of " + Opened().team->name;
   return {ScoreEntryCaption(method),
           name,
           HoleFieldTexts(player.scores()),
@@ -58,7 +59,8 @@ std::string ScoreEntryStatusText() {
   const ScoringMethodRow& method = MethodOf(header);
   const PlayerResult result =
       team->oneBall
-          ? ScoreEntry(method, header.par(), {player.scores(), team->handicap, team->indexes}).totals
+          ? ScoreEntry(method, header.par(), {player.scores(), team->handicap, team->indexes})
+                .totals
           : ComputePlayerResult(header, player, team->teamSize);
   const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
   return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,

@@ -112,13 +112,23 @@ constexpr std::array<CourseNeedRow, 2> kCourseNeeds{{
 
 }  // namespace
 
-const ScoringMethodRow kNoScoringMethod{
-    .id = kNoMethod, .name = "", .buttonText = "", .buttonId = 0,
-    .scoreEntryCaption = "Edit Scores", .rankedBy = RankedBy::kFewerStrokes,
-    .handicap = NoHandicap, .takesHandicapIndex = false, .usesSelectedHoles = false,
-    .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kNet,
-    .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
-    .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = false};
+const ScoringMethodRow kNoScoringMethod{.id = kNoMethod,
+                                        .name = "",
+                                        .buttonText = "",
+                                        .buttonId = 0,
+                                        .scoreEntryCaption = "Edit Scores",
+                                        .rankedBy = RankedBy::kFewerStrokes,
+                                        .handicap = NoHandicap,
+                                        .takesHandicapIndex = false,
+                                        .usesSelectedHoles = false,
+                                        .courseNeeds = kNeedsNothing,
+                                        .recommendedAllowance = 0,
+                                        .column = ResultColumn::kNet,
+                                        .statusLabel = "Net: ",
+                                        .primarySortText = kNetPrimarySort,
+                                        .secondarySortText = kNetSecondarySort,
+                                        .holeRule = nullptr,
+                                        .playsAsTeams = false};
 
 std::span<const ScoringMethodRow> ScoringMethods() {
   return kMethods;

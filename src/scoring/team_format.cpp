@@ -169,12 +169,13 @@ EntryResult BestResultsOfTeam(const ScoringMethodRow& method, const HoleArray& p
   PlayerResult& totals = result.totals;
   totals.grossScore = static_cast<std::uint16_t>(std::min(gross, kHighestWord));
   totals.netScore =
-      gross == 0 ? 0 : static_cast<std::uint16_t>(std::clamp<std::int64_t>(netTotal, 0, kHighestWord));
+      gross == 0 ? 0
+                 : static_cast<std::uint16_t>(std::clamp<std::int64_t>(netTotal, 0, kHighestWord));
   totals.points = static_cast<std::int32_t>(std::clamp(pointsTotal, kLowestPoints, kHighestWord));
   result.complete = result.holesPlayed == static_cast<int>(kHoleCount);
   result.grossCountback = CountbackKeyOfHoles(strokes, false);
   result.countback = method.rankedBy == RankedBy::kMorePoints ? CountbackKeyOfHoles(points, true)
-                                                               : CountbackKeyOfHoles(net, false);
+                                                              : CountbackKeyOfHoles(net, false);
   return result;
 }
 

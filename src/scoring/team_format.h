@@ -65,14 +65,14 @@ using TeamHoleRule = EntryResult (*)(const ScoringMethodRow& method, const HoleA
                                      const TeamCards& team);
 
 struct TeamFormatRow {
-  std::uint16_t id;           // header word 236
-  const char* name;           // "Foursomes": the Teams dialog's list, the report's head
+  std::uint16_t id;  // header word 236
+  const char* name;  // "Foursomes": the Teams dialog's list, the report's head
   TeamBall ball;
   std::size_t fewestPlayers;  // the size of a team
   std::size_t mostPlayers;
-  const char* sizeRule;       // how a refusal of a team's size ends
-  bool countsBestScores;      // the header's N (word 238) applies
-  bool takesAllowance;        // the header's team allowance (word 240) applies
+  const char* sizeRule;   // how a refusal of a team's size ends
+  bool countsBestScores;  // the header's N (word 238) applies
+  bool takesAllowance;    // the header's team allowance (word 240) applies
   RecommendedAllowance recommendedAllowance;
   // One ball: the team's handicap is these shares of the players' Course
   // Handicaps times the allowance. Each player's own ball: each player's

@@ -125,7 +125,8 @@ std::string TeamPlayRefusal(ConstHeaderRecord header, const std::vector<Team>& t
 }
 
 std::int64_t TeamCourseHandicapUnits(ConstHeaderRecord header, ConstPlayerRecord player) {
-  if (const std::optional<std::int64_t> units = CourseHandicapUnitsOf(header, player)) return *units;
+  if (const std::optional<std::int64_t> units = CourseHandicapUnitsOf(header, player))
+    return *units;
   return std::int64_t{player.handicap()} * kCourseHandicapUnits;
 }
 
@@ -235,8 +236,8 @@ TeamResult ScoreTeam(ConstHeaderRecord header, const TeamFormatRow& format, cons
   if (format.ball == TeamBall::kEachPlayersOwn) {
     for (std::size_t k = 0; k < team.members.size(); ++k) {
       const ConstPlayerRecord player(*team.members[k]);
-      cards.cards.push_back({player.scores(), result.handicaps[k],
-                             PlayerStrokeIndexes(header, player.gender())});
+      cards.cards.push_back(
+          {player.scores(), result.handicaps[k], PlayerStrokeIndexes(header, player.gender())});
     }
   } else if (team.cardPlayer != nullptr) {
     cards.cards.push_back({ConstPlayerRecord(*team.cardPlayer).scores(), result.handicaps[0],

@@ -82,11 +82,11 @@ std::optional<std::int32_t> TeamPlayerPlayingHandicap(ConstHeaderRecord header,
 // team's size, for its allowance.
 struct TeamCard {
   std::uint16_t number = 0;
-  std::string name;              // "Ames / Brown"
+  std::string name;  // "Ames / Brown"
   bool oneBall = false;
   std::uint16_t cardPlayerId = 0;
-  std::int32_t handicap = 0;     // one ball: the team's
-  StrokeIndexes indexes{};       // one ball: the team's
+  std::int32_t handicap = 0;  // one ball: the team's
+  StrokeIndexes indexes{};    // one ball: the team's
   std::size_t teamSize = 0;
 };
 // Nothing for individual play and for a player in no team (or none of that id).

@@ -120,7 +120,7 @@ TEST_F(PlayerEditorTest, ATeamIsAWholeNumberUpTo999OrEmptyForNone) {
     const char* shownAgain;
   };
   const Case cases[] = {
-      {"7", true, 7, "7"},      {"", true, 0, ""},        {"0", true, 0, ""},
+      {"7", true, 7, "7"},       {"", true, 0, ""},         {"0", true, 0, ""},
       {"999", true, 999, "999"}, {"1000", false, 12, "12"}, {"B", false, 12, "12"},
   };
   TournamentRecord record;

@@ -335,7 +335,6 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   EXPECT_EQ(list_.selected, 1);
 }
 
-
 // A one-ball team's strokes go on the card of its player with the lowest
 // id: the scores of its other player open that card, say so and show the
 // team's handicap (typed 10 and 20: 15 at the foursomes' 50 %); under

@@ -69,9 +69,11 @@ TEST_F(TeamsEditorTest, OkStoresTheFieldsTheFormatUsesAndTheChangedPlayers) {
     int focus;
   };
   for (const Refusal& r : {
-           Refusal{{kBestScores, "5", ""}, "Best Scores Counted must be a whole number from 1 to 4.",
+           Refusal{{kBestScores, "5", ""},
+                   "Best Scores Counted must be a whole number from 1 to 4.",
                    kTeamCountingEdit},
-           Refusal{{kBestScores, "", ""}, "Best Scores Counted must be a whole number from 1 to 4.",
+           Refusal{{kBestScores, "", ""},
+                   "Best Scores Counted must be a whole number from 1 to 4.",
                    kTeamCountingEdit},
            Refusal{{kFoursomes, "9", "0"},
                    "Team Allowance must be a whole number from 1 to 100, or empty for the "
@@ -127,7 +129,6 @@ TEST_F(TeamsEditorTest, TheNoteNamesTheRecommendedAllowanceOrTheShares) {
   EXPECT_EQ(FieldsInUse(kFoursomes).allowance, true);
   EXPECT_EQ(FieldsInUse(kGreensomes).allowance, false);
 }
-
 
 // OK writes the same working file in both record forms, also from a
 // working file an earlier failure left closed.

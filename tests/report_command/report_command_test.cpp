@@ -688,7 +688,6 @@ TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
   }
 }
 
-
 // A four-ball better ball of the worked example's players (Course Rating
 // 72.3, Slope 135, par 72; indexes 8.4, 12.6, 23.4 and 31.2, Playing
 // Handicaps 9, 13, 24 and 32 at the recommended 85 %) and one player in no
@@ -737,13 +736,12 @@ TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
   // to 13 and 4 after; Ames / Clark: Ames's card, net 3 on holes 1 to 9.
   const CommandRun csv = Command({"Four Ball", "teams", "--format", "csv"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_EQ(ReadCsv(csv.out),
-            (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS",
-                    "RESULT", "COUNTBACK"},
-                   {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "18", "72", "13/32", "58", "",
-                    "", ""},
-                   {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "18", "72", "9/24", "63", "", "",
-                    ""}}));
+  EXPECT_EQ(
+      ReadCsv(csv.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "18", "72", "13/32", "58", "", "", ""},
+             {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "18", "72", "9/24", "63", "", "", ""}}));
   const CommandRun text = Command({"Four Ball", "teams", "--sort", "name"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out, Expected("teams-by-name.txt"));
@@ -763,16 +761,14 @@ TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
   // Ames's card (72, handicap 13: 13 threes and 5 twos, 49 points) for
   // Ames / Brown; Clark's (90, handicap 33: 15 threes and 3 twos, 51) for
   // Clark / Dunn.
-  const CommandRun oneBall =
-      Command({"Foursomes Day", "teams", "--countback", "--format", "csv"});
+  const CommandRun oneBall = Command({"Foursomes Day", "teams", "--countback", "--format", "csv"});
   ASSERT_EQ(oneBall.status, 0) << oneBall.err;
-  EXPECT_EQ(ReadCsv(oneBall.out),
-            (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS",
-                    "RESULT", "COUNTBACK"},
-                   {"1", "Clark / Dunn", "Clark, Cy; Dunn, Di", "18", "90", "33", "57", "51",
-                    "", ""},
-                   {"2", "Ames / Brown", "Ames, Al; Brown, Ben", "18", "72", "13", "59", "49",
-                    "", ""}}));
+  EXPECT_EQ(
+      ReadCsv(oneBall.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Clark / Dunn", "Clark, Cy; Dunn, Di", "18", "90", "33", "57", "51", "", ""},
+             {"2", "Ames / Brown", "Ames, Al; Brown, Ben", "18", "72", "13", "59", "49", "", ""}}));
 }
 
 TEST_F(TeamReportCommandTest, RefusesWhatTeamPlayCannotScore) {

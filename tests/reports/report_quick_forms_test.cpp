@@ -188,7 +188,6 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
   EXPECT_NE(traces[0].find("FileWrite()"), std::string::npos);
 }
 
-
 // The team scores, and the scores under a team's allowance, in both forms:
 // random teams of the random fields under each format.
 TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {

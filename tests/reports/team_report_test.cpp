@@ -78,8 +78,7 @@ TEST_F(TeamReportTest, OrdersTheTeamsInOneBlockOrAFlightsBlocks) {
   // By the flight of the team's first player in name order, flights in the
   // file's order, each block placed from 1; Gray has no flight.
   EXPECT_EQ(Built({.flightBlocks = true}),
-            (Lines{"[Gold]", "1 Evans / Fox", "2 Ames / Brown", "-", "[Silver]",
-                   "1 Cole / Dunn"}));
+            (Lines{"[Gold]", "1 Evans / Fox", "2 Ames / Brown", "-", "[Silver]", "1 Cole / Dunn"}));
 }
 
 TEST_F(TeamReportTest, PreviewShowsTheColumnsAndPrintsTheHeadOfTheFormat) {

@@ -82,7 +82,9 @@ class TeamPlayTest : public ::testing::Test {
   // Course Handicaps 10.335, 15.353, 28.256 and 37.574.
   void WorkedExample(std::uint16_t teamOfA, std::uint16_t teamOfB, std::uint16_t teamOfC,
                      std::uint16_t teamOfD) {
-    Players({{"Ames", teamOfA, 84}, {"Brown", teamOfB, 126}, {"Clark", teamOfC, 234},
+    Players({{"Ames", teamOfA, 84},
+             {"Brown", teamOfB, 126},
+             {"Clark", teamOfC, 234},
              {"Dunn", teamOfD, 312}});
   }
 
@@ -260,20 +262,32 @@ TEST_F(TeamPlayTest, TeamPlayIsRefusedUnderPeoriaAndCallawayWithoutTeamsAndBySiz
            Case{"Peoria", kPeoriaRules, kBestScores, {1, 1, 0, 0, 0}, kTeamMethodRefusal},
            Case{"Callaway", kCallawayRules, kScramble, {0, 0, 0, 0, 0}, kTeamMethodRefusal},
            Case{"no teams", kStableford, kBestScores, {0, 0, 0, 0, 0}, kNoTeamsRefusal},
-           Case{"five", kParBogey, kBestScores, {3, 3, 3, 3, 3},
+           Case{"five",
+                kParBogey,
+                kBestScores,
+                {3, 3, 3, 3, 3},
                 "Team 3 (Ames / Brown / Clark / Dunn / Evans) has 5 players. A team has at most 4 "
                 "players."},
            Case{"best scores of one", kScratch, kBestScores, {1, 2, 2, 0, 0}, ""},
-           Case{"foursomes of three", kHandicap, kFoursomes, {1, 1, 2, 2, 2},
+           Case{"foursomes of three",
+                kHandicap,
+                kFoursomes,
+                {1, 1, 2, 2, 2},
                 "Team 2 (Clark / Dunn / Evans) has 3 players. Foursomes are played by teams of 2 "
                 "players."},
-           Case{"greensomes of one", kHandicap, kGreensomes, {1, 0, 0, 0, 0},
+           Case{"greensomes of one",
+                kHandicap,
+                kGreensomes,
+                {1, 0, 0, 0, 0},
                 "Team 1 (Ames) has 1 player. Greensomes are played by teams of 2 players."},
            Case{"scramble of four", kHandicap, kScramble, {1, 1, 1, 1, 0}, ""},
        }) {
     Play(c.method, c.format);
-    Players({{"Ames", c.teams[0]}, {"Brown", c.teams[1]}, {"Clark", c.teams[2]},
-             {"Dunn", c.teams[3]}, {"Evans", c.teams[4]}});
+    Players({{"Ames", c.teams[0]},
+             {"Brown", c.teams[1]},
+             {"Clark", c.teams[2]},
+             {"Dunn", c.teams[3]},
+             {"Evans", c.teams[4]}});
     EXPECT_EQ(TeamPlayRefusal(header(), teams_), c.refusal) << c.name;
   }
 }
@@ -284,8 +298,8 @@ TEST_F(TeamPlayTest, TeamPlayIsRefusedUnderPeoriaAndCallawayWithoutTeamsAndBySiz
 TEST_F(TeamPlayTest, TeamsPartByCountbackAtEachStepAndShareWhatStaysLevel) {
   Play(kScratch, kBestScores);
   const auto moved = [](int better, int worse) {
-    return sample::WithHole(sample::WithHole(kCoursePar, better, kCoursePar[better - 1] - 1),
-                            worse, kCoursePar[worse - 1] + 1);
+    return sample::WithHole(sample::WithHole(kCoursePar, better, kCoursePar[better - 1] - 1), worse,
+                            kCoursePar[worse - 1] + 1);
   };
   Players({{"Level One", 1, std::nullopt, 0, kCoursePar},
            {"Last Six", 2, std::nullopt, 0, moved(16, 10)},
@@ -311,8 +325,10 @@ TEST_F(TeamPlayTest, TeamsPartByCountbackAtEachStepAndShareWhatStaysLevel) {
     return shown;
   };
   const std::vector<Line> byCountback = lines(true);
-  const std::vector<Line> expected{{"Last Nine", 1, 1},   {"Last Six", 2, 1},
-                                   {"Last Three", 3, 2},  {"Last Hole", 4, 3},
+  const std::vector<Line> expected{{"Last Nine", 1, 1},
+                                   {"Last Six", 2, 1},
+                                   {"Last Three", 3, 2},
+                                   {"Last Hole", 4, 3},
                                    {"Level One", 5, kCountbackTied},
                                    {"Level Two", 5, kCountbackTied},
                                    {"No Score", 0, 0}};
@@ -339,14 +355,15 @@ TEST_F(TeamPlayTest, OneBallNetCountbackKeepsTheFractionsOfTheTeamsHandicap) {
   for (int hole = 10; hole <= 16; ++hole) thirteen[hole - 1] += 1;
   for (int hole = 1; hole <= 6; ++hole) twelve[hole - 1] += 1;
   for (int hole = 10; hole <= 15; ++hole) twelve[hole - 1] += 1;
-  Players({{"Ames", 1, std::nullopt, 13, thirteen}, {"Brown", 1, std::nullopt, 13},
-           {"Clark", 2, std::nullopt, 12, twelve}, {"Dunn", 2, std::nullopt, 12}});
+  Players({{"Ames", 1, std::nullopt, 13, thirteen},
+           {"Brown", 1, std::nullopt, 13},
+           {"Clark", 2, std::nullopt, 12, twelve},
+           {"Dunn", 2, std::nullopt, 12}});
   const TeamResult first = Scored(0);
   const TeamResult second = Scored(1);
   ASSERT_EQ(first.entry.totals.netScore, 72);
   ASSERT_EQ(second.entry.totals.netScore, 72);
-  const std::vector<TeamStanding> places =
-      PlaceTeams({&first, &second}, MethodOf(kHandicap), true);
+  const std::vector<TeamStanding> places = PlaceTeams({&first, &second}, MethodOf(kHandicap), true);
   EXPECT_EQ(places[0].result, &second);
   EXPECT_EQ(places[0].countbackStep, 1);
   EXPECT_EQ(places[1].place, 2);
@@ -358,8 +375,10 @@ TEST_F(TeamPlayTest, AnIncompleteTeamComesAfterTheCompleteOnesOfItsStrokes) {
   // second player who skipped hole 1 and took 4 more on hole 18.
   HoleArray skipped = sample::WithHole(kCoursePar, 1, 0);
   skipped[17] += 4;
-  Players({{"Ames", 1, std::nullopt, 0, kCoursePar}, {"Brown", 1, std::nullopt, 0, skipped},
-           {"Clark", 2, std::nullopt, 0, kCoursePar}, {"Dunn", 2, std::nullopt, 0, kCoursePar}});
+  Players({{"Ames", 1, std::nullopt, 0, kCoursePar},
+           {"Brown", 1, std::nullopt, 0, skipped},
+           {"Clark", 2, std::nullopt, 0, kCoursePar},
+           {"Dunn", 2, std::nullopt, 0, kCoursePar}});
   const TeamResult short1 = Scored(0);
   const TeamResult complete = Scored(1);
   ASSERT_EQ(short1.entry.totals.grossScore, 144);

@@ -358,7 +358,8 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
 TEST_F(OperationFaultWalkTest, FormingTeams) {
   const auto prepare = [this] {
     PrepareState(false);
-    for (const auto& [record, group] : {std::pair<RecordNumber, std::uint16_t>{3, 1}, {6, 1}, {8, 2}}) {
+    for (const auto& [record, group] :
+         {std::pair<RecordNumber, std::uint16_t>{3, 1}, {6, 1}, {8, 2}}) {
       TournamentRecord player;
       ASSERT_EQ(FileRead(App().workingFile, player.data(), kTournamentRecordSize, record), kOk);
       PlayerRecord(player).setGroupId(group);
