@@ -83,7 +83,7 @@ void CheckReportCanRun(ReportKind report) {
     if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
       FailWithData(refusal);
   }
-  if (report != ReportKind::kPlayers) {
+  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
     const std::string missing = MissingCourseNeed(MethodOf(header), header);
     if (!missing.empty()) FailWithData(missing);
   }

@@ -160,6 +160,8 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "players") return ReportKind::kPlayers;
   if (lower == "cards") return ReportKind::kCards;
   if (lower == "board") return ReportKind::kBoard;
+  if (lower == "startsheet") return ReportKind::kStartSheet;
+  if (lower == "scorecards") return ReportKind::kScorecards;
   if (lower == "teams") return ReportKind::kTeams;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
@@ -206,6 +208,12 @@ ReportRequest RequestFrom(const Collected& c) {
     throw UsageError(board ? "the board is written as --format html"
                            : "--format html is the format of the board");
   }
+  // The scorecards are pictures: a PDF of the cards, or their CSV.
+  const bool scorecards = request.report == ReportKind::kScorecards;
+  if (scorecards && !c.format) request.format = OutputFormat::kPdf;
+  if (scorecards && request.format == OutputFormat::kText) {
+    throw UsageError("the scorecards are written as --format pdf or csv");
+  }
   if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
     throw UsageError("--bom is an option of --format csv");
   }
@@ -228,7 +236,8 @@ ReportRequest RequestFrom(const Collected& c) {
     RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
   }
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
-  RefuseFor(cards && c.sort.has_value(), "--sort", "scores and players reports");
+  RefuseFor(!scores && !players && !teams && c.sort.has_value(), "--sort",
+            "scores and players reports");
 
   if (scores) {
     if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
@@ -289,6 +298,10 @@ REPORT       scores    the tournament scores
              cards     the individual player cards
              board     the live results board as one HTML page, in the
                        order of the tournament scores (with their options)
+             startsheet  the start sheet: each group's tee time, starting
+                       hole and players with their handicaps, in start order
+             scorecards  the cards to score on, a card per group (PDF, the
+                       default, or CSV with the strokes received per hole)
              teams     the team scores of the tournament's team format
 
 Options of scores (without them, the orders last chosen in the program's

@@ -10,7 +10,7 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard, kTeams };
+enum class ReportKind { kScores, kPlayers, kCards, kBoard, kStartSheet, kScorecards, kTeams };
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {

@@ -37,6 +37,8 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
 template struct LineBytes<244>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
+template struct LineBytes<274>;  // the start sheet
+template struct LineBytes<170>;  // the scorecards
 template struct LineBytes<744>;  // the team scores (team_report_lines.h)
 
 }  // namespace vernmark
