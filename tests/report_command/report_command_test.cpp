@@ -756,6 +756,19 @@ TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
   EXPECT_EQ(scores[4][4], "32");
   EXPECT_EQ(scores[5][4], "0");
 
+#ifdef VERNMARK_REPORT_PDF
+  // On paper: the head names the format and its allowance, every team is
+  // on the page.
+  ASSERT_EQ(Command({"Four Ball", "teams", "--format", "pdf", "-o", Out("teams.pdf")}).status, 0);
+  const std::string toText = "pdftotext '" + Out("teams.pdf") + "' '" + Out("teams.txt") + "'";
+  ASSERT_EQ(std::system(toText.c_str()), 0);
+  const std::string paper = FileText(Out("teams.txt"));
+  EXPECT_NE(paper.find("Handicap - Best 1 score of each team - recommended team allowance"),
+            std::string::npos)
+      << paper;
+  EXPECT_LT(paper.find("Brown / Dunn"), paper.find("Ames / Clark"));
+#endif
+
   TeamDay("Foursomes Day", kStableford, kFoursomes, {1, 1, 2, 2});
   SaveAs(25);
   // Ames's card (72, handicap 13: 13 threes and 5 twos, 49 points) for
