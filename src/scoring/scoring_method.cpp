@@ -112,23 +112,15 @@ constexpr std::array<CourseNeedRow, 2> kCourseNeeds{{
 
 }  // namespace
 
-const ScoringMethodRow kNoScoringMethod{.id = kNoMethod,
-                                        .name = "",
-                                        .buttonText = "",
-                                        .buttonId = 0,
-                                        .scoreEntryCaption = "Edit Scores",
-                                        .rankedBy = RankedBy::kFewerStrokes,
-                                        .handicap = NoHandicap,
-                                        .takesHandicapIndex = false,
-                                        .usesSelectedHoles = false,
-                                        .courseNeeds = kNeedsNothing,
-                                        .recommendedAllowance = 0,
-                                        .column = ResultColumn::kNet,
-                                        .statusLabel = "Net: ",
-                                        .primarySortText = kNetPrimarySort,
-                                        .secondarySortText = kNetSecondarySort,
-                                        .holeRule = nullptr,
-                                        .playsAsTeams = false};
+// clang-format off
+const ScoringMethodRow kNoScoringMethod{
+    .id = kNoMethod, .name = "", .buttonText = "", .buttonId = 0,
+    .scoreEntryCaption = "Edit Scores", .rankedBy = RankedBy::kFewerStrokes,
+    .handicap = NoHandicap, .takesHandicapIndex = false, .usesSelectedHoles = false,
+    .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kNet,
+    .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
+    .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = false};
+// clang-format on
 
 std::span<const ScoringMethodRow> ScoringMethods() {
   return kMethods;
