@@ -39,7 +39,7 @@ void ChooserChange(benchmark::State& state, SelectionMode mode, Change change,
     ResetWorkingFile(field);
     CurrentTournament().remembered.flightId = 0;
     CurrentTournament().remembered.groupId = 0;
-    SelectionController chooser(mode, &list, list, editors);
+    SelectionController chooser(mode, &list, list, editors, CurrentTournament().header);
     chooser.Open();
     list.Select(static_cast<int>(listed * 2 / 3));
     TypeName(mode, editors);
@@ -66,7 +66,7 @@ void EnterAllPlayers(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(empty);
-    SelectionController chooser(kSelectPlayers, &list, list, editors);
+    SelectionController chooser(kSelectPlayers, &list, list, editors, CurrentTournament().header);
     chooser.Open();
     Host().clear();
     timer.Start();

@@ -132,7 +132,7 @@ class ChooserRun {
     failure_.clear();
     timed_ = false;
     const WhenModalOpens chooser([this](QWidget* dialog) { ActOnChooser(dialog); });
-    RunSelectionDialog(nullptr, kSelectPlayers, editors);
+    RunSelectionDialog(nullptr, kSelectPlayers, editors, CurrentTournament().header);
     if (failure_.empty() && !timed_) failure_ = "the chooser did not open";
     return failure_.empty();
   }

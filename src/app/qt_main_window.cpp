@@ -16,6 +16,7 @@
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
 #include "live/entry_code.h"
+#include "editing/qt_teams_dialog.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
@@ -80,6 +81,8 @@ enum Command : int {
   kDrawItem = 129,
   kStartSheetItem = 130,
   kScorecardsItem = 131,
+  kTeamsItem = 132,
+  kTeamScoresItem = 133,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -227,6 +230,9 @@ void MainWindow::RunCommand(int id) {
     case kCourseParItem:
       RunCourseParDialog(this, CurrentTournament().header);
       break;
+    case kTeamsItem:
+      RunTeamsDialog(this, CurrentTournament().header);
+      break;
     case kFlightsItem:
       RecountAfterSelection(
           RunSelectionDialog(this, SelectionMode::kSelectFlights, CurrentTournament()));
@@ -271,6 +277,10 @@ void MainWindow::RunCommand(int id) {
       break;
     case kScorecardsItem:
       RunScorecardsReport(this, CurrentTournament().header, LiveScoringPagesForCards);
+      break;
+    case kTeamScoresItem:
+      if (CheckTeamScoresReportCommand())
+        RunTeamScoresReport(this, CurrentTournament().header, Counts());
       break;
     case kBackupItem:
       RunBackUpDialog(this);

@@ -130,7 +130,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   AppContext& app = App();
   app.instanceCount = request.instanceCount;
   app.mainWindow = request.mainWindow;
-  UseScoreQueue();
+  UseScoreQueue(CurrentTournament().header);
   PrepareRun(request);
 
   Trace("Checking for system password ...");

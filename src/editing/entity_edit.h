@@ -35,6 +35,9 @@ Status EditFlight(WindowHandle owner, EditorRunner& editors, std::uint16_t ordin
 Status EditGroup(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal);
 
 // The same for the scores of an existing player; no id is given here.
-Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal);
+// Under a one-ball team format of the header the scores of the team's card
+// are entered.
+Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal,
+                        const TournamentRecord& header);
 
 }  // namespace vernmark

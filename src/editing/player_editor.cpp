@@ -5,6 +5,7 @@
 #include "editing/playing_handicap_line.h"
 #include "platform/unsigned_entry.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/text_field_checks.h"
 
@@ -93,6 +94,12 @@ std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& for
       kPlayerHandicapIndexEdit};
 }
 
+std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form) {
+  const std::optional<std::uint16_t> team = ParseUnsignedEntry(form.team);
+  if (team && *team <= kLargestTeamNumber) return std::nullopt;
+  return FieldComplaint{"Player Team must be a whole number from 0 to 999.", kPlayerTeamEdit};
+}
+
 std::string PlayingHandicapLineOf(ConstHeaderRecord header, const TournamentRecord& player,
                                   const PlayerForm& form) {
   return PlayingHandicapLine(header, FormGender(form, ConstPlayerRecord(player)),
@@ -108,6 +115,7 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setGender(FormGender(form, ConstPlayerRecord(record)));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
   player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
+  player.setTeam(ReadUnsignedEntry(form.team));
   player.setFlightId(flightId);
   player.setGroupId(groupId);
   if (ordinal == 0) RememberChoices(ConstPlayerRecord(record), remembered);
@@ -125,6 +133,7 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, TournamentRecord& record,
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
   form.handicapIndex = IndexEntryText(ConstPlayerRecord(record));
+  form.team = UnsignedEntryText(player.team());
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
   ShowChoice(kGroupKind, player.groupId(), groupList);
@@ -146,6 +155,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);
   if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
+  if (!complaint) complaint = PlayerTeamComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);

@@ -20,6 +20,7 @@ int RunSelectionDialog(QWidget* owner, SelectionMode mode, TournamentState& tour
                        ScoreEntryDialog scoreEntry = nullptr);
 
 // The same with the editors that the runner supplies.
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors);
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors,
+                       const TournamentRecord& header);
 
 }  // namespace vernmark

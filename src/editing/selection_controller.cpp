@@ -14,8 +14,9 @@ int RestoredSelection(int previousIndex, std::int32_t itemCount) {
 }
 
 SelectionController::SelectionController(SelectionMode mode, WindowHandle dialog,
-                                         SelectionView& view, EditorRunner& editors)
-    : mode_(mode), dialog_(dialog), view_(view), editors_(editors) {}
+                                         SelectionView& view, EditorRunner& editors,
+                                         const TournamentRecord& header)
+    : mode_(mode), dialog_(dialog), view_(view), editors_(editors), header_(header) {}
 
 void SelectionController::Open() {
   const WaitCursor waitCursor;
@@ -60,7 +61,7 @@ void SelectionController::Edit() {
   }
   const auto ordinal = static_cast<std::uint16_t>(index + 1);
   if (mode_ == kSelectPlayerScores) {
-    (void)EditPlayerScores(dialog_, editors_, ordinal);
+    (void)EditPlayerScores(dialog_, editors_, ordinal, header_);
     return;
   }
   EditAndRefresh(ordinal);

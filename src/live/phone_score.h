@@ -32,9 +32,9 @@ enum class PhoneScoreOutcome {
 bool PhoneScoreInRange(const PhoneScore& score);
 
 // Checks the score against the working file without writing anything.
-PhoneScoreOutcome CheckPhoneScore(const PhoneScore& score);
+PhoneScoreOutcome CheckPhoneScore(ConstHeaderRecord header, const PhoneScore& score);
 // Checks it and writes the player's record with the hole's new strokes.
-PhoneScoreOutcome StorePhoneScore(const PhoneScore& score);
+PhoneScoreOutcome StorePhoneScore(ConstHeaderRecord header, const PhoneScore& score);
 
 // The group a code opens, with its players in the working file's order.
 struct GroupCard {
@@ -49,7 +49,8 @@ struct GroupCard {
   std::vector<Player> players;
 };
 // kWrongCode when no group has the code.
-PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card);
+PhoneScoreOutcome FindGroupCard(ConstHeaderRecord header, const std::string& typedCode,
+                                GroupCard& card);
 // {"group", "code", "par": [18], "players": [{"id", "player", "scores", "checked"}]},
 // the pars the header's.
 std::string GroupCardJson(ConstHeaderRecord header, const GroupCard& card, const std::string& code);

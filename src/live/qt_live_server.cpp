@@ -133,7 +133,7 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
   entry.hole = score.hole;
   entry.strokes = score.strokes;
   entry.state = state;
-  if (FindGroupCard(score.code, card) == PhoneScoreOutcome::kStored) {
+  if (FindGroupCard(ConstHeaderRecord(header_), score.code, card) == PhoneScoreOutcome::kStored) {
     entry.group = FromWindows1252(card.name);
     for (const GroupCard::Player& player : card.players) {
       if (player.id == score.player) entry.player = FromWindows1252(player.name);
@@ -146,12 +146,17 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
-  queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored ? QStringLiteral("stored after the dialog")
-                : outcome == PhoneScoreOutcome::kOverridden
-                    ? QStringLiteral("overridden")
-                    : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
-  });
+  queueFailed_ = ApplyQueuedScores(
+      [this](const PhoneScore& score) {
+        return StorePhoneScore(ConstHeaderRecord(header_), score);
+      },
+      [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
+        Note(score, outcome == PhoneScoreOutcome::kStored
+                        ? QStringLiteral("stored after the dialog")
+                    : outcome == PhoneScoreOutcome::kOverridden
+                        ? QStringLiteral("overridden")
+                        : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
+      });
 }
 
 LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& address) {
@@ -159,7 +164,7 @@ LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& a
   const auto now = WrongCodeLimit::Clock::now();
   if (wrongCodes_.Refused(address, now)) return Refusal(429, "too many wrong codes", true);
   GroupCard card;
-  const PhoneScoreOutcome outcome = FindGroupCard(code, card);
+  const PhoneScoreOutcome outcome = FindGroupCard(ConstHeaderRecord(header_), code, card);
   if (outcome == PhoneScoreOutcome::kWrongCode) return WrongCode(address);
   if (outcome != PhoneScoreOutcome::kStored) return Refusal(StatusOf(outcome), ErrorOf(outcome));
   LiveAnswer answer;
@@ -187,7 +192,8 @@ LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address)
   const bool wait = DialogOpen();
   // Scores that waited go in before this one, so that the last sent wins.
   if (!wait) ApplyWaitingScores();
-  const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
+  const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(ConstHeaderRecord(header_), score)
+                                          : StorePhoneScore(ConstHeaderRecord(header_), score);
   if (outcome != PhoneScoreOutcome::kStored) {
     const LiveAnswer refused = outcome == PhoneScoreOutcome::kWrongCode
                                    ? WrongCode(address)

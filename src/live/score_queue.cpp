@@ -219,9 +219,15 @@ int WaitingScoreCount(const std::string& workingFileName, std::uint64_t identity
   return waiting;
 }
 
-void UseScoreQueue() {
+void UseScoreQueue(const TournamentRecord& header) {
   UseQueuedChanges({
-      [] { return ApplyQueuedScores(StorePhoneScore, nullptr); },
+      [&header] {
+        return ApplyQueuedScores(
+            [&header](const PhoneScore& score) {
+              return StorePhoneScore(ConstHeaderRecord(header), score);
+            },
+            nullptr);
+      },
       WaitingScoreCount,
       MarkScoresOverridden,
       [](std::uint64_t from, std::uint64_t to) {

@@ -78,7 +78,8 @@ void MarkScoresOverridden(std::uint16_t player, std::uint32_t holes);
 // the queue cannot be read.
 int WaitingScoreCount(const std::string& workingFileName, std::uint64_t identity);
 
-// Hands the queue's calls to the tournament layer (UseQueuedChanges).
-void UseScoreQueue();
+// Hands the queue's calls to the tournament layer (UseQueuedChanges); the
+// waiting scores are stored into the tournament of that header.
+void UseScoreQueue(const TournamentRecord& header);
 
 }  // namespace vernmark

@@ -6,6 +6,7 @@
 #include "reports/qt_report_dialog.h"
 #include "reports/qt_report_options_dialogs.h"
 #include "reports/score_report.h"
+#include "reports/team_report.h"
 
 namespace vernmark {
 namespace {
@@ -37,6 +38,16 @@ void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
 void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header) {
   PlayerCardsReport report(header);
   RunPreviewAfter(RunPlayerChoiceDialog(mainWindow), mainWindow, report);
+}
+
+void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts) {
+  TeamReportOptions options;
+  if (RunTeamScoreOptionsDialog(mainWindow, counts, options) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  TeamReport report(header);
+  report.SetOptions(options);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace vernmark

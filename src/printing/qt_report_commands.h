@@ -1,4 +1,4 @@
-// The main window's three Print commands once their checks have passed:
+// The main window's Print commands once their checks have passed:
 // the report's options dialog and then, unless it was cancelled, the
 // report's preview, both owned by the main window.
 #pragma once
@@ -16,5 +16,7 @@ void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& head
 void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
                          const RecordCounts& counts);
 void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts);
 
 }  // namespace vernmark

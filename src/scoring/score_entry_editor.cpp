@@ -1,21 +1,40 @@
 #include "scoring/score_entry_editor.h"
 
+#include <vector>
+
+#include "scoring/entry_result.h"
 #include "scoring/score_display.h"
+#include "scoring/team_play.h"
 #include "tournament/queued_changes.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
+namespace {
+
+// The card's team, read from the working file only in team play.
+std::optional<TeamCard> OpenedTeamCard(ConstHeaderRecord header, std::uint16_t playerId) {
+  if (TeamFormatOf(header) == nullptr) return std::nullopt;
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return std::nullopt;
+  return TeamCardOf(header, records, playerId);
+}
+
+}  // namespace
 
 ScoreEntryEditor::ScoreEntryEditor(ConstHeaderRecord header, TournamentRecord& player)
     : header_(header),
       player_(player),
       openedPlayer_(ConstPlayerRecord(player).id()),
-      openedScores_(ConstPlayerRecord(player).scores()) {}
+      openedScores_(ConstPlayerRecord(player).scores()),
+      team_(OpenedTeamCard(header, openedPlayer_)) {}
 
 ScoreEntryForm ScoreEntryEditor::Form() const {
   const ConstPlayerRecord player(player_);
   const std::uint16_t method = header_.scoringMethod();
+  std::string name = ScoreEntryPlayerName(player);
+  if (team_ && team_->oneBall) name += " - the team's card of " + team_->name;
   return {ScoreEntryCaption(method),
-          ScoreEntryPlayerName(player),
+          name,
           HoleFieldTexts(player.scores()),
           ScoreEntryHoleLabels(method, header_.selectedHoles()),
           ScoreEntryFootnote(method, header_.selectedHoles()),
@@ -24,7 +43,17 @@ ScoreEntryForm ScoreEntryEditor::Form() const {
 }
 
 std::string ScoreEntryEditor::StatusText() const {
-  return ScoreStatusLine(header_, ConstPlayerRecord(player_));
+  const ConstPlayerRecord player(player_);
+  if (!team_ || openedPlayer_ != player.id()) return ScoreStatusLine(header_, player);
+  const ScoringMethodRow& method = MethodOf(header_);
+  const PlayerResult result =
+      team_->oneBall
+          ? ScoreEntry(method, header_.par(), {player.scores(), team_->handicap, team_->indexes})
+                .totals
+          : ComputePlayerResult(header_, player, team_->teamSize);
+  const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
+  return ScoreStatusLine(header_.scoringMethod(), TotalPar(header_), result.grossScore,
+                         result.handicap, byPoints ? result.points : result.netScore);
 }
 
 std::string ScoreEntryEditor::FieldChanged(int controlId, const std::string& text) {

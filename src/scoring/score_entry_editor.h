@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "scoring/hole_fields.h"
+#include "scoring/team_play.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -60,6 +62,7 @@ class ScoreEntryEditor {
   TournamentRecord& player_;
   std::uint16_t openedPlayer_;
   HoleArray openedScores_;
+  std::optional<TeamCard> team_;  // in team play, what the card plays with (scoring/team_play.h)
 };
 
 }  // namespace vernmark

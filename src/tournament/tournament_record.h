@@ -145,6 +145,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr StrokeIndexesField kMenStrokeIndexOffset{200};
   static constexpr StrokeIndexesField kWomenStrokeIndexOffset{218};
+  // Team play (scoring/team_format.h): the format (0 individual play), the
+  // best scores that count on each hole (format 1) and the team allowance
+  // in percent (0: the recommended one).
+  static constexpr WordField kTeamFormatOffset{236};
+  static constexpr WordField kTeamCountingScoresOffset{238};
+  static constexpr WordField kTeamAllowanceOffset{240};
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
   static constexpr LongField kPlayDateOffset{242};
   // The tournament's identity: 8 random bytes given when it is created or
@@ -168,6 +174,9 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint16_t teamFormat() const { return this->word(kTeamFormatOffset); }
+  std::uint16_t teamCountingScores() const { return this->word(kTeamCountingScoresOffset); }
+  std::uint16_t teamAllowance() const { return this->word(kTeamAllowanceOffset); }
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
   std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
@@ -198,6 +207,15 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
+  }
+  void setTeamFormat(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamFormatOffset, v);
+  }
+  void setTeamCountingScores(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamCountingScoresOffset, v);
+  }
+  void setTeamAllowance(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamAllowanceOffset, v);
   }
   void setIdentity(std::uint64_t v) const requires(!IsConst) {
     WriteIdentity(this->mutableAt(kIdentityOffset), v);
@@ -247,6 +265,8 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
   static constexpr WordField kCheckedOffset{166};
+  // The player's team: players of one number form a team; 0 = none.
+  static constexpr WordField kTeamOffset{168};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -262,6 +282,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
   }
   bool checked() const { return this->word(kCheckedOffset) == 1; }
+  std::uint16_t team() const { return this->word(kTeamOffset); }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -287,6 +308,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
   void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
+  void setTeam(std::uint16_t v) const requires(!IsConst) { this->setWord(kTeamOffset, v); }
 };
 
 template <bool IsConst>
@@ -344,7 +366,9 @@ constexpr auto kHeaderLayout = LayoutOf(
     HeaderRecord::kMenSlopeRatingOffset, HeaderRecord::kWomenCourseRatingOffset,
     HeaderRecord::kWomenSlopeRatingOffset, HeaderRecord::kAllowanceOffset,
     HeaderRecord::kMenStrokeIndexOffset, HeaderRecord::kWomenStrokeIndexOffset,
-    HeaderRecord::kPlayDateOffset, HeaderRecord::kIdentityOffset);
+    HeaderRecord::kTeamFormatOffset, HeaderRecord::kTeamCountingScoresOffset,
+    HeaderRecord::kTeamAllowanceOffset, HeaderRecord::kPlayDateOffset,
+    HeaderRecord::kIdentityOffset);
 constexpr auto kFlightLayout =
     LayoutOf(FlightRecord::kKindOffset, FlightRecord::kSignatureOffset, FlightRecord::kIdOffset,
              FlightRecord::kNameOffset, FlightRecord::kOtherInfoOffset);
@@ -354,7 +378,7 @@ constexpr auto kPlayerLayout = LayoutOf(
     PlayerRecord::kScoresOffset, PlayerRecord::kHandicapOffset, PlayerRecord::kFlightIdOffset,
     PlayerRecord::kGroupIdOffset, PlayerRecord::kReportSelectedOffset,
     PlayerRecord::kHasHandicapIndexOffset, PlayerRecord::kHandicapIndexOffset,
-    PlayerRecord::kCheckedOffset);
+    PlayerRecord::kCheckedOffset, PlayerRecord::kTeamOffset);
 constexpr auto kGroupLayout = LayoutOf(
     GroupRecord::kKindOffset, GroupRecord::kSignatureOffset, GroupRecord::kIdOffset,
     GroupRecord::kNameOffset, GroupRecord::kStartingHoleOffset, GroupRecord::kTeeTimeOffset,

@@ -168,7 +168,8 @@ class QuickFormsDifferentialTest : public EditingTest {
     Seen seen;
     FakeList list;
     editors_.step = step;
-    SelectionController chooser(step.mode, &mainWindow_, list, editors_);
+    SelectionController chooser(step.mode, &mainWindow_, list, editors_,
+                                CurrentTournament().header);
     chooser.Open();
     if (!list.entries.empty()) list.Select(step.index % static_cast<int>(list.entries.size()));
     switch (step.action) {

@@ -9,6 +9,7 @@
 #include "editing/player_editor.h"
 #include "editing/text_record_editor.h"
 #include "scoring/score_entry_editor.h"
+#include "scoring/team_format.h"
 #include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
@@ -53,7 +54,7 @@ ScriptedEditors::Step TypePlayer(std::string first, std::string last) {
 class SelectionControllerTest : public EditingTest {
  protected:
   SelectionController& Open(SelectionMode mode) {
-    dialog_.emplace(mode, nullptr, list_, editors_);
+    dialog_.emplace(mode, nullptr, list_, editors_, CurrentTournament().header);
     dialog_->Open();
     return *dialog_;
   }
@@ -112,7 +113,8 @@ TEST_F(SelectionControllerTest, NewFlightsAreListedAndStoredInNameOrderAfterEach
 
   // A group between the flights: the flights sort within their own places.
   FakeList groupList;
-  SelectionController groups(kSelectGroups, nullptr, groupList, editors_);
+  SelectionController groups(kSelectGroups, nullptr, groupList, editors_,
+                             CurrentTournament().header);
   groups.Open();
   editors_.Then(EditorDialog::kEditGroupDialog, TypeGroup("Early"));
   groups.New();
@@ -190,7 +192,8 @@ TEST_F(SelectionControllerTest,
 
   Append(GroupOf(1, "Early"));
   FakeList groupList;
-  SelectionController groups(kSelectGroups, nullptr, groupList, editors_);
+  SelectionController groups(kSelectGroups, nullptr, groupList, editors_,
+                             CurrentTournament().header);
   groups.Open();
   groupList.Select(0);
   host_.Expect("Edit Groups", "Delete group Early from this tournament?", kIdYes);
@@ -349,6 +352,46 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   EXPECT_EQ(Scores(ReadWorking(2)), HoleArray{});
   EXPECT_EQ(scores.Result(), 0);
   EXPECT_EQ(list_.selected, 1);
+}
+
+// A one-ball team's strokes go on the card of its player with the lowest
+// id: the scores of its other player open that card, say so and show the
+// team's handicap (typed 10 and 20: 15 at the foursomes' 50 %); under
+// best scores each player keeps his own card.
+TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kFoursomes);
+  for (const RecordNumber r : {2, 3}) {
+    TournamentRecord record = ReadWorking(r);
+    PlayerRecord(record).setTeam(7);
+    PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(10 * (r - 1)));
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+  }
+  SelectionController& scores = Open(kSelectPlayerScores);
+  list_.Select(1);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    const ScoreEntryForm form = entry.Form();
+    EXPECT_EQ(form.playerName, "Al Adams - the team's card of Adams / Brown");
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "25"), "     Gross: 25     Handicap: 15     Net: 10");
+    HoleTexts fields = form.scores;
+    fields[0] = "5";
+    entry.StoreFields(fields);
+    return kEditorOk;
+  });
+  scores.Edit();
+  EXPECT_EQ(Scores(ReadWorking(2))[0], 5);
+  EXPECT_EQ(Scores(ReadWorking(3)), HoleArray{});
+
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    EXPECT_EQ(ScoreEntryEditor(ConstHeaderRecord(CurrentTournament().header), record)
+                  .Form()
+                  .playerName,
+              "Bo Brown");
+    return kEditorCancelled;
+  });
+  scores.Edit();
 }
 
 }  // namespace

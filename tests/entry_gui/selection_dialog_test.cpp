@@ -79,7 +79,7 @@ TEST_F(EntrySelectionDialog, NewFlightsAreListedInNameOrderAfterEachStep) {
     EXPECT_EQ(EntriesOf(dialog), Entries({"Blue", "Green", "Red"}));
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 1);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_, CurrentTournament().header), 1);
   EXPECT_TRUE(editors_.done());
   EXPECT_EQ(Layout(), (std::vector<std::string>{"2:Blue", "2:Green", "2:Red"}));
 }
@@ -125,7 +125,8 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
     EXPECT_EQ(opened, 2);
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 0);  // nothing written
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_, CurrentTournament().header),
+            0);  // nothing written
   EXPECT_TRUE(editors_.done());
 }
 

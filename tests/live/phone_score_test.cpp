@@ -32,7 +32,7 @@ class PhoneScoreTest : public ReportTest {
     SetCode(3, "CCCCDDDD");
     AddPlayer({"Ames", "Bo", kMale, {}, 0, 1});   // id 1, record 4
     AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 5
-    UseScoreQueue();
+    UseScoreQueue(CurrentTournament().header);
     TakeTournamentIdentity(0);  // shared by a forked instance
   }
   void SetCode(RecordNumber n, const std::string& code) {
@@ -51,6 +51,11 @@ class PhoneScoreTest : public ReportTest {
     for (const auto& [hole, strokes] : typed) form.scores[hole - 1] = std::to_string(strokes);
     entry.StoreFields(form.scores);
     ASSERT_EQ(WriteEntityRecord(n, record), kOk);
+  }
+
+  // Stores a score as the program does, into the tournament of the test.
+  static PhoneScoreOutcome StoreIntoTournament(const PhoneScore& score) {
+    return StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), score);
   }
 
   // A queue file as written plainly, 16-byte records.
@@ -104,7 +109,8 @@ TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
       {{"AAAABBBB", 1, 3, -1}, PhoneScoreOutcome::kMalformed},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StorePhoneScore(c.score), c.outcome) << c.score.code << " " << c.score.hole;
+    EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), c.score), c.outcome)
+        << c.score.code << " " << c.score.hole;
   }
   EXPECT_EQ(ScoresOf(4), Holes({0, 0, 5}));
   EXPECT_EQ(ScoresOf(5), HoleArray{});
@@ -112,16 +118,20 @@ TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
   TournamentRecord lee = ReadWorking(5);
   PlayerRecord(lee).setChecked(true);
   ASSERT_EQ(FileWrite(App().workingFile, lee.data(), kTournamentRecordSize, 5), kOk);
-  EXPECT_EQ(StorePhoneScore({"CCCCDDDD", 2, 1, 4}), PhoneScoreOutcome::kChecked);
+  EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"CCCCDDDD", 2, 1, 4}),
+            PhoneScoreOutcome::kChecked);
   EXPECT_EQ(ScoresOf(5), HoleArray{});
   EXPECT_EQ(ReadWorking(5).bytes[PlayerRecord::kCheckedOffset], 1);
 }
 
 TEST_F(PhoneScoreTest, TheGroupCardListsTheGroupsPlayers) {
-  ASSERT_EQ(StorePhoneScore({"CCCCDDDD", 2, 2, 6}), PhoneScoreOutcome::kStored);
+  ASSERT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"CCCCDDDD", 2, 2, 6}),
+            PhoneScoreOutcome::kStored);
   GroupCard card;
-  EXPECT_EQ(FindGroupCard("nope", card), PhoneScoreOutcome::kWrongCode);
-  ASSERT_EQ(FindGroupCard("ccccdddd", card), PhoneScoreOutcome::kStored);
+  EXPECT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "nope", card),
+            PhoneScoreOutcome::kWrongCode);
+  ASSERT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "ccccdddd", card),
+            PhoneScoreOutcome::kStored);
   EXPECT_EQ(GroupCardJson(ConstHeaderRecord(CurrentTournament().header), card, "CCCCDDDD"),
             "{\"group\":\"Late\",\"code\":\"CCCCDDDD\",\"par\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
             "0,0],\"players\":[{\"id\":2,\"player\":\"Lee, Ng\",\"scores\":[0,6,0,0,0,0,0,0,0,0,"
@@ -143,7 +153,8 @@ TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
   // rest wait for the next time.
   int calls = 0;
   auto failingThird = [&](const PhoneScore& s) {
-    return ++calls == 3 ? PhoneScoreOutcome::kFailed : StorePhoneScore(s);
+    return ++calls == 3 ? PhoneScoreOutcome::kFailed
+                        : StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), s);
   };
   EXPECT_EQ(ApplyQueuedScores(failingThird, nullptr), kFailed);
   ASSERT_EQ(QueuedScores(waiting), kOk);
@@ -151,7 +162,7 @@ TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
   EXPECT_EQ(waiting[0].hole, 7);
 
   std::vector<int> applied;
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament,
                               [&](const PhoneScore& s, PhoneScoreOutcome) {
                                 applied.push_back(s.hole);
                               }),
@@ -172,7 +183,7 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
   EXPECT_EQ(ScoresOf(4)[8], 7);
 }
 
@@ -194,7 +205,9 @@ TEST_F(PhoneScoreTest, WritesAsScoreEntryWritesWithItsBoxesAndTraceLines) {
       App().debugMode = debug;
       App().traceMode = !debug;
       if (phone) {
-        EXPECT_EQ(StorePhoneScore({"AAAABBBB", 1, 3, 6}), PhoneScoreOutcome::kStored);
+        EXPECT_EQ(
+            StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 1, 3, 6}),
+            PhoneScoreOutcome::kStored);
       } else {
         RecordNumber n = 4;
         ASSERT_EQ(NewRecordSlot(n), kOk);
@@ -240,7 +253,8 @@ TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);  // VRNT0000
   host.Expect("Copy Tournament", "New tournament \"Autumn Cup\" has been created.");
-  ASSERT_EQ(CopyTournament(&mainWindow_, CurrentTournament().header, "Autumn Cup"), kOk);  // VRNT0001
+  ASSERT_EQ(CopyTournament(&mainWindow_, CurrentTournament().header, "Autumn Cup"),
+            kOk);  // VRNT0001
 
   ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 6}), kOk);
   host.duringNextBox = [] { ASSERT_EQ(QueueScore({"AAAABBBB", 1, 3, 5}), kOk); };
@@ -274,16 +288,17 @@ TEST_F(PhoneScoreTest, AQueueOfAnotherTournamentIsNeverApplied) {
     ASSERT_EQ(QueuedScores(waiting), kOk);
     EXPECT_TRUE(waiting.empty());
     EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 0);
-    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
     EXPECT_EQ(ScoresOf(4), HoleArray{});
     EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
 
     ASSERT_EQ(QueueScore({"AAAABBBB", 1, 5, 3}), kOk);
     ASSERT_EQ(QueuedScores(waiting), kOk);
     ASSERT_EQ(waiting.size(), 1u);
-    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
     EXPECT_EQ(ScoresOf(4), Holes({0, 0, 0, 0, 3}));
-    ASSERT_EQ(StorePhoneScore({"AAAABBBB", 1, 5, 0}), PhoneScoreOutcome::kStored);
+    ASSERT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 1, 5, 0}),
+              PhoneScoreOutcome::kStored);
   }
 }
 
@@ -302,7 +317,7 @@ TEST_F(PhoneScoreTest, TheOrganisersCorrectionInTheWindowOverridesAnEarlierQueue
   ASSERT_EQ(QueueScore({"AAAABBBB", 1, 7, 4}), kOk);  // after the correction
 
   std::vector<std::pair<int, PhoneScoreOutcome>> outcomes;
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament,
                               [&](const PhoneScore& s, PhoneScoreOutcome outcome) {
                                 outcomes.emplace_back(s.player * 100 + s.hole, outcome);
                               }),

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "drawing/qr_modules.h"
 #include "report_fixture.h"
 #include "reports/card_strokes.h"
 #include "reports/scorecards_report.h"
+#include "scoring/team_format.h"
 #include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
@@ -30,7 +32,9 @@ class ScorecardsTest : public PreviewTest<ScorecardsReport> {
     header.setStrokeIndexes(kMale, kMen);
     header.setCourseName("Old Links");
   }
-  void SetMethod(std::uint16_t method) { HeaderRecord(CurrentTournament().header).setScoringMethod(method); }
+  void SetMethod(std::uint16_t method) {
+    HeaderRecord(CurrentTournament().header).setScoringMethod(method);
+  }
 
   std::vector<CardContent> Cards() {
     std::vector<CardContent> cards;
@@ -141,6 +145,29 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
   }
 }
 
+// In a four-ball the players carry the strokes of the team allowance:
+// typed 20 and 10 at 85 % are 17 and 9 (8.5 rounds up); a player in no
+// team keeps his own 20.
+TEST_F(ScorecardsTest, AFourBallsPlayersReceiveTheirStrokesAtTheTeamAllowance) {
+  SetMethod(kStableford);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
+  AddGroup(1, "G", "1", "08:00");
+  for (const auto& [name, typed, team] :
+       {std::tuple{"Ames", 20, 3}, std::tuple{"Brown", 10, 3}, std::tuple{"Cole", 20, 0}}) {
+    const RecordNumber r = AddPlayer(
+        {.last = name, .handicap = static_cast<std::uint16_t>(typed), .groupId = 1});
+    TournamentRecord record = ReadWorking(r);
+    PlayerRecord(record).setTeam(static_cast<std::uint16_t>(team));
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+  }
+  OpenAndBuild();
+  const std::vector<CardContent> cards = Cards();
+  ASSERT_EQ(cards.size(), 1u);
+  std::map<std::string, int> handicaps;
+  for (const CardPlayer& player : cards[0].players) handicaps[player.name] = *player.handicap;
+  EXPECT_EQ(handicaps, (std::map<std::string, int>{{"Ames", 17}, {"Brown", 9}, {"Cole", 20}}));
+}
+
 TEST_F(ScorecardsTest, StrokeMarksAreDotsReceivedAndPlusesGivenBack) {
   EXPECT_EQ(StrokeMarks(0), "");
   EXPECT_EQ(StrokeMarks(1), "\x95");
@@ -200,8 +227,8 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
     EXPECT_EQ(cards[0].players[0].handicap.has_value(), c.handicaps);
     device_.clear();
     const DeviceRect box{0, 0, 1200, 600};
-    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box, device_.metrics(),
-                              "", box));
+    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                              device_.metrics(), "", box));
     const Lines texts = device_.texts();
     auto shows = [&](const std::string& text) {
       return std::count(texts.begin(), texts.end(), text);
@@ -242,15 +269,15 @@ TEST_F(ScorecardsTest, ThePagesQrCodeAndEntryCodeComeOnlyWithLiveResults) {
   EXPECT_EQ(cards[0].entryCode, "ABCD2345");
   const DeviceRect box{0, 0, 1200, 600};
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box, device_.metrics(),
-                            "", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                            device_.metrics(), "", box));
   EXPECT_TRUE(device_.filled().empty());
   Lines texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 0);
 
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box, device_.metrics(),
-                            "http://10.0.0.2:8080/", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                            device_.metrics(), "http://10.0.0.2:8080/", box));
   texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 1);
   // The code's modules, filled in a square at the card's top right.
