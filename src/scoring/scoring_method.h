@@ -33,7 +33,8 @@ enum class RankedBy {
 enum CourseNeed : unsigned {
   kNeedsNothing = 0,
   kNeedsMenStrokeIndexes = 1u << 0,  // the numbers 1 to 18, each once
-  kNeedsAllPars = 1u << 1,           // a par on each of the 18 holes
+  kNeedsAllPars = 1u << 1,           // a par on each hole played
+  kNeedsEighteenHoles = 1u << 2,     // scored over 18 holes, never over a nine
 };
 
 // The column of the tournament scores report that shows what a method

@@ -63,6 +63,24 @@ void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
 
 enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
 
+// The holes a tournament is played over (header word 300): all 18, the
+// front nine (holes 1 to 9) or the back nine (10 to 18). Any other word
+// reads as 18 holes.
+enum HolesPlayedChoice : std::uint16_t { kEighteenHoles = 0, kFrontNine = 1, kBackNine = 2 };
+
+// Whether a player is playing, or has no rank (player word 170): no return
+// (NR), disqualified (DQ) or withdrew (WD). Any other word reads as playing.
+enum PlayerStatus : std::uint16_t {
+  kPlaying = 0,
+  kNoReturn = 1,
+  kDisqualified = 2,
+  kWithdrew = 3,
+};
+
+// A member number: up to 20 characters and a zero.
+constexpr std::size_t kMemberNumberFieldSize = 21;
+constexpr std::size_t kMaxMemberNumberLength = kMemberNumberFieldSize - 1;
+
 // A tournament's identity as 8 bytes, little-endian; 0 = none.
 constexpr std::size_t kIdentitySize = 8;
 std::uint64_t ReadIdentity(const std::uint8_t* at);
@@ -131,6 +149,13 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
   static constexpr std::size_t kPlayDateOffset = 242;
+  // The holes played (HolesPlayedChoice), and the 9-hole Course Rating (tenths)
+  // and Slope Rating of the nine played, for men and for women; 0 = none.
+  static constexpr std::size_t kHolesPlayedOffset = 300;
+  static constexpr std::size_t kMenNineHoleCourseRatingOffset = 302;
+  static constexpr std::size_t kMenNineHoleSlopeRatingOffset = 304;
+  static constexpr std::size_t kWomenNineHoleCourseRatingOffset = 306;
+  static constexpr std::size_t kWomenNineHoleSlopeRatingOffset = 308;
   // The tournament's identity: 8 random bytes given when it is created or
   // copied, or at the first save of a file written before identities (which
   // holds 0 there); no save changes it.
@@ -153,6 +178,18 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
+  std::uint16_t holesPlayed() const {
+    const std::uint16_t stored = this->word(kHolesPlayedOffset);
+    return stored == kFrontNine || stored == kBackNine ? stored : kEighteenHoles;
+  }
+  std::uint16_t nineHoleCourseRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenNineHoleCourseRatingOffset
+                                        : kMenNineHoleCourseRatingOffset);
+  }
+  std::uint16_t nineHoleSlopeRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenNineHoleSlopeRatingOffset
+                                        : kMenNineHoleSlopeRatingOffset);
+  }
   std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
@@ -185,6 +222,20 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   }
   void setIdentity(std::uint64_t v) const requires(!IsConst) {
     WriteIdentity(this->mutableAt(kIdentityOffset), v);
+  }
+  void setPlayDate(std::uint32_t v) const requires(!IsConst) {
+    WriteLong(this->mutableAt(kPlayDateOffset), v);
+  }
+  void setHolesPlayed(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kHolesPlayedOffset, v);
+  }
+  void setNineHoleCourseRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(
+        gender == kFemale ? kWomenNineHoleCourseRatingOffset : kMenNineHoleCourseRatingOffset, v);
+  }
+  void setNineHoleSlopeRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(
+        gender == kFemale ? kWomenNineHoleSlopeRatingOffset : kMenNineHoleSlopeRatingOffset, v);
   }
 };
 
@@ -231,6 +282,9 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
   static constexpr std::size_t kCheckedOffset = 166;
+  // The player's status (PlayerStatus) and member number (21 bytes).
+  static constexpr std::size_t kStatusOffset = 170;
+  static constexpr std::size_t kMemberNumberOffset = 172;
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -246,6 +300,14 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
   }
   bool checked() const { return this->word(kCheckedOffset) == 1; }
+  std::uint16_t status() const {
+    const std::uint16_t stored = this->word(kStatusOffset);
+    return stored <= kWithdrew ? stored : kPlaying;
+  }
+  bool playing() const { return status() == kPlaying; }
+  std::string memberNumber() const {
+    return ReadTextField(this->at(kMemberNumberOffset), kMemberNumberFieldSize);
+  }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -271,6 +333,10 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
   void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
+  void setStatus(std::uint16_t v) const requires(!IsConst) { this->setWord(kStatusOffset, v); }
+  void setMemberNumber(std::string_view v) const requires(!IsConst) {
+    WriteTextField(this->mutableAt(kMemberNumberOffset), kMemberNumberFieldSize, v);
+  }
 };
 
 template <bool IsConst>
