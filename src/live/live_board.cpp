@@ -14,8 +14,10 @@
 #include "records/record_file.h"
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/player_status.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -52,7 +54,8 @@ Status HolesPlayed(std::map<std::uint16_t, int>& thru) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     int holes = 0;
-    for (const std::uint16_t strokes : player.scores()) holes += strokes != 0 ? 1 : 0;
+    const HoleArray played = OnlyPlayedHoles(player.scores(), PlayedHolesOf(ConstHeaderRecord(App().header)));
+    for (const std::uint16_t strokes : played) holes += strokes != 0 ? 1 : 0;
     thru[player.id()] = holes;
   }
   return kOk;
@@ -120,7 +123,9 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
     }
     BoardEntry entry;
     entry.block = block;
-    entry.rank = line.rank() != 0 ? std::to_string(line.rank()) : "";
+    entry.rank = !line.playing()    ? PlayerStatusMark(line.status())
+                 : line.rank() != 0 ? std::to_string(line.rank())
+                                    : "";
     entry.id = line.playerId();
     entry.player = line.playerName();
     entry.gender = line.genderCode() == kFemale ? "F" : "M";

@@ -12,6 +12,7 @@
 #include "reports/report_lines.h"
 #include "scoring/countback.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -106,6 +107,7 @@ std::string GenderMark(std::uint8_t code) {
 std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
       return line.rank() != 0 ? Number(line.rank()) : "";
     case ScoreColumn::kPlayer:
       return line.playerName();

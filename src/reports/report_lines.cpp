@@ -34,7 +34,7 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
   WriteTextField(bytes.data() + offset, size, value);
 }
 
-template struct LineBytes<244>;
+template struct LineBytes<246>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
 

@@ -391,7 +391,8 @@ using ConstGroupRecord = BasicGroupRecord<true>;
 // individual stroke play and Stableford.
 constexpr std::uint16_t kNewTournamentAllowance = 95;
 
-// The header of a new, never saved tournament: all zero but the allowance.
+// The header of a new, never saved tournament: all zero but the allowance
+// and the date of play, which is today's.
 void ClearHeaderForNewTournament(TournamentRecord& header);
 TournamentRecord NewTournamentHeader();
 
