@@ -96,6 +96,13 @@ std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& for
       kPlayerHandicapIndexEdit};
 }
 
+std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form) {
+  if (form.memberNumber.size() <= kMaxMemberNumberLength) return std::nullopt;
+  return FieldComplaint{FormatMessageText("Member No. must be %i characters or less.",
+                                          static_cast<int>(kMaxMemberNumberLength)),
+                        kPlayerMemberNumberEdit};
+}
+
 std::string PlayingHandicapLineOf(const PlayerForm& form) {
   return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
 }
@@ -108,6 +115,9 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setGender(FormGender(form));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
   player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
+  player.setMemberNumber(form.memberNumber);
+  // A word the list does not offer stays as it was while Playing is shown.
+  if (form.status != player.status()) player.setStatus(form.status);
   player.setFlightId(flightId);
   player.setGroupId(groupId);
   if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
@@ -123,6 +133,8 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
   form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
+  form.memberNumber = player.memberNumber();
+  form.status = player.status();
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
   ShowChoice(kGroupKind, player.groupId(), groupList);
@@ -144,6 +156,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);
   if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
+  if (!complaint) complaint = PlayerMemberNumberComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);

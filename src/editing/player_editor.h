@@ -14,6 +14,7 @@
 #include "platform/list_view.h"
 #include "platform/ok_outcome.h"
 #include "tournament/text_field_checks.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -26,6 +27,8 @@ constexpr int kPlayerMaleButton = 1063;
 constexpr int kPlayerFemaleButton = 1064;
 constexpr int kPlayerGroupList = 1066;
 constexpr int kPlayerFlightList = 1065;
+constexpr int kPlayerMemberNumberEdit = 1076;
+constexpr int kPlayerStatusList = 1077;  // Playing, No return, Disqualified, Withdrew
 constexpr int kPlayerEditorFirstFocus = kPlayerFirstNameEdit;
 constexpr unsigned kPlayerEditorHelpContext = 1018;
 
@@ -39,6 +42,8 @@ struct PlayerForm {
   std::string handicap;                // edit 1068, empty for 0
   int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
   std::string handicapIndex;           // edit 1069, "12.4" or "+1.2", empty for none
+  std::string memberNumber;            // edit 1076, up to 20 characters
+  std::uint16_t status = kPlaying;     // list 1077, the entry of the PlayerStatus
 };
 
 // The text fields, as OK names them when one holds a character that a
@@ -47,6 +52,7 @@ struct PlayerForm {
 constexpr NamedTextField kPlayerTextFields[] = {
     {kPlayerFirstNameEdit, "Player First Name"},
     {kPlayerLastNameEdit, "Player Last Name"},
+    {kPlayerMemberNumberEdit, "Member No."},
 };
 
 // Opening, once the dialog is on screen: gives a new player the remembered
@@ -69,6 +75,10 @@ std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form);
 // to 54.0), or nullopt.
 std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& form);
 
+// The complaint OK makes about a member number longer than 20 characters,
+// or nullopt.
+std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form);
+
 // The line under the handicap fields (static 1070) for what the form holds,
 // with the ratings and pars of the tournament in memory: the Playing
 // Handicap the index gives for the checked gender (the player's stored
@@ -77,8 +87,9 @@ std::string PlayingHandicapLineOf(const PlayerForm& form);
 
 // What an accepted OK stores into the edit buffer, already marked as a
 // player: the names, the gender of the checked button (kept when neither
-// is), the handicap, the Handicap Index (none for an empty field) and the
-// ids of the flight and group chosen (0 = none). A new player's (ordinal 0)
+// is), the handicap, the Handicap Index (none for an empty field), the
+// member number, the status and the ids of the flight and group chosen
+// (0 = none). A new player's (ordinal 0)
 // flight and group are remembered for the next new player.
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
                      std::uint16_t groupId);

@@ -1,6 +1,7 @@
 #include "scoring/score_entry_editor.h"
 
 #include "base/app_context.h"
+#include "scoring/holes_played.h"
 #include "scoring/score_display.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
@@ -26,13 +27,17 @@ ScoreEntryForm LoadScoreEntryForm() {
   const ConstPlayerRecord player(EditBuffer());
   const std::uint16_t method = header.scoringMethod();
   Opened() = {player.id(), player.scores()};
-  return {ScoreEntryCaption(method),
-          ScoreEntryPlayerName(player),
-          HoleFieldTexts(player.scores()),
-          ScoreEntryHoleLabels(method, header.selectedHoles()),
-          ScoreEntryFootnote(method, header.selectedHoles()),
-          ScoreEntryStatusText(),
-          player.checked()};
+  ScoreEntryForm form{ScoreEntryCaption(method),
+                      ScoreEntryPlayerName(player),
+                      HoleFieldTexts(player.scores()),
+                      ScoreEntryHoleLabels(method, header.selectedHoles()),
+                      ScoreEntryFootnote(method, header.selectedHoles()),
+                      ScoreEntryStatusText(),
+                      player.checked(),
+                      player.status()};
+  const PlayedHoles holes = PlayedHolesOf(header);
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) form.holeInPlay[hole] = holes.Includes(hole);
+  return form;
 }
 
 std::string ScoreEntryStatusText() {
@@ -67,6 +72,11 @@ namespace vernmark {
 
 void StoreCardChecked(bool checked) {
   PlayerRecord(EditBuffer()).setChecked(checked);
+}
+
+void StorePlayerStatus(std::uint16_t status) {
+  const PlayerRecord player(EditBuffer());
+  if (status != player.status()) player.setStatus(status);
 }
 
 }  // namespace vernmark

@@ -229,9 +229,9 @@ TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSing
            noName},
       {"one more row", elevenSkipped, elevenListed + "\n... and 1 more row."},
       {"unused columns: named, repeated, and unnamed with something in it",
-       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
+       "Locker No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
        "17,Ann,Cole,12.4,x,Bo,,,12.4\n",
-       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Member "
+       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Locker "
        "No\", column 5 (no name), \"first name\" (column 6), \"\xC3\x96rt\" and \"W H S index\" "
        "(column 9) are not used."},
       {"one unused column, named in the Windows character set",
