@@ -5,6 +5,8 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
+#include "reports/return_report.h"
+#include "reports/week_report_options.h"
 #include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
@@ -79,6 +81,36 @@ bool CheckIndividualReportCommand() {
   ReadFormIntoHeader();
   if (!CourseReady(kCaptionPrintIndividualPlayer)) return false;
   return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
+}
+
+namespace {
+
+// The reports without a caption of the caption table: the box takes the
+// caption of their options dialog.
+bool PlayersDefinedFor(const char* caption) {
+  if (CountRecords() != kOk) return false;
+  if (Counts().players != 0) return true;
+  CurrentHost().MessageBox(App().mainWindow, "Players must be defined.", caption,
+                           kBoxIconStop | kBoxOk);
+  return false;
+}
+
+}  // namespace
+
+bool CheckSkinsCommand() {
+  ReadFormIntoHeader();
+  return PlayersDefinedFor(kSkinsCaption);
+}
+
+bool CheckHandicapReturnCommand() {
+  ReadFormIntoHeader();
+  const std::string missing = ReturnRefusal(ConstHeaderRecord(App().header));
+  if (!missing.empty()) {
+    CurrentHost().MessageBox(App().mainWindow, missing, kHandicapReturnCaption,
+                             kBoxIconStop | kBoxOk);
+    return false;
+  }
+  return PlayersDefinedFor(kHandicapReturnCaption);
 }
 
 void RecountAfterSelection(int selectionResult) {

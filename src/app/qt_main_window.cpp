@@ -72,6 +72,8 @@ enum Command : int {
   kHelpOnHelpItem = 126,
   kImportPlayersItem = 127,
   kLiveResultsItem = 128,
+  kSkinsItem = 134,
+  kHandicapReturnItem = 135,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -256,6 +258,12 @@ void MainWindow::RunCommand(int id) {
       break;
     case kIndividualItem:
       if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      break;
+    case kSkinsItem:
+      if (CheckSkinsCommand()) RunSkinsReport(this);
+      break;
+    case kHandicapReturnItem:
+      if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this);
       break;
     case kBackupItem:
       RunBackUpDialog(this);

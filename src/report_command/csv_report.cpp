@@ -352,4 +352,26 @@ std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host) {
   return csv.bytes();
 }
 
+std::string SkinsCsv(const SkinsReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"HOLE", "PAR", "WINNER", "SCORE", "SKINS"});
+  std::uint16_t carried = 0;
+  for (const SkinsLine& line : ReadAllLines<SkinsLine>(report.state(), host)) {
+    if (line.kind() == SkinsLine::kHole) csv.Row(SkinsCells(line));
+    if (line.kind() == SkinsLine::kCarried) carried = line.skins();
+  }
+  csv.Row({"CARRIED", "", "", "", Number(carried)});
+  return csv.bytes();
+}
+
+std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"PLAYER", "MEMBER", "DATE", "INDEX", "COURSE HANDICAP", "GROSS", "ADJUSTED",
+           "DIFFERENTIAL", "NOTE"});
+  for (const ReturnLine& line : ReadAllLines<ReturnLine>(report.state(), host)) {
+    csv.Row(ReturnCells(line));
+  }
+  return csv.bytes();
+}
+
 }  // namespace vernmark

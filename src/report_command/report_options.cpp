@@ -12,6 +12,7 @@
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
+#include "reports/return_report.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
 #include "tournament/entity_records.h"
@@ -70,16 +71,29 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 
 }  // namespace
 
-void CheckReportCanRun(ReportKind report) {
+void CheckReportCanRun(const ReportRequest& request) {
+  const ReportKind report =
+      request.report == ReportKind::kBoard ? ReportKind::kScores : request.report;
   if (report == ReportKind::kScores &&
       FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
   const ConstHeaderRecord header(App().header);
-  if (report != ReportKind::kPlayers) {
-    const std::string missing = MissingCourseNeed(MethodOf(header), header);
-    if (!missing.empty()) FailWithData(missing);
+  std::string missing;
+  switch (report) {
+    case ReportKind::kPlayers:
+      break;
+    case ReportKind::kSkins:
+      if (request.netSkins) missing = MissingCourseNeed(kNeedsMenStrokeIndexes, header);
+      break;
+    case ReportKind::kReturn:
+      missing = ReturnRefusal(header);
+      break;
+    default:
+      missing = MissingCourseNeed(MethodOf(header), header);
+      break;
   }
+  if (!missing.empty()) FailWithData(missing);
   if (Counts().players == 0) FailWithData("Players must be defined.");
 }
 

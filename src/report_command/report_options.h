@@ -10,8 +10,10 @@
 namespace vernmark {
 
 // The main window's refusals before a report: "Scoring Method must be
-// selected." (scores only) and "Players must be defined.".
-void CheckReportCanRun(ReportKind report);
+// selected." (scores only), what the course lacks for the method (skins:
+// the stroke indexes of net skins; return: what it needs), and "Players
+// must be defined.".
+void CheckReportCanRun(const ReportRequest& request);
 
 // The scores report's orders: the stored ones as the options dialog opens
 // with them (net and net when none are stored), --sort as a click on a

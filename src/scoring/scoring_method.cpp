@@ -156,8 +156,12 @@ const ScoringMethodRow& MethodOf(ConstHeaderRecord header) {
 }
 
 std::string MissingCourseNeed(const ScoringMethodRow& method, ConstHeaderRecord header) {
+  return MissingCourseNeed(method.courseNeeds, header);
+}
+
+std::string MissingCourseNeed(unsigned needs, ConstHeaderRecord header) {
   for (const CourseNeedRow& row : kCourseNeeds) {
-    if ((method.courseNeeds & row.need) != 0 && !row.met(header)) return row.refusal;
+    if ((needs & row.need) != 0 && !row.met(header)) return row.refusal;
   }
   return {};
 }

@@ -92,6 +92,9 @@ const ScoringMethodRow& MethodOf(ConstHeaderRecord header);
 // The refusal for the first thing the course lacks that the method needs
 // ("Stroke indexes must be entered."); empty when it holds everything.
 std::string MissingCourseNeed(const ScoringMethodRow& method, ConstHeaderRecord header);
+// The same for the needs given (CourseNeed flags), as a report that needs
+// them whatever the method asks (the handicap return).
+std::string MissingCourseNeed(unsigned needs, ConstHeaderRecord header);
 
 // The column's heading: "SCORE", "NET", "POINTS" or "RESULT".
 const char* ResultColumnHeading(ResultColumn column);
