@@ -23,7 +23,7 @@ constexpr std::array<TableColumn, 9> kReturnColumns{{
     {"MEMBER", kGivesWayNext},
     {"DATE"},
     {"INDEX"},
-    {"COURSE HANDICAP"},
+    {"COURSE HCP"},
     {"GROSS"},
     {"ADJUSTED"},
     {"DIFFERENTIAL"},

@@ -8,7 +8,7 @@
 namespace vernmark {
 namespace {
 
-constexpr int kGapCharacters = 3;
+constexpr int kGapCharacters = 2;
 
 bool AllEmpty(const std::vector<std::string>& cells) {
   return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
@@ -65,8 +65,17 @@ ContentWidths TableReport::LayOut(const DeviceRect& bodyArea, const LineMetrics&
   placement_ = Place(bodyArea, metrics, measured_);
   const ColumnPlacement full =
       Place({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics, measured_);
-  const int left = bodyArea.left + 1;
-  return {placement_.end - left, full.end - left};
+  // From the area's left edge (the first column stands one unit inside
+  // it) to a character past the last column, so that a window opened to
+  // the full width shows every text without a horizontal range.
+  contentWidth_ = placement_.end - bodyArea.left;
+  return {contentWidth_ + metrics.charWidth, full.end - bodyArea.left + metrics.charWidth};
+}
+
+int TableReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
+                                         int) const {
+  if (metrics.charWidth <= 0) return 0;
+  return std::max(0, (contentWidth_ - bodyArea.width()) / metrics.charWidth + 1);
 }
 
 int TableReport::DrawHeadings(ReportDevice& device, const DeviceRect& area,

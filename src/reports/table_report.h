@@ -31,6 +31,10 @@ class TableReport : public PreviewReport, public PrintableReport {
 
   void MeasureTexts(const TextMeasure& measure) override;
   ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
+  // As the tournament scores': the characters by which the laid-out
+  // content exceeds the line area, plus one; never below 0.
+  int HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
+                              int reportWidth) const override;
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
@@ -70,6 +74,7 @@ class TableReport : public PreviewReport, public PrintableReport {
   std::vector<int> measured_;    // in the preview window's font
   std::vector<int> measuredHeadings_;
   ColumnPlacement placement_;
+  int contentWidth_ = 0;  // of the preview's layout
   ColumnPlacement pagePlacement_;
   DeviceRect pageArea_;
   LineMetrics pageMetrics_;
