@@ -33,6 +33,8 @@ std::vector<Goal> Goals() {
         "report player list by group", "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
+  goals.push_back({"report skins, net", 2000, 20});
+  goals.push_back({"report handicap return", 2000, 20});
   goals.push_back({"first save, n tournaments", 10000, 100});
   goals.push_back({"copy, n tournaments", 10000, 100});
   goals.push_back({"load list, n tournaments", 10000, 1000});
