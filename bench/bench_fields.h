@@ -19,6 +19,7 @@ inline constexpr std::int64_t kSizes[] = {200, 2000, 10000};
 // Each file registers its benchmarks, in the order the table lists them.
 void RegisterEditingBenchmarks();
 void RegisterReportBenchmarks();
+void RegisterDrawBenchmarks();
 void RegisterCatalogueBenchmarks();
 void RegisterFloorBenchmarks();
 

@@ -33,6 +33,13 @@ std::vector<Goal> Goals() {
         "report player list by group", "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
+  for (const char* draw :
+       {"draw random, one tee", "draw by handicap, one tee", "draw balanced, one tee",
+        "draw by flight, one tee", "draw keep groups, one tee", "draw random, two tees"}) {
+    goals.push_back({draw, 2000, 50});
+  }
+  goals.push_back({"draw random, shotgun", 144, 50});
+  goals.push_back({"report start sheet", 2000, 50});
   goals.push_back({"report skins, net", 2000, 20});
   goals.push_back({"report handicap return", 2000, 20});
   goals.push_back({"first save, n tournaments", 10000, 100});
@@ -63,6 +70,7 @@ int main(int argc, char** argv) {
   RegisterFloorBenchmarks();
   RegisterEditingBenchmarks();
   RegisterReportBenchmarks();
+  RegisterDrawBenchmarks();
   RegisterCatalogueBenchmarks();
 
   std::printf(

@@ -12,9 +12,12 @@
 #include "app/start_up.h"
 #include "backup/qt_backup_dialogs.h"
 #include "base/trace.h"
+#include "editing/qt_draw_dialog.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
+#include "live/entry_code.h"
 #include "live/qt_live_dialog.h"
+#include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
@@ -23,6 +26,7 @@
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
 #include "printing/qt_report_commands.h"
+#include "printing/qt_start_reports.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
@@ -72,6 +76,9 @@ enum Command : int {
   kHelpOnHelpItem = 126,
   kImportPlayersItem = 127,
   kLiveResultsItem = 128,
+  kDrawItem = 129,
+  kStartSheetItem = 130,
+  kScorecardsItem = 131,
   kSkinsItem = 134,
   kHandicapReturnItem = 135,
 };
@@ -81,6 +88,17 @@ const QColor kWorkspaceColour(0xC0, 0xC0, 0xC0);
 
 void Trace(const char* line) {
   if (App().traceMode) TraceWrite("%s", line);
+}
+
+// The address that the groups' scoring pages lie under while live results
+// run ("http://192.168.1.20:8080/"), else empty. The groups that have no
+// entry code yet (made by a draw since the start) get theirs first, so
+// that every card carries one.
+std::string LiveScoringPagesForCards() {
+  LiveResults& live = TheLiveResults();
+  if (live.server() == nullptr) return {};
+  if (GiveGroupsEntryCodes() != kOk) return {};
+  return LiveBaseUrl(live.address(), live.server()->port()).toStdString();
 }
 
 }  // namespace
@@ -239,6 +257,9 @@ void MainWindow::RunCommand(int id) {
     case kPlayersItem:
       RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectPlayers));
       break;
+    case kDrawItem:
+      RecountAfterSelection(RunDrawDialog(this));
+      break;
     case kScoresButton:
     case kScoresItem:
       if (CheckScoresCommand())
@@ -258,6 +279,12 @@ void MainWindow::RunCommand(int id) {
       break;
     case kIndividualItem:
       if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      break;
+    case kStartSheetItem:
+      RunStartSheetReport(this);
+      break;
+    case kScorecardsItem:
+      RunScorecardsReport(this, LiveScoringPagesForCards);
       break;
     case kSkinsItem:
       if (CheckSkinsCommand()) RunSkinsReport(this);

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <functional>
-#include <map>
-#include <string_view>
+#include <unordered_map>
 
 #include "base/app_context.h"
 #include "live/json_text.h"
-#include "records/data_paths.h"
 #include "records/record_file.h"
+#include "records/record_store.h"
+#include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
 #include "scoring/holes_played.h"
@@ -24,58 +23,55 @@
 namespace vernmark {
 namespace {
 
-// The report's lines from a work file of their own, which is removed again.
-Status ReadReportLines(const ScoreReportOptions& orders, std::vector<ScoreReportLine>& lines) {
-  std::string name;
-  if (ReserveTempFileName(name) != kOk) return kFailed;
-  FileHandle workFile = kNoFile;
+// The report's lines, built in memory from the source.
+Status ReportLines(const BoardSource& source, std::vector<ScoreReportLine>& lines) {
+  std::vector<std::uint8_t> plain(source.records.size() * kTournamentRecordSize);
+  for (std::size_t i = 0; i < source.records.size(); ++i) {
+    std::copy(source.records[i].bytes.begin(), source.records[i].bytes.end(),
+              plain.begin() + static_cast<std::ptrdiff_t>(i * kTournamentRecordSize));
+  }
+  FieldRecords field;
+  if (field.Open(NewMemoryRecordStore(kTournamentRecordSize, std::move(plain))) != kOk)
+    return kFailed;
+  LineSink<ScoreReportLine> sink;
   ScoreReportWidths widths;
-  std::vector<std::uint8_t> plain;
+  if (BuildScoreReport(source.orders, source.header, field, sink, widths) != kOk) return kFailed;
   RecordCount count = 0;
-  Status status = FileOpen(name, workFile, kOpenReadWrite);
-  if (status == kOk) status = BuildScoreReport(orders, workFile, widths);
-  if (status == kOk) status = FileReadAll(workFile, ScoreReportLine::kSize, plain, count);
-  if (workFile != kNoFile && FileClose(workFile) != kOk) status = kFailed;
-  if (FilesDelete(name) != kOk) status = kFailed;
-  if (status != kOk) return kFailed;
+  if (sink.store().Count(count) != kOk) return kFailed;
   lines.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::copy_n(plain.begin() + static_cast<std::ptrdiff_t>(i * ScoreReportLine::kSize),
-                ScoreReportLine::kSize, lines[i].bytes.begin());
+    if (ReadRecord(sink.store(), static_cast<RecordNumber>(i + 1), lines[i]) != kOk)
+      return kFailed;
   }
   return kOk;
 }
 
-// The holes with a score of each player, by id.
-Status HolesPlayed(std::map<std::uint16_t, int>& thru) {
-  std::vector<TournamentRecord> records;
-  if (ReadWorkingRecords(records) != kOk) return kFailed;
+// The holes with a score of each player, by id, of the holes played.
+std::unordered_map<std::uint16_t, int> HolesPlayed(const std::vector<TournamentRecord>& records,
+                                                   PlayedHoles holesPlayed) {
+  std::unordered_map<std::uint16_t, int> thru;
   for (const TournamentRecord& record : records) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     int holes = 0;
-    const HoleArray played = OnlyPlayedHoles(player.scores(), PlayedHolesOf(ConstHeaderRecord(App().header)));
+    const HoleArray played = OnlyPlayedHoles(player.scores(), holesPlayed);
     for (const std::uint16_t strokes : played) holes += strokes != 0 ? 1 : 0;
     thru[player.id()] = holes;
   }
-  return kOk;
+  return thru;
 }
 
-std::string Utc(std::int64_t ns) {
-  if (ns < 0) return {};
-  const std::time_t seconds = static_cast<std::time_t>(ns / 1000000000);
+// The working file's time of last change, ISO 8601 in UTC; empty when it
+// cannot be told.
+std::string ChangedUtc(const std::string& path) {
+  struct stat facts {};
+  if (::stat(path.c_str(), &facts) != 0) return {};
+  const std::time_t seconds = facts.st_mtim.tv_sec;
   std::tm parts{};
   gmtime_r(&seconds, &parts);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
   return text;
-}
-
-void FileFacts(const std::string& path, std::int64_t& size, std::int64_t& changedNs) {
-  struct stat facts {};
-  if (::stat(path.c_str(), &facts) != 0) return;
-  size = facts.st_size;
-  changedNs = static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -103,18 +99,32 @@ std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders
   return BoardColumns(method).back();
 }
 
-Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source) {
+  source.orders = orders;
+  source.header = App().header;
+  source.updated = ChangedUtc(App().workingFileName);
+  return ReadWorkingRecords(source.records);
+}
+
+Status TakeBoardSource(BoardSource& source) {
+  MiscRecord record;
+  if (ReadMiscRecord(record, kScoreReportOptionsRecord) != kOk) return kFailed;
+  return TakeBoardSource(ScoreBuildOrders(record), source);
+}
+
+Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   std::vector<ScoreReportLine> lines;
-  std::map<std::uint16_t, int> thru;
-  if (ReadReportLines(orders, lines) != kOk || HolesPlayed(thru) != kOk) return kFailed;
-  const ConstHeaderRecord header(App().header);
+  if (ReportLines(source, lines) != kOk) return kFailed;
+  const ConstHeaderRecord header(source.header);
+  std::unordered_map<std::uint16_t, int> thru = HolesPlayed(source.records, PlayedHolesOf(header));
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
   const ScoringMethodRow& method = MethodOf(header);
   board.columns = BoardColumns(header.scoringMethod());
-  board.ranking = RankingColumn(header.scoringMethod(), orders);
-  board.updated = KeyTimeText(CurrentBoardKey());
+  board.ranking = RankingColumn(header.scoringMethod(), source.orders);
+  board.updated = source.updated;
+  board.entries.reserve(lines.size());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
     if (line.isSeparator()) {
@@ -145,13 +155,19 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
   return kOk;
 }
 
-Status BuildLiveBoard(LiveBoard& board) {
-  MiscRecord record;
-  if (ReadMiscRecord(record, kScoreReportOptionsRecord) != kOk) return kFailed;
-  return BuildLiveBoard(ScoreBuildOrders(record), board);
+Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+  BoardSource source;
+  if (TakeBoardSource(orders, source) != kOk) return kFailed;
+  return BuildLiveBoardFrom(source, board);
 }
 
-std::string BoardJson(const LiveBoard& board) {
+Status BuildLiveBoard(LiveBoard& board) {
+  BoardSource source;
+  if (TakeBoardSource(source) != kOk) return kFailed;
+  return BuildLiveBoardFrom(source, board);
+}
+
+std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts) {
   std::string json = "{\"tournament\":" + JsonString(board.tournament) +
                      ",\"method\":" + JsonString(board.method) +
                      ",\"updated\":" + JsonString(board.updated) + ",\"columns\":[";
@@ -159,10 +175,17 @@ std::string BoardJson(const LiveBoard& board) {
     json += (i == 0 ? "" : ",") + JsonString(board.columns[i]);
   }
   json += "],\"ranking\":" + JsonString(board.ranking) + ",\"entries\":[";
+  if (entryStarts != nullptr) {
+    entryStarts->clear();
+    entryStarts->reserve(board.entries.size() + 1);
+  }
+  // About 200 bytes an entry.
+  json.reserve(json.size() + board.entries.size() * 208 + 2);
   bool first = true;
   for (const BoardEntry& e : board.entries) {
     if (!first) json += ',';
     first = false;
+    if (entryStarts != nullptr) entryStarts->push_back(json.size());
     json += "{\"block\":" + std::to_string(e.block) + ",\"rank\":" + JsonString(e.rank) +
             ",\"id\":" + std::to_string(e.id) + ",\"player\":" + JsonString(e.player) +
             ",\"gender\":" + JsonString(e.gender) + ",\"group\":" + JsonString(e.group) +
@@ -171,6 +194,7 @@ std::string BoardJson(const LiveBoard& board) {
             ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
             ",\"result\":" + JsonString(e.result) + "}";
   }
+  if (entryStarts != nullptr) entryStarts->push_back(json.size());
   return json + "]}";
 }
 
@@ -218,27 +242,10 @@ std::string BoardHtmlPage(const LiveBoard& board) {
 
 BoardKey CurrentBoardKey() {
   BoardKey key;
-  std::int64_t size = -1;
-  FileFacts(App().workingFileName, size, key.changedNs);
-  std::vector<std::uint8_t> plain;
-  RecordCount count = 0;
-  if (App().workingFile != kNoFile &&
-      FileReadAll(App().workingFile, kTournamentRecordSize, plain, count) == kOk) {
-    key.size = static_cast<std::int64_t>(plain.size());
-    key.content = std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
-  }
-  key.header.assign(App().header.bytes.begin(), App().header.bytes.end());
-  struct stat facts {};
-  if (::stat((App().dataDirectory + kMiscFileName).c_str(), &facts) == 0) {
-    key.options = std::to_string(facts.st_ino) + "/" + std::to_string(facts.st_size) + "/" +
-                  std::to_string(facts.st_mtim.tv_sec) + "." + std::to_string(facts.st_mtim.tv_nsec);
-  }
+  key.fileChanges = FileChangeCount();
+  key.workingFile = App().workingFile;
+  key.header = App().header;
   return key;
-}
-
-std::string KeyTimeText(const BoardKey& key) {
-  return Utc(key.changedNs);
 }
 
 }  // namespace vernmark

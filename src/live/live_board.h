@@ -2,6 +2,8 @@
 // built with the report's current options (misc record 2), one entry per
 // report line with the holes the player has a score for, as JSON for the
 // pages and other screens, and as one HTML page for the club's web site.
+// The report's lines are built in memory from one snapshot of the working
+// file: no work file, and the file is read once.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "base/file_handle.h"
 #include "records/misc_file.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -48,35 +51,53 @@ std::string ScoringMethodName(std::uint16_t method);
 std::vector<std::string> BoardColumns(std::uint16_t method);
 std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders);
 
-// Builds the report's lines in a work file of its own in TEMP (removed
-// again) and reads them. kFailed after the file layer's message.
+// What a board is built from, taken at once in the window's thread so that
+// the records are never read while a write is under way: the working
+// file's records (read once, record 1 first), the header in memory, the
+// report's options and the time the working file last changed.
+struct BoardSource {
+  TournamentRecord header;
+  std::vector<TournamentRecord> records;
+  ScoreReportOptions orders;
+  std::string updated;  // ISO 8601 in UTC
+};
+// kFailed after the file layer's message.
+Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source);
+// The same with the options the tournament scores report has now.
+Status TakeBoardSource(BoardSource& source);
+
+// The report's lines built in memory from the source alone, and the holes
+// each player has a score for: reads no file and nothing of the run's
+// state, so it runs on any thread.
+Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board);
+// Takes the source and builds the board from it. kFailed after the file
+// layer's message.
 Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board);
 // The same with the options the tournament scores report has now.
 Status BuildLiveBoard(LiveBoard& board);
 
 // {"tournament", "method", "updated", "columns", "ranking", "entries": [...]}
-// in UTF-8.
-std::string BoardJson(const LiveBoard& board);
+// in UTF-8. When entryStarts is given, it gets where each entry begins in
+// the text and, last, where the closing "]" lies.
+std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts = nullptr);
 // A complete page showing the board, with no script and nothing loaded
 // from elsewhere.
 std::string BoardHtmlPage(const LiveBoard& board);
 
-// What identifies the state the board is built from: the working file's
-// bytes (as a hash), the header in memory and the report's options (the
-// misc file, which every write replaces). Equal keys give the same board.
+// What the program already knows of the state a board comes from, read
+// without touching a file: the record layer's count of changes (every
+// write of the working file and of the misc file, which holds the report's
+// options), the working file's handle and the header in memory. Equal keys
+// give the same board, as long as the source was taken at the key's count.
 struct BoardKey {
-  std::size_t content = 0;
-  std::int64_t size = -1;
-  std::string header;
-  std::string options;
-  std::int64_t changedNs = -1;  // the working file's time of change; not compared
+  std::uint64_t fileChanges = 0;
+  FileHandle workingFile = kNoFile;
+  TournamentRecord header;
   bool operator==(const BoardKey& other) const {
-    return content == other.content && size == other.size && header == other.header &&
-           options == other.options;
+    return fileChanges == other.fileChanges && workingFile == other.workingFile &&
+           header.bytes == other.header.bytes;
   }
 };
 BoardKey CurrentBoardKey();
-// The time of change of the key as ISO 8601 UTC ("2026-05-02T14:03:07Z").
-std::string KeyTimeText(const BoardKey& key);
 
 }  // namespace vernmark

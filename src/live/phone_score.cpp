@@ -3,7 +3,7 @@
 #include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/json_text.h"
-#include "records/record_file.h"
+#include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -75,10 +75,12 @@ PhoneScoreOutcome StorePhoneScore(const PhoneScore& score) {
   HoleArray scores = player.scores();
   scores[static_cast<std::size_t>(score.hole - 1)] = static_cast<std::uint16_t>(score.strokes);
   player.setScores(scores);
-  if (FileWrite(App().workingFile, found.player.data(), kTournamentRecordSize,
-                found.playerRecord) != kOk) {
-    return PhoneScoreOutcome::kFailed;
-  }
+  // Written as score entry writes the player it edited: the record's place
+  // checked, then the record through the working store, with the same box
+  // in debug mode and the same trace line.
+  RecordNumber recordNumber = found.playerRecord;
+  if (NewRecordSlot(recordNumber) != kOk) return PhoneScoreOutcome::kFailed;
+  if (WriteEntityRecord(recordNumber, found.player) != kOk) return PhoneScoreOutcome::kFailed;
   return PhoneScoreOutcome::kStored;
 }
 

@@ -1,6 +1,6 @@
 // A score sent from a group's phone: checked against the group's entry
 // code and the player's card, then written into the working file as score
-// entry writes it, one player record.
+// entry writes it, one player record through the working store.
 #pragma once
 
 #include <cstdint>

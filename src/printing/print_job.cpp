@@ -27,6 +27,10 @@ class AbortCheckingDevice : public ReportDevice {
   bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
     return PrintAbortProc(platform_) && printer_.FillRect(rect, clip);
   }
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override {
+    return PrintAbortProc(platform_) && printer_.DrawLine(x1, y1, x2, y2, weight, clip);
+  }
 
  private:
   PrinterDevice& printer_;

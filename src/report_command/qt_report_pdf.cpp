@@ -60,6 +60,10 @@ class WatchedPrinter : public PrinterDevice {
   bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
     return printer_->FillRect(rect, clip);
   }
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override {
+    return printer_->DrawLine(x1, y1, x2, y2, weight, clip);
+  }
   bool StartDoc(const std::string& documentName) override {
     return printer_->StartDoc(documentName);
   }

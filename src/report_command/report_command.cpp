@@ -19,6 +19,7 @@
 #include "report_command/report_pdf.h"
 #include "report_command/report_run.h"
 #include "report_command/report_session.h"
+#include "report_command/start_csv.h"
 #include "report_command/tournament_source.h"
 
 namespace vernmark {
@@ -171,6 +172,16 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       ChoosePlayers(request, host);
       PlayerCardsReport report;
       Deliver(report, PlayerCardsCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kStartSheet: {
+      StartSheetReport report;
+      Deliver(report, StartSheetCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kScorecards: {
+      ScorecardsReport report;
+      Deliver(report, ScorecardsCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kSkins: {

@@ -82,6 +82,7 @@ void CheckReportCanRun(const ReportRequest& request) {
   std::string missing;
   switch (report) {
     case ReportKind::kPlayers:
+    case ReportKind::kStartSheet:
       break;
     case ReportKind::kSkins:
       if (request.netSkins) missing = MissingCourseNeed(kNeedsMenStrokeIndexes, header);

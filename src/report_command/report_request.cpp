@@ -165,6 +165,8 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "players") return ReportKind::kPlayers;
   if (lower == "cards") return ReportKind::kCards;
   if (lower == "board") return ReportKind::kBoard;
+  if (lower == "startsheet") return ReportKind::kStartSheet;
+  if (lower == "scorecards") return ReportKind::kScorecards;
   if (lower == "skins") return ReportKind::kSkins;
   if (lower == "return") return ReportKind::kReturn;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
@@ -221,6 +223,12 @@ ReportRequest RequestFrom(const Collected& c) {
     throw UsageError(board ? "the board is written as --format html"
                            : "--format html is the format of the board");
   }
+  // The scorecards are pictures: a PDF of the cards, or their CSV.
+  const bool scorecards = request.report == ReportKind::kScorecards;
+  if (scorecards && !c.format) request.format = OutputFormat::kPdf;
+  if (scorecards && request.format == OutputFormat::kText) {
+    throw UsageError("the scorecards are written as --format pdf or csv");
+  }
   if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
     throw UsageError("--bom is an option of --format csv");
   }
@@ -242,10 +250,9 @@ ReportRequest RequestFrom(const Collected& c) {
     RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
   }
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
+  RefuseFor(!scores && !players && c.sort.has_value(), "--sort", "scores and players reports");
   const bool skins = request.report == ReportKind::kSkins;
   const bool handicapReturn = request.report == ReportKind::kReturn;
-  RefuseFor((cards || skins || handicapReturn) && c.sort.has_value(), "--sort",
-            "scores and players reports");
   if (!skins && c.grossOrNet) RefuseFor(true, *c.grossOrNet, "skins report");
   RefuseFor(!skins && c.noCarryOver, "--no-carry-over", "skins report");
   RefuseFor(!handicapReturn && c.pcc.has_value(), "--pcc", "return report");
@@ -312,6 +319,10 @@ REPORT       scores    the tournament scores
              cards     the individual player cards
              board     the live results board as one HTML page, in the
                        order of the tournament scores (with their options)
+             startsheet  the start sheet: each group's tee time, starting
+                       hole and players with their handicaps, in start order
+             scorecards  the cards to score on, a card per group (PDF, the
+                       default, or CSV with the strokes received per hole)
              skins     the skins of each hole and each winner's total
              return    the handicap return: each player's adjusted gross
                        score and score differential

@@ -10,7 +10,16 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard, kSkins, kReturn };
+enum class ReportKind {
+  kScores,
+  kPlayers,
+  kCards,
+  kBoard,
+  kStartSheet,
+  kScorecards,
+  kSkins,
+  kReturn,
+};
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {

@@ -37,6 +37,8 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
 template struct LineBytes<246>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
+template struct LineBytes<274>;  // the start sheet
+template struct LineBytes<170>;  // the scorecards
 // The skins report's and the handicap return's lines.
 template struct LineBytes<120>;
 template struct LineBytes<168>;

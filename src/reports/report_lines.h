@@ -207,11 +207,14 @@ Status WriteLine(FileHandle workFile, const Line& line, RecordNumber n) {
 // Where a build puts its lines, numbered from 1: a record store over the
 // new work file (records/record_store.h), so each line is written as it
 // comes record by record, or kept in the snapshot, where the build may
-// still sort and rank them, and written at once by Finish.
+// still sort and rank them, and written at once by Finish. Made with no
+// work file, the lines stay in memory only (no file, no trace line, no
+// box), where their reader takes them from store().
 template <typename Line>
 class LineSink {
  public:
   explicit LineSink(FileHandle workFile) : store_(NewEmptyRecordStore(workFile, Line::kSize)) {}
+  LineSink() : store_(NewMemoryRecordStore(Line::kSize)) {}
 
   Status Put(const Line& line) { return WriteRecord(*store_, ++written_, line); }
   RecordNumber written() const { return written_; }

@@ -30,15 +30,19 @@ bool SortsInBlocks(std::uint16_t primary) {
   return primary >= kSortByGender && primary <= kSortByFlight;
 }
 
-// Which number of a line the sort and the ranks go by.
-enum class SortKey { kNone, kGross, kNet };
+// Which number of a line the sort and the ranks go by, under the method
+// the tournament is played by.
+struct SortKey {
+  enum By { kNone, kGross, kNet } by = kNone;
+  const ScoringMethodRow* method = nullptr;
+};
 
-SortKey KeyFor(const ScoreReportOptions& orders) {
+SortKey KeyFor(const ScoreReportOptions& orders, const ScoringMethodRow& method) {
   if (orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore)
-    return SortKey::kNet;
+    return {SortKey::kNet, &method};
   if (orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore)
-    return SortKey::kGross;
-  return SortKey::kNone;
+    return {SortKey::kGross, &method};
+  return {SortKey::kNone, &method};
 }
 
 // A line's points as an unsigned word in their order: Stableford's points
@@ -54,11 +58,11 @@ std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
 // players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
   if (!line.playing()) return kNotPlayingSortValue;
-  const ScoringMethodRow& method = PlayedMethod();
-  if (key == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
+  const ScoringMethodRow& method = *key.method;
+  if (key.by == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
     return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
   }
-  const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
+  const std::uint16_t score = key.by == SortKey::kNet ? line.net() : line.gross();
   return score == 0 ? kNoScoreSortValue : score;
 }
 
@@ -78,9 +82,9 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 // Phase 1: the lines, block by block, in the working file's order.
 class ScoreLineWriter {
  public:
-  ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths, SortKey key)
-      : field_(field), sink_(sink), widths_(widths), key_(key) {}
+  ScoreLineWriter(const TournamentRecord& header, const FieldRecords& field,
+                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths, SortKey key)
+      : header_(header), field_(field), sink_(sink), widths_(widths), key_(key) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -96,7 +100,7 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const EntryResult entry = ScorePlayer(ConstHeaderRecord(header_), player);
     const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
@@ -109,7 +113,7 @@ class ScoreLineWriter {
     line.setStatus(player.status());
     // The countback of the report's order: on the gross score, or on the
     // method's own score.
-    const CountbackKey& key = key_ == SortKey::kGross ? entry.grossCountback : entry.countback;
+    const CountbackKey& key = key_.by == SortKey::kGross ? entry.grossCountback : entry.countback;
     std::array<std::int32_t, kCountbackSteps> stored{};
     for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::int32_t>(key[i]);
     line.setCountbackKey(stored);
@@ -142,6 +146,7 @@ class ScoreLineWriter {
     width = std::max<std::uint16_t>(width, static_cast<std::uint16_t>(text.size()));
   }
 
+  const TournamentRecord& header_;
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
@@ -184,11 +189,11 @@ Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separat
   });
 }
 
-Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& sink,
+Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& header,
+                  const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
-  FieldRecords field;
-  if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths, KeyFor(orders));
+  ScoreLineWriter writer(header, field, sink, widths,
+                         KeyFor(orders, MethodOf(ConstHeaderRecord(header))));
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
@@ -343,7 +348,7 @@ ScoreSortValue SortValueFor(SortKey key) {
 // Whether the order's countback compares strokes (the gross score, or the
 // net score of stroke play), on which an incomplete card cannot be placed.
 bool CountbackOnStrokes(SortKey key) {
-  return key == SortKey::kGross || PlayedMethod().rankedBy == RankedBy::kFewerStrokes;
+  return key.by == SortKey::kGross || key.method->rankedBy == RankedBy::kFewerStrokes;
 }
 
 // The countback places: the block's lines read, placed and written back.
@@ -388,14 +393,25 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  widths.resultColumn = PlayedMethod().column;
+  FieldRecords field;
+  if (field.Open() != kOk) return kFailed;
   LineSink<ScoreReportLine> sink(workFile);
-  if (WriteLines(orders, sink, widths) != kOk) return kFailed;
-  const SortKey key = KeyFor(orders);
-  const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
+  if (BuildScoreReport(orders, App().header, field, sink, widths) != kOk) return kFailed;
+  return sink.Finish();
+}
+
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        const FieldRecords& field, LineSink<ScoreReportLine>& sink,
+                        ScoreReportWidths& widths) {
+  widths = ScoreReportWidths{};
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(header));
+  widths.resultColumn = method.column;
+  if (WriteLines(orders, header, field, sink, widths) != kOk) return kFailed;
+  const SortKey key = KeyFor(orders, method);
+  const bool sorts = orders.primarySort != kSortByPlayerName && key.by != SortKey::kNone;
   const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
                                orders.secondarySort == kThenByNetScore);
-  if (!sorts) return sink.Finish();  // by name: the file's name order
+  if (!sorts) return kOk;  // by name: the file's name order
 
   RecordStore& lines = sink.store();
   RecordCount lineCount = 0;
@@ -413,7 +429,6 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
       if (placed != kOk) return kFailed;
     }
   }
-  if (sink.Finish() != kOk) return kFailed;
   widths.ranked = ranks;
   widths.countback = AnyCountbackStep(widths.texts);
   return kOk;

@@ -14,8 +14,10 @@
 #include "records/misc_file.h"
 #include "records/record_file.h"
 #include "reports/column_texts.h"
+#include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "scoring/scoring_method.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -75,6 +77,13 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record);
 // Writes the report's lines from the working file into the open, empty work
 // file, sorts and ranks them. kFailed after the file layer's message.
 Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
+                        ScoreReportWidths& widths);
+// The same from the given header and field into the given lines: over
+// records and lines in memory it reads no file and nothing of the run's
+// state, so it may run on any thread (the live board builds so from a
+// snapshot of the working file). The sink is left to its caller to finish.
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                         ScoreReportWidths& widths);
 
 // With countback on and an order by a score, each block's ties are broken

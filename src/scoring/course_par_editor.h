@@ -25,7 +25,7 @@ struct CourseParForm {
   std::string courseName;      // edit 1085
   HoleTexts par;               // edits 1022 to 1039
   CourseRatingsForm ratings;   // edits 1110 to 1118, 1120 to 1137, 1140 to 1157
-  std::uint16_t holesPlayed = kEighteenHoles;  // radio buttons 1106 to 1108
+  std::uint16_t holesPlayed = kPlayedEighteenHoles;  // radio buttons 1106 to 1108
 };
 
 class CourseParEditor {

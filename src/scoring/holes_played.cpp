@@ -7,9 +7,9 @@ namespace vernmark {
 
 PlayedHoles PlayedHolesOf(std::uint16_t holesPlayed) {
   switch (holesPlayed) {
-    case kFrontNine:
+    case kPlayedFrontNine:
       return {0, kNineHoles};
-    case kBackNine:
+    case kPlayedBackNine:
       return {kNineHoles, kNineHoles};
     default:
       return kAllHoles;
@@ -28,9 +28,9 @@ HoleArray OnlyPlayedHoles(const HoleArray& values, PlayedHoles holes) {
 
 const char* HolesPlayedName(std::uint16_t holesPlayed) {
   switch (holesPlayed) {
-    case kFrontNine:
+    case kPlayedFrontNine:
       return "Front nine";
-    case kBackNine:
+    case kPlayedBackNine:
       return "Back nine";
     default:
       return "18 holes";

@@ -60,7 +60,7 @@ CourseParForm CourseParFormOf(const QWidget* dialog) {
   ratings.womenNineHoleSlopeRating = ControlText(dialog, kWomenNineHoleSlopeRatingEdit);
   ratings.menStrokeIndex = StrokeIndexTextsOf(dialog, kMenStrokeIndex1Field);
   ratings.womenStrokeIndex = StrokeIndexTextsOf(dialog, kWomenStrokeIndex1Field);
-  std::uint16_t holesPlayed = kEighteenHoles;
+  std::uint16_t holesPlayed = kPlayedEighteenHoles;
   for (const int id : {kFrontNineButton, kBackNineButton}) {
     const auto* button = ControlAs<QAbstractButton>(dialog, id);
     if (button != nullptr && button->isChecked())

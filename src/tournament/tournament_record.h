@@ -66,7 +66,11 @@ enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
 // The holes a tournament is played over (header word 300): all 18, the
 // front nine (holes 1 to 9) or the back nine (10 to 18). Any other word
 // reads as 18 holes.
-enum HolesPlayedChoice : std::uint16_t { kEighteenHoles = 0, kFrontNine = 1, kBackNine = 2 };
+enum HolesPlayedChoice : std::uint16_t {
+  kPlayedEighteenHoles = 0,
+  kPlayedFrontNine = 1,
+  kPlayedBackNine = 2,
+};
 
 // Whether a player is playing, or has no rank (player word 170): no return
 // (NR), disqualified (DQ) or withdrew (WD). Any other word reads as playing.
@@ -180,7 +184,7 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
   std::uint16_t holesPlayed() const {
     const std::uint16_t stored = this->word(kHolesPlayedOffset);
-    return stored == kFrontNine || stored == kBackNine ? stored : kEighteenHoles;
+    return stored == kPlayedFrontNine || stored == kPlayedBackNine ? stored : kPlayedEighteenHoles;
   }
   std::uint16_t nineHoleCourseRating(std::uint16_t gender) const {
     return this->word(gender == kFemale ? kWomenNineHoleCourseRatingOffset

@@ -37,7 +37,7 @@ const QStringList kStatuses{"Playing", "No return", "Disqualified", "Withdrew"};
 
 TEST_F(WeekDialogs, TheCourseDialogShowsAndStoresTheHolesPlayedAndTheNineHoleRatings) {
   const HeaderRecord header(App().header);
-  header.setHolesPlayed(kBackNine);
+  header.setHolesPlayed(kPlayedBackNine);
   header.setNineHoleCourseRating(kMale, 358);
   header.setNineHoleSlopeRating(kMale, 124);
   InNextDialog([](QDialog& dialog) {
@@ -52,7 +52,7 @@ TEST_F(WeekDialogs, TheCourseDialogShowsAndStoresTheHolesPlayedAndTheNineHoleRat
     ClickControl(&dialog, kOkButton);
   });
   RunCourseParDialog(nullptr);
-  EXPECT_EQ(header.holesPlayed(), kFrontNine);
+  EXPECT_EQ(header.holesPlayed(), kPlayedFrontNine);
   EXPECT_EQ(header.nineHoleCourseRating(kFemale), 364);
   EXPECT_EQ(header.nineHoleSlopeRating(kFemale), 128);
 }
@@ -86,7 +86,7 @@ TEST_F(WeekDialogs, ThePlayerEditorShowsAndStoresTheMemberNumberAndTheStatus) {
 TEST_F(WeekDialogs, EditScoresSetsTheStatusAndTakesNoScoreOutsideTheNine) {
   const HeaderRecord header(App().header);
   header.setScoringMethod(kHandicap);
-  header.setHolesPlayed(kFrontNine);
+  header.setHolesPlayed(kPlayedFrontNine);
   header.setPar({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5});
   EditBuffer().clear();
   PlayerRecord(EditBuffer()).setLastName("Cole");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "live/entry_code.h"
 #include "live/live_board.h"
 #include "reports/report_fixture.h"
+#include "records/misc_file.h"
 #include "reports/score_report_build.h"
+#include "tournament/working_store.h"
 
 namespace vernmark::testing {
 namespace {
@@ -81,6 +84,27 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
   EXPECT_NE(html.find("<th class=\"n\">POINTS</th>"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+TEST_F(LiveBoardTest, IsBuiltInMemoryWithNoWorkFile) {
+  AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
+  AddPlayer({"Lee", "Ng", kFemale, Holes({5, 4})});
+  // A TEMP that takes no file does not keep the board from being built.
+  App().tempDirectory = App().moduleDirectory + "missing/";
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Lee, Ng");
+  EXPECT_EQ(board.entries[0].thru, 2);
+
+  // The source alone makes the board: a write after it is not on it.
+  BoardSource source;
+  ASSERT_EQ(TakeBoardSource(source), kOk);
+  TournamentRecord ames = ReadWorking(2);
+  PlayerRecord(ames).setScores(GrossOf(60));
+  ASSERT_EQ(FileWrite(App().workingFile, ames.data(), kTournamentRecordSize, 2), kOk);
+  ASSERT_EQ(BuildLiveBoardFrom(source, board), kOk);
+  EXPECT_EQ(board.entries[1].gross, 80);
 }
 
 TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
@@ -174,10 +198,12 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
   EXPECT_EQ(BoardColumns(kHandicap), (std::vector<std::string>{"gross", "handicap", "net"}));
 }
 
-TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {
+TEST_F(LiveBoardTest, KeyChangesWithEveryWriteAndTheHeaderButNotWithAReading) {
   AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
   const BoardKey before = CurrentBoardKey();
-  EXPECT_EQ(CurrentBoardKey(), before);
+  std::vector<TournamentRecord> records;
+  ASSERT_EQ(ReadWorkingRecords(records), kOk);
+  EXPECT_TRUE(CurrentBoardKey() == before);
   TournamentRecord record = ReadWorking(2);
   PlayerRecord(record).setScores(GrossOf(81));
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, 2), kOk);
@@ -185,6 +211,11 @@ TEST_F(LiveBoardTest, KeyChangesWithEveryWriteOfTheWorkingFile) {
   const BoardKey written = CurrentBoardKey();
   HeaderRecord(App().header).setScoringMethod(kScratch);
   EXPECT_FALSE(CurrentBoardKey() == written);
+  // The report's options are a misc write.
+  const BoardKey header = CurrentBoardKey();
+  MiscRecord options;
+  ASSERT_EQ(WriteMiscRecord(options, kScoreReportOptionsRecord), kOk);
+  EXPECT_FALSE(CurrentBoardKey() == header);
 }
 
 TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) {

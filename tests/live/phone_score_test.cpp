@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "live/phone_score.h"
 #include "live/score_queue.h"
@@ -15,6 +16,7 @@
 #include "support/form_display.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark::testing {
 namespace {
@@ -169,6 +171,58 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
   EXPECT_EQ(ScoresOf(4)[8], 7);
+}
+
+// A phone's score is written as score entry writes the record it edited:
+// the same boxes in debug mode and the same trace lines.
+TEST_F(PhoneScoreTest, WritesAsScoreEntryWritesWithItsBoxesAndTraceLines) {
+  host_.AnswerUnscripted(kIdOk);
+  const TournamentRecord before = ReadWorking(4);
+  TournamentRecord edited = before;
+  PlayerRecord(edited).setScores(Holes({0, 0, 6}));
+  std::string traces[2];
+  std::vector<std::string> boxes[2];
+  for (const bool phone : {false, true}) {
+    for (const bool debug : {false, true}) {
+      TournamentRecord restore = before;
+      ASSERT_EQ(FileWrite(App().workingFile, restore.data(), kTournamentRecordSize, 4), kOk);
+      std::filesystem::remove(App().traceFile);
+      host_.clear();
+      App().debugMode = debug;
+      App().traceMode = !debug;
+      if (phone) {
+        EXPECT_EQ(StorePhoneScore({"AAAABBBB", 1, 3, 6}), PhoneScoreOutcome::kStored);
+      } else {
+        RecordNumber n = 4;
+        ASSERT_EQ(NewRecordSlot(n), kOk);
+        ASSERT_EQ(WriteEntityRecord(n, edited), kOk);
+      }
+      App().debugMode = false;
+      App().traceMode = false;
+      if (debug) boxes[phone] = host_.texts();
+      if (!debug) traces[phone] = ReadText(App().traceFile);
+      EXPECT_EQ(ScoresOf(4), Holes({0, 0, 6}));
+    }
+  }
+  EXPECT_EQ(traces[1], traces[0]);
+  EXPECT_EQ(boxes[1], boxes[0]);
+  EXPECT_NE(traces[0].find("FileWrite()"), std::string::npos);
+  ASSERT_FALSE(boxes[0].empty());
+}
+
+TEST(WrongCodeLimitTest, AHundredWrongCodesFromAllAddressesRefuseWrongCodesForTheMinute) {
+  WrongCodeLimit limit;
+  const auto start = WrongCodeLimit::Clock::time_point{} + std::chrono::hours(1);
+  // A hundred addresses, one guess each: none of them is refused by itself.
+  for (int i = 0; i < 99; ++i) {
+    limit.NoteWrongCode("10.0.1." + std::to_string(i), start + std::chrono::milliseconds(i));
+  }
+  EXPECT_FALSE(limit.AllRefused(start + std::chrono::seconds(1)));
+  limit.NoteWrongCode("10.0.2.1", start + std::chrono::seconds(1));
+  EXPECT_TRUE(limit.AllRefused(start + std::chrono::seconds(59)));
+  EXPECT_FALSE(limit.Refused("10.0.2.1", start + std::chrono::seconds(59)));
+  // The minute is over: wrong codes are answered as such again.
+  EXPECT_FALSE(limit.AllRefused(start + std::chrono::seconds(60)));
 }
 
 // Scores queued under the Load dialog, and one sent while the save question

@@ -88,7 +88,7 @@ class WeekReportsTest : public ReportTest {
     const HeaderRecord header(App().header);
     header.setPar(kPar);
     header.setStrokeIndexes(kMale, kIndexes);
-    header.setHolesPlayed(kFrontNine);
+    header.setHolesPlayed(kPlayedFrontNine);
     header.setNineHoleCourseRating(kFemale, 364);
     header.setNineHoleSlopeRating(kFemale, 128);
     header.setAllowance(95);

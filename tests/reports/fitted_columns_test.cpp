@@ -259,7 +259,7 @@ TEST(ResultsHead, NamesTheCourseTheDateTheMethodAndTheAllowance) {
   header.setScoringMethod(kParBogey);
   header.setAllowance(95);
   header.setPlayDate(20250617);
-  header.setHolesPlayed(kBackNine);
+  header.setHolesPlayed(kPlayedBackNine);
   EXPECT_EQ(ResultsHeadText(ConstHeaderRecord(record)),
             "Tuesday 17 June 2025 - Back nine - Par/Bogey - allowance 95%");
 }

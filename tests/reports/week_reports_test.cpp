@@ -89,7 +89,7 @@ TEST_F(WeekReportTest, PlayersNotPlayingComeAfterTheRankedInNameOrderAndTakeNoPa
 
 TEST_F(WeekReportTest, CountbackOverANineTakesItsLastSixThreeAndHole) {
   SetHeader("Ladies Nine", kScratch);
-  HeaderRecord(App().header).setHolesPlayed(kFrontNine);
+  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
   WriteHeader();
   // 36 over the front nine each; the back nine's strokes count for nothing.
   AddPlayer({.last = "Ames", .scores = Fours()});

@@ -154,7 +154,7 @@ TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored
     CourseParEditor editor;
     CourseParForm form = editor.Form();
     form.ratings = c.ratings;
-    form.holesPlayed = kBackNine;
+    form.holesPlayed = kPlayedBackNine;
     host_.Expect("Edit Course / Par", c.message);
     EXPECT_EQ(editor.Ok(nullptr, form), OkKeepsOpen(c.focus));
     EXPECT_EQ(App().header, before);
@@ -166,16 +166,16 @@ TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored
                   .menNineHoleSlopeRating = "124",
                   .womenNineHoleCourseRating = "36.4",
                   .womenNineHoleSlopeRating = "128"};
-  form.holesPlayed = kFrontNine;
+  form.holesPlayed = kPlayedFrontNine;
   ASSERT_EQ(editor.Ok(nullptr, form), OkEndsDialog());
   EXPECT_EQ(Header().nineHoleCourseRating(kMale), 358);
   EXPECT_EQ(Header().nineHoleSlopeRating(kMale), 124);
   EXPECT_EQ(Header().nineHoleCourseRating(kFemale), 364);
   EXPECT_EQ(Header().nineHoleSlopeRating(kFemale), 128);
-  EXPECT_EQ(Header().holesPlayed(), kFrontNine);
+  EXPECT_EQ(Header().holesPlayed(), kPlayedFrontNine);
   const CourseParForm shown = CourseParEditor().Form();
   EXPECT_EQ(shown.ratings.menNineHoleCourseRating, "35.8");
-  EXPECT_EQ(shown.holesPlayed, kFrontNine);
+  EXPECT_EQ(shown.holesPlayed, kPlayedFrontNine);
   // A word no choice stands for reads as 18 holes and stays while they are kept.
   Header().setHolesPlayed(7);
   const TournamentRecord odd = App().header;

@@ -39,26 +39,26 @@ TEST_P(NineStrokesTest, GoByTheNinesOrderOfIndexesAndNeverOutsideIt) {
 INSTANTIATE_TEST_SUITE_P(
     BothNines, NineStrokesTest,
     ::testing::Values(
-        ReceivedCase{"FrontNone", kFrontNine, 0, {}},
+        ReceivedCase{"FrontNone", kPlayedFrontNine, 0, {}},
         // Indexes 1, 3, 5, 7 of the front nine: holes 4, 2, 8, 6.
-        ReceivedCase{"FrontFour", kFrontNine, 4, {0, 1, 0, 1, 0, 1, 0, 1, 0}},
-        ReceivedCase{"FrontNine", kFrontNine, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        ReceivedCase{"FrontThirteen", kFrontNine, 13, {1, 2, 1, 2, 1, 2, 1, 2, 1}},
+        ReceivedCase{"FrontFour", kPlayedFrontNine, 4, {0, 1, 0, 1, 0, 1, 0, 1, 0}},
+        ReceivedCase{"FrontNine", kPlayedFrontNine, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        ReceivedCase{"FrontThirteen", kPlayedFrontNine, 13, {1, 2, 1, 2, 1, 2, 1, 2, 1}},
         // Given back from the highest: holes 7 (index 17) and 3 (15).
-        ReceivedCase{"FrontPlusTwo", kFrontNine, -2, {0, 0, -1, 0, 0, 0, -1, 0, 0}},
-        ReceivedCase{"BackNone", kBackNine, 0, {}},
+        ReceivedCase{"FrontPlusTwo", kPlayedFrontNine, -2, {0, 0, -1, 0, 0, 0, -1, 0, 0}},
+        ReceivedCase{"BackNone", kPlayedBackNine, 0, {}},
         // Indexes 2, 4, 6, 8 of the back nine: holes 13, 11, 17, 15.
-        ReceivedCase{"BackFour", kBackNine, 4,
+        ReceivedCase{"BackFour", kPlayedBackNine, 4,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
-        ReceivedCase{"BackNine", kBackNine, 9,
+        ReceivedCase{"BackNine", kPlayedBackNine, 9,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        ReceivedCase{"BackThirteen", kBackNine, 13,
+        ReceivedCase{"BackThirteen", kPlayedBackNine, 13,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 2, 1, 2, 1, 2, 1}},
         // Holes 16 (index 18) and 12 (16).
-        ReceivedCase{"BackPlusTwo", kBackNine, -2,
+        ReceivedCase{"BackPlusTwo", kPlayedBackNine, -2,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0}},
         // Indexes 1 to 4: holes 4, 13, 2 and 11.
-        ReceivedCase{"EighteenAsBefore", kEighteenHoles, 4,
+        ReceivedCase{"EighteenAsBefore", kPlayedEighteenHoles, 4,
                      {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}}));
 
 // A header over a nine with the 9-hole ratings given (0 for none).
@@ -106,12 +106,12 @@ TEST(NineHoleHandicap, StartsFromHalfTheIndexToTheNearestTenthHalfUpward) {
 
 TEST(NineHoleHandicap, TakesTheNinesRatingsAndParWithTheAllowanceAndOneRounding) {
   // (6.3 x 130 / 113 + (36.1 - 36)) x 95 % = 6.98...: 7; at 100 %: 7.35: 7.
-  const TournamentRecord front = NineHeader(kFrontNine, kStableford, 361, 130);
+  const TournamentRecord front = NineHeader(kPlayedFrontNine, kStableford, 361, 130);
   const TournamentRecord man = Player(kMale, 126, 20);
   EXPECT_EQ(PlayingHandicapOf(ConstHeaderRecord(front), ConstPlayerRecord(man)).playingHandicap, 7);
   EXPECT_EQ(CourseHandicapOf(ConstHeaderRecord(front), ConstPlayerRecord(man)).playingHandicap, 7);
   // (27.2 x 125 / 113 + (37.5 - 36)) x 95 % = 30.0...: 30.
-  const TournamentRecord back = NineHeader(kBackNine, kHandicap, 361, 130, 375, 125);
+  const TournamentRecord back = NineHeader(kPlayedBackNine, kHandicap, 361, 130, 375, 125);
   const TournamentRecord woman = Player(kFemale, 544, 0);
   EXPECT_EQ(PlayingHandicapOf(ConstHeaderRecord(back), ConstPlayerRecord(woman)).playingHandicap,
             30);
@@ -119,7 +119,7 @@ TEST(NineHoleHandicap, TakesTheNinesRatingsAndParWithTheAllowanceAndOneRounding)
 
 TEST(NineHoleHandicap, WithoutNineHoleRatingsTheTypedHandicapCounts) {
   // The 18-hole ratings are there, and never taken over a nine.
-  const TournamentRecord none = NineHeader(kFrontNine, kHandicap, 0, 0);
+  const TournamentRecord none = NineHeader(kPlayedFrontNine, kHandicap, 0, 0);
   const TournamentRecord man = Player(kMale, 126, 6);
   const PlayingHandicapOutcome outcome =
       PlayingHandicapOf(ConstHeaderRecord(none), ConstPlayerRecord(man));
@@ -127,7 +127,7 @@ TEST(NineHoleHandicap, WithoutNineHoleRatingsTheTypedHandicapCounts) {
   EXPECT_EQ(outcome.reason, "no 9-hole ratings for men");
   EXPECT_EQ(PlayerHandicap(ConstHeaderRecord(none), ConstPlayerRecord(man), 40), 6);
   // A woman takes the men's 9-hole ratings when there are no women's.
-  const TournamentRecord mens = NineHeader(kFrontNine, kHandicap, 361, 130);
+  const TournamentRecord mens = NineHeader(kPlayedFrontNine, kHandicap, 361, 130);
   const TournamentRecord woman = Player(kFemale, 126, 6);
   EXPECT_EQ(PlayerHandicap(ConstHeaderRecord(mens), ConstPlayerRecord(woman), 40), 7);
 }
@@ -147,7 +147,7 @@ TEST(NineHoleCard, CountsOnlyTheNinesHolesInEveryMethod) {
   // (net 5), else 1 for a net bogey: 2 2 0 2 1 2 0 2 2... as the hole rule
   // gives; the back nine's 3s never count.
   for (const Case c : {Case{kHandicap, 45, 41, 0}, Case{kScratch, 45, 45, 0}}) {
-    const TournamentRecord header = NineHeader(kFrontNine, c.method, 0, 0);
+    const TournamentRecord header = NineHeader(kPlayedFrontNine, c.method, 0, 0);
     const EntryResult result = ScorePlayer(ConstHeaderRecord(header), ConstPlayerRecord(player));
     EXPECT_EQ(result.totals.grossScore, c.gross);
     EXPECT_EQ(result.totals.netScore, c.net);
@@ -158,7 +158,7 @@ TEST(NineHoleCard, CountsOnlyTheNinesHolesInEveryMethod) {
   // Par/Bogey over the back nine: the front nine's holes are neither won
   // nor lost. 3s with 4 strokes received on holes 13, 11, 17, 15: par 4
   // and par 5 holes won, the par 3s (12, 16) halved.
-  const TournamentRecord header = NineHeader(kBackNine, kParBogey, 0, 0);
+  const TournamentRecord header = NineHeader(kPlayedBackNine, kParBogey, 0, 0);
   const EntryResult result = ScorePlayer(ConstHeaderRecord(header), ConstPlayerRecord(player));
   EXPECT_EQ(result.totals.grossScore, 27);
   EXPECT_EQ(result.totals.points, 7);
@@ -170,7 +170,7 @@ TEST(NineHoleCard, CountsOnlyTheNinesHolesInEveryMethod) {
 
 TEST(NineHoleCountback, IsTheLastSixThreeAndHoleOfTheNineWithTheNinesFractions) {
   const HoleArray scores{4, 5, 3, 6, 4, 5, 3, 5, 6, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-  const PlayedHoles front = PlayedHolesOf(kFrontNine);
+  const PlayedHoles front = PlayedHolesOf(kPlayedFrontNine);
   // Gross: the nine, holes 4 to 9, 7 to 9 and 9.
   EXPECT_EQ(CountbackKeyOf(CountbackScore::kGross, scores, 4, {}, front),
             (CountbackKey{41, 29, 14, 6}));
@@ -178,7 +178,7 @@ TEST(NineHoleCountback, IsTheLastSixThreeAndHoleOfTheNineWithTheNinesFractions) 
   EXPECT_EQ(CountbackKeyOf(CountbackScore::kNet, scores, 4, {}, front),
             (CountbackKey{9 * 41 - 4 * 9, 9 * 29 - 4 * 6, 9 * 14 - 4 * 3, 9 * 6 - 4}));
   // The back nine: holes 10 to 18, 13 to 18, 16 to 18 and 18.
-  EXPECT_EQ(CountbackKeyOf(CountbackScore::kGross, scores, 0, {}, PlayedHolesOf(kBackNine)),
+  EXPECT_EQ(CountbackKeyOf(CountbackScore::kGross, scores, 0, {}, PlayedHolesOf(kPlayedBackNine)),
             (CountbackKey{81, 54, 27, 9}));
   // Two cards equal over the nine part at the last 6 at the earliest.
   const HoleArray other{5, 4, 3, 6, 4, 5, 3, 5, 6};
@@ -193,18 +193,18 @@ TEST(NineHoleCountback, IsTheLastSixThreeAndHoleOfTheNineWithTheNinesFractions) 
 
 TEST(NineHoleMethods, PeoriaAndCallawayAreRefusedAndOnlyTheNinesParsAreNeeded) {
   for (const std::uint16_t method : {kPeoriaRules, kCallawayRules}) {
-    const TournamentRecord nine = NineHeader(kBackNine, method, 0, 0);
+    const TournamentRecord nine = NineHeader(kPlayedBackNine, method, 0, 0);
     EXPECT_EQ(MissingCourseNeed(MethodOf(method), ConstHeaderRecord(nine)),
               "Peoria Rules and Callaway Rules are scored over 18 holes.");
-    const TournamentRecord eighteen = NineHeader(kEighteenHoles, method, 0, 0);
+    const TournamentRecord eighteen = NineHeader(kPlayedEighteenHoles, method, 0, 0);
     EXPECT_EQ(MissingCourseNeed(MethodOf(method), ConstHeaderRecord(eighteen)), "");
   }
-  TournamentRecord front = NineHeader(kFrontNine, kStableford, 0, 0);
+  TournamentRecord front = NineHeader(kPlayedFrontNine, kStableford, 0, 0);
   HoleArray par = kPar;
   for (std::size_t hole = 9; hole < kHoleCount; ++hole) par[hole] = 0;
   HeaderRecord(front).setPar(par);
   EXPECT_EQ(MissingCourseNeed(MethodOf(kStableford), ConstHeaderRecord(front)), "");
-  HeaderRecord(front).setHolesPlayed(kBackNine);
+  HeaderRecord(front).setHolesPlayed(kPlayedBackNine);
   EXPECT_EQ(MissingCourseNeed(MethodOf(kStableford), ConstHeaderRecord(front)),
             "Pars must be entered.");
 }
