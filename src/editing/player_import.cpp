@@ -128,9 +128,7 @@ class KnownPlayers {
                     Known{row, !player.memberNumber.empty()});
     if (!player.memberNumber.empty()) byMember_.emplace(player.memberNumber, row);
   }
-  static PlayerNames NamesOf(const PlayerForm& form) {
-    return {form.firstName, form.lastName, {}};
-  }
+  static PlayerNames NamesOf(const PlayerForm& form) { return {form.firstName, form.lastName, {}}; }
   static std::string Already(const std::string& who, std::int32_t row) {
     if (row == 0) return who + " is already in the tournament.";
     return who + " is already in row " + std::to_string(row) + ".";

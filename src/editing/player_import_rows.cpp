@@ -40,8 +40,8 @@ constexpr HeaderName kHeaderNames[] = {
 };
 
 constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
-    "First Name", "Last Name", "Gender", "Handicap", "Handicap Index", "Group", "Flight",
-    "Member No",
+    "First Name",     "Last Name", "Gender", "Handicap",
+    "Handicap Index", "Group",     "Flight", "Member No",
 };
 
 constexpr const char* kGenderReason =

@@ -44,8 +44,8 @@ struct ImportColumns {
 // blanks and the order ("FIRST NAME", "firstname" and "First Name" are the
 // same). The Handicap Index column may also be named "Index", "HI" or "WHS
 // Index"; the member number's is named "Member No", "Member Number",
-// "Membership No", "Member ID" or "Member". A column met twice counts where it is first met; unknown names
-// are ignored.
+// "Membership No", "Member ID" or "Member". A column met twice counts where
+// it is first met; unknown names are ignored.
 ImportColumns MatchImportHeader(const CsvRecord& header);
 
 // The columns of the header row that the import does not use, as the

@@ -79,10 +79,11 @@ int CheckedGenderButton(const QWidget* dialog) {
 }
 
 PlayerForm PlayerFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kPlayerFirstNameEdit),    ControlText(dialog, kPlayerLastNameEdit),
-          ControlText(dialog, kPlayerHandicapEdit),     CheckedGenderButton(dialog),
-          ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerMemberNumberEdit),
-          ChosenStatus(dialog, kPlayerStatusList)};
+  return {
+      ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
+      ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
+      ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerMemberNumberEdit),
+      ChosenStatus(dialog, kPlayerStatusList)};
 }
 
 void ShowPlayingHandicapLine(const QWidget* dialog) {

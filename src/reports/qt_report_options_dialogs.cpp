@@ -4,9 +4,9 @@
 #include <QListWidget>
 
 #include "platform/dialog_button_ids.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
-#include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "platform/qt_windows1252.h"

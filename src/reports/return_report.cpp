@@ -35,7 +35,8 @@ bool AnyRatings(ConstHeaderRecord header) {
   for (const std::uint16_t gender : {kMale, kFemale}) {
     const std::uint16_t rating =
         nine ? header.nineHoleCourseRating(gender) : header.courseRating(gender);
-    const std::uint16_t slope = nine ? header.nineHoleSlopeRating(gender) : header.slopeRating(gender);
+    const std::uint16_t slope =
+        nine ? header.nineHoleSlopeRating(gender) : header.slopeRating(gender);
     if (rating != 0 && slope != 0) return true;
   }
   return false;
@@ -161,8 +162,8 @@ std::vector<std::string> ReturnReport::HeadLines() const {
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())
     parts.push_back(date);
   if (PlayedHolesOf(header).nine()) parts.push_back(HolesPlayedName(header.holesPlayed()));
-  parts.push_back("Handicap return, PCC " + (pcc_ > 0 ? "+" + std::to_string(pcc_)
-                                                       : std::to_string(pcc_)));
+  parts.push_back("Handicap return, PCC " +
+                  (pcc_ > 0 ? "+" + std::to_string(pcc_) : std::to_string(pcc_)));
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : " - ") + part;
   return {text};

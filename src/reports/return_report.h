@@ -36,11 +36,11 @@ struct ReturnLine : LineBytes<168> {
   static constexpr std::size_t kPlayerNameSize = 105;
   static constexpr std::size_t kMemberNumber = 105;
   static constexpr std::size_t kMemberNumberSize = 21;
-  static constexpr std::size_t kDate = 126;  // long YYYYMMDD
-  static constexpr std::size_t kReturned = 130;  // byte: 1 when the card is returned
+  static constexpr std::size_t kDate = 126;             // long YYYYMMDD
+  static constexpr std::size_t kReturned = 130;         // byte: 1 when the card is returned
   static constexpr std::size_t kHasDifferential = 131;  // byte
-  static constexpr std::size_t kIndex = 132;  // signed tenths
-  static constexpr std::size_t kCourseHandicap = 134;  // signed
+  static constexpr std::size_t kIndex = 132;            // signed tenths
+  static constexpr std::size_t kCourseHandicap = 134;   // signed
   static constexpr std::size_t kGross = 136;
   static constexpr std::size_t kAdjusted = 138;
   static constexpr std::size_t kDifferential = 140;  // signed tenths
@@ -65,7 +65,9 @@ struct ReturnLine : LineBytes<168> {
   void setMemberNumber(std::string_view v) { setText(kMemberNumber, kMemberNumberSize, v); }
   void setDate(std::uint32_t v) { setLongWord(kDate, v); }
   void setIndexTenths(std::int16_t v) { setWord(kIndex, static_cast<std::uint16_t>(v)); }
-  void setCourseHandicap(std::int16_t v) { setWord(kCourseHandicap, static_cast<std::uint16_t>(v)); }
+  void setCourseHandicap(std::int16_t v) {
+    setWord(kCourseHandicap, static_cast<std::uint16_t>(v));
+  }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
   void setAdjusted(std::uint16_t v) {
     bytes[kReturned] = 1;

@@ -308,9 +308,10 @@ Status NameOrderOfTheNotPlaying(RecordStore& lines, const LineBlock& block) {
     --first;
   }
   if (tail.size() < 2) return kOk;
-  std::stable_sort(tail.begin(), tail.end(), [](const ScoreReportLine& a, const ScoreReportLine& b) {
-    return CompareNames(a.playerName(), b.playerName()) < 0;
-  });
+  std::stable_sort(tail.begin(), tail.end(),
+                   [](const ScoreReportLine& a, const ScoreReportLine& b) {
+                     return CompareNames(a.playerName(), b.playerName()) < 0;
+                   });
   return WriteBlockLines(lines, {first, block.last}, tail);
 }
 

@@ -81,8 +81,8 @@ int TableReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineM
 int TableReport::DrawHeadings(ReportDevice& device, const DeviceRect& area,
                               const ColumnPlacement& placement, int xOffset, int y) const {
   for (std::size_t c = 0; c < columns_.size() && c < placement.columns.size(); ++c) {
-    if (!device.DrawText(columns_[c].heading, placement.columns[c].x + xOffset, y,
-                         TextAlign::kLeft, area))
+    if (!device.DrawText(columns_[c].heading, placement.columns[c].x + xOffset, y, TextAlign::kLeft,
+                         area))
       return 1;
   }
   return 0;
@@ -128,8 +128,9 @@ void TableReport::MeasureOnPage(ReportDevice& device) {
   pageTextsMeasured_ = true;
   pageMeasured_.assign(columns_.size(), 0);
   for (std::size_t c = 0; c < columns_.size(); ++c) {
-    pageMeasured_[c] = texts_.Widest(
-        c, columns_[c].heading, [&device](const std::string& text) { return device.TextWidth(text); });
+    pageMeasured_[c] = texts_.Widest(c, columns_[c].heading, [&device](const std::string& text) {
+      return device.TextWidth(text);
+    });
   }
   pagePlacement_ = Place(pageArea_, pageMetrics_, pageMeasured_);
 }

@@ -175,11 +175,11 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
                           kMenNineHoleCourseRatingEdit, kMenNineHoleSlopeRatingEdit, true},
                          menNineRating, menNineSlope);
   if (!outcome.endDialog) return outcome;
-  outcome = CheckRatings(
-      dialog,
-      {kFemale, "women", form.womenNineHoleCourseRating, form.womenNineHoleSlopeRating,
-       kWomenNineHoleCourseRatingEdit, kWomenNineHoleSlopeRatingEdit, true},
-      womenNineRating, womenNineSlope);
+  outcome =
+      CheckRatings(dialog,
+                   {kFemale, "women", form.womenNineHoleCourseRating, form.womenNineHoleSlopeRating,
+                    kWomenNineHoleCourseRatingEdit, kWomenNineHoleSlopeRatingEdit, true},
+                   womenNineRating, womenNineSlope);
   if (!outcome.endDialog) return outcome;
 
   StrokeIndexes menIndexes{};

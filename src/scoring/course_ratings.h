@@ -42,8 +42,8 @@ struct CourseRatingsForm {
   std::string womenCourseRating;
   std::string womenSlopeRating;
   std::string allowance;          // "95"
-  std::string menNineHoleCourseRating;    // "35.8", empty for none
-  std::string menNineHoleSlopeRating;     // "124", empty for none
+  std::string menNineHoleCourseRating;  // "35.8", empty for none
+  std::string menNineHoleSlopeRating;   // "124", empty for none
   std::string womenNineHoleCourseRating;
   std::string womenNineHoleSlopeRating;
   HoleTexts menStrokeIndex;       // each "1" to "18", all empty for none

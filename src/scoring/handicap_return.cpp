@@ -48,9 +48,8 @@ std::int32_t ScoreDifferentialTenths(std::uint16_t adjustedGross, std::uint16_t 
   if (slopeRating == 0) return 0;
   // In tenths: 113 x (10 x score - rating - 10 x PCC) / slope, the nearest
   // whole number, .5 upward: floor((2n + d) / 2d).
-  const std::int64_t numerator =
-      std::int64_t{113} *
-      (std::int64_t{10} * adjustedGross - courseRatingTenths - std::int64_t{10} * pcc);
+  const std::int64_t numerator = std::int64_t{113} * (std::int64_t{10} * adjustedGross -
+                                                      courseRatingTenths - std::int64_t{10} * pcc);
   const std::int64_t denominator = slopeRating;
   return static_cast<std::int32_t>(FloorDivide(2 * numerator + denominator, 2 * denominator));
 }

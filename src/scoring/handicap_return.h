@@ -26,9 +26,9 @@ constexpr std::int32_t kLowestPcc = -1;
 constexpr std::int32_t kHighestPcc = 3;
 
 struct AdjustedScore {
-  int holesScored = 0;        // of the holes played
-  std::uint16_t gross = 0;    // the strokes of the holes played
-  bool returned = false;      // enough holes scored to be returned
+  int holesScored = 0;         // of the holes played
+  std::uint16_t gross = 0;     // the strokes of the holes played
+  bool returned = false;       // enough holes scored to be returned
   std::uint16_t adjusted = 0;  // the adjusted gross score, when returned
 };
 

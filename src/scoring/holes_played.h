@@ -13,7 +13,7 @@
 namespace vernmark {
 
 struct PlayedHoles {
-  std::size_t first = 0;          // the first hole played, 0 for hole 1
+  std::size_t first = 0;           // the first hole played, 0 for hole 1
   std::size_t count = kHoleCount;  // 18 or 9
 
   std::size_t end() const { return first + count; }

@@ -47,7 +47,8 @@ PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t g
     return {std::nullopt, which + (gender == kFemale ? "women" : "men")};
   }
   if (!AllParsEntered(header.par(), holes)) {
-    return {std::nullopt, holes.nine() ? "not all pars of the nine entered" : "not all 18 pars entered"};
+    return {std::nullopt,
+            holes.nine() ? "not all pars of the nine entered" : "not all 18 pars entered"};
   }
   const std::int32_t index = holes.nine() ? HalfIndexTenths(*indexTenths) : *indexTenths;
   const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), holes));
@@ -90,8 +91,8 @@ std::int32_t HalfIndexTenths(std::int32_t indexTenths) {
 std::uint16_t RatingsGender(ConstHeaderRecord header, std::uint16_t gender) {
   if (gender != kFemale) return kMale;
   const PlayedHoles holes = PlayedHolesOf(header);
-  const bool hasWomensRatings = CourseRatingFor(header, kFemale, holes) != 0 ||
-                                SlopeRatingFor(header, kFemale, holes) != 0;
+  const bool hasWomensRatings =
+      CourseRatingFor(header, kFemale, holes) != 0 || SlopeRatingFor(header, kFemale, holes) != 0;
   return hasWomensRatings ? kFemale : kMale;
 }
 

@@ -60,8 +60,7 @@ std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) 
   const bool byPoints = MethodOf(header).rankedBy == RankedBy::kMorePoints;
   // The par of the holes played: over a nine, the nine's.
   const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), PlayedHolesOf(header)));
-  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore,
-                         result.handicap,
+  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore, result.handicap,
                          byPoints ? result.points : result.netScore);
 }
 

@@ -36,7 +36,8 @@ ScoreEntryForm LoadScoreEntryForm() {
                       player.checked(),
                       player.status()};
   const PlayedHoles holes = PlayedHolesOf(header);
-  for (std::size_t hole = 0; hole < kHoleCount; ++hole) form.holeInPlay[hole] = holes.Includes(hole);
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    form.holeInPlay[hole] = holes.Includes(hole);
   return form;
 }
 

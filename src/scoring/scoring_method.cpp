@@ -105,8 +105,8 @@ bool AllParsEntered(ConstHeaderRecord header) {
   const HoleArray par = header.par();
   const PlayedHoles holes = PlayedHolesOf(header);
   return std::find(par.begin() + static_cast<std::ptrdiff_t>(holes.first),
-                   par.begin() + static_cast<std::ptrdiff_t>(holes.end()), 0) ==
-         par.begin() + static_cast<std::ptrdiff_t>(holes.end());
+                   par.begin() + static_cast<std::ptrdiff_t>(holes.end()),
+                   0) == par.begin() + static_cast<std::ptrdiff_t>(holes.end());
 }
 
 bool PlayedOverEighteenHoles(ConstHeaderRecord header) {

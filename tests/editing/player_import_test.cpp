@@ -320,19 +320,19 @@ TEST_F(PlayerImportTest, DuplicatesAreFoundByMemberNumberWhenBothHaveOne) {
   AppendPlayer(2, "John", "Smith");
   Import(
       "First Name,Last Name,MEMBER NUMBER\n"
-      "Ann,Cole,A18\n"      // row 2: another Ann Cole
-      "Anne,Cole,a17\n"     // row 3: the same member, another spelling
-      "Ann,Cole,\n"         // row 4: by name, as the player in the tournament
-      "John,Smith,S1\n"     // row 5: by name: the tournament's has no number
-      "Bob,Dunn, D1 \n"     // row 6
-      "Robert,Dunn,D1\n"    // row 7: as row 6
+      "Ann,Cole,A18\n"                     // row 2: another Ann Cole
+      "Anne,Cole,a17\n"                    // row 3: the same member, another spelling
+      "Ann,Cole,\n"                        // row 4: by name, as the player in the tournament
+      "John,Smith,S1\n"                    // row 5: by name: the tournament's has no number
+      "Bob,Dunn, D1 \n"                    // row 6
+      "Robert,Dunn,D1\n"                   // row 7: as row 6
       "Cy,Moss,123456789012345678901\n");  // row 8: 21 characters
-  EXPECT_EQ(Skipped(), (std::vector<std::string>{
-                           "Row 3: Member No. \"a17\" is already in the tournament.",
-                           "Row 4: \"Cole, Ann\" is already in the tournament.",
-                           "Row 5: \"Smith, John\" is already in the tournament.",
-                           "Row 7: Member No. \"D1\" is already in row 6.",
-                           "Row 8: Member No. must be 20 characters or less."}));
+  EXPECT_EQ(Skipped(),
+            (std::vector<std::string>{"Row 3: Member No. \"a17\" is already in the tournament.",
+                                      "Row 4: \"Cole, Ann\" is already in the tournament.",
+                                      "Row 5: \"Smith, John\" is already in the tournament.",
+                                      "Row 7: Member No. \"D1\" is already in row 6.",
+                                      "Row 8: Member No. must be 20 characters or less."}));
   std::vector<std::string> members;
   RecordCount count = 0;
   ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
@@ -342,8 +342,7 @@ TEST_F(PlayerImportTest, DuplicatesAreFoundByMemberNumberWhenBothHaveOne) {
       members.push_back(ConstPlayerRecord(record).lastName() + "|" +
                         ConstPlayerRecord(record).memberNumber());
   }
-  EXPECT_EQ(members,
-            (std::vector<std::string>{"Cole|A17", "Cole|A18", "Dunn|D1", "Smith|"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"Cole|A17", "Cole|A18", "Dunn|D1", "Smith|"}));
   // Each of the column's names is taken, in any case.
   for (const char* name : {"Member No", "member id", "MEMBERSHIP NO", "Member"}) {
     const ImportColumns columns = MatchImportHeader(CsvRecord{1, {"First Name", name}});

@@ -70,7 +70,8 @@ class ReportQuickFormsTest : public ReportTest {
       // Some with an index, some not playing.
       TournamentRecord record = ReadWorking(r);
       const PlayerRecord player(record);
-      if (random() % 2 == 0) player.setHandicapIndex(static_cast<std::int16_t>(random() % 300) - 20);
+      if (random() % 2 == 0)
+        player.setHandicapIndex(static_cast<std::int16_t>(random() % 300) - 20);
       if (random() % 6 == 0) player.setStatus(static_cast<std::uint16_t>(1 + random() % 3));
       ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
     }

@@ -76,15 +76,15 @@ TEST_F(WeekReportTest, PlayersNotPlayingComeAfterTheRankedInNameOrderAndTakeNoPa
   // Dunn beats Baker over the last 6 alone: Cole's better last 9 is not
   // his to take.
   EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, true}),
-            (Lines{"1 Dunn 72 last 6", "2 Baker 72 last 6", "3 Gray 76", "0 Eyre 0",
-                   "WD Ames 70", "DQ Cole 72", "NR Ford 75"}));
-  EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, false}),
-            (Lines{"1 Baker 72", "1 Dunn 72", "2 Gray 76", "0 Eyre 0", "WD Ames 70",
+            (Lines{"1 Dunn 72 last 6", "2 Baker 72 last 6", "3 Gray 76", "0 Eyre 0", "WD Ames 70",
                    "DQ Cole 72", "NR Ford 75"}));
+  EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, false}),
+            (Lines{"1 Baker 72", "1 Dunn 72", "2 Gray 76", "0 Eyre 0", "WD Ames 70", "DQ Cole 72",
+                   "NR Ford 75"}));
   // In blocks each block ends with its own.
   EXPECT_EQ(Build({kSortByGender, kThenByGrossScore, false}),
-            (Lines{"# Men", "1 Baker 72", "1 Dunn 72", "0 Eyre 0", "WD Ames 70", "DQ Cole 72",
-                   "--", "# Women", "1 Gray 76", "NR Ford 75"}));
+            (Lines{"# Men", "1 Baker 72", "1 Dunn 72", "0 Eyre 0", "WD Ames 70", "DQ Cole 72", "--",
+                   "# Women", "1 Gray 76", "NR Ford 75"}));
 }
 
 TEST_F(WeekReportTest, CountbackOverANineTakesItsLastSixThreeAndHole) {
@@ -98,9 +98,9 @@ TEST_F(WeekReportTest, CountbackOverANineTakesItsLastSixThreeAndHole) {
   HoleArray backNine = Fours(8, 5);
   for (std::size_t hole = 9; hole < kHoleCount; ++hole) backNine[hole] = 1;
   AddPlayer({.last = "Dunn", .scores = backNine});  // better over holes 7 to 9
-  EXPECT_EQ(Build({kSortByGrossScore, kThenByGrossScore, true}),
-            (Lines{"1 Baker 36 last 6", "2 Dunn 36 last 6", "3 Cole 36 last 3",
-                   "4 Ames 36 last hole"}));
+  EXPECT_EQ(
+      Build({kSortByGrossScore, kThenByGrossScore, true}),
+      (Lines{"1 Baker 36 last 6", "2 Dunn 36 last 6", "3 Cole 36 last 3", "4 Ames 36 last hole"}));
 }
 
 TEST_F(WeekReportTest, TheDateOfPlayHeadsTheCardsAndThePlayerList) {
@@ -136,8 +136,7 @@ TEST_F(WeekReportTest, TheSkinsAndTheReturnPreviewsShowTheirColumnsAndHeads) {
   EXPECT_EQ(Lines(drawn.begin(), drawn.begin() + 5),
             (Lines{"HOLE", "PAR", "WINNER", "SCORE", "SKINS"}));
   // Hole 1 won by Ames with a 3, hole 2 tied and lost.
-  EXPECT_EQ(Lines(drawn.begin() + 5, drawn.begin() + 11),
-            (Lines{"1", "0", "Ames", "3", "1", "2"}));
+  EXPECT_EQ(Lines(drawn.begin() + 5, drawn.begin() + 11), (Lines{"1", "0", "Ames", "3", "1", "2"}));
   EXPECT_EQ(skins.HeadLines(),
             (Lines{"Vernmark Links - Thursday 19 June 2025 - Skins, gross, without carry-over"}));
   preview.Close();

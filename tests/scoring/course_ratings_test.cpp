@@ -137,10 +137,12 @@ TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored
   };
   const Case cases[] = {
       {{.allowance = "95", .menNineHoleCourseRating = "35.85", .menNineHoleSlopeRating = "120"},
-       "Men's" + nineRating, kMenNineHoleCourseRatingEdit},
+       "Men's" + nineRating,
+       kMenNineHoleCourseRatingEdit},
       // An 18-hole rating is no 9-hole one.
       {{.allowance = "95", .womenNineHoleCourseRating = "72.1", .womenNineHoleSlopeRating = "120"},
-       "Women's" + nineRating, kWomenNineHoleCourseRatingEdit},
+       "Women's" + nineRating,
+       kWomenNineHoleCourseRatingEdit},
       {{.allowance = "95", .menNineHoleCourseRating = "35.8", .menNineHoleSlopeRating = "160"},
        "Men's 9-hole Slope Rating must be a whole number from 55 to 155, or empty.",
        kMenNineHoleSlopeRatingEdit},

@@ -27,7 +27,9 @@ struct ReceivedCase {
   HoleStrokes expected;
 };
 
-void PrintTo(const ReceivedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReceivedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NineStrokesTest : public ::testing::TestWithParam<ReceivedCase> {};
 
@@ -48,17 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReceivedCase{"FrontPlusTwo", kPlayedFrontNine, -2, {0, 0, -1, 0, 0, 0, -1, 0, 0}},
         ReceivedCase{"BackNone", kPlayedBackNine, 0, {}},
         // Indexes 2, 4, 6, 8 of the back nine: holes 13, 11, 17, 15.
-        ReceivedCase{"BackFour", kPlayedBackNine, 4,
-                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
-        ReceivedCase{"BackNine", kPlayedBackNine, 9,
-                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        ReceivedCase{"BackThirteen", kPlayedBackNine, 13,
+        ReceivedCase{
+            "BackFour", kPlayedBackNine, 4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
+        ReceivedCase{
+            "BackNine", kPlayedBackNine, 9, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        ReceivedCase{"BackThirteen",
+                     kPlayedBackNine,
+                     13,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, 2, 1, 2, 1, 2, 1}},
         // Holes 16 (index 18) and 12 (16).
-        ReceivedCase{"BackPlusTwo", kPlayedBackNine, -2,
+        ReceivedCase{"BackPlusTwo",
+                     kPlayedBackNine,
+                     -2,
                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0}},
         // Indexes 1 to 4: holes 4, 13, 2 and 11.
-        ReceivedCase{"EighteenAsBefore", kPlayedEighteenHoles, 4,
+        ReceivedCase{"EighteenAsBefore",
+                     kPlayedEighteenHoles,
+                     4,
                      {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}}));
 
 // A header over a nine with the 9-hole ratings given (0 for none).
@@ -153,7 +161,8 @@ TEST(NineHoleCard, CountsOnlyTheNinesHolesInEveryMethod) {
     EXPECT_EQ(result.totals.netScore, c.net);
     EXPECT_EQ(result.holesPlayed, 9);
     EXPECT_TRUE(result.complete);
-    for (std::size_t hole = 9; hole < kHoleCount; ++hole) EXPECT_EQ(result.holes[hole], HoleResult{});
+    for (std::size_t hole = 9; hole < kHoleCount; ++hole)
+      EXPECT_EQ(result.holes[hole], HoleResult{});
   }
   // Par/Bogey over the back nine: the front nine's holes are neither won
   // nor lost. 3s with 4 strokes received on holes 13, 11, 17, 15: par 4

@@ -111,7 +111,8 @@ TEST(HandicapReturn, CapsAtNetDoubleBogeyAndCountsUnscoredHolesAtNetPar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AdjustedScore score = AdjustedGrossScore(c.card, kPar, kIndexes, kAllHoles, c.courseHandicap);
+    const AdjustedScore score =
+        AdjustedGrossScore(c.card, kPar, kIndexes, kAllHoles, c.courseHandicap);
     EXPECT_EQ(score.holesScored, c.holesScored);
     EXPECT_EQ(score.returned, c.returned);
     EXPECT_EQ(score.adjusted, c.adjusted);
