@@ -6,6 +6,7 @@
 #include "editing/playing_handicap_line.h"
 #include "platform/unsigned_entry.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/text_field_checks.h"
 
@@ -103,6 +104,12 @@ std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form
                         kPlayerMemberNumberEdit};
 }
 
+std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form) {
+  const std::optional<std::uint16_t> team = ParseUnsignedEntry(form.team);
+  if (team && *team <= kLargestTeamNumber) return std::nullopt;
+  return FieldComplaint{"Player Team must be a whole number from 0 to 999.", kPlayerTeamEdit};
+}
+
 std::string PlayingHandicapLineOf(const PlayerForm& form) {
   return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
 }
@@ -118,6 +125,7 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setMemberNumber(form.memberNumber);
   // A word the list does not offer stays as it was while Playing is shown.
   if (form.status != player.status()) player.setStatus(form.status);
+  player.setTeam(ReadUnsignedEntry(form.team));
   player.setFlightId(flightId);
   player.setGroupId(groupId);
   if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
@@ -135,6 +143,7 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
   form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
   form.memberNumber = player.memberNumber();
   form.status = player.status();
+  form.team = UnsignedEntryText(player.team());
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
   ShowChoice(kGroupKind, player.groupId(), groupList);
@@ -157,6 +166,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   if (!complaint) complaint = PlayerHandicapComplaint(form);
   if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
   if (!complaint) complaint = PlayerMemberNumberComplaint(form);
+  if (!complaint) complaint = PlayerTeamComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);

@@ -62,6 +62,7 @@ void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
   SetControlText(dialog, kPlayerLastNameEdit, form.lastName);
   SetControlText(dialog, kPlayerHandicapEdit, form.handicap);
   SetControlText(dialog, kPlayerHandicapIndexEdit, form.handicapIndex);
+  SetControlText(dialog, kPlayerTeamEdit, form.team);
   CheckRadioButton(dialog, kPlayerMaleButton, kPlayerFemaleButton, form.genderButton);
   SetControlText(dialog, kPlayerMemberNumberEdit, form.memberNumber);
   ShowStatusChoice(dialog, kPlayerStatusList, form.status);
@@ -83,7 +84,7 @@ PlayerForm PlayerFormOf(const QWidget* dialog) {
       ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
       ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
       ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerMemberNumberEdit),
-      ChosenStatus(dialog, kPlayerStatusList)};
+      ChosenStatus(dialog, kPlayerStatusList),       ControlText(dialog, kPlayerTeamEdit)};
 }
 
 void ShowPlayingHandicapLine(const QWidget* dialog) {

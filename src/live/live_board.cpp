@@ -8,6 +8,7 @@
 
 #include "base/app_context.h"
 #include "live/json_text.h"
+#include "live/team_board.h"
 #include "records/record_file.h"
 #include "records/record_store.h"
 #include "reports/field_records.h"
@@ -113,9 +114,10 @@ Status TakeBoardSource(BoardSource& source) {
 }
 
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
-  std::vector<ScoreReportLine> lines;
-  if (ReportLines(source, lines) != kOk) return kFailed;
   const ConstHeaderRecord header(source.header);
+  const bool teams = ShowsTeams(header, source.records);
+  std::vector<ScoreReportLine> lines;
+  if (!teams && ReportLines(source, lines) != kOk) return kFailed;
   std::unordered_map<std::uint16_t, int> thru = HolesPlayed(source.records, PlayedHolesOf(header));
   board = LiveBoard{};
   board.tournament = header.tournamentName();
@@ -124,6 +126,11 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   board.columns = BoardColumns(header.scoringMethod());
   board.ranking = RankingColumn(header.scoringMethod(), source.orders);
   board.updated = source.updated;
+  if (teams) {
+    board.teams = true;
+    board.entries = TeamBoardEntries(header, source.records, source.orders);
+    return kOk;
+  }
   board.entries.reserve(lines.size());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
@@ -192,7 +199,14 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
             ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
-            ",\"result\":" + JsonString(e.result) + "}";
+            ",\"result\":" + JsonString(e.result);
+    if (board.teams) {
+      json += ",\"team\":" + JsonString(e.team) + ",\"players\":[";
+      for (std::size_t i = 0; i < e.players.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(e.players[i]);
+      json += "]";
+    }
+    json += "}";
   }
   if (entryStarts != nullptr) entryStarts->push_back(json.size());
   return json + "]}";
@@ -218,8 +232,11 @@ std::string BoardHtmlPage(const LiveBoard& board) {
     if (e.block != block) {
       if (block != 0) html += "</tbody></table>\n";
       block = e.block;
-      html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
-              "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
+      html += std::string("<table><thead><tr><th class=\"n\">RANK</th><th>") +
+              (board.teams ? "TEAM" : "PLAYER") +
+              "</th><th>THRU</th>"
+              "<th class=\"n\">" +
+              std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
       if (byResult) html += "<th class=\"n\">RESULT</th>";

@@ -30,6 +30,9 @@ struct BoardEntry {
   std::uint16_t net = 0;
   std::uint16_t points = 0;  // Stableford
   std::string result;        // Par/Bogey: "+2", "-3", "0"; empty otherwise
+  // In team play (live/team_board.h): the team's name and its players'.
+  std::string team;
+  std::vector<std::string> players;
 };
 
 struct LiveBoard {
@@ -41,6 +44,7 @@ struct LiveBoard {
   std::vector<std::string> columns;
   std::string ranking;
   std::vector<BoardEntry> entries;
+  bool teams = false;  // the entries are teams: each has "team" and "players"
 };
 
 // The name of a scoring method as the board gives it.

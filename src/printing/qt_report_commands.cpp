@@ -8,6 +8,7 @@
 #include "reports/return_report.h"
 #include "reports/score_report.h"
 #include "reports/skins_report.h"
+#include "reports/team_report.h"
 
 namespace vernmark {
 namespace {
@@ -43,6 +44,15 @@ void RunSkinsReport(QWidget* mainWindow) {
 
 void RunHandicapReturnReport(QWidget* mainWindow) {
   RunPreviewAfter<ReturnReport>(RunReturnOptionsDialog(mainWindow), mainWindow);
+}
+
+void RunTeamScoresReport(QWidget* mainWindow) {
+  TeamReportOptions options;
+  if (RunTeamScoreOptionsDialog(mainWindow, options) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  TeamReport report;
+  report.SetOptions(options);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace vernmark

@@ -12,5 +12,6 @@ void RunPlayerListReport(QWidget* mainWindow);
 void RunIndividualPlayersReport(QWidget* mainWindow);
 void RunSkinsReport(QWidget* mainWindow);
 void RunHandicapReturnReport(QWidget* mainWindow);
+void RunTeamScoresReport(QWidget* mainWindow);
 
 }  // namespace vernmark

@@ -21,6 +21,10 @@
 //   CARRIED,,,,n with the skins carried past the last hole and not won.
 // - return: PLAYER, MEMBER, DATE, INDEX, COURSE HANDICAP, GROSS, ADJUSTED,
 //   DIFFERENTIAL, NOTE, one row per player of the return.
+// - teams: RANK, TEAM, PLAYERS, THRU, GROSS, HANDICAP, NET, POINTS, RESULT
+//   and COUNTBACK, always (NET empty under Scratch, POINTS empty unless
+//   Stableford, RESULT empty unless Par/Bogey); PLAYERS holds the players'
+//   display names joined by "; "; a row of empty cells between two blocks.
 #pragma once
 
 #include <string>
@@ -31,6 +35,7 @@
 #include "reports/return_report.h"
 #include "reports/score_report.h"
 #include "reports/skins_report.h"
+#include "reports/team_report.h"
 
 namespace vernmark {
 
@@ -40,5 +45,6 @@ std::string PlayerListCsv(const PlayerListReport& report, CommandHost& host);
 std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host);
 std::string SkinsCsv(const SkinsReport& report, CommandHost& host);
 std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host);
+std::string TeamReportCsv(const TeamReport& report, CommandHost& host);
 
 }  // namespace vernmark

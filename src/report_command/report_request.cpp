@@ -35,6 +35,10 @@ constexpr std::array<Word, 5> kSecondarySorts{{
     {"points", kThenByNetScore},
     {"result", kThenByNetScore},
 }};
+constexpr std::array<Word, 2> kTeamSorts{{
+    {"score", 0},
+    {"name", 1},
+}};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
     {"group", kListByGroup},
@@ -169,6 +173,7 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "scorecards") return ReportKind::kScorecards;
   if (lower == "skins") return ReportKind::kSkins;
   if (lower == "return") return ReportKind::kReturn;
+  if (lower == "teams") return ReportKind::kTeams;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
 
@@ -239,8 +244,9 @@ ReportRequest RequestFrom(const Collected& c) {
   const bool scores = request.report == ReportKind::kScores || board;
   const bool players = request.report == ReportKind::kPlayers;
   const bool cards = request.report == ReportKind::kCards;
+  const bool teams = request.report == ReportKind::kTeams;
   RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
-  if (!scores && c.countback) {
+  if (!scores && !teams && c.countback) {
     RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
   }
   if (!players && c.groupDetail) {
@@ -250,7 +256,8 @@ ReportRequest RequestFrom(const Collected& c) {
     RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
   }
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
-  RefuseFor(!scores && !players && c.sort.has_value(), "--sort", "scores and players reports");
+  RefuseFor(!scores && !players && !teams && c.sort.has_value(), "--sort",
+            "scores and players reports");
   const bool skins = request.report == ReportKind::kSkins;
   const bool handicapReturn = request.report == ReportKind::kReturn;
   if (!skins && c.grossOrNet) RefuseFor(true, *c.grossOrNet, "skins report");
@@ -270,6 +277,10 @@ ReportRequest RequestFrom(const Collected& c) {
     request.countback = c.countback;
   }
   if (players && c.sort) request.primarySort = OrderOf(kListSorts, "--sort", *c.sort);
+  if (teams) {
+    if (c.sort) request.teamsByName = OrderOf(kTeamSorts, "--sort", *c.sort) == 1;
+    request.countback = c.countback;
+  }
   request.groupDetail = c.groupDetail;
   request.flightDetail = c.flightDetail;
   request.players = c.players;
@@ -326,6 +337,7 @@ REPORT       scores    the tournament scores
              skins     the skins of each hole and each winner's total
              return    the handicap return: each player's adjusted gross
                        score and score differential
+             teams     the team scores of the tournament's team format
 
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
@@ -339,6 +351,13 @@ Print Tournament Scores dialog, else net and net):
   --countback         break ties by countback over the last 9, 6 and 3 holes
                       and the last hole (--no-countback: ties share a rank);
                       without either, the choice last made in the program
+
+Options of teams (without them, the order by the team score, and the
+countback choice last made in the program):
+  --sort ORDER        score (the best first, with places) or name
+  --countback         break ties by countback over the team's results on
+                      the last 9, 6 and 3 holes and the last hole
+                      (--no-countback: ties share a place)
 
 Options of players (without them, the options last chosen in the program's
 Print Player List dialog, else alphabetical without details):

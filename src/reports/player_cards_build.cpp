@@ -14,6 +14,7 @@
 #include "reports/report_lines.h"
 #include "reports/results_head.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
 #include "scoring/entry_result.h"
 #include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
@@ -169,6 +170,7 @@ class CardsBuilder {
   Status Run() {
     if (field_.Open() != kOk) return kFailed;
     if (LastScoredHole(field_, lastScoredHole_) != kOk) return kFailed;
+    if (CountFieldTeamSizes(field_, ConstHeaderRecord(App().header), teams_) != kOk) return kFailed;
     bool first = true;
     const Status cards = field_.Scan([&](const TournamentRecord& record) {
       if (!IsChosenPlayer(record)) return ScanStep::kNext;
@@ -207,7 +209,8 @@ class CardsBuilder {
 
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const EntryResult entry =
+        ScorePlayer(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
     if (ShowsFrontNine() &&
         NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk)
@@ -256,7 +259,8 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    const PlayerResult totals =
+        ComputePlayerResult(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     if (PlayedAsScratch()) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
@@ -271,6 +275,7 @@ class CardsBuilder {
   FieldRecords field_;
   PlayedHoles holes_ = PlayedHolesOf(ConstHeaderRecord(App().header));
   std::size_t lastScoredHole_ = 0;
+  TeamSizes teams_;  // a team's players take its allowance (scoring/team_play.h)
   TournamentRecord group_;
   TournamentRecord flight_;
 };

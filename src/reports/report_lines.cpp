@@ -42,5 +42,6 @@ template struct LineBytes<170>;  // the scorecards
 // The skins report's and the handicap return's lines.
 template struct LineBytes<120>;
 template struct LineBytes<168>;
+template struct LineBytes<744>;  // the team scores (team_report_lines.h)
 
 }  // namespace vernmark

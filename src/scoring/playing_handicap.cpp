@@ -32,9 +32,20 @@ std::uint16_t SlopeRatingFor(ConstHeaderRecord header, std::uint16_t gender, Pla
   return holes.nine() ? header.nineHoleSlopeRating(gender) : header.slopeRating(gender);
 }
 
-PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t gender,
-                                       std::optional<std::int16_t> indexTenths,
-                                       std::uint16_t allowance) {
+std::optional<std::int16_t> IndexOf(ConstPlayerRecord player) {
+  if (!player.hasHandicapIndex()) return std::nullopt;
+  return player.handicapIndexTenths();
+}
+
+// The unrounded Course Handicap of an index over the holes played, in
+// 1/1130 strokes, or why the index does not count.
+struct CourseHandicapUnitsOutcome {
+  std::optional<std::int64_t> units;
+  std::string reason;
+};
+
+CourseHandicapUnitsOutcome UnitsOfIndex(ConstHeaderRecord header, std::uint16_t gender,
+                                        std::optional<std::int16_t> indexTenths) {
   if (!indexTenths) return {std::nullopt, "no Handicap Index"};
   const PlayedHoles holes = PlayedHolesOf(header);
   const std::uint16_t ratings = RatingsGender(header, gender);
@@ -52,7 +63,15 @@ PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t g
   }
   const std::int32_t index = holes.nine() ? HalfIndexTenths(*indexTenths) : *indexTenths;
   const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), holes));
-  return {PlayingHandicap(index, slope, rating, par, allowance), ""};
+  return {CourseHandicapUnits(index, slope, rating, par), ""};
+}
+
+PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t gender,
+                                       std::optional<std::int16_t> indexTenths,
+                                       std::uint16_t allowance) {
+  const CourseHandicapUnitsOutcome course = UnitsOfIndex(header, gender, indexTenths);
+  if (!course.units) return {std::nullopt, course.reason};
+  return {RoundHalfUp(*course.units * allowance, kCourseHandicapUnits * kFullAllowance), ""};
 }
 
 std::string Trimmed(const std::string& text) {
@@ -69,18 +88,25 @@ std::uint16_t EffectiveAllowance(std::uint16_t storedAllowance) {
   return storedAllowance == 0 ? kFullAllowance : storedAllowance;
 }
 
+std::int64_t CourseHandicapUnits(std::int32_t indexTenths, std::int32_t slopeRating,
+                                 std::int32_t courseRatingTenths, std::int32_t par) {
+  // (index x slope + 113 x (rating - 10 x par)) / 1130, all in tenths.
+  return std::int64_t{indexTenths} * slopeRating +
+         std::int64_t{kStandardSlopeRating} * (courseRatingTenths - std::int64_t{10} * par);
+}
+
+std::int32_t RoundHalfUp(std::int64_t numerator, std::int64_t denominator) {
+  // floor(n / d + 1 / 2).
+  return static_cast<std::int32_t>(FloorDivide(2 * numerator + denominator, 2 * denominator));
+}
+
 std::int32_t PlayingHandicap(std::int32_t indexTenths, std::int32_t slopeRating,
                              std::int32_t courseRatingTenths, std::int32_t par,
                              std::int32_t allowancePercent) {
-  // Course Handicap = (index x slope + 113 x (rating - 10 x par)) / 1130,
-  // all in tenths; times allowance / 100 gives numerator / 113000.
+  // Course Handicap x allowance / 100 gives numerator / 113000.
   const std::int64_t numerator =
-      (std::int64_t{indexTenths} * slopeRating +
-       std::int64_t{kStandardSlopeRating} * (courseRatingTenths - std::int64_t{10} * par)) *
-      allowancePercent;
-  const std::int64_t denominator = std::int64_t{kStandardSlopeRating} * 10 * kFullAllowance;
-  // Nearest whole number, .5 upward: floor(n / d + 1 / 2).
-  return static_cast<std::int32_t>(FloorDivide(2 * numerator + denominator, 2 * denominator));
+      CourseHandicapUnits(indexTenths, slopeRating, courseRatingTenths, par) * allowancePercent;
+  return RoundHalfUp(numerator, kCourseHandicapUnits * kFullAllowance);
 }
 
 std::int32_t HalfIndexTenths(std::int32_t indexTenths) {
@@ -101,14 +127,10 @@ PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, std::uint16_t
   return HandicapOfIndex(header, gender, indexTenths, EffectiveAllowance(header.allowance()));
 }
 
-namespace {
-
-std::optional<std::int16_t> IndexOf(ConstPlayerRecord player) {
-  if (!player.hasHandicapIndex()) return std::nullopt;
-  return player.handicapIndexTenths();
+std::optional<std::int64_t> CourseHandicapUnitsOf(ConstHeaderRecord header,
+                                                  ConstPlayerRecord player) {
+  return UnitsOfIndex(header, player.gender(), IndexOf(player)).units;
 }
-
-}  // namespace
 
 PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, ConstPlayerRecord player) {
   return PlayingHandicapOf(header, player.gender(), IndexOf(player));

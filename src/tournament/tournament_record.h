@@ -151,6 +151,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // Team play (scoring/team_format.h): the format (0 individual play), the
+  // best scores that count on each hole (format 1) and the team allowance
+  // in percent (0: the recommended one).
+  static constexpr std::size_t kTeamFormatOffset = 236;
+  static constexpr std::size_t kTeamCountingScoresOffset = 238;
+  static constexpr std::size_t kTeamAllowanceOffset = 240;
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
   static constexpr std::size_t kPlayDateOffset = 242;
   // The holes played (HolesPlayedChoice), and the 9-hole Course Rating (tenths)
@@ -181,6 +187,9 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint16_t teamFormat() const { return this->word(kTeamFormatOffset); }
+  std::uint16_t teamCountingScores() const { return this->word(kTeamCountingScoresOffset); }
+  std::uint16_t teamAllowance() const { return this->word(kTeamAllowanceOffset); }
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
   std::uint16_t holesPlayed() const {
     const std::uint16_t stored = this->word(kHolesPlayedOffset);
@@ -223,6 +232,15 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
+  }
+  void setTeamFormat(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamFormatOffset, v);
+  }
+  void setTeamCountingScores(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamCountingScoresOffset, v);
+  }
+  void setTeamAllowance(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamAllowanceOffset, v);
   }
   void setIdentity(std::uint64_t v) const requires(!IsConst) {
     WriteIdentity(this->mutableAt(kIdentityOffset), v);
@@ -286,6 +304,8 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
   static constexpr std::size_t kCheckedOffset = 166;
+  // The player's team: players of one number form a team; 0 = none.
+  static constexpr std::size_t kTeamOffset = 168;
   // The player's status (PlayerStatus) and member number (21 bytes).
   static constexpr std::size_t kStatusOffset = 170;
   static constexpr std::size_t kMemberNumberOffset = 172;
@@ -312,6 +332,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   std::string memberNumber() const {
     return ReadTextField(this->at(kMemberNumberOffset), kMemberNumberFieldSize);
   }
+  std::uint16_t team() const { return this->word(kTeamOffset); }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -337,6 +358,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
   void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
+  void setTeam(std::uint16_t v) const requires(!IsConst) { this->setWord(kTeamOffset, v); }
   void setStatus(std::uint16_t v) const requires(!IsConst) { this->setWord(kStatusOffset, v); }
   void setMemberNumber(std::string_view v) const requires(!IsConst) {
     WriteTextField(this->mutableAt(kMemberNumberOffset), kMemberNumberFieldSize, v);
