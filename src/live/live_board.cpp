@@ -13,8 +13,10 @@
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/player_status.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -44,14 +46,16 @@ Status ReportLines(const BoardSource& source, std::vector<ScoreReportLine>& line
   return kOk;
 }
 
-// The holes with a score of each player, by id.
-std::unordered_map<std::uint16_t, int> HolesPlayed(const std::vector<TournamentRecord>& records) {
+// The holes with a score of each player, by id, of the holes played.
+std::unordered_map<std::uint16_t, int> HolesPlayed(const std::vector<TournamentRecord>& records,
+                                                   PlayedHoles holesPlayed) {
   std::unordered_map<std::uint16_t, int> thru;
   for (const TournamentRecord& record : records) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     int holes = 0;
-    for (const std::uint16_t strokes : player.scores()) holes += strokes != 0 ? 1 : 0;
+    const HoleArray played = OnlyPlayedHoles(player.scores(), holesPlayed);
+    for (const std::uint16_t strokes : played) holes += strokes != 0 ? 1 : 0;
     thru[player.id()] = holes;
   }
   return thru;
@@ -114,7 +118,7 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   const bool teams = ShowsTeams(header, source.records);
   std::vector<ScoreReportLine> lines;
   if (!teams && ReportLines(source, lines) != kOk) return kFailed;
-  std::unordered_map<std::uint16_t, int> thru = HolesPlayed(source.records);
+  std::unordered_map<std::uint16_t, int> thru = HolesPlayed(source.records, PlayedHolesOf(header));
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
@@ -136,7 +140,9 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     }
     BoardEntry entry;
     entry.block = block;
-    entry.rank = line.rank() != 0 ? std::to_string(line.rank()) : "";
+    entry.rank = !line.playing()    ? PlayerStatusMark(line.status())
+                 : line.rank() != 0 ? std::to_string(line.rank())
+                                    : "";
     entry.id = line.playerId();
     entry.player = line.playerName();
     entry.gender = line.genderCode() == kFemale ? "F" : "M";

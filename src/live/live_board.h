@@ -18,13 +18,13 @@ namespace vernmark {
 
 struct BoardEntry {
   int block = 1;     // the report's block (gender, group or flight), from 1
-  std::string rank;  // the report's rank as text; empty when it ranks none
+  std::string rank;  // the report's rank as text; empty when it ranks none; NR, DQ or WD
   std::uint16_t id = 0;
   std::string player;  // "Last, First", Windows-1252 as every record text
   std::string gender;  // "M" or "F"
   std::string group;
   std::string flight;
-  int thru = 0;  // holes with a score
+  int thru = 0;  // holes with a score, of the holes played
   std::uint16_t gross = 0;
   std::string handicap;  // as the reports show it: "14", "+2"
   std::uint16_t net = 0;

@@ -5,7 +5,9 @@
 #include "reports/player_list_report.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/qt_report_options_dialogs.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
 #include "reports/team_report.h"
 
 namespace vernmark {
@@ -38,6 +40,16 @@ void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
 void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header) {
   PlayerCardsReport report(header);
   RunPreviewAfter(RunPlayerChoiceDialog(mainWindow), mainWindow, report);
+}
+
+void RunSkinsReport(QWidget* mainWindow, const TournamentRecord& header) {
+  SkinsReport report(header);
+  RunPreviewAfter(RunSkinsOptionsDialog(mainWindow, header), mainWindow, report);
+}
+
+void RunHandicapReturnReport(QWidget* mainWindow, const TournamentRecord& header) {
+  ReturnReport report(header);
+  RunPreviewAfter(RunReturnOptionsDialog(mainWindow), mainWindow, report);
 }
 
 void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,

@@ -16,6 +16,8 @@ void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& head
 void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
                          const RecordCounts& counts);
 void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunSkinsReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunHandicapReturnReport(QWidget* mainWindow, const TournamentRecord& header);
 void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
                          const RecordCounts& counts);
 

@@ -42,6 +42,18 @@ class GivenPlayerListReport : public PlayerListReport {
   Status ReadOptions() override { return kOk; }
 };
 
+class GivenSkinsReport : public SkinsReport {
+ public:
+  using SkinsReport::SkinsReport;
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenReturnReport : public ReturnReport {
+ public:
+  using ReturnReport::ReturnReport;
+  Status ReadOptions() override { return kOk; }
+};
+
 // Whether both paths name one file (or directory) that is there.
 bool SameFile(const std::string& first, const std::string& second) {
   sys::PathFacts a;
@@ -145,7 +157,7 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
   const std::string tournamentFile = FindTournamentFile(request.tournament, host);
   CheckOutputPath(request.outputPath, tournamentFile);
   LoadTournamentForReport(tournamentFile, host);
-  CheckReportCanRun(request.report == ReportKind::kBoard ? ReportKind::kScores : request.report);
+  CheckReportCanRun(request);
   switch (request.report) {
     case ReportKind::kScores: {
       GivenScoreReport report(CurrentTournament().header);
@@ -188,6 +200,18 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
     case ReportKind::kScorecards: {
       ScorecardsReport report(CurrentTournament().header);
       Deliver(report, ScorecardsCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kSkins: {
+      GivenSkinsReport report(CurrentTournament().header);
+      report.SetOptions({request.netSkins, request.carryOver});
+      Deliver(report, SkinsCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kReturn: {
+      GivenReturnReport report(CurrentTournament().header);
+      report.SetPcc(request.pcc);
+      Deliver(report, HandicapReturnCsv, request, session, host, out, err);
       break;
     }
   }

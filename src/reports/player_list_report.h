@@ -39,6 +39,8 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   // again by those widths; centred lines keep the W of the title.
   std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
+  // Page 1's head: the date of play, when it is set.
+  std::vector<std::string> HeadLines() const override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
   int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,

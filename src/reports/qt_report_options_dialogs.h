@@ -1,7 +1,8 @@
-// The three reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
-// scores), REPORT2DEFDIALOG (player list) and REPORT3DEFDIALOG (the choice
-// of players for the cards) and TEAMSCORESDEFDIALOG (team scores). Each returns 0 when the preview
-// is to follow and -1 when it was cancelled.
+// The reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
+// scores), REPORT2DEFDIALOG (player list), REPORT3DEFDIALOG (the choice
+// of players for the cards), SKINSDIALOG, HANDICAPRETURNDIALOG and
+// TEAMSCORESDEFDIALOG (team scores). Each returns 0 when the preview is to
+// follow and -1 when it was cancelled.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,9 @@ int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
                           const RecordCounts& counts);
 int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts);
 int RunPlayerChoiceDialog(QWidget* owner);
+// SKINSDIALOG, for the tournament of that header, and HANDICAPRETURNDIALOG.
+int RunSkinsOptionsDialog(QWidget* owner, const TournamentRecord& header);
+int RunReturnOptionsDialog(QWidget* owner);
 // TEAMSCORESDEFDIALOG: the options chosen go into options.
 int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
                               TeamReportOptions& options);

@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 244
+// The lines of the report work files: one fixed-size record per line, 246
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -53,7 +53,7 @@ struct LineBytes {
 // ("Men", "Women", a group's or a flight's name) where a player's line
 // holds the group name. To every reader that asks only for the players a
 // heading is a separator.
-struct ScoreReportLine : LineBytes<244> {
+struct ScoreReportLine : LineBytes<246> {
   static constexpr WordField kRank{0};
   static constexpr RecordField<105> kPlayerName{2};
   static constexpr ByteField kGenderCode{107};
@@ -83,6 +83,9 @@ struct ScoreReportLine : LineBytes<244> {
   // The player's countback values on the report's score, four signed
   // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
   static constexpr RecordField<16> kCountbackKey{228};
+  // The player's status (PlayerStatus): not playing, the player has no
+  // rank and the rank's place shows NR, DQ or WD.
+  static constexpr WordField kStatus{244};
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName); }
@@ -111,6 +114,8 @@ struct ScoreReportLine : LineBytes<244> {
     return static_cast<std::int16_t>(word(kHandicapIndex));
   }
   bool incompleteCard() const { return bytes[kIncompleteCard] == 1; }
+  std::uint16_t status() const { return word(kStatus); }
+  bool playing() const { return status() == 0; }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kGroupName] != 0; }
   std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
@@ -139,6 +144,7 @@ struct ScoreReportLine : LineBytes<244> {
       setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
   }
   void setIncompleteCard(bool v) { bytes[kIncompleteCard] = v ? 1 : 0; }
+  void setStatus(std::uint16_t v) { setWord(kStatus, v); }
   void setHandicapIndex(std::optional<std::int16_t> tenths) {
     bytes[kHasHandicapIndex] = tenths ? 1 : 0;
     setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));
@@ -195,13 +201,13 @@ struct PlayerCardLine : LineBytes<152> {
 };
 
 // Every field of each line, checked as the records' are.
-constexpr auto kScoreLineLayout =
-    LayoutOf(ScoreReportLine::kRank, ScoreReportLine::kPlayerName, ScoreReportLine::kGenderCode,
-             ScoreReportLine::kGroupName, ScoreReportLine::kFlightName, ScoreReportLine::kGross,
-             ScoreReportLine::kHandicap, ScoreReportLine::kNet, ScoreReportLine::kPlusHandicap,
-             ScoreReportLine::kPlayerId, ScoreReportLine::kPoints, ScoreReportLine::kCountbackStep,
-             ScoreReportLine::kHasHandicapIndex, ScoreReportLine::kIncompleteCard,
-             ScoreReportLine::kHandicapIndex, ScoreReportLine::kCountbackKey);
+constexpr auto kScoreLineLayout = LayoutOf(
+    ScoreReportLine::kRank, ScoreReportLine::kPlayerName, ScoreReportLine::kGenderCode,
+    ScoreReportLine::kGroupName, ScoreReportLine::kFlightName, ScoreReportLine::kGross,
+    ScoreReportLine::kHandicap, ScoreReportLine::kNet, ScoreReportLine::kPlusHandicap,
+    ScoreReportLine::kPlayerId, ScoreReportLine::kPoints, ScoreReportLine::kCountbackStep,
+    ScoreReportLine::kHasHandicapIndex, ScoreReportLine::kIncompleteCard,
+    ScoreReportLine::kHandicapIndex, ScoreReportLine::kCountbackKey, ScoreReportLine::kStatus);
 static_assert(IsSoundLayout(kScoreLineLayout, ScoreReportLine::kSize));
 constexpr std::array<FieldPlace, 1 + kListFieldCount> kPlayerListLineLayout{
     {PlayerListLine::kCentred.place(), PlayerListLine::kFields[0], PlayerListLine::kFields[1],

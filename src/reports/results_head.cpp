@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
 
@@ -36,10 +37,11 @@ std::string ResultsHeadText(ConstHeaderRecord header) {
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())
     parts.push_back(date);
-  // A method whose handicaps are the Playing Handicaps of the players'
-  // Handicap Indexes takes the allowance.
+  if (PlayedHolesOf(header).nine()) parts.push_back(HolesPlayedName(header.holesPlayed()));
+  // The method as the table names it; the allowance where its handicap is
+  // the Playing Handicap of the players' Handicap Indexes.
   const ScoringMethodRow& method = MethodOf(header);
-  if (*method.name != '\0') parts.push_back(method.name);
+  if (const std::string name = method.name; !name.empty()) parts.push_back(name);
   if (method.takesHandicapIndex) {
     parts.push_back("allowance " + std::to_string(EffectiveAllowance(header.allowance())) + "%");
   }

@@ -13,8 +13,8 @@
 namespace vernmark {
 
 struct TeamReportLine : LineBytes<744> {
-  static constexpr WordField kRank{0};  // 0: no place
-  static constexpr RecordField<210> kTeamName{2};  // four last names and three " / "
+  static constexpr WordField kRank{0};              // 0: no place
+  static constexpr RecordField<210> kTeamName{2};   // four last names and three " / "
   static constexpr RecordField<416> kPlayers{212};  // four display names and three "; "
   static constexpr RecordField<32> kHandicap{628};  // "9/24", "+1", as shown
   static constexpr WordField kThru{660};
@@ -27,6 +27,9 @@ struct TeamReportLine : LineBytes<744> {
   // The player whose card holds a one-ball team's strokes, else the first
   // player in name order.
   static constexpr WordField kCardPlayerId{672};
+  // The team's status (PlayerStatus, scoring/team_play.h): not playing,
+  // the team has no place and the rank's place shows NR, DQ or WD.
+  static constexpr WordField kStatus{674};
   static constexpr RecordField<51> kBlockName{692};
 
   std::uint16_t rank() const { return word(kRank); }
@@ -42,6 +45,8 @@ struct TeamReportLine : LineBytes<744> {
   std::uint16_t teamNumber() const { return word(kTeamNumber); }
   std::uint16_t cardPlayerId() const { return word(kCardPlayerId); }
   std::string blockName() const { return text(kBlockName); }
+  std::uint16_t status() const { return word(kStatus); }
+  bool playing() const { return status() == 0; }
   bool isSeparator() const { return bytes[kTeamName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kBlockName] != 0; }
 
@@ -57,6 +62,7 @@ struct TeamReportLine : LineBytes<744> {
   void setTeamNumber(std::uint16_t v) { setWord(kTeamNumber, v); }
   void setCardPlayerId(std::uint16_t v) { setWord(kCardPlayerId, v); }
   void setBlockName(std::string_view v) { setText(kBlockName, v); }
+  void setStatus(std::uint16_t v) { setWord(kStatus, v); }
 };
 
 // Every field of the line, checked as the records' are.
@@ -64,7 +70,7 @@ constexpr auto kTeamLineLayout = LayoutOf(
     TeamReportLine::kRank, TeamReportLine::kTeamName, TeamReportLine::kPlayers,
     TeamReportLine::kHandicap, TeamReportLine::kThru, TeamReportLine::kGross, TeamReportLine::kNet,
     TeamReportLine::kPoints, TeamReportLine::kCountbackStep, TeamReportLine::kTeamNumber,
-    TeamReportLine::kCardPlayerId, TeamReportLine::kBlockName);
+    TeamReportLine::kCardPlayerId, TeamReportLine::kStatus, TeamReportLine::kBlockName);
 static_assert(IsSoundLayout(kTeamLineLayout, TeamReportLine::kSize));
 
 }  // namespace vernmark

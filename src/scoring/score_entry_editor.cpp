@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/score_display.h"
 #include "scoring/team_play.h"
 #include "tournament/queued_changes.h"
@@ -33,27 +34,35 @@ ScoreEntryForm ScoreEntryEditor::Form() const {
   const std::uint16_t method = header_.scoringMethod();
   std::string name = ScoreEntryPlayerName(player);
   if (team_ && team_->oneBall) name += " - the team's card of " + team_->name;
-  return {ScoreEntryCaption(method),
-          name,
-          HoleFieldTexts(player.scores()),
-          ScoreEntryHoleLabels(method, header_.selectedHoles()),
-          ScoreEntryFootnote(method, header_.selectedHoles()),
-          StatusText(),
-          player.checked()};
+  ScoreEntryForm form{ScoreEntryCaption(method),
+                      name,
+                      HoleFieldTexts(player.scores()),
+                      ScoreEntryHoleLabels(method, header_.selectedHoles()),
+                      ScoreEntryFootnote(method, header_.selectedHoles()),
+                      StatusText(),
+                      player.checked(),
+                      player.status()};
+  const PlayedHoles holes = PlayedHolesOf(header_);
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    form.holeInPlay[hole] = holes.Includes(hole);
+  return form;
 }
 
 std::string ScoreEntryEditor::StatusText() const {
   const ConstPlayerRecord player(player_);
   if (!team_ || openedPlayer_ != player.id()) return ScoreStatusLine(header_, player);
   const ScoringMethodRow& method = MethodOf(header_);
+  const PlayedHoles holes = PlayedHolesOf(header_);
   const PlayerResult result =
-      team_->oneBall
-          ? ScoreEntry(method, header_.par(), {player.scores(), team_->handicap, team_->indexes})
-                .totals
-          : ComputePlayerResult(header_, player, team_->teamSize);
+      team_->oneBall ? ScoreEntry(method, header_.par(),
+                                  {player.scores(), team_->handicap, team_->indexes, holes})
+                           .totals
+                     : ComputePlayerResult(header_, player, team_->teamSize);
   const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
-  return ScoreStatusLine(header_.scoringMethod(), TotalPar(header_), result.grossScore,
-                         result.handicap, byPoints ? result.points : result.netScore);
+  // The par of the holes played: over a nine, the nine's.
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header_.par(), holes));
+  return ScoreStatusLine(header_.scoringMethod(), par, result.grossScore, result.handicap,
+                         byPoints ? result.points : result.netScore);
 }
 
 std::string ScoreEntryEditor::FieldChanged(int controlId, const std::string& text) {
@@ -80,6 +89,11 @@ void ScoreEntryEditor::StoreFields(const HoleTexts& scores) {
 
 void ScoreEntryEditor::StoreChecked(bool checked) {
   PlayerRecord(player_).setChecked(checked);
+}
+
+void ScoreEntryEditor::StoreStatus(std::uint16_t status) {
+  const PlayerRecord player(player_);
+  if (status != player.status()) player.setStatus(status);
 }
 
 }  // namespace vernmark

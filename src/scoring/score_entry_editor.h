@@ -5,6 +5,7 @@
 // leaves the player's record in the file as it was.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ constexpr int kHole1Label = 1106;  // hole n is label 1105 + n
 constexpr int kPeoriaFootnoteStatic = 1124;
 constexpr int kScoreStatusStatic = 1128;
 constexpr int kCardCheckedBox = 1129;
+constexpr int kScoreStatusList = 1130;  // Playing, No return, Disqualified, Withdrew
 constexpr unsigned kScoreEntryHelpContext = 1020;
 
 struct ScoreEntryForm {
@@ -30,6 +32,9 @@ struct ScoreEntryForm {
   std::string footnote;    // static 1124; empty unless Peoria Rules with holes selected
   std::string statusLine;  // static 1128
   bool checked = false;    // box 1129: the organiser has checked the card
+  std::uint16_t status = 0;  // list 1130: the player's PlayerStatus
+  // The holes outside the nine played take no score: their fields are off.
+  std::array<bool, kHoleCount> holeInPlay{};
 };
 
 // The score entry of one player's record, under the tournament's header;
@@ -56,6 +61,9 @@ class ScoreEntryEditor {
   void StoreFields(const HoleTexts& scores);
   // OK: whether the card is checked (phones may then no longer change it).
   void StoreChecked(bool checked);
+  // OK: the player's status as the list shows it (a word the list does not
+  // offer stays as it was while Playing is shown).
+  void StoreStatus(std::uint16_t status);
 
  private:
   ConstHeaderRecord header_;

@@ -104,7 +104,8 @@ void PutIdentityInHeader() {
 // it, and neither is refused its saves).
 bool KeepsItsKnownName(const std::string& name) {
   const TournamentState& tournament = CurrentTournament();
-  return !tournament.knownTournamentFile.empty() && tournament.knownTournamentFile == tournament.tournamentFileName &&
+  return !tournament.knownTournamentFile.empty() &&
+         tournament.knownTournamentFile == tournament.tournamentFileName &&
          CompareNames(name, tournament.knownTournamentName) == 0;
 }
 
@@ -160,6 +161,7 @@ void ForgetCurrentTournament() {
   KnowTournamentFile("", "", 0);
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
+  ShowDateInForm();
 }
 
 }  // namespace
@@ -247,6 +249,10 @@ Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
       ShowMessage(owner, captionCode, kBoxIconStop, "Tournament Name must be entered.");
       return kFailed;
     }
+  }
+  if (const std::string complaint = DateFieldComplaint(); !complaint.empty()) {
+    ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
+    return kFailed;
   }
   if (header.scoringMethod() == kNoMethod) {
     ShowMessage(owner, captionCode, kBoxIconStop, "Scoring Method must be selected.");

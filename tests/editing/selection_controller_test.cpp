@@ -385,10 +385,36 @@ TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
 
   HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
   editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
-    EXPECT_EQ(ScoreEntryEditor(ConstHeaderRecord(CurrentTournament().header), record)
-                  .Form()
-                  .playerName,
-              "Bo Brown");
+    EXPECT_EQ(
+        ScoreEntryEditor(ConstHeaderRecord(CurrentTournament().header), record).Form().playerName,
+        "Bo Brown");
+    return kEditorCancelled;
+  });
+  scores.Edit();
+}
+
+// Over the front nine the team's card counts the nine's holes and par
+// alone: a stroke on hole 10 changes nothing.
+TEST_F(ScoreModeTest, AOneBallTeamsCardOverANineCountsTheNineAlone) {
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kFoursomes);
+  HeaderRecord(CurrentTournament().header).setHolesPlayed(kPlayedFrontNine);
+  HoleArray fours{};
+  fours.fill(4);
+  HeaderRecord(CurrentTournament().header).setPar(fours);
+  for (const RecordNumber r : {2, 3}) {
+    TournamentRecord record = ReadWorking(r);
+    PlayerRecord(record).setTeam(7);
+    PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(2 * (r - 1)));
+    WriteWorkingRecord(record, r);
+  }
+  SelectionController& scores = Open(kSelectPlayerScores);
+  list_.Select(1);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    const std::string line = "Par: 36     Gross: 5     Handicap: 3     Net: 2";
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "5"), line);
+    EXPECT_EQ(entry.FieldChanged(kHole1Field + 9, "6"), line);
     return kEditorCancelled;
   });
   scores.Edit();

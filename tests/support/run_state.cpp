@@ -7,6 +7,8 @@
 #include "printing/printer_selection.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "reports/return_report.h"
+#include "reports/skins_report.h"
 #include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
@@ -25,6 +27,8 @@ void ResetRunState() {
   PrintJob() = PrintJobState{};
   ForgetChosenPrinter();
   ForgetChosenFolders();
+  RememberedSkinsOptions() = {};
+  RememberedPcc() = 0;
   UseRemovableMediaSource(nullptr);
   InstallDisplay(nullptr);
   UseQueuedChanges({});
