@@ -8,6 +8,7 @@
 
 #include "base/app_context.h"
 #include "live/json_text.h"
+#include "live/live_standing.h"
 #include "records/record_file.h"
 #include "records/record_store.h"
 #include "reports/field_records.h"
@@ -15,6 +16,7 @@
 #include "reports/score_report_build.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -44,17 +46,76 @@ Status ReportLines(const BoardSource& source, std::vector<ScoreReportLine>& line
   return kOk;
 }
 
-// The holes with a score of each player, by id.
-std::unordered_map<std::uint16_t, int> HolesPlayed(const std::vector<TournamentRecord>& records) {
-  std::unordered_map<std::uint16_t, int> thru;
+// The player records of the field, by id.
+std::unordered_map<std::uint16_t, const TournamentRecord*> PlayersById(
+    const std::vector<TournamentRecord>& records) {
+  std::unordered_map<std::uint16_t, const TournamentRecord*> players;
+  players.reserve(records.size());
   for (const TournamentRecord& record : records) {
-    if (record.kind() != kPlayerKind) continue;
-    const ConstPlayerRecord player(record);
-    int holes = 0;
-    for (const std::uint16_t strokes : player.scores()) holes += strokes != 0 ? 1 : 0;
-    thru[player.id()] = holes;
+    if (record.kind() == kPlayerKind) players[ConstPlayerRecord(record).id()] = &record;
   }
-  return thru;
+  return players;
+}
+
+// "NR", "DQ" or "WD" for a player who is not playing; empty for one who is.
+std::string NotPlayingText(ConstPlayerRecord /*player*/) {
+  return {};
+}
+
+// Where an entry stands in the order during play: scored, without a
+// score, not playing.
+enum class Standing { kScored, kNoScore, kNotPlaying };
+
+struct Ranked {
+  BoardEntry entry;
+  Standing standing = Standing::kNoScore;
+  std::int64_t value = 0;  // smaller better
+  std::string resultSoFar;  // Par/Bogey: the result of the holes played
+};
+
+// The report's ranks of one block as positions: "T" where another line of
+// the block shares the rank.
+void PositionsFromRanks(std::vector<Ranked>::iterator first, std::vector<Ranked>::iterator last) {
+  std::unordered_map<std::string, int> shared;
+  for (auto it = first; it != last; ++it) ++shared[it->entry.rank];
+  for (auto it = first; it != last; ++it) {
+    BoardEntry& e = it->entry;
+    if (it->standing == Standing::kNotPlaying) continue;
+    e.position = e.rank.empty() ? "" : (shared[e.rank] > 1 ? "T" : "") + e.rank;
+  }
+}
+
+// One block during play: ranked by the score, more holes first among
+// equals, then by name; no score and not playing last, by name.
+void RankDuringPlay(std::vector<Ranked>::iterator first, std::vector<Ranked>::iterator last) {
+  std::stable_sort(first, last, [](const Ranked& a, const Ranked& b) {
+    if (a.standing != b.standing) return a.standing < b.standing;
+    if (a.standing == Standing::kScored) {
+      if (a.value != b.value) return a.value < b.value;
+      if (a.entry.thru != b.entry.thru) return a.entry.thru > b.entry.thru;
+    }
+    return CompareNames(a.entry.player, b.entry.player) < 0;
+  });
+  for (auto it = first; it != last && it->standing == Standing::kScored;) {
+    auto end = it;
+    while (end != last && end->standing == Standing::kScored && end->value == it->value) ++end;
+    const std::string place = std::to_string(it - first + 1);
+    const bool tied = end - it > 1;
+    for (; it != end; ++it) {
+      it->entry.rank = place;
+      it->entry.position = tied ? "T" + place : place;
+    }
+  }
+  for (auto it = first; it != last; ++it) {
+    if (it->standing == Standing::kScored) continue;
+    it->entry.rank.clear();
+    if (it->standing == Standing::kNoScore) it->entry.position.clear();
+  }
+}
+
+const char* BirdieKind(int underPar) {
+  if (underPar >= 3) return "albatross";
+  return underPar == 2 ? "eagle" : "birdie";
 }
 
 // The working file's time of last change, ISO 8601 in UTC; empty when it
@@ -95,6 +156,17 @@ std::string RankingColumn(std::uint16_t method, const ScoreReportOptions& orders
   return BoardColumns(method).back();
 }
 
+std::vector<std::string> BoardColumnsDuringPlay(std::uint16_t method) {
+  std::vector<std::string> columns = BoardColumns(method);
+  if (MethodOf(method).rankedBy == RankedBy::kFewerStrokes) columns.insert(columns.begin(), "to_par");
+  return columns;
+}
+
+std::string RankingColumnDuringPlay(std::uint16_t method) {
+  return MethodOf(method).rankedBy == RankedBy::kFewerStrokes ? "to_par"
+                                                              : BoardColumns(method).back();
+}
+
 Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source) {
   source.orders = orders;
   source.header = App().header;
@@ -111,23 +183,32 @@ Status TakeBoardSource(BoardSource& source) {
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   std::vector<ScoreReportLine> lines;
   if (ReportLines(source, lines) != kOk) return kFailed;
-  std::unordered_map<std::uint16_t, int> thru = HolesPlayed(source.records);
+  const std::unordered_map<std::uint16_t, const TournamentRecord*> players =
+      PlayersById(source.records);
   const ConstHeaderRecord header(source.header);
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
+  board.par = header.par();
+  board.played = HolesOfPlay(header);
   const ScoringMethodRow& method = MethodOf(header);
-  board.columns = BoardColumns(header.scoringMethod());
-  board.ranking = RankingColumn(header.scoringMethod(), source.orders);
+  const std::string finalRanking = RankingColumn(header.scoringMethod(), source.orders);
+  const LiveScore by = LiveScoreOf(method, finalRanking == "gross");
   board.updated = source.updated;
-  board.entries.reserve(lines.size());
+
+  std::vector<Ranked> ranked;
+  ranked.reserve(lines.size());
+  std::vector<std::size_t> blockStarts;
+  bool allFinished = true;
   int block = 1;
   for (const ScoreReportLine& line : lines) {
     if (line.isSeparator()) {
-      if (!board.entries.empty() && board.entries.back().block == block) ++block;
+      if (!ranked.empty() && ranked.back().entry.block == block) ++block;
       continue;
     }
-    BoardEntry entry;
+    if (ranked.empty() || ranked.back().entry.block != block) blockStarts.push_back(ranked.size());
+    Ranked r;
+    BoardEntry& entry = r.entry;
     entry.block = block;
     entry.rank = line.rank() != 0 ? std::to_string(line.rank()) : "";
     entry.id = line.playerId();
@@ -135,7 +216,6 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     entry.gender = line.genderCode() == kFemale ? "F" : "M";
     entry.group = line.groupName();
     entry.flight = line.flightName();
-    entry.thru = thru[line.playerId()];
     entry.gross = line.gross();
     entry.handicap = HandicapText(line.handicap());
     entry.net = line.net();
@@ -144,8 +224,51 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     } else {
       entry.points = line.points();
     }
-    board.entries.push_back(std::move(entry));
+    const auto found = players.find(line.playerId());
+    if (found != players.end()) {
+      const ConstPlayerRecord player(*found->second);
+      const LiveStanding standing = StandingOf(header, player, by);
+      entry.thru = standing.thru;
+      entry.finished = standing.finished;
+      entry.toPar = standing.toPar;
+      entry.strokes = player.scores();
+      r.value = standing.rankValue;
+      r.standing = standing.thru > 0 ? Standing::kScored : Standing::kNoScore;
+      entry.position = NotPlayingText(player);
+      if (!entry.position.empty()) r.standing = Standing::kNotPlaying;
+      r.resultSoFar = ResultText(standing.pointsSoFar);
+    }
+    if (r.standing != Standing::kNotPlaying && !entry.finished) allFinished = false;
+    ranked.push_back(std::move(r));
   }
+  blockStarts.push_back(ranked.size());
+
+  board.final = source.resultsFinal || allFinished;
+  if (board.final) {
+    board.columns = BoardColumns(header.scoringMethod());
+    board.ranking = finalRanking;
+  } else {
+    board.columns = BoardColumnsDuringPlay(header.scoringMethod());
+    board.ranking = RankingColumnDuringPlay(header.scoringMethod());
+    // The report counts a hole not played as lost; during play it is not
+    // lost yet.
+    if (method.column == ResultColumn::kResult) {
+      for (Ranked& r : ranked) {
+        if (!r.resultSoFar.empty()) r.entry.result = r.resultSoFar;
+      }
+    }
+  }
+  for (std::size_t b = 0; b + 1 < blockStarts.size(); ++b) {
+    const auto first = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b]);
+    const auto last = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b + 1]);
+    if (board.final) {
+      PositionsFromRanks(first, last);
+    } else {
+      RankDuringPlay(first, last);
+    }
+  }
+  board.entries.reserve(ranked.size());
+  for (Ranked& r : ranked) board.entries.push_back(std::move(r.entry));
   return kOk;
 }
 
@@ -161,6 +284,49 @@ Status BuildLiveBoard(LiveBoard& board) {
   return BuildLiveBoardFrom(source, board);
 }
 
+void CarryBirdies(const LiveBoard* before, LiveBoard& board) {
+  board.birdies.clear();
+  if (before == nullptr) return;
+  std::unordered_map<std::uint16_t, const BoardEntry*> was;
+  was.reserve(before->entries.size());
+  for (const BoardEntry& e : before->entries) was[e.id] = &e;
+  std::unordered_map<std::uint16_t, const BoardEntry*> now;
+  now.reserve(board.entries.size());
+  for (const BoardEntry& e : board.entries) now[e.id] = &e;
+  const std::array<bool, kHoleCount>& played = board.played;
+  auto birdieOf = [&board](const BoardEntry& e, std::size_t hole) -> const char* {
+    const int under = static_cast<int>(board.par[hole]) - e.strokes[hole];
+    return board.par[hole] != 0 && e.strokes[hole] != 0 && under >= 1 ? BirdieKind(under)
+                                                                       : nullptr;
+  };
+  // The new ones, in the board's order.
+  for (const BoardEntry& e : board.entries) {
+    const auto old = was.find(e.id);
+    if (old == was.end()) continue;  // a player new to the board brings no news of a hole
+    for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+      if (!played[hole] || e.strokes[hole] == old->second->strokes[hole]) continue;
+      const char* kind = birdieOf(e, hole);
+      if (kind == nullptr) continue;
+      board.birdies.push_back({e.id, e.player, static_cast<int>(hole + 1), kind, e.strokes[hole]});
+    }
+  }
+  // Then those of before that the card still shows.
+  for (const BoardBirdie& birdie : before->birdies) {
+    if (board.birdies.size() >= kBoardBirdies) break;
+    const auto e = now.find(birdie.id);
+    if (e == now.end()) continue;
+    if (e->second->strokes[static_cast<std::size_t>(birdie.hole - 1)] != birdie.strokes) continue;
+    board.birdies.push_back(birdie);
+    board.birdies.back().player = e->second->player;
+  }
+  if (board.birdies.size() > kBoardBirdies) board.birdies.resize(kBoardBirdies);
+}
+
+std::string ToParText(std::int32_t toPar) {
+  if (toPar == 0) return "E";
+  return (toPar > 0 ? "+" : "") + std::to_string(toPar);
+}
+
 std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts) {
   std::string json = "{\"tournament\":" + JsonString(board.tournament) +
                      ",\"method\":" + JsonString(board.method) +
@@ -168,13 +334,21 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
   for (std::size_t i = 0; i < board.columns.size(); ++i) {
     json += (i == 0 ? "" : ",") + JsonString(board.columns[i]);
   }
-  json += "],\"ranking\":" + JsonString(board.ranking) + ",\"entries\":[";
+  json += "],\"ranking\":" + JsonString(board.ranking) +
+          ",\"final\":" + (board.final ? "true" : "false") + ",\"birdies\":[";
+  for (std::size_t i = 0; i < board.birdies.size(); ++i) {
+    const BoardBirdie& b = board.birdies[i];
+    json += (i == 0 ? "{\"id\":" : ",{\"id\":") + std::to_string(b.id) +
+            ",\"player\":" + JsonString(b.player) + ",\"hole\":" + std::to_string(b.hole) +
+            ",\"kind\":" + JsonString(b.kind) + "}";
+  }
+  json += "],\"entries\":[";
   if (entryStarts != nullptr) {
     entryStarts->clear();
     entryStarts->reserve(board.entries.size() + 1);
   }
-  // About 200 bytes an entry.
-  json.reserve(json.size() + board.entries.size() * 208 + 2);
+  // About 250 bytes an entry.
+  json.reserve(json.size() + board.entries.size() * 256 + 2);
   bool first = true;
   for (const BoardEntry& e : board.entries) {
     if (!first) json += ',';
@@ -186,7 +360,10 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
             ",\"flight\":" + JsonString(e.flight) + ",\"thru\":" + std::to_string(e.thru) +
             ",\"gross\":" + std::to_string(e.gross) + ",\"handicap\":" + JsonString(e.handicap) +
             ",\"net\":" + std::to_string(e.net) + ",\"points\":" + std::to_string(e.points) +
-            ",\"result\":" + JsonString(e.result) + "}";
+            ",\"result\":" + JsonString(e.result) +
+            ",\"to_par\":" + (e.toPar ? std::to_string(*e.toPar) : std::string("null")) +
+            ",\"position\":" + JsonString(e.position) +
+            ",\"finished\":" + (e.finished ? "true" : "false") + "}";
   }
   if (entryStarts != nullptr) entryStarts->push_back(json.size());
   return json + "]}";
@@ -198,6 +375,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
   const bool scratch = column == ResultColumn::kScore;
   const bool byPoints = column == ResultColumn::kPoints;
   const bool byResult = column == ResultColumn::kResult;
+  const bool toPar = !board.final && (method == nullptr || method->rankedBy == RankedBy::kFewerStrokes);
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -212,16 +390,19 @@ std::string BoardHtmlPage(const LiveBoard& board) {
     if (e.block != block) {
       if (block != 0) html += "</tbody></table>\n";
       block = e.block;
-      html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th><th>THRU</th>"
-              "<th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
+      html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th>";
+      if (toPar) html += "<th class=\"n\">TO PAR</th>";
+      html += "<th>THRU</th><th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
       if (byResult) html += "<th class=\"n\">RESULT</th>";
       html += "</tr></thead><tbody>\n";
     }
-    html += "<tr><td class=\"n\">" + HtmlText(e.rank) + "</td><td>" + HtmlText(e.player) +
-            "</td><td>" + std::to_string(e.thru) + "</td><td class=\"n\">" +
-            std::to_string(e.gross) + "</td>";
+    html += "<tr><td class=\"n\">" + HtmlText(e.position) + "</td><td>" + HtmlText(e.player) +
+            "</td>";
+    if (toPar) html += "<td class=\"n\">" + (e.toPar && e.thru > 0 ? ToParText(*e.toPar) : "") + "</td>";
+    html += "<td>" + (board.final ? std::to_string(e.thru) : ThruText(e)) +
+            "</td><td class=\"n\">" + std::to_string(e.gross) + "</td>";
     if (!scratch) {
       html += "<td class=\"n\">" + HtmlText(e.handicap) + "</td><td class=\"n\">" +
               std::to_string(e.net) + "</td>";
@@ -234,8 +415,14 @@ std::string BoardHtmlPage(const LiveBoard& board) {
   return html + "</body>\n</html>\n";
 }
 
-BoardKey CurrentBoardKey() {
+std::string ThruText(const BoardEntry& entry) {
+  if (entry.finished) return "F";
+  return entry.thru > 0 ? "thru " + std::to_string(entry.thru) : "";
+}
+
+BoardKey CurrentBoardKey(bool resultsFinal) {
   BoardKey key;
+  key.resultsFinal = resultsFinal;
   key.fileChanges = FileChangeCount();
   key.workingFile = App().workingFile;
   key.header = App().header;

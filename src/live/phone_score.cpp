@@ -59,6 +59,23 @@ Found Look(const PhoneScore& score) {
 
 }  // namespace
 
+bool IsScoreId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestScoreId) return false;
+  for (const char c : id) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-') return false;
+  }
+  return true;
+}
+
+std::uint16_t GroupOfCode(const std::string& typedCode) {
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return 0;
+  const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(typedCode));
+  return group != nullptr ? ConstGroupRecord(*group).id() : 0;
+}
+
 bool PhoneScoreInRange(const PhoneScore& score) {
   return score.player != 0 && score.hole >= 1 && score.hole <= static_cast<int>(kHoleCount) &&
          score.strokes >= 0 && score.strokes <= 99;

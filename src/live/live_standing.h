@@ -1,0 +1,60 @@
+// Where a player stands while the field is out: the score to par through
+// the holes with a score, as the live board ranks it during play and a
+// player's card shows it.
+//
+//   - Scratch, Peoria Rules, Callaway Rules (and any order by the gross
+//     score): the gross to par, the strokes less the pars of the holes with
+//     a score. Peoria's and Callaway's handicaps come from the whole card,
+//     so they have none to give before it is complete.
+//   - Handicap: the net to par, on each hole with a score the strokes less
+//     its par less the strokes received there by stroke index from the
+//     Playing Handicap (a plus handicap gives them back as in Stableford);
+//     without a full set of stroke indexes for the player's gender, the
+//     gross to par less the Playing Handicap x holes / 18, rounded half
+//     upward.
+//   - Stableford: the points so far; Par/Bogey: the result of the holes
+//     with a score (a hole not yet played is not yet lost).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "scoring/entry_result.h"
+#include "scoring/scoring_method.h"
+#include "tournament/tournament_record.h"
+
+namespace vernmark {
+
+// Which of a player's numbers the board ranks by during play.
+enum class LiveScore {
+  kGrossToPar,
+  kNetToPar,
+  kPointsSoFar,  // Stableford's points, Par/Bogey's result: the most first
+};
+// The method's, or the gross to par when the report ranks by the gross
+// score under a method of strokes.
+LiveScore LiveScoreOf(const ScoringMethodRow& method, bool rankedByGross);
+
+// The holes of the round, hole 1 first: the holes whose scores count.
+using PlayedHoles = std::array<bool, kHoleCount>;
+PlayedHoles HolesOfPlay(ConstHeaderRecord header);
+int PlayedHoleCount(const PlayedHoles& holes);
+
+struct LiveStanding {
+  EntryResult card;           // the card scored by the method, hole by hole
+  int thru = 0;               // holes of the round with a score
+  bool finished = false;      // every hole of the round has a score
+  // None under Stableford and Par/Bogey, and before the first hole.
+  std::optional<std::int32_t> toPar;
+  std::int32_t pointsSoFar = 0;       // Stableford's points, Par/Bogey's result so far
+  // What the board ranks by, smaller better; meaningful only when thru > 0.
+  std::int64_t rankValue = 0;
+};
+
+LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by);
+
+// a / b rounded half upward (toward +infinity at .5), b > 0.
+std::int64_t RoundHalfUp(std::int64_t a, std::int64_t b);
+
+}  // namespace vernmark
