@@ -85,10 +85,16 @@ void PositionsFromRanks(std::vector<Ranked>::iterator first, std::vector<Ranked>
   }
 }
 
-// One block during play: ranked by the score, more holes first among
-// equals, then by name; no score and not playing last, by name.
-void RankDuringPlay(std::vector<Ranked>::iterator first, std::vector<Ranked>::iterator last) {
-  std::stable_sort(first, last, [](const Ranked& a, const Ranked& b) {
+// One block during play (ranked[first] to ranked[last - 1]): ranked by the
+// score, more holes first among equals, then by name; no score and not
+// playing last, by name. Gives the block's order, the indexes into ranked.
+std::vector<std::size_t> RankDuringPlay(std::vector<Ranked>& ranked, std::size_t first,
+                                        std::size_t last) {
+  std::vector<std::size_t> order(last - first);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = first + i;
+  std::stable_sort(order.begin(), order.end(), [&ranked](std::size_t x, std::size_t y) {
+    const Ranked& a = ranked[x];
+    const Ranked& b = ranked[y];
     if (a.standing != b.standing) return a.standing < b.standing;
     if (a.standing == Standing::kScored) {
       if (a.value != b.value) return a.value < b.value;
@@ -96,21 +102,27 @@ void RankDuringPlay(std::vector<Ranked>::iterator first, std::vector<Ranked>::it
     }
     return CompareNames(a.entry.player, b.entry.player) < 0;
   });
-  for (auto it = first; it != last && it->standing == Standing::kScored;) {
-    auto end = it;
-    while (end != last && end->standing == Standing::kScored && end->value == it->value) ++end;
-    const std::string place = std::to_string(it - first + 1);
-    const bool tied = end - it > 1;
-    for (; it != end; ++it) {
-      it->entry.rank = place;
-      it->entry.position = tied ? "T" + place : place;
+  for (std::size_t k = 0; k < order.size();) {
+    Ranked& head = ranked[order[k]];
+    if (head.standing != Standing::kScored) {
+      head.entry.rank.clear();
+      if (head.standing == Standing::kNoScore) head.entry.position.clear();
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < order.size() && ranked[order[end]].standing == Standing::kScored &&
+           ranked[order[end]].value == head.value) {
+      ++end;
+    }
+    const std::string place = std::to_string(k + 1);
+    const std::string position = end - k > 1 ? "T" + place : place;
+    for (; k < end; ++k) {
+      ranked[order[k]].entry.rank = place;
+      ranked[order[k]].entry.position = position;
     }
   }
-  for (auto it = first; it != last; ++it) {
-    if (it->standing == Standing::kScored) continue;
-    it->entry.rank.clear();
-    if (it->standing == Standing::kNoScore) it->entry.position.clear();
-  }
+  return order;
 }
 
 const char* BirdieKind(int underPar) {
@@ -258,17 +270,18 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
       }
     }
   }
+  board.entries.reserve(ranked.size());
   for (std::size_t b = 0; b + 1 < blockStarts.size(); ++b) {
-    const auto first = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b]);
-    const auto last = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b + 1]);
     if (board.final) {
+      const auto first = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b]);
+      const auto last = ranked.begin() + static_cast<std::ptrdiff_t>(blockStarts[b + 1]);
       PositionsFromRanks(first, last);
+      for (auto it = first; it != last; ++it) board.entries.push_back(std::move(it->entry));
     } else {
-      RankDuringPlay(first, last);
+      for (const std::size_t i : RankDuringPlay(ranked, blockStarts[b], blockStarts[b + 1]))
+        board.entries.push_back(std::move(ranked[i].entry));
     }
   }
-  board.entries.reserve(ranked.size());
-  for (Ranked& r : ranked) board.entries.push_back(std::move(r.entry));
   return kOk;
 }
 

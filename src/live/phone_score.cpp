@@ -70,10 +70,20 @@ bool IsScoreId(std::string_view id) {
 }
 
 std::uint16_t GroupOfCode(const std::string& typedCode) {
-  std::vector<TournamentRecord> records;
-  if (ReadWorkingRecords(records) != kOk) return 0;
-  const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(typedCode));
-  return group != nullptr ? ConstGroupRecord(*group).id() : 0;
+  const std::string code = TypedEntryCode(typedCode);
+  if (!IsEntryCode(code)) return 0;
+  // The records where they lie in the snapshot (a session's, when one
+  // lives), none of them copied.
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store, StoreForm::kSnapshot) != kOk) return 0;
+  std::uint16_t id = 0;
+  (void)ScanEntityRecords(*store, [&](RecordNumber, const TournamentRecord& record) {
+    if (record.kind() != kGroupKind || ConstGroupRecord(record).entryCode() != code)
+      return ScanStep::kNext;
+    id = ConstGroupRecord(record).id();
+    return ScanStep::kStop;
+  });
+  return id;
 }
 
 bool PhoneScoreInRange(const PhoneScore& score) {

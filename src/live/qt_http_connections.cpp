@@ -279,6 +279,9 @@ void HttpConnections::Accept() {
     // Qt keeps no more of a connection's bytes than a request needs; the
     // rest waits in the system until the connection's turn.
     socket->setReadBufferSize(kReadChunk);
+    // An answer's last bytes go at once, not held back until the phone has
+    // acknowledged the bytes before them (which a phone may delay by 40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const quint64 id = c->id;
     connect(socket, &QTcpSocket::readyRead, this, [this, id] {
       if (Connection* found = Find(id)) Read(*found);

@@ -172,6 +172,10 @@ TEST_F(LiveServerTest, ServesOnlyItsPagesWithAPolicy) {
     EXPECT_TRUE(page.csp.contains("default-src 'none'")) << path;
     // Nothing is loaded from elsewhere.
     EXPECT_FALSE(page.body.contains("http://") || page.body.contains("https://")) << path;
+    // The board's and the players' texts become text, never markup.
+    for (const char* markup : {"innerHTML", "outerHTML", "insertAdjacentHTML", "document.write"}) {
+      EXPECT_FALSE(page.body.contains(markup)) << path << " " << markup;
+    }
   }
   for (const char* path : {"/index.html", "/../live.qrc", "/help/contents.html", "/api"}) {
     EXPECT_EQ(Send("GET", QString::fromLatin1(path)).status, 404) << path;
@@ -337,6 +341,9 @@ TEST_F(LiveServerTest, AnotherSitesPageOrANameOfAnotherMachineIsRefused) {
   const Case cases[] = {
       {"GET /api/leaderboard HTTP/1.1\r\nHost: evil.example:" + port + "\r\n\r\n", 403},
       {"GET / HTTP/1.1\r\nHost: 10.9.9.9:" + port + "\r\n\r\n", 403},
+      {"GET /api/player?id=1 HTTP/1.1\r\nHost: evil.example:" + port + "\r\n\r\n", 403},
+      {"GET /api/player?id=1 HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+           "\r\nOrigin: http://evil.example\r\n\r\n", 403},
       {"GET / HTTP/1.1\r\nHost: localhost:" + port + "\r\n\r\n", 200},
       {"GET / HTTP/1.1\r\nHost: " + name + ":" + port + "\r\n\r\n", 200},
       {PostScore(server_.port(), score, json + "Origin: http://evil.example\r\n"), 403},
