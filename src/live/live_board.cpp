@@ -46,11 +46,9 @@ Status ReportLines(const BoardSource& source, std::vector<ScoreReportLine>& line
   return kOk;
 }
 
-// The player records of the field, by id.
-std::unordered_map<std::uint16_t, const TournamentRecord*> PlayersById(
-    const std::vector<TournamentRecord>& records) {
-  std::unordered_map<std::uint16_t, const TournamentRecord*> players;
-  players.reserve(records.size());
+// The player records of the field, by id (every id is a word).
+std::vector<const TournamentRecord*> PlayersById(const std::vector<TournamentRecord>& records) {
+  std::vector<const TournamentRecord*> players(std::size_t{kLargestId} + 1, nullptr);
   for (const TournamentRecord& record : records) {
     if (record.kind() == kPlayerKind) players[ConstPlayerRecord(record).id()] = &record;
   }
@@ -195,8 +193,7 @@ Status TakeBoardSource(BoardSource& source) {
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   std::vector<ScoreReportLine> lines;
   if (ReportLines(source, lines) != kOk) return kFailed;
-  const std::unordered_map<std::uint16_t, const TournamentRecord*> players =
-      PlayersById(source.records);
+  const std::vector<const TournamentRecord*> players = PlayersById(source.records);
   const ConstHeaderRecord header(source.header);
   board = LiveBoard{};
   board.tournament = header.tournamentName();
@@ -236,9 +233,8 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     } else {
       entry.points = line.points();
     }
-    const auto found = players.find(line.playerId());
-    if (found != players.end()) {
-      const ConstPlayerRecord player(*found->second);
+    if (const TournamentRecord* found = players[line.playerId()]) {
+      const ConstPlayerRecord player(*found);
       const LiveStanding standing = StandingOf(header, player, by);
       entry.thru = standing.thru;
       entry.finished = standing.finished;
@@ -248,7 +244,7 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
       r.standing = standing.thru > 0 ? Standing::kScored : Standing::kNoScore;
       entry.position = NotPlayingText(player);
       if (!entry.position.empty()) r.standing = Standing::kNotPlaying;
-      r.resultSoFar = ResultText(standing.pointsSoFar);
+      if (method.column == ResultColumn::kResult) r.resultSoFar = ResultText(standing.pointsSoFar);
     }
     if (r.standing != Standing::kNotPlaying && !entry.finished) allFinished = false;
     ranked.push_back(std::move(r));

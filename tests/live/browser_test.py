@@ -471,8 +471,8 @@ def run_leaderboard(driver, host, where, shots):
     assert len(holes) == 18, where
     birdies = sum(1 for h in card["holes"] if h["strokes"] is not None and h["strokes"] < h["par"])
     assert birdies > 0, card
-    assert len(driver.find_elements(By.CSS_SELECTOR, "#cardHoles .score.birdie, "
-                                    "#cardHoles .score.eagle")) == birdies, where
+    assert len(driver.find_elements(By.CSS_SELECTOR, "#cardHoles .shot.birdie, "
+                                    "#cardHoles .shot.eagle")) == birdies, where
     dots = driver.execute_script(
         "return Array.prototype.map.call(document.querySelectorAll('#cardHoles tbody tr'),"
         "  function (tr) { var d = tr.querySelector('.dots'); return d ? d.textContent : ''; })")

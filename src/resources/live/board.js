@@ -400,7 +400,7 @@
     var td = document.createElement("td");
     td.className = "n strokes";
     var score = document.createElement("span");
-    score.className = "score";
+    score.className = "shot";
     if (hole.strokes !== null) {
       score.textContent = String(hole.strokes);
       var under = hole.par - hole.strokes;
