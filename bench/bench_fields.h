@@ -22,6 +22,7 @@ void RegisterReportBenchmarks();
 void RegisterDrawBenchmarks();
 void RegisterCatalogueBenchmarks();
 void RegisterFloorBenchmarks();
+void RegisterTeamBenchmarks();
 
 // The names of the floors.
 inline constexpr const char* kFloorReadWrite = "floor: read+write n-player file";

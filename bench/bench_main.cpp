@@ -40,6 +40,8 @@ std::vector<Goal> Goals() {
   }
   goals.push_back({"draw random, shotgun", 144, 50});
   goals.push_back({"report start sheet", 2000, 50});
+  goals.push_back({"team scores, n players in n/4 teams", 2000, 20});
+  goals.push_back({"form teams of n players", 2000, 50});
   goals.push_back({"first save, n tournaments", 10000, 100});
   goals.push_back({"copy, n tournaments", 10000, 100});
   goals.push_back({"load list, n tournaments", 10000, 1000});
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   RegisterEditingBenchmarks();
   RegisterReportBenchmarks();
   RegisterDrawBenchmarks();
+  RegisterTeamBenchmarks();
   RegisterCatalogueBenchmarks();
 
   std::printf(

@@ -5,7 +5,10 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
+#include "reports/team_report_build.h"
+#include "reports/team_report_options.h"
 #include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -18,6 +21,15 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 
 bool MethodChosen() {
   return FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) != nullptr;
+}
+
+// A team format played under a method that plays no teams; false after
+// the refusal.
+bool TeamMethodPlays(std::uint16_t captionCode) {
+  const std::string refusal = TeamMethodRefusal(ConstHeaderRecord(App().header));
+  if (refusal.empty()) return true;
+  Refuse(captionCode, refusal.c_str());
+  return false;
 }
 
 // What the method needs of the course (Stableford: every par and the
@@ -47,6 +59,7 @@ bool CheckScoresCommand() {
     Refuse(kCaptionEditScores, "Scoring Method must be selected before scores can be entered.");
     return false;
   }
+  if (!TeamMethodPlays(kCaptionEditScores)) return false;
   if (!CourseReady(kCaptionEditScores)) return false;
   return PlayersDefined(kCaptionEditScores,
                         "Players must be defined before scores can be entered.");
@@ -66,8 +79,30 @@ bool CheckScoresReportCommand() {
     Refuse(kCaptionPrintTournamentScores, "Scoring Method must be selected.");
     return false;
   }
+  if (!TeamMethodPlays(kCaptionPrintTournamentScores)) return false;
   if (!CourseReady(kCaptionPrintTournamentScores)) return false;
   return PlayersDefined(kCaptionPrintTournamentScores, "Players must be defined.");
+}
+
+bool CheckTeamScoresReportCommand() {
+  ReadFormIntoHeader();
+  const auto refuse = [](const std::string& text) {
+    CurrentHost().MessageBox(App().mainWindow, text, kPrintTeamScoresCaption,
+                             kBoxIconStop | kBoxOk);
+    return false;
+  };
+  const ConstHeaderRecord header(App().header);
+  if (!MethodChosen()) return refuse("Scoring Method must be selected.");
+  if (TeamFormatOf(header) == nullptr) return refuse(kNoTeamFormatRefusal);
+  if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
+    return refuse(refusal);
+  if (const std::string missing = MissingCourseNeed(MethodOf(header), header); !missing.empty())
+    return refuse(missing);
+  if (CountRecords() != kOk) return false;
+  if (Counts().players == 0) return refuse("Players must be defined.");
+  std::string refusal;
+  if (TeamReportRefusal(header, refusal) != kOk) return false;
+  return refusal.empty() || refuse(refusal);
 }
 
 bool CheckPlayerListCommand() {

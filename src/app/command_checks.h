@@ -5,12 +5,17 @@
 
 namespace vernmark {
 
-// Edit Scores: a scoring method, then players.
+// Edit Scores: a scoring method (one that plays a team format set), then
+// players.
 bool CheckScoresCommand();
 // Selected Holes: only under Peoria Rules.
 bool CheckSelectedHolesCommand();
-// Print Tournament Scores: a scoring method, then players.
+// Print Tournament Scores: a scoring method (one that plays a team format
+// set), then players.
 bool CheckScoresReportCommand();
+// Print Team Scores: a scoring method, a team format under a method that
+// plays teams, the course it needs, players, and teams of the format.
+bool CheckTeamScoresReportCommand();
 // Print Player List and Print Individual Player: players.
 bool CheckPlayerListCommand();
 bool CheckIndividualReportCommand();

@@ -1,7 +1,10 @@
 #include "editing/entity_edit.h"
 
+#include "base/app_context.h"
+#include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
@@ -38,6 +41,34 @@ Status EditRecord(char kind, EditorDialog editor, WindowHandle owner, EditorRunn
   return WriteBuffer(recordNumber);
 }
 
+// Under a one-ball format a team's strokes are kept on the card of its
+// player with the lowest id: the scores of another player of the team
+// open that card instead (score entry says whose it is).
+Status OpenTeamsCard(RecordNumber& recordNumber) {
+  const TeamFormatRow* format = TeamFormatOf(ConstHeaderRecord(App().header));
+  const ConstPlayerRecord chosen(EditBuffer());
+  if (format == nullptr || format->ball != TeamBall::kOneBall || chosen.team() == 0) return kOk;
+  RecordNumber card = 0;
+  std::uint16_t cardId = chosen.id();
+  const Status found = WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
+      const ConstPlayerRecord player(record);
+      if (record.kind() == kPlayerKind && player.team() == chosen.team() && player.id() < cardId) {
+        cardId = player.id();
+        card = r;
+      }
+      return ScanStep::kNext;
+    });
+  });
+  if (found != kOk) return kFailed;
+  if (card == 0) return kOk;
+  if (WithWorkingStore([&](RecordStore& store) { return ReadRecord(store, card, EditBuffer()); }) !=
+      kOk)
+    return kFailed;
+  recordNumber = card;
+  return kOk;
+}
+
 }  // namespace
 
 Status EditPlayer(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
@@ -53,8 +84,13 @@ Status EditGroup(WindowHandle owner, EditorRunner& editors, std::uint16_t ordina
 }
 
 Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
-  return EditRecord(kPlayerKind, EditorDialog::kEditPlayerScoresDialog, owner, editors, ordinal,
-                    false);
+  RecordNumber recordNumber = 0;
+  if (FindNthRecord(kPlayerKind, ordinal, recordNumber) != kOk) return kFailed;
+  if (OpenTeamsCard(recordNumber) != kOk) return kFailed;
+  if (editors.RunEditor(EditorDialog::kEditPlayerScoresDialog, owner, ordinal) != kEditorOk)
+    return kFailed;
+  if (NewRecordSlot(recordNumber) != kOk) return kFailed;
+  return WriteBuffer(recordNumber);
 }
 
 }  // namespace vernmark

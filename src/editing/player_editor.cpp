@@ -6,6 +6,7 @@
 #include "editing/playing_handicap_line.h"
 #include "platform/unsigned_entry.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/text_field_checks.h"
 
@@ -96,6 +97,12 @@ std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& for
       kPlayerHandicapIndexEdit};
 }
 
+std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form) {
+  const std::optional<std::uint16_t> team = ParseUnsignedEntry(form.team);
+  if (team && *team <= kLargestTeamNumber) return std::nullopt;
+  return FieldComplaint{"Player Team must be a whole number from 0 to 999.", kPlayerTeamEdit};
+}
+
 std::string PlayingHandicapLineOf(const PlayerForm& form) {
   return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
 }
@@ -108,6 +115,7 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setGender(FormGender(form));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
   player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
+  player.setTeam(ReadUnsignedEntry(form.team));
   player.setFlightId(flightId);
   player.setGroupId(groupId);
   if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
@@ -123,6 +131,7 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
   form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
+  form.team = UnsignedEntryText(player.team());
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
   ShowChoice(kGroupKind, player.groupId(), groupList);
@@ -144,6 +153,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);
   if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
+  if (!complaint) complaint = PlayerTeamComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);
     return OkKeepsOpen(complaint->controlId);

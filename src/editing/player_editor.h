@@ -26,6 +26,7 @@ constexpr int kPlayerMaleButton = 1063;
 constexpr int kPlayerFemaleButton = 1064;
 constexpr int kPlayerGroupList = 1066;
 constexpr int kPlayerFlightList = 1065;
+constexpr int kPlayerTeamEdit = 1240;
 constexpr int kPlayerEditorFirstFocus = kPlayerFirstNameEdit;
 constexpr unsigned kPlayerEditorHelpContext = 1018;
 
@@ -39,6 +40,7 @@ struct PlayerForm {
   std::string handicap;                // edit 1068, empty for 0
   int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
   std::string handicapIndex;           // edit 1069, "12.4" or "+1.2", empty for none
+  std::string team;                    // edit 1240, empty for none
 };
 
 // The text fields, as OK names them when one holds a character that a
@@ -69,6 +71,10 @@ std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form);
 // to 54.0), or nullopt.
 std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& form);
 
+// The complaint OK makes about a team field that is neither empty nor a
+// whole number from 0 to 999 (0 and empty: no team), or nullopt.
+std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form);
+
 // The line under the handicap fields (static 1070) for what the form holds,
 // with the ratings and pars of the tournament in memory: the Playing
 // Handicap the index gives for the checked gender (the player's stored
@@ -77,7 +83,7 @@ std::string PlayingHandicapLineOf(const PlayerForm& form);
 
 // What an accepted OK stores into the edit buffer, already marked as a
 // player: the names, the gender of the checked button (kept when neither
-// is), the handicap, the Handicap Index (none for an empty field) and the
+// is), the handicap, the Handicap Index (none for an empty field), the team and the
 // ids of the flight and group chosen (0 = none). A new player's (ordinal 0)
 // flight and group are remembered for the next new player.
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
@@ -85,7 +91,7 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
 
 // OK: marks the edit buffer as a player of this tournament, checks the
 // names for characters a record text cannot hold (unstorable, as the
-// window found them), then the names, the handicap and the Handicap Index,
+// window found them), then the names, the handicap, the Handicap Index and the team,
 // then stores the form and the ids of the chosen flight and group (no
 // choice stores 0). A new player's flight and group are remembered for the
 // next new player. A complaint, or a failed lookup of a chosen flight or

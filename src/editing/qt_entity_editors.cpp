@@ -44,6 +44,7 @@ void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
   SetControlText(dialog, kPlayerLastNameEdit, form.lastName);
   SetControlText(dialog, kPlayerHandicapEdit, form.handicap);
   SetControlText(dialog, kPlayerHandicapIndexEdit, form.handicapIndex);
+  SetControlText(dialog, kPlayerTeamEdit, form.team);
   CheckRadioButton(dialog, kPlayerMaleButton, kPlayerFemaleButton, form.genderButton);
 }
 
@@ -59,9 +60,9 @@ int CheckedGenderButton(const QWidget* dialog) {
 }
 
 PlayerForm PlayerFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kPlayerFirstNameEdit), ControlText(dialog, kPlayerLastNameEdit),
-          ControlText(dialog, kPlayerHandicapEdit), CheckedGenderButton(dialog),
-          ControlText(dialog, kPlayerHandicapIndexEdit)};
+  return {ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
+          ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
+          ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerTeamEdit)};
 }
 
 void ShowPlayingHandicapLine(const QWidget* dialog) {

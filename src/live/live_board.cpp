@@ -9,6 +9,7 @@
 #include "base/app_context.h"
 #include "live/json_text.h"
 #include "live/live_standing.h"
+#include "live/team_board.h"
 #include "records/record_file.h"
 #include "records/record_store.h"
 #include "reports/field_records.h"
@@ -123,6 +124,32 @@ std::vector<std::size_t> RankDuringPlay(std::vector<Ranked>& ranked, std::size_t
   return order;
 }
 
+// The teams' entries (one block, in the team scores report's order by
+// score), each with where its team stands during play.
+void RankedTeams(ConstHeaderRecord header, const BoardSource& source, LiveScore by,
+                 std::vector<Ranked>& ranked, bool& allFinished) {
+  const std::unordered_map<std::uint16_t, LiveTeamStanding> standings =
+      LiveTeamStandings(header, source.records, by);
+  const bool byResult = MethodOf(header).column == ResultColumn::kResult;
+  for (BoardEntry& entry : TeamBoardEntries(header, source.records, source.orders)) {
+    Ranked r;
+    const auto found = standings.find(entry.id);
+    if (found != standings.end()) {
+      const LiveTeamStanding& team = found->second;
+      entry.thru = team.standing.thru;
+      entry.finished = team.standing.finished;
+      entry.toPar = team.standing.toPar;
+      entry.strokes = team.strokes;
+      r.value = team.standing.rankValue;
+      r.standing = team.standing.thru > 0 ? Standing::kScored : Standing::kNoScore;
+      if (byResult) r.resultSoFar = ResultText(team.standing.pointsSoFar);
+    }
+    if (!entry.finished) allFinished = false;
+    r.entry = std::move(entry);
+    ranked.push_back(std::move(r));
+  }
+}
+
 const char* BirdieKind(int underPar) {
   if (underPar >= 3) return "albatross";
   return underPar == 2 ? "eagle" : "birdie";
@@ -191,10 +218,10 @@ Status TakeBoardSource(BoardSource& source) {
 }
 
 Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
-  std::vector<ScoreReportLine> lines;
-  if (ReportLines(source, lines) != kOk) return kFailed;
-  const std::vector<const TournamentRecord*> players = PlayersById(source.records);
   const ConstHeaderRecord header(source.header);
+  const bool teams = ShowsTeams(header, source.records);
+  std::vector<ScoreReportLine> lines;
+  if (!teams && ReportLines(source, lines) != kOk) return kFailed;
   board = LiveBoard{};
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
@@ -204,11 +231,18 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   const std::string finalRanking = RankingColumn(header.scoringMethod(), source.orders);
   const LiveScore by = LiveScoreOf(method, finalRanking == "gross");
   board.updated = source.updated;
+  board.teams = teams;
 
   std::vector<Ranked> ranked;
-  ranked.reserve(lines.size());
   std::vector<std::size_t> blockStarts;
   bool allFinished = true;
+  if (teams) {
+    RankedTeams(header, source, by, ranked, allFinished);
+    if (!ranked.empty()) blockStarts.push_back(0);
+  }
+  const std::vector<const TournamentRecord*> players =
+      teams ? std::vector<const TournamentRecord*>{} : PlayersById(source.records);
+  ranked.reserve(ranked.size() + lines.size());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
     if (line.isSeparator()) {
@@ -372,7 +406,14 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
             ",\"result\":" + JsonString(e.result) +
             ",\"to_par\":" + (e.toPar ? std::to_string(*e.toPar) : std::string("null")) +
             ",\"position\":" + JsonString(e.position) +
-            ",\"finished\":" + (e.finished ? "true" : "false") + "}";
+            ",\"finished\":" + (e.finished ? "true" : "false");
+    if (board.teams) {
+      json += ",\"team\":" + JsonString(e.team) + ",\"players\":[";
+      for (std::size_t i = 0; i < e.players.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(e.players[i]);
+      json += "]";
+    }
+    json += "}";
   }
   if (entryStarts != nullptr) entryStarts->push_back(json.size());
   return json + "]}";
@@ -399,7 +440,8 @@ std::string BoardHtmlPage(const LiveBoard& board) {
     if (e.block != block) {
       if (block != 0) html += "</tbody></table>\n";
       block = e.block;
-      html += "<table><thead><tr><th class=\"n\">RANK</th><th>PLAYER</th>";
+      html += std::string("<table><thead><tr><th class=\"n\">RANK</th><th>") +
+              (board.teams ? "TEAM" : "PLAYER") + "</th>";
       if (toPar) html += "<th class=\"n\">TO PAR</th>";
       html += "<th>THRU</th><th class=\"n\">" + std::string(scratch ? "SCORE" : "GROSS") + "</th>";
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";

@@ -41,6 +41,9 @@ struct BoardEntry {
   std::uint16_t net = 0;
   std::uint16_t points = 0;  // Stableford
   std::string result;        // Par/Bogey: "+2", "-3", "0"; empty otherwise
+  // In team play (live/team_board.h): the team's name and its players'.
+  std::string team;
+  std::vector<std::string> players;
   // The score to par through the holes played, as the board ranks it
   // during play; none under Stableford and Par/Bogey.
   std::optional<std::int32_t> toPar;
@@ -75,6 +78,7 @@ struct LiveBoard {
   // The latest birdies and better, the newest first (CarryBirdies).
   std::vector<BoardBirdie> birdies;
   std::vector<BoardEntry> entries;
+  bool teams = false;  // the entries are teams: each has "team" and "players"
   // Not in the JSON: the course's pars and the holes of the round.
   HoleArray par{};
   std::array<bool, kHoleCount> played = [] {

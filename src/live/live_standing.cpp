@@ -1,6 +1,9 @@
 #include "live/live_standing.h"
 
+#include "scoring/playing_handicap.h"
 #include "scoring/stableford.h"
+#include "scoring/team_format.h"
+#include "scoring/team_play.h"
 
 namespace vernmark {
 
@@ -22,13 +25,6 @@ int PlayedHoleCount(const PlayedHoles& holes) {
   int count = 0;
   for (const bool played : holes) count += played ? 1 : 0;
   return count;
-}
-
-std::int64_t RoundHalfUp(std::int64_t a, std::int64_t b) {
-  // floor((2a + b) / 2b), with a floor that holds for negative values.
-  const std::int64_t n = 2 * a + b;
-  const std::int64_t d = 2 * b;
-  return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
 LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by) {
@@ -68,6 +64,60 @@ LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, Live
   // A player without a score has no score to par yet.
   if (standing.thru > 0) standing.toPar = static_cast<std::int32_t>(standing.rankValue);
   return standing;
+}
+
+}  // namespace vernmark
+
+namespace vernmark {
+
+std::unordered_map<std::uint16_t, LiveTeamStanding> LiveTeamStandings(
+    ConstHeaderRecord header, const std::vector<TournamentRecord>& records, LiveScore by) {
+  std::unordered_map<std::uint16_t, LiveTeamStanding> standings;
+  const TeamFormatRow* format = TeamFormatOf(header);
+  if (format == nullptr) return standings;
+  const bool oneBall = format->ball == TeamBall::kOneBall;
+  const PlayedHoles played = HolesOfPlay(header);
+  const HoleArray par = header.par();
+  for (const Team& team : FormTeams(records)) {
+    if (team.members.empty()) continue;
+    const TeamResult result = ScoreTeam(header, *format, team);
+    // The players whose cards count, and how many results count a hole.
+    std::vector<HoleArray> cards;
+    if (oneBall) {
+      if (team.cardPlayer != nullptr) cards.push_back(ConstPlayerRecord(*team.cardPlayer).scores());
+    } else {
+      for (const TournamentRecord* member : team.members) cards.push_back(ConstPlayerRecord(*member).scores());
+    }
+    const std::size_t needed =
+        std::min<std::size_t>(oneBall ? 1 : CountingScores(*format, header), cards.size());
+    const TournamentRecord* first = oneBall ? team.cardPlayer : team.members.front();
+    if (first == nullptr || needed == 0) continue;
+    LiveTeamStanding& entry = standings[ConstPlayerRecord(*first).id()];
+    LiveStanding& standing = entry.standing;
+    standing.card = result.entry;
+    std::int64_t grossToPar = 0;
+    std::int64_t netToPar = 0;
+    std::int64_t points = 0;
+    for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+      std::size_t scored = 0;
+      for (const HoleArray& card : cards) scored += card[hole] != 0 ? 1 : 0;
+      if (!played[hole] || scored < needed) continue;
+      const HoleResult& each = result.entry.holes[hole];
+      const std::int64_t counted = static_cast<std::int64_t>(needed);
+      ++standing.thru;
+      grossToPar += std::int64_t{each.strokes} - counted * par[hole];
+      netToPar += std::int64_t{each.netStrokes} - counted * par[hole];
+      points += each.points;
+      if (needed == 1) entry.strokes[hole] = each.strokes;
+    }
+    standing.finished = standing.thru == PlayedHoleCount(played);
+    standing.pointsSoFar = static_cast<std::int32_t>(points);
+    standing.rankValue =
+        by == LiveScore::kPointsSoFar ? -points : by == LiveScore::kNetToPar ? netToPar : grossToPar;
+    if (by != LiveScore::kPointsSoFar && standing.thru > 0)
+      standing.toPar = static_cast<std::int32_t>(standing.rankValue);
+  }
+  return standings;
 }
 
 }  // namespace vernmark

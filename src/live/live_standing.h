@@ -14,11 +14,18 @@
 //     upward.
 //   - Stableford: the points so far; Par/Bogey: the result of the holes
 //     with a score (a hole not yet played is not yet lost).
+//   - A team (scoring/team_play.h): the same on its counted results, over
+//     the holes where every result that counts is in (a four-ball's better
+//     ball, the best two of four, the one ball of foursomes, greensomes and
+//     scrambles): the counted strokes (or net strokes) less the hole's par
+//     for each of them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "scoring/entry_result.h"
 #include "scoring/scoring_method.h"
@@ -54,7 +61,16 @@ struct LiveStanding {
 
 LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by);
 
-// a / b rounded half upward (toward +infinity at .5), b > 0.
-std::int64_t RoundHalfUp(std::int64_t a, std::int64_t b);
+// Where a team stands during play, by the id of its entry on the board
+// (the team's card player under a one-ball format, else its first member,
+// as live/team_board.h gives it): its card's holes as the format counts
+// them, the holes with all its counted results, and, where one result
+// counts on each hole, its strokes there (for the latest birdies).
+struct LiveTeamStanding {
+  LiveStanding standing;
+  HoleArray strokes{};
+};
+std::unordered_map<std::uint16_t, LiveTeamStanding> LiveTeamStandings(
+    ConstHeaderRecord header, const std::vector<TournamentRecord>& records, LiveScore by);
 
 }  // namespace vernmark

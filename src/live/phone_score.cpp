@@ -1,9 +1,13 @@
 #include "live/phone_score.h"
 
+#include <algorithm>
+
 #include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/json_text.h"
 #include "tournament/entity_records.h"
+#include "records/record_file.h"
+#include "scoring/team_play.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -43,12 +47,26 @@ Found Look(const PhoneScore& score) {
     return found;
   }
   const std::uint16_t groupId = ConstGroupRecord(*group).id();
+  // A one-ball team's strokes go on the team's card, from the phone of any
+  // group that one of its players is in.
+  std::uint16_t cardId = score.player;
+  bool teamInGroup = false;
+  const std::optional<TeamCard> team =
+      TeamCardOf(ConstHeaderRecord(App().header), records, score.player);
+  if (team && team->oneBall) {
+    cardId = team->cardPlayerId;
+    for (const TournamentRecord& record : records) {
+      const ConstPlayerRecord member(record);
+      teamInGroup = teamInGroup || (record.kind() == kPlayerKind && member.team() == team->number &&
+                                    member.groupId() == groupId);
+    }
+  }
   found.outcome = PhoneScoreOutcome::kNotInGroup;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TournamentRecord& record = records[i];
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
-    if (player.id() != score.player || player.groupId() != groupId) continue;
+    if (player.id() != cardId || (player.groupId() != groupId && !teamInGroup)) continue;
     found.outcome = player.checked() ? PhoneScoreOutcome::kChecked : PhoneScoreOutcome::kStored;
     found.player = record;
     found.playerRecord = static_cast<RecordNumber>(i + 1);
@@ -119,13 +137,28 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
   card = GroupCard{};
   card.id = ConstGroupRecord(*group).id();
   card.name = ConstGroupRecord(*group).name();
+  const ConstHeaderRecord header(App().header);
   for (const TournamentRecord& record : records) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     if (player.groupId() != card.id) continue;
-    const HoleArray scores = player.scores();
-    card.players.push_back(
-        {player.id(), PlayerDisplayName(player), {scores.begin(), scores.end()}, player.checked()});
+    // A one-ball team is entered once, on its card, under its name.
+    const std::optional<TeamCard> team = TeamCardOf(header, records, player.id());
+    const bool oneBall = team && team->oneBall;
+    const std::uint16_t id = oneBall ? team->cardPlayerId : player.id();
+    const auto listed = [id](const GroupCard::Player& each) { return each.id == id; };
+    if (std::any_of(card.players.begin(), card.players.end(), listed)) continue;
+    const TournamentRecord* holder = &record;
+    for (const TournamentRecord& other : records) {
+      if (!oneBall) break;
+      if (other.kind() == kPlayerKind && ConstPlayerRecord(other).id() == id) holder = &other;
+    }
+    const ConstPlayerRecord entered(*holder);
+    const HoleArray scores = entered.scores();
+    card.players.push_back({id,
+                            oneBall ? team->name : PlayerDisplayName(entered),
+                            {scores.begin(), scores.end()},
+                            entered.checked()});
   }
   return PhoneScoreOutcome::kStored;
 }

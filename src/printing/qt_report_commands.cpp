@@ -6,6 +6,7 @@
 #include "reports/qt_report_dialog.h"
 #include "reports/qt_report_options_dialogs.h"
 #include "reports/score_report.h"
+#include "reports/team_report.h"
 
 namespace vernmark {
 namespace {
@@ -33,6 +34,15 @@ void RunPlayerListReport(QWidget* mainWindow) {
 
 void RunIndividualPlayersReport(QWidget* mainWindow) {
   RunPreviewAfter<PlayerCardsReport>(RunPlayerChoiceDialog(mainWindow), mainWindow);
+}
+
+void RunTeamScoresReport(QWidget* mainWindow) {
+  TeamReportOptions options;
+  if (RunTeamScoreOptionsDialog(mainWindow, options) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  TeamReport report;
+  report.SetOptions(options);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace vernmark

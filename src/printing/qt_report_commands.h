@@ -1,4 +1,4 @@
-// The main window's three Print commands once their checks have passed:
+// The main window's Print commands once their checks have passed:
 // the report's options dialog and then, unless it was cancelled, the
 // report's preview, both owned by the main window.
 #pragma once
@@ -10,5 +10,6 @@ namespace vernmark {
 void RunTournamentScoresReport(QWidget* mainWindow);
 void RunPlayerListReport(QWidget* mainWindow);
 void RunIndividualPlayersReport(QWidget* mainWindow);
+void RunTeamScoresReport(QWidget* mainWindow);
 
 }  // namespace vernmark

@@ -350,4 +350,25 @@ std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host) {
   return csv.bytes();
 }
 
+std::string TeamReportCsv(const TeamReport& report, CommandHost& host) {
+  const ResultColumn column = report.widths().resultColumn;
+  CsvWriter csv;
+  csv.Row({"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+           "COUNTBACK"});
+  for (const TeamReportLine& line : ReadAllLines<TeamReportLine>(report.state(), host)) {
+    if (line.isBlockHeading()) continue;
+    if (line.isSeparator()) {
+      csv.Row(Cells(10));
+      continue;
+    }
+    csv.Row({line.rank() != 0 ? Number(line.rank()) : "", line.teamName(), line.players(),
+             Number(line.thru()), Number(line.gross()), line.handicap(),
+             column == ResultColumn::kScore ? "" : Number(line.net()),
+             column == ResultColumn::kPoints ? Number(line.points()) : "",
+             column == ResultColumn::kResult ? ResultText(line.result()) : "",
+             CountbackStepText(line.countbackStep())});
+  }
+  return csv.bytes();
+}
+
 }  // namespace vernmark

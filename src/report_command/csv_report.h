@@ -17,6 +17,10 @@
 //   or RESULT 1 ... (Par/Bogey) for each hole, then SCORE or GROSS SCORE,
 //   HANDICAP and NET SCORE (POINTS or RESULT in its place); a column that
 //   no card shows is left out.
+// - teams: RANK, TEAM, PLAYERS, THRU, GROSS, HANDICAP, NET, POINTS, RESULT
+//   and COUNTBACK, always (NET empty under Scratch, POINTS empty unless
+//   Stableford, RESULT empty unless Par/Bogey); PLAYERS holds the players'
+//   display names joined by "; "; a row of empty cells between two blocks.
 #pragma once
 
 #include <string>
@@ -25,6 +29,7 @@
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/score_report.h"
+#include "reports/team_report.h"
 
 namespace vernmark {
 
@@ -32,5 +37,6 @@ namespace vernmark {
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host);
 std::string PlayerListCsv(const PlayerListReport& report, CommandHost& host);
 std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host);
+std::string TeamReportCsv(const TeamReport& report, CommandHost& host);
 
 }  // namespace vernmark

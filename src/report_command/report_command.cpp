@@ -158,6 +158,12 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       Emit(request, BoardHtmlPage(board), out);
       break;
     }
+    case ReportKind::kTeams: {
+      TeamReport report;
+      report.SetOptions(TeamOptionsFor(request, host));
+      Deliver(report, TeamReportCsv, request, session, host, out, err);
+      break;
+    }
     case ReportKind::kCards: {
       ChoosePlayers(request, host);
       PlayerCardsReport report;

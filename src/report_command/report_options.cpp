@@ -14,6 +14,7 @@
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -71,16 +72,38 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 }  // namespace
 
 void CheckReportCanRun(ReportKind report) {
-  if (report == ReportKind::kScores &&
-      FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
+  const bool ranked = report == ReportKind::kScores || report == ReportKind::kTeams;
+  if (ranked && FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
   const ConstHeaderRecord header(App().header);
+  if (report == ReportKind::kTeams && TeamFormatOf(header) == nullptr)
+    FailWithData(kNoTeamFormatRefusal);
+  if (ranked) {
+    if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
+      FailWithData(refusal);
+  }
   if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
     const std::string missing = MissingCourseNeed(MethodOf(header), header);
     if (!missing.empty()) FailWithData(missing);
   }
   if (Counts().players == 0) FailWithData("Players must be defined.");
+  if (report == ReportKind::kTeams) {
+    std::string refusal;
+    if (TeamReportRefusal(header, refusal) != kOk)
+      FailWithData("cannot read the teams: could not read the working file");
+    if (!refusal.empty()) FailWithData(refusal);
+  }
+}
+
+TeamReportOptions TeamOptionsFor(const ReportRequest& request, CommandHost& host) {
+  TeamReportOptions options;
+  options.byName = request.teamsByName.value_or(false);
+  options.countback =
+      request.countback
+          ? *request.countback
+          : ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host)).countback;
+  return options;
 }
 
 ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {

@@ -35,6 +35,10 @@ constexpr std::array<Word, 5> kSecondarySorts{{
     {"points", kThenByNetScore},
     {"result", kThenByNetScore},
 }};
+constexpr std::array<Word, 2> kTeamSorts{{
+    {"score", 0},
+    {"name", 1},
+}};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
     {"group", kListByGroup},
@@ -158,6 +162,7 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "board") return ReportKind::kBoard;
   if (lower == "startsheet") return ReportKind::kStartSheet;
   if (lower == "scorecards") return ReportKind::kScorecards;
+  if (lower == "teams") return ReportKind::kTeams;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
 
@@ -219,8 +224,9 @@ ReportRequest RequestFrom(const Collected& c) {
   const bool scores = request.report == ReportKind::kScores || board;
   const bool players = request.report == ReportKind::kPlayers;
   const bool cards = request.report == ReportKind::kCards;
+  const bool teams = request.report == ReportKind::kTeams;
   RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
-  if (!scores && c.countback) {
+  if (!scores && !teams && c.countback) {
     RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
   }
   if (!players && c.groupDetail) {
@@ -230,7 +236,8 @@ ReportRequest RequestFrom(const Collected& c) {
     RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
   }
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
-  RefuseFor(!scores && !players && c.sort.has_value(), "--sort", "scores and players reports");
+  RefuseFor(!scores && !players && !teams && c.sort.has_value(), "--sort",
+            "scores and players reports");
 
   if (scores) {
     if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
@@ -238,6 +245,10 @@ ReportRequest RequestFrom(const Collected& c) {
     request.countback = c.countback;
   }
   if (players && c.sort) request.primarySort = OrderOf(kListSorts, "--sort", *c.sort);
+  if (teams) {
+    if (c.sort) request.teamsByName = OrderOf(kTeamSorts, "--sort", *c.sort) == 1;
+    request.countback = c.countback;
+  }
   request.groupDetail = c.groupDetail;
   request.flightDetail = c.flightDetail;
   request.players = c.players;
@@ -291,6 +302,7 @@ REPORT       scores    the tournament scores
                        hole and players with their handicaps, in start order
              scorecards  the cards to score on, a card per group (PDF, the
                        default, or CSV with the strokes received per hole)
+             teams     the team scores of the tournament's team format
 
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
@@ -304,6 +316,13 @@ Print Tournament Scores dialog, else net and net):
   --countback         break ties by countback over the last 9, 6 and 3 holes
                       and the last hole (--no-countback: ties share a rank);
                       without either, the choice last made in the program
+
+Options of teams (without them, the order by the team score, and the
+countback choice last made in the program):
+  --sort ORDER        score (the best first, with places) or name
+  --countback         break ties by countback over the team's results on
+                      the last 9, 6 and 3 holes and the last hole
+                      (--no-countback: ties share a place)
 
 Options of players (without them, the options last chosen in the program's
 Print Player List dialog, else alphabetical without details):

@@ -10,7 +10,7 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard, kStartSheet, kScorecards };
+enum class ReportKind { kScores, kPlayers, kCards, kBoard, kStartSheet, kScorecards, kTeams };
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
@@ -25,7 +25,8 @@ struct ReportRequest {
   // sortOrder 1 to 3 in primarySort. Absent: the stored options.
   std::optional<std::uint16_t> primarySort;
   std::optional<std::uint16_t> secondarySort;
-  std::optional<bool> countback;     // scores: --countback / --no-countback
+  std::optional<bool> countback;     // scores, teams: --countback / --no-countback
+  std::optional<bool> teamsByName;   // teams: --sort name (true) or score (false)
   std::optional<bool> groupDetail;   // players
   std::optional<bool> flightDetail;  // players
   std::vector<std::string> players;  // cards: the names given, UTF-8

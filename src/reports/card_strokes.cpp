@@ -17,9 +17,10 @@ bool MarksStrokes(const ScoringMethodRow& method) {
 
 }  // namespace
 
-std::optional<std::int32_t> CardHandicap(ConstHeaderRecord header, ConstPlayerRecord player) {
+std::optional<std::int32_t> CardHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
+                                         std::size_t teamSize) {
   if (!MarksStrokes(MethodOf(header))) return std::nullopt;
-  return PlayerHandicap(header, player, 0);
+  return PlayerHandicap(header, player, 0, teamSize);
 }
 
 HoleStrokes CardStrokes(ConstHeaderRecord header, std::uint16_t gender, std::int32_t handicap) {

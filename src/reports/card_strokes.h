@@ -21,7 +21,10 @@ namespace vernmark {
 // Playing Handicap: Handicap, Stableford, Par/Bogey); nothing under the
 // others (Scratch, and Peoria and Callaway Rules, whose handicap comes from
 // the scores).
-std::optional<std::int32_t> CardHandicap(ConstHeaderRecord header, ConstPlayerRecord player);
+// A player of a team of teamSize under a best-scores format plays at the
+// team's allowance (scoring/team_play.h).
+std::optional<std::int32_t> CardHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
+                                         std::size_t teamSize = 0);
 
 // The strokes received on each hole (negative: given back by a plus
 // handicap); none on any hole when the player's stroke indexes are not all

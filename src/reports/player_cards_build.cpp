@@ -13,6 +13,7 @@
 #include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
@@ -167,6 +168,7 @@ class CardsBuilder {
   Status Run() {
     if (field_.Open() != kOk) return kFailed;
     if (LastScoredHole(field_, lastScoredHole_) != kOk) return kFailed;
+    if (CountFieldTeamSizes(field_, ConstHeaderRecord(App().header), teams_) != kOk) return kFailed;
     bool first = true;
     const Status cards = field_.Scan([&](const TournamentRecord& record) {
       if (!IsChosenPlayer(record)) return ScanStep::kNext;
@@ -196,7 +198,8 @@ class CardsBuilder {
 
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(App().header), player);
+    const EntryResult entry =
+        ScorePlayer(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
     if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
     if (lastScoredHole_ > kFrontNine &&
@@ -243,7 +246,8 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals = ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    const PlayerResult totals =
+        ComputePlayerResult(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     if (PlayedAsScratch()) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
@@ -257,6 +261,7 @@ class CardsBuilder {
   CardWriter writer_;
   FieldRecords field_;
   std::size_t lastScoredHole_ = 0;
+  TeamSizes teams_;  // a team's players take its allowance (scoring/team_play.h)
   TournamentRecord group_;
   TournamentRecord flight_;
 };

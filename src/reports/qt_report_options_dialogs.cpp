@@ -12,6 +12,7 @@
 #include "reports/player_choice.h"
 #include "reports/player_list_options.h"
 #include "reports/score_report_options.h"
+#include "reports/team_report_options.h"
 
 namespace vernmark {
 namespace {
@@ -157,6 +158,20 @@ int RunPlayerChoiceDialog(QWidget* owner) {
     }
   });
   return window->exec();
+}
+
+int RunTeamScoreOptionsDialog(QWidget* owner, TeamReportOptions& chosen) {
+  auto dialog = BuildDialog(QStringLiteral("TEAMSCORESDEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  TeamScoreOptionsDialog options(HandleOf(window), buttons);
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window,
+                   [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
+  const int result = window->exec();
+  chosen = options.options();
+  return result;
 }
 
 }  // namespace vernmark

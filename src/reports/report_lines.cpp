@@ -39,5 +39,6 @@ template struct LineBytes<414>;
 template struct LineBytes<152>;
 template struct LineBytes<274>;  // the start sheet
 template struct LineBytes<170>;  // the scorecards
+template struct LineBytes<744>;  // the team scores (team_report_lines.h)
 
 }  // namespace vernmark

@@ -10,6 +10,7 @@
 #include "reports/report_lines.h"
 #include "reports/score_countback.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
 #include "scoring/countback.h"
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
@@ -81,8 +82,9 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 class ScoreLineWriter {
  public:
   ScoreLineWriter(const TournamentRecord& header, const FieldRecords& field,
-                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths, SortKey key)
-      : header_(header), field_(field), sink_(sink), widths_(widths), key_(key) {}
+                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths, SortKey key,
+                  const TeamSizes& teams)
+      : header_(header), field_(field), sink_(sink), widths_(widths), key_(key), teams_(teams) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
@@ -98,7 +100,8 @@ class ScoreLineWriter {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const EntryResult entry = ScorePlayer(ConstHeaderRecord(header_), player);
+    const EntryResult entry =
+        ScorePlayer(ConstHeaderRecord(header_), player, TeamSizeOf(teams_, player));
     const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
@@ -144,6 +147,7 @@ class ScoreLineWriter {
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
   SortKey key_;
+  const TeamSizes& teams_;  // a team's players take its allowance (scoring/team_play.h)
 };
 
 // Which players a block takes.
@@ -185,8 +189,10 @@ Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separat
 Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& header,
                   const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
+  TeamSizes teams;
+  if (CountFieldTeamSizes(field, ConstHeaderRecord(header), teams) != kOk) return kFailed;
   ScoreLineWriter writer(header, field, sink, widths,
-                         KeyFor(orders, MethodOf(ConstHeaderRecord(header))));
+                         KeyFor(orders, MethodOf(ConstHeaderRecord(header))), teams);
   const std::uint16_t primary = orders.primarySort;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {

@@ -6,13 +6,14 @@
 #include "base/app_context.h"
 #include "reports/card_strokes.h"
 #include "reports/start_groups.h"
+#include "scoring/team_play.h"
 
 namespace vernmark {
 namespace {
 
 class CardWriter {
  public:
-  explicit CardWriter(FileHandle workFile) : sink_(workFile) {}
+  CardWriter(FileHandle workFile, const TeamSizes& teams) : sink_(workFile), teams_(teams) {}
 
   // One card of the group's texts and its players (one to four).
   Status Card(const StartGroup* group, const StartPlayer* const* players, std::size_t count) {
@@ -35,7 +36,8 @@ class CardWriter {
       row.setLineType(ScorecardLine::kCardPlayer);
       row.setCardStart(static_cast<std::uint32_t>(start));
       row.setName(players[i]->name);
-      const std::optional<std::int32_t> handicap = CardHandicap(header, player);
+      const std::optional<std::int32_t> handicap =
+          CardHandicap(header, player, TeamSizeOf(teams_, player));
       row.setHandicap(handicap);
       row.setGender(player.gender());
       if (handicap) row.setStrokes(CardStrokes(header, player.gender(), *handicap));
@@ -56,6 +58,7 @@ class CardWriter {
 
  private:
   LineSink<ScorecardLine> sink_;
+  const TeamSizes& teams_;  // a team's players take its allowance (scoring/team_play.h)
   std::uint32_t cards_ = 0;
 };
 
@@ -65,7 +68,14 @@ Status BuildScorecards(CardsFor cardsFor, FileHandle workFile, ScorecardsBuild& 
   build = ScorecardsBuild{};
   StartField field;
   if (ReadStartField(field) != kOk) return kFailed;
-  CardWriter writer(workFile);
+  TeamSizes teams;
+  for (const StartGroup& group : field.groups) {
+    for (const StartPlayer& player : group.players)
+      CountTeamSize(ConstPlayerRecord(player.record), teams);
+  }
+  for (const StartPlayer& player : field.withoutGroup)
+    CountTeamSize(ConstPlayerRecord(player.record), teams);
+  CardWriter writer(workFile, teams);
   for (const StartGroup& group : field.groups) {
     std::vector<const StartPlayer*> players;
     for (const StartPlayer& player : group.players) players.push_back(&player);

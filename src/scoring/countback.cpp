@@ -37,6 +37,17 @@ CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::
   return key;
 }
 
+CountbackKey CountbackKeyOfHoles(const HoleValues& values, bool moreIsBetter) {
+  CountbackKey key{};
+  for (std::size_t step = 0; step < kCountbackSteps; ++step) {
+    std::int64_t sum = 0;
+    for (std::size_t hole = kFirstHoleOfStep[step]; hole <= kHoleCount; ++hole)
+      sum += values[hole - 1];
+    key[step] = moreIsBetter ? -sum : sum;
+  }
+  return key;
+}
+
 int DecidingCountbackStep(const CountbackKey& a, const CountbackKey& b) {
   for (std::size_t step = 0; step < kCountbackSteps; ++step) {
     if (a[step] != b[step]) return static_cast<int>(step) + 1;

@@ -30,6 +30,11 @@ using HoleValues = std::array<std::int32_t, kHoleCount>;
 CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::int32_t handicap,
                             const HoleValues& points);
 
+// The same over values already counted hole by hole (a team's net strokes
+// or points on each hole): the sum of each step's holes, negated when more
+// is better.
+CountbackKey CountbackKeyOfHoles(const HoleValues& values, bool moreIsBetter);
+
 // The step (1 to 4) at which two keys first differ, or 0 when they are
 // equal over all four.
 int DecidingCountbackStep(const CountbackKey& a, const CountbackKey& b);

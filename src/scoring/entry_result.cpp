@@ -47,10 +47,10 @@ EntryResult ScoreEntry(const ScoringMethodRow& method, const HoleArray& par,
   return result;
 }
 
-EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player) {
+EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player, std::size_t teamSize) {
   EntryCard card;
   card.strokes = player.scores();
-  card.handicap = PlayerHandicap(header, player, GrossScore(card.strokes));
+  card.handicap = PlayerHandicap(header, player, GrossScore(card.strokes), teamSize);
   card.indexes = PlayerStrokeIndexes(header, player.gender());
   return ScoreEntry(MethodOf(header), header.par(), card);
 }

@@ -52,8 +52,11 @@ EntryResult ScoreEntry(const ScoringMethodRow& method, const HoleArray& par,
                        const EntryCard& card);
 
 // A player's card under the tournament's method: the handicap of
-// PlayerHandicap and the stroke indexes of the player's gender.
-EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player);
+// PlayerHandicap (for a player of a team of teamSize players under a
+// best-scores format, at the team's allowance) and the stroke indexes of
+// the player's gender.
+EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player,
+                        std::size_t teamSize = 0);
 
 // The holes' points alone, for the countback and the cards.
 HoleValues HolePointsOf(const HoleResults& holes);

@@ -35,18 +35,25 @@ std::uint16_t EffectiveAllowance(std::uint16_t storedAllowance) {
   return storedAllowance == 0 ? kFullAllowance : storedAllowance;
 }
 
+std::int64_t CourseHandicapUnits(std::int32_t indexTenths, std::int32_t slopeRating,
+                                 std::int32_t courseRatingTenths, std::int32_t par) {
+  // (index x slope + 113 x (rating - 10 x par)) / 1130, all in tenths.
+  return std::int64_t{indexTenths} * slopeRating +
+         std::int64_t{kStandardSlopeRating} * (courseRatingTenths - std::int64_t{10} * par);
+}
+
+std::int32_t RoundHalfUp(std::int64_t numerator, std::int64_t denominator) {
+  // floor(n / d + 1 / 2).
+  return static_cast<std::int32_t>(FloorDivide(2 * numerator + denominator, 2 * denominator));
+}
+
 std::int32_t PlayingHandicap(std::int32_t indexTenths, std::int32_t slopeRating,
                              std::int32_t courseRatingTenths, std::int32_t par,
                              std::int32_t allowancePercent) {
-  // Course Handicap = (index x slope + 113 x (rating - 10 x par)) / 1130,
-  // all in tenths; times allowance / 100 gives numerator / 113000.
+  // Course Handicap x allowance / 100 gives numerator / 113000.
   const std::int64_t numerator =
-      (std::int64_t{indexTenths} * slopeRating +
-       std::int64_t{kStandardSlopeRating} * (courseRatingTenths - std::int64_t{10} * par)) *
-      allowancePercent;
-  const std::int64_t denominator = std::int64_t{kStandardSlopeRating} * 10 * kFullAllowance;
-  // Nearest whole number, .5 upward: floor(n / d + 1 / 2).
-  return static_cast<std::int32_t>(FloorDivide(2 * numerator + denominator, 2 * denominator));
+      CourseHandicapUnits(indexTenths, slopeRating, courseRatingTenths, par) * allowancePercent;
+  return RoundHalfUp(numerator, kCourseHandicapUnits * kFullAllowance);
 }
 
 std::uint16_t RatingsGender(ConstHeaderRecord header, std::uint16_t gender) {
@@ -71,6 +78,16 @@ PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, std::uint16_t
   return {PlayingHandicap(*indexTenths, slope, rating, TotalPar(header),
                           EffectiveAllowance(header.allowance())),
           ""};
+}
+
+std::optional<std::int64_t> CourseHandicapUnitsOf(ConstHeaderRecord header,
+                                                  ConstPlayerRecord player) {
+  if (!player.hasHandicapIndex()) return std::nullopt;
+  const std::uint16_t ratings = RatingsGender(header, player.gender());
+  const std::uint16_t rating = header.courseRating(ratings);
+  const std::uint16_t slope = header.slopeRating(ratings);
+  if (rating == 0 || slope == 0 || !AllParsEntered(header.par())) return std::nullopt;
+  return CourseHandicapUnits(player.handicapIndexTenths(), slope, rating, TotalPar(header));
 }
 
 PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, ConstPlayerRecord player) {

@@ -36,6 +36,22 @@ std::int32_t PlayingHandicap(std::int32_t indexTenths, std::int32_t slopeRating,
                              std::int32_t courseRatingTenths, std::int32_t par,
                              std::int32_t allowancePercent);
 
+// The Course Handicap unrounded, Index x Slope / 113 + (Course Rating -
+// Par), as an exact whole number of 1/1130 strokes (the index and the
+// rating are in tenths); team play weighs and adds these before its one
+// rounding.
+constexpr std::int64_t kCourseHandicapUnits = 1130;
+std::int64_t CourseHandicapUnits(std::int32_t indexTenths, std::int32_t slopeRating,
+                                 std::int32_t courseRatingTenths, std::int32_t par);
+
+// numerator / denominator (above 0) to the nearest whole number, .5 upward.
+std::int32_t RoundHalfUp(std::int64_t numerator, std::int64_t denominator);
+
+// The player's unrounded Course Handicap in 1/1130 strokes when the index
+// counts in this tournament (as for PlayingHandicapOf), else nothing.
+std::optional<std::int64_t> CourseHandicapUnitsOf(ConstHeaderRecord header,
+                                                  ConstPlayerRecord player);
+
 // Whether a player's index counts in this tournament, and the Playing
 // Handicap when it does; otherwise why not, in the words the player editor
 // shows ("no Handicap Index", "no ratings for women", "not all 18 pars

@@ -7,6 +7,7 @@
 #include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
 
 namespace vernmark {
 namespace {
@@ -139,7 +140,9 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
 }
 
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::uint16_t grossScore) {
+                            std::uint16_t grossScore, std::size_t teamSize) {
+  if (const std::optional<std::int32_t> team = TeamPlayerPlayingHandicap(header, player, teamSize))
+    return *team;
   if (MethodOf(header).takesHandicapIndex) {
     const PlayingHandicapOutcome playing = PlayingHandicapOf(header, player);
     if (playing.playingHandicap) return *playing.playingHandicap;
@@ -155,8 +158,9 @@ std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap) {
   return static_cast<std::uint16_t>(std::min<std::int64_t>(net, kMaxWord));
 }
 
-PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player) {
-  return ScorePlayer(header, player).totals;
+PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player,
+                                 std::size_t teamSize) {
+  return ScorePlayer(header, player, teamSize).totals;
 }
 
 }  // namespace vernmark

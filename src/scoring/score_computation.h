@@ -98,9 +98,10 @@ std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
 // that takes a Handicap Index (Handicap, Stableford) a player whose index
 // counts (playing_handicap.h) gets the Playing Handicap, which is negative
 // for a plus handicap; everyone else the value above (Stableford: the
-// typed handicap).
+// typed handicap). Under a best-scores team format, a player of a team of
+// teamSize players plays at the team's allowance (team_play.h).
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::uint16_t grossScore);
+                            std::uint16_t grossScore, std::size_t teamSize = 0);
 
 // Gross score less handicap (a plus handicap adds its strokes), never below 0
 // and never above 65535. A gross score of 0 (no score) has no net score: 0,
@@ -118,6 +119,7 @@ struct PlayerResult {
   std::int32_t points = 0;  // the holes' points (Stableford); 0 under stroke play
   bool operator==(const PlayerResult&) const = default;
 };
-PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player);
+PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player,
+                                 std::size_t teamSize = 0);
 
 }  // namespace vernmark

@@ -1,22 +1,35 @@
 #include "scoring/score_entry_editor.h"
 
 #include "base/app_context.h"
+#include "scoring/entry_result.h"
 #include "scoring/score_display.h"
+#include "scoring/team_play.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
 
-// The player's scores as the dialog opened with them: what OK changes.
+// The player's scores as the dialog opened with them: what OK changes; and
+// in team play what the card plays with (scoring/team_play.h).
 struct OpenedCard {
   std::uint16_t player = 0;
   HoleArray scores{};
+  std::optional<TeamCard> team;
 };
 
 OpenedCard& Opened() {
   static OpenedCard opened;
   return opened;
+}
+
+// The card's team, read from the working file only in team play.
+std::optional<TeamCard> OpenedTeamCard(ConstHeaderRecord header, std::uint16_t playerId) {
+  if (TeamFormatOf(header) == nullptr) return std::nullopt;
+  std::vector<TournamentRecord> records;
+  if (ReadWorkingRecords(records) != kOk) return std::nullopt;
+  return TeamCardOf(header, records, playerId);
 }
 
 }  // namespace
@@ -25,9 +38,12 @@ ScoreEntryForm LoadScoreEntryForm() {
   const ConstHeaderRecord header(App().header);
   const ConstPlayerRecord player(EditBuffer());
   const std::uint16_t method = header.scoringMethod();
-  Opened() = {player.id(), player.scores()};
+  Opened() = {player.id(), player.scores(), OpenedTeamCard(header, player.id())};
+  std::string name = ScoreEntryPlayerName(player);
+  if (Opened().team && Opened().team->oneBall)
+    name += " - the team's card of " + Opened().team->name;
   return {ScoreEntryCaption(method),
-          ScoreEntryPlayerName(player),
+          name,
           HoleFieldTexts(player.scores()),
           ScoreEntryHoleLabels(method, header.selectedHoles()),
           ScoreEntryFootnote(method, header.selectedHoles()),
@@ -36,7 +52,19 @@ ScoreEntryForm LoadScoreEntryForm() {
 }
 
 std::string ScoreEntryStatusText() {
-  return ScoreStatusLine(ConstHeaderRecord(App().header), ConstPlayerRecord(EditBuffer()));
+  const ConstHeaderRecord header(App().header);
+  const ConstPlayerRecord player(EditBuffer());
+  const std::optional<TeamCard>& team = Opened().team;
+  if (!team || Opened().player != player.id()) return ScoreStatusLine(header, player);
+  const ScoringMethodRow& method = MethodOf(header);
+  const PlayerResult result =
+      team->oneBall
+          ? ScoreEntry(method, header.par(), {player.scores(), team->handicap, team->indexes})
+                .totals
+          : ComputePlayerResult(header, player, team->teamSize);
+  const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
+  return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
+                         result.handicap, byPoints ? result.points : result.netScore);
 }
 
 std::string ScoreFieldChanged(int controlId, const std::string& text) {

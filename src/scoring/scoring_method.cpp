@@ -22,40 +22,40 @@ constexpr std::array<ScoringMethodRow, 6> kMethods{{
      .handicap = NoHandicap, .takesHandicapIndex = false, .usesSelectedHoles = false,
      .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kScore,
      .statusLabel = "Player Score: ", .primarySortText = kNetPrimarySort,
-     .secondarySortText = kNetSecondarySort, .holeRule = nullptr},
+     .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = true},
     {.id = kHandicap, .name = "Handicap", .buttonText = "Ha&ndicap", .buttonId = 13,
      .scoreEntryCaption = "Edit Scores - With Handicap", .rankedBy = RankedBy::kFewerStrokes,
      .handicap = TypedHandicap, .takesHandicapIndex = true, .usesSelectedHoles = false,
      .courseNeeds = kNeedsNothing, .recommendedAllowance = 95, .column = ResultColumn::kNet,
      .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
-     .secondarySortText = kNetSecondarySort, .holeRule = nullptr},
+     .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = true},
     {.id = kPeoriaRules, .name = "Peoria Rules", .buttonText = "Peo&ria Rules", .buttonId = 14,
      .scoreEntryCaption = "Edit Scores - Peoria Rules", .rankedBy = RankedBy::kFewerStrokes,
      .handicap = SelectedHolesHandicap, .takesHandicapIndex = false, .usesSelectedHoles = true,
      .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kNet,
      .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
-     .secondarySortText = kNetSecondarySort, .holeRule = nullptr},
+     .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = false},
     {.id = kCallawayRules, .name = "Callaway Rules", .buttonText = "Calla&way Rules",
      .buttonId = 15, .scoreEntryCaption = "Edit Scores - Callaway Rules",
      .rankedBy = RankedBy::kFewerStrokes, .handicap = WorstHolesHandicap,
      .takesHandicapIndex = false, .usesSelectedHoles = false, .courseNeeds = kNeedsNothing,
      .recommendedAllowance = 0, .column = ResultColumn::kNet, .statusLabel = "Net: ",
      .primarySortText = kNetPrimarySort, .secondarySortText = kNetSecondarySort,
-     .holeRule = nullptr},
+     .holeRule = nullptr, .playsAsTeams = false},
     {.id = kStableford, .name = "Stableford", .buttonText = "Sta&bleford", .buttonId = 24,
      .scoreEntryCaption = "Edit Scores - Stableford", .rankedBy = RankedBy::kMorePoints,
      .handicap = TypedHandicap, .takesHandicapIndex = true, .usesSelectedHoles = false,
      .courseNeeds = kNeedsMenStrokeIndexes | kNeedsAllPars, .recommendedAllowance = 95,
      .column = ResultColumn::kPoints, .statusLabel = "Points: ",
      .primarySortText = "Sort by poi&nts", .secondarySortText = "Sort by poin&ts",
-     .holeRule = StablefordHoleRule},
+     .holeRule = StablefordHoleRule, .playsAsTeams = true},
     {.id = kParBogey, .name = "Par/Bogey", .buttonText = "Par/&Bogey", .buttonId = 25,
      .scoreEntryCaption = "Edit Scores - Par/Bogey", .rankedBy = RankedBy::kMorePoints,
      .handicap = TypedHandicap, .takesHandicapIndex = true, .usesSelectedHoles = false,
      .courseNeeds = kNeedsMenStrokeIndexes | kNeedsAllPars, .recommendedAllowance = 95,
      .column = ResultColumn::kResult, .statusLabel = "Result: ",
      .primarySortText = "Sort by res&ult", .secondarySortText = "Sort by resul&t",
-     .holeRule = ParBogeyHoleRule},
+     .holeRule = ParBogeyHoleRule, .playsAsTeams = true},
 }};
 // clang-format on
 
@@ -112,13 +112,15 @@ constexpr std::array<CourseNeedRow, 2> kCourseNeeds{{
 
 }  // namespace
 
+// clang-format off
 const ScoringMethodRow kNoScoringMethod{
     .id = kNoMethod, .name = "", .buttonText = "", .buttonId = 0,
     .scoreEntryCaption = "Edit Scores", .rankedBy = RankedBy::kFewerStrokes,
     .handicap = NoHandicap, .takesHandicapIndex = false, .usesSelectedHoles = false,
     .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kNet,
     .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
-    .secondarySortText = kNetSecondarySort, .holeRule = nullptr};
+    .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = false};
+// clang-format on
 
 std::span<const ScoringMethodRow> ScoringMethods() {
   return kMethods;

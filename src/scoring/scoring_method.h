@@ -71,6 +71,7 @@ struct ScoringMethodRow {
   const char* primarySortText;      // Print Tournament Scores: the "net score" buttons
   const char* secondarySortText;
   HoleRule holeRule;                // nullptr: stroke play
+  bool playsAsTeams;                // a team format may be played under it (team_format.h)
 };
 
 // What a tournament without a method scores by.

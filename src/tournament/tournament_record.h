@@ -129,6 +129,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   // women: all zero = the men's).
   static constexpr std::size_t kMenStrokeIndexOffset = 200;
   static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  // Team play (scoring/team_format.h): the format (0 individual play), the
+  // best scores that count on each hole (format 1) and the team allowance
+  // in percent (0: the recommended one).
+  static constexpr std::size_t kTeamFormatOffset = 236;
+  static constexpr std::size_t kTeamCountingScoresOffset = 238;
+  static constexpr std::size_t kTeamAllowanceOffset = 240;
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
   static constexpr std::size_t kPlayDateOffset = 242;
   // The tournament's identity: 8 random bytes given when it is created or
@@ -152,6 +158,9 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint16_t teamFormat() const { return this->word(kTeamFormatOffset); }
+  std::uint16_t teamCountingScores() const { return this->word(kTeamCountingScoresOffset); }
+  std::uint16_t teamAllowance() const { return this->word(kTeamAllowanceOffset); }
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
   std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
@@ -182,6 +191,15 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   void setStrokeIndexes(std::uint16_t gender, const StrokeIndexes& v) const requires(!IsConst) {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
+  }
+  void setTeamFormat(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamFormatOffset, v);
+  }
+  void setTeamCountingScores(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamCountingScoresOffset, v);
+  }
+  void setTeamAllowance(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamAllowanceOffset, v);
   }
   void setIdentity(std::uint64_t v) const requires(!IsConst) {
     WriteIdentity(this->mutableAt(kIdentityOffset), v);
@@ -231,6 +249,8 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
   static constexpr std::size_t kCheckedOffset = 166;
+  // The player's team: players of one number form a team; 0 = none.
+  static constexpr std::size_t kTeamOffset = 168;
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -246,6 +266,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
   }
   bool checked() const { return this->word(kCheckedOffset) == 1; }
+  std::uint16_t team() const { return this->word(kTeamOffset); }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -271,6 +292,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
   void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
+  void setTeam(std::uint16_t v) const requires(!IsConst) { this->setWord(kTeamOffset, v); }
 };
 
 template <bool IsConst>

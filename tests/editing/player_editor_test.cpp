@@ -111,6 +111,38 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
   EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerFirstNameEdit));
 }
 
+TEST_F(PlayerEditorTest, ATeamIsAWholeNumberUpTo999OrEmptyForNone) {
+  const std::string refused = "Player Team must be a whole number from 0 to 999.";
+  struct Case {
+    const char* typed;
+    bool accepted;
+    std::uint16_t stored;  // the old 12 after a refusal
+    const char* shownAgain;
+  };
+  const Case cases[] = {
+      {"7", true, 7, "7"},       {"", true, 0, ""},         {"0", true, 0, ""},
+      {"999", true, 999, "999"}, {"1000", false, 12, "12"}, {"B", false, 12, "12"},
+  };
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  PlayerRecord(record).setId(1);
+  PlayerRecord(record).setLastName("Cole");
+  PlayerRecord(record).setTeam(12);
+  Append(record);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlayerForm form = OpenEditor(1);
+    EXPECT_EQ(form.team, "12");
+    form.team = c.typed;
+    if (!c.accepted) host_.Expect("Edit Players", refused);
+    EXPECT_EQ(PressOk(1, form), c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerTeamEdit));
+    EXPECT_EQ(Buffer().team(), c.stored);
+    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).team, c.shownAgain);
+    PlayerRecord(EditBuffer()).setTeam(12);
+    ASSERT_EQ(WriteEntityRecord(2, EditBuffer()), kOk);
+  }
+}
+
 TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedKeepingTheOld) {
   const std::string refused =
       "Player Handicap Index must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or "

@@ -10,6 +10,7 @@
 #include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "scoring/score_entry_editor.h"
+#include "scoring/team_format.h"
 
 namespace vernmark::testing {
 namespace {
@@ -332,6 +333,42 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   EXPECT_EQ(Scores(Read(2)), HoleArray{});
   EXPECT_EQ(scores.Result(), 0);
   EXPECT_EQ(list_.selected, 1);
+}
+
+// A one-ball team's strokes go on the card of its player with the lowest
+// id: the scores of its other player open that card, say so and show the
+// team's handicap (typed 10 and 20: 15 at the foursomes' 50 %); under
+// best scores each player keeps his own card.
+TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
+  HeaderRecord(App().header).setScoringMethod(kHandicap);
+  HeaderRecord(App().header).setTeamFormat(kFoursomes);
+  for (const RecordNumber r : {2, 3}) {
+    TournamentRecord record = Read(r);
+    PlayerRecord(record).setTeam(7);
+    PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(10 * (r - 1)));
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+  }
+  SelectionController& scores = Open(kSelectPlayerScores);
+  list_.Select(1);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
+    const ScoreEntryForm form = LoadScoreEntryForm();
+    EXPECT_EQ(form.playerName, "Al Adams - the team's card of Adams / Brown");
+    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "25"), "     Gross: 25     Handicap: 15     Net: 10");
+    HoleTexts fields = form.scores;
+    fields[0] = "5";
+    StoreScoreFields(fields);
+    return kEditorOk;
+  });
+  scores.Edit();
+  EXPECT_EQ(Scores(Read(2))[0], 5);
+  EXPECT_EQ(Scores(Read(3)), HoleArray{});
+
+  HeaderRecord(App().header).setTeamFormat(kBestScores);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
+    EXPECT_EQ(LoadScoreEntryForm().playerName, "Bo Brown");
+    return kEditorCancelled;
+  });
+  scores.Edit();
 }
 
 }  // namespace

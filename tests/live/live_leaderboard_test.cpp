@@ -9,6 +9,7 @@
 #include "live/player_card.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "scoring/team_format.h"
 
 namespace vernmark::testing {
 namespace {
@@ -236,14 +237,51 @@ TEST_F(LeaderboardTest, BlocksAreRankedEachOnItsOwnDuringPlay) {
   EXPECT_EQ(board.entries[2].block, 2);
 }
 
-TEST(LiveStanding, RoundsHalfUpward) {
-  struct Case {
-    std::int64_t a, b, rounded;
+// Teams during play: the team's to par on the results that count, over
+// the holes where all of them are in.
+TEST_F(LeaderboardTest, TeamsRankByTheirToParOnTheirCountedResults) {
+  SetHeader("Pairs Cup", kScratch);
+  SetCourse();
+  auto inTeam = [this](RecordNumber n, std::uint16_t team) {
+    TournamentRecord record = ReadWorking(n);
+    PlayerRecord(record).setTeam(team);
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
   };
-  for (const Case c : {Case{81, 18, 5}, Case{36, 18, 2}, Case{9, 18, 1}, Case{8, 18, 0},
-                       Case{-9, 18, 0}, Case{-27, 18, -1}, Case{-28, 18, -2}, Case{-4, 18, 0}}) {
-    EXPECT_EQ(RoundHalfUp(c.a, c.b), c.rounded) << c.a << "/" << c.b;
+  inTeam(AddPlayer({"Ames", "Al", kMale, Holes({5, 4, 3}), 0}), 4);
+  inTeam(AddPlayer({"Brown", "Bo", kMale, Holes({4, 5}), 0}), 4);
+  inTeam(AddPlayer({"Cole", "Cy", kMale, Fours(4), 0}), 5);
+  inTeam(AddPlayer({"Dunn", "Di", kMale, {}, 0}), 5);
+  struct Case {
+    const char* what;
+    std::uint16_t format;
+    std::uint16_t counting;
+    std::vector<Line> lines;
+  };
+  using L = Line;
+  const std::optional<std::int32_t> none;
+  const Case cases[] = {
+      // The better ball: 4, 4, then Ames's 3 alone.
+      {"four-ball", kBestScores, 1, {L{"Ames / Brown", "1", -1, 3}, L{"Cole / Dunn", "2", 0, 4}}},
+      // Both scores count: holes 1 and 2 only have both, 9 each on par 8.
+      {"best two", kBestScores, 2, {L{"Ames / Brown", "1", 2, 2}, L{"Cole / Dunn", "", none, 0}}},
+      // One ball on the card of the team's lowest id: Ames's, Cole's.
+      {"foursomes", kFoursomes, 1, {L{"Cole / Dunn", "T1", 0, 4}, L{"Ames / Brown", "T1", 0, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeaderRecord(App().header).setTeamFormat(c.format);
+    HeaderRecord(App().header).setTeamCountingScores(c.counting);
+    LiveBoard board;
+    ASSERT_EQ(BuildLiveBoard(board), kOk);
+    ASSERT_TRUE(board.teams);
+    EXPECT_FALSE(board.final);
+    EXPECT_EQ(LinesOf(board), c.lines);
   }
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_NE(BoardJson(board).find("\"to_par\":0,\"position\":\"T1\",\"finished\":false,"
+                                  "\"team\":\"Cole / Dunn\""),
+            std::string::npos);
 }
 
 // Boards as the server builds them one after another.

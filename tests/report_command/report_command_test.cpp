@@ -24,6 +24,7 @@
 #include "reports/player_list_build.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "scoring/team_format.h"
 #include "tournament/tournament_catalogue.h"
 
 extern char** environ;
@@ -685,6 +686,133 @@ TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
     EXPECT_EQ(refused.err, "vernmark-report: Pars must be entered.\n") << report;
     EXPECT_EQ(refused.out, "") << report;
   }
+}
+
+// A four-ball better ball of the worked example's players (Course Rating
+// 72.3, Slope 135, par 72; indexes 8.4, 12.6, 23.4 and 31.2, Playing
+// Handicaps 9, 13, 24 and 32 at the recommended 85 %) and one player in no
+// team: the team scores as text and CSV; a foursomes day of the same
+// players on the card of each team's lowest id; and the refusals of team
+// play.
+class TeamReportCommandTest : public ReportCommandTest {
+ protected:
+  void TeamDay(const std::string& name, std::uint16_t method, std::uint16_t format,
+               std::array<std::uint16_t, 4> teams) {
+    Tournament(name, method);
+    const HeaderRecord header(App().header);
+    HoleArray fours{};
+    fours.fill(4);
+    header.setPar(fours);
+    header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    header.setCourseRating(kMale, 723);
+    header.setSlopeRating(kMale, 135);
+    header.setTeamFormat(format);
+    TournamentRecord stored = App().header;
+    ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+    HoleArray fives{};
+    fives.fill(5);
+    HoleArray sixes{};
+    sixes.fill(6);
+    sixes[0] = 4;
+    const auto inTeam = [](RecordNumber n, std::int16_t tenths, std::uint16_t team) {
+      TournamentRecord record;
+      ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      PlayerRecord(record).setHandicapIndex(tenths);
+      PlayerRecord(record).setTeam(team);
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+    };
+    inTeam(AddPlayer({.last = "Ames", .first = "Al", .scores = fours}), 84, teams[0]);
+    inTeam(AddPlayer({.last = "Brown", .first = "Ben", .scores = fours}), 126, teams[1]);
+    inTeam(AddPlayer({.last = "Clark", .first = "Cy", .scores = fives}), 234, teams[2]);
+    inTeam(AddPlayer({.last = "Dunn", .first = "Di", .scores = sixes}), 312, teams[3]);
+    AddPlayer({.last = "Evans", .first = "Ed", .scores = fours});
+  }
+};
+
+TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
+  TeamDay("Four Ball", kHandicap, kBestScores, {1, 2, 1, 2});
+  SaveAs(24);
+  // Brown / Dunn: Dunn's 4 on hole 1 (net 2) and Brown's net 3 on holes 2
+  // to 13 and 4 after; Ames / Clark: Ames's card, net 3 on holes 1 to 9.
+  const CommandRun csv = Command({"Four Ball", "teams", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(
+      ReadCsv(csv.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "18", "72", "13/32", "58", "", "", ""},
+             {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "18", "72", "9/24", "63", "", "", ""}}));
+  const CommandRun text = Command({"Four Ball", "teams", "--sort", "name"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, Expected("teams-by-name.txt"));
+  // The players' own lines in the scores report take the team allowance:
+  // Ames 9 (10 at the tournament's 100 %); Evans, in no team, his own 0.
+  const Table scores =
+      ReadCsv(Command({"Four Ball", "scores", "--sort", "name", "--format", "csv"}).out);
+  ASSERT_EQ(scores.size(), 6u);
+  EXPECT_EQ(scores[0][4], "HANDICAP");
+  EXPECT_EQ(scores[1][0], "Ames, Al");
+  EXPECT_EQ(scores[1][4], "9");
+  EXPECT_EQ(scores[4][4], "32");
+  EXPECT_EQ(scores[5][4], "0");
+
+#ifdef VERNMARK_REPORT_PDF
+  // On paper: the head names the format and its allowance, every team is
+  // on the page.
+  ASSERT_EQ(Command({"Four Ball", "teams", "--format", "pdf", "-o", Out("teams.pdf")}).status, 0);
+  const std::string toText = "pdftotext '" + Out("teams.pdf") + "' '" + Out("teams.txt") + "'";
+  ASSERT_EQ(std::system(toText.c_str()), 0);
+  const std::string paper = FileText(Out("teams.txt"));
+  EXPECT_NE(paper.find("Handicap - Best 1 score of each team - recommended team allowance"),
+            std::string::npos)
+      << paper;
+  EXPECT_LT(paper.find("Brown / Dunn"), paper.find("Ames / Clark"));
+#endif
+
+  TeamDay("Foursomes Day", kStableford, kFoursomes, {1, 1, 2, 2});
+  SaveAs(25);
+  // Ames's card (72, handicap 13: 13 threes and 5 twos, 49 points) for
+  // Ames / Brown; Clark's (90, handicap 33: 15 threes and 3 twos, 51) for
+  // Clark / Dunn.
+  const CommandRun oneBall = Command({"Foursomes Day", "teams", "--countback", "--format", "csv"});
+  ASSERT_EQ(oneBall.status, 0) << oneBall.err;
+  EXPECT_EQ(
+      ReadCsv(oneBall.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Clark / Dunn", "Clark, Cy; Dunn, Di", "18", "90", "33", "57", "51", "", ""},
+             {"2", "Ames / Brown", "Ames, Al; Brown, Ben", "18", "72", "13", "59", "49", "", ""}}));
+}
+
+TEST_F(TeamReportCommandTest, RefusesWhatTeamPlayCannotScore) {
+  TeamDay("Solo Day", kHandicap, kIndividualPlay, {1, 2, 1, 2});
+  SaveAs(26);
+  TeamDay("Peoria Pairs", kPeoriaRules, kBestScores, {1, 2, 1, 2});
+  SaveAs(27);
+  TeamDay("No Teams", kHandicap, kScramble, {0, 0, 0, 0});
+  SaveAs(28);
+  TeamDay("Big Greensome", kHandicap, kGreensomes, {1, 1, 1, 2});
+  SaveAs(29);
+  const struct {
+    const char* tournament;
+    const char* report;
+    std::string line;
+  } cases[] = {
+      {"Solo Day", "teams", "A team format must be chosen under Edit > Teams."},
+      {"Peoria Pairs", "teams", kTeamMethodRefusal},
+      {"Peoria Pairs", "scores", kTeamMethodRefusal},
+      {"No Teams", "teams", kNoTeamsRefusal},
+      {"Big Greensome", "teams",
+       "Team 1 (Ames / Brown / Clark) has 3 players. Greensomes are played by teams of 2 "
+       "players."},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Command({c.tournament, c.report});
+    EXPECT_EQ(run.status, 1) << c.tournament;
+    EXPECT_EQ(run.err, "vernmark-report: " + c.line + "\n") << c.tournament;
+    EXPECT_EQ(run.out, "") << c.tournament;
+  }
+  EXPECT_EQ(Command({"Four Ball", "teams", "--sort", "gross"}).status, 2);
 }
 
 }  // namespace

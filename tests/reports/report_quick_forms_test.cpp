@@ -12,6 +12,8 @@
 #include "reports/player_cards_build.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "reports/team_report_build.h"
+#include "scoring/team_format.h"
 
 namespace vernmark::testing {
 namespace {
@@ -184,6 +186,42 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
   }
   EXPECT_EQ(traces[1], traces[0]);
   EXPECT_NE(traces[0].find("FileWrite()"), std::string::npos);
+}
+
+// The team scores, and the scores under a team's allowance, in both forms:
+// random teams of the random fields under each format.
+TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DrawField(random);
+    const HeaderRecord header(App().header);
+    header.setScoringMethod(random() % 2 ? kScratch : kHandicap);
+    header.setTeamFormat(static_cast<std::uint16_t>(1 + random() % 4));
+    header.setTeamCountingScores(static_cast<std::uint16_t>(random() % 5));
+    RecordCount count = 0;
+    ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    for (RecordNumber r = 2; r <= count; ++r) {
+      TournamentRecord record = ReadWorking(r);
+      if (record.kind() != kPlayerKind) continue;
+      PlayerRecord(record).setTeam(static_cast<std::uint16_t>(random() % 8));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+    }
+    for (const TeamReportOptions& options :
+         {TeamReportOptions{}, TeamReportOptions{false, true, true},
+          TeamReportOptions{true, true, false}}) {
+      ExpectSameInBothForms("teams", [&](FileHandle workFile) {
+        TeamReportWidths widths;
+        const Status status =
+            BuildTeamReport(ConstHeaderRecord(App().header), options, workFile, widths);
+        return std::to_string(status) + " " + std::to_string(widths.countback);
+      });
+    }
+    ExpectSameInBothForms("scores", [&](FileHandle workFile) {
+      ScoreReportWidths widths;
+      return std::to_string(BuildScoreReport({}, workFile, widths));
+    });
+  }
 }
 
 }  // namespace

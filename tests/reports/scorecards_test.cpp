@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "drawing/qr_modules.h"
 #include "report_fixture.h"
 #include "reports/card_strokes.h"
 #include "reports/scorecards_report.h"
+#include "scoring/team_format.h"
 
 namespace vernmark::testing {
 namespace {
@@ -143,6 +145,29 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
       }
     }
   }
+}
+
+// In a four-ball the players carry the strokes of the team allowance:
+// typed 20 and 10 at 85 % are 17 and 9 (8.5 rounds up); a player in no
+// team keeps his own 20.
+TEST_F(ScorecardsTest, AFourBallsPlayersReceiveTheirStrokesAtTheTeamAllowance) {
+  SetMethod(kStableford);
+  HeaderRecord(App().header).setTeamFormat(kBestScores);
+  AddGroup(1, "G", "1", "08:00");
+  for (const auto& [name, typed, team] :
+       {std::tuple{"Ames", 20, 3}, std::tuple{"Brown", 10, 3}, std::tuple{"Cole", 20, 0}}) {
+    const RecordNumber r = AddPlayer(
+        {.last = name, .handicap = static_cast<std::uint16_t>(typed), .groupId = 1});
+    TournamentRecord record = ReadWorking(r);
+    PlayerRecord(record).setTeam(static_cast<std::uint16_t>(team));
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+  }
+  OpenAndBuild();
+  const std::vector<CardContent> cards = Cards();
+  ASSERT_EQ(cards.size(), 1u);
+  std::map<std::string, int> handicaps;
+  for (const CardPlayer& player : cards[0].players) handicaps[player.name] = *player.handicap;
+  EXPECT_EQ(handicaps, (std::map<std::string, int>{{"Ames", 17}, {"Brown", 9}, {"Cole", 20}}));
 }
 
 TEST_F(ScorecardsTest, StrokeMarksAreDotsReceivedAndPlusesGivenBack) {

@@ -14,10 +14,12 @@
 #include <set>
 
 #include "editing/entity_edit.h"
+#include "editing/teams_editor.h"
 #include "records/file_pattern.h"
 #include "records/misc_file.h"
 #include "records/replacement_file.h"
 #include "records/scrambling.h"
+#include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
@@ -349,6 +351,26 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
        }},
   };
   for (const Operation& op : operations) Walk(op);
+}
+
+// The Teams dialog's OK after "Pairs in each group": Brown and Smith in
+// Early, Young in Late, each written with a team.
+TEST_F(OperationFaultWalkTest, FormingTeams) {
+  const auto prepare = [this] {
+    PrepareState(false);
+    for (const auto& [record, group] :
+         {std::pair<RecordNumber, std::uint16_t>{3, 1}, {6, 1}, {8, 2}}) {
+      TournamentRecord player;
+      ASSERT_EQ(FileRead(App().workingFile, player.data(), kTournamentRecordSize, record), kOk);
+      PlayerRecord(player).setGroupId(group);
+      ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, record), kOk);
+    }
+  };
+  Walk({"form teams", prepare, [] {
+          TeamsEditor editor;
+          if (editor.Open() != kOk || !editor.PairsInEachGroup(nullptr)) return;
+          (void)editor.Ok(nullptr, {kBestScores, "1", ""}, HeaderRecord(App().header));
+        }});
 }
 
 TEST_F(OperationFaultWalkTest, TheSortsAndTheMiscWrites) {

@@ -1,0 +1,66 @@
+// A line of the team scores report's work file: one team, or a separator
+// (all zero bytes) between two blocks, or a block's heading (no team, the
+// block's name). 744 bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reports/report_lines.h"
+
+namespace vernmark {
+
+struct TeamReportLine : LineBytes<744> {
+  static constexpr std::size_t kRank = 0;  // 0: no place
+  static constexpr std::size_t kTeamName = 2;
+  static constexpr std::size_t kTeamNameSize = 210;  // four last names and three " / "
+  static constexpr std::size_t kPlayers = 212;
+  static constexpr std::size_t kPlayersSize = 416;  // four display names and three "; "
+  static constexpr std::size_t kHandicap = 628;     // "9/24", "+1", as shown
+  static constexpr std::size_t kHandicapSize = 32;
+  static constexpr std::size_t kThru = 660;
+  static constexpr std::size_t kGross = 662;
+  static constexpr std::size_t kNet = 664;
+  // The points (Stableford) or the result as a signed word (Par/Bogey).
+  static constexpr std::size_t kPoints = 666;
+  static constexpr std::size_t kCountbackStep = 668;  // countback.h
+  static constexpr std::size_t kTeamNumber = 670;
+  // The player whose card holds a one-ball team's strokes, else the first
+  // player in name order.
+  static constexpr std::size_t kCardPlayerId = 672;
+  static constexpr std::size_t kBlockName = 692;
+  static constexpr std::size_t kBlockNameSize = 51;
+
+  std::uint16_t rank() const { return word(kRank); }
+  std::string teamName() const { return text(kTeamName, kTeamNameSize); }
+  std::string players() const { return text(kPlayers, kPlayersSize); }
+  std::string handicap() const { return text(kHandicap, kHandicapSize); }
+  std::uint16_t thru() const { return word(kThru); }
+  std::uint16_t gross() const { return word(kGross); }
+  std::uint16_t net() const { return word(kNet); }
+  std::uint16_t points() const { return word(kPoints); }
+  std::int16_t result() const { return static_cast<std::int16_t>(word(kPoints)); }
+  std::uint16_t countbackStep() const { return word(kCountbackStep); }
+  std::uint16_t teamNumber() const { return word(kTeamNumber); }
+  std::uint16_t cardPlayerId() const { return word(kCardPlayerId); }
+  std::string blockName() const { return text(kBlockName, kBlockNameSize); }
+  bool isSeparator() const { return bytes[kTeamName] == 0; }
+  bool isBlockHeading() const { return isSeparator() && bytes[kBlockName] != 0; }
+
+  void setRank(std::uint16_t v) { setWord(kRank, v); }
+  void setTeamName(std::string_view v) { setText(kTeamName, kTeamNameSize, v); }
+  void setPlayers(std::string_view v) { setText(kPlayers, kPlayersSize, v); }
+  void setHandicap(std::string_view v) { setText(kHandicap, kHandicapSize, v); }
+  void setThru(std::uint16_t v) { setWord(kThru, v); }
+  void setGross(std::uint16_t v) { setWord(kGross, v); }
+  void setNet(std::uint16_t v) { setWord(kNet, v); }
+  void setPoints(std::uint16_t v) { setWord(kPoints, v); }
+  void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
+  void setTeamNumber(std::uint16_t v) { setWord(kTeamNumber, v); }
+  void setCardPlayerId(std::uint16_t v) { setWord(kCardPlayerId, v); }
+  void setBlockName(std::string_view v) { setText(kBlockName, kBlockNameSize, v); }
+};
+
+}  // namespace vernmark
