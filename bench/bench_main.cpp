@@ -40,6 +40,8 @@ std::vector<Goal> Goals() {
   }
   goals.push_back({"draw random, shotgun", 144, 50});
   goals.push_back({"report start sheet", 2000, 50});
+  goals.push_back({"report skins, net", 2000, 20});
+  goals.push_back({"report handicap return", 2000, 20});
   goals.push_back({"team scores, n players in n/4 teams", 2000, 20});
   goals.push_back({"form teams of n players", 2000, 50});
   goals.push_back({"first save, n tournaments", 10000, 100});

@@ -5,8 +5,10 @@
 
 #include "base/app_context.h"
 #include "base/messages.h"
+#include "reports/return_report.h"
 #include "reports/team_report_build.h"
 #include "reports/team_report_options.h"
+#include "reports/week_report_options.h"
 #include "scoring/scoring_method.h"
 #include "scoring/team_play.h"
 #include "tournament/entity_records.h"
@@ -114,6 +116,36 @@ bool CheckIndividualReportCommand() {
   ReadFormIntoHeader();
   if (!CourseReady(kCaptionPrintIndividualPlayer)) return false;
   return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
+}
+
+namespace {
+
+// The reports without a caption of the caption table: the box takes the
+// caption of their options dialog.
+bool PlayersDefinedFor(const char* caption) {
+  if (CountRecords() != kOk) return false;
+  if (Counts().players != 0) return true;
+  CurrentHost().MessageBox(App().mainWindow, "Players must be defined.", caption,
+                           kBoxIconStop | kBoxOk);
+  return false;
+}
+
+}  // namespace
+
+bool CheckSkinsCommand() {
+  ReadFormIntoHeader();
+  return PlayersDefinedFor(kSkinsCaption);
+}
+
+bool CheckHandicapReturnCommand() {
+  ReadFormIntoHeader();
+  const std::string missing = ReturnRefusal(ConstHeaderRecord(App().header));
+  if (!missing.empty()) {
+    CurrentHost().MessageBox(App().mainWindow, missing, kHandicapReturnCaption,
+                             kBoxIconStop | kBoxOk);
+    return false;
+  }
+  return PlayersDefinedFor(kHandicapReturnCaption);
 }
 
 void RecountAfterSelection(int selectionResult) {

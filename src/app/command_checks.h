@@ -19,6 +19,10 @@ bool CheckTeamScoresReportCommand();
 // Print Player List and Print Individual Player: players.
 bool CheckPlayerListCommand();
 bool CheckIndividualReportCommand();
+// Print Skins: players. Print Handicap Return: the course's stroke
+// indexes, pars and ratings, then players.
+bool CheckSkinsCommand();
+bool CheckHandicapReturnCommand();
 // After the chooser of players, flights or groups: when it changed
 // something, the records are counted again and the counts line shown.
 void RecountAfterSelection(int selectionResult);

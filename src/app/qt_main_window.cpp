@@ -42,6 +42,7 @@ namespace {
 // Control ids of the form; the scoring method buttons are the table's
 // (scoring/scoring_method.h).
 constexpr int kNameField = 10;
+constexpr int kDateField = 11;
 constexpr int kCountsLine = 1012;
 
 // The commands of the buttons and the menu items.
@@ -81,6 +82,8 @@ enum Command : int {
   kScorecardsItem = 131,
   kTeamsItem = 132,
   kTeamScoresItem = 133,
+  kSkinsItem = 134,
+  kHandicapReturnItem = 135,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -130,6 +133,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     name->setPalette(edit);
     connect(name, &QLineEdit::textChanged, this, [] { NameFieldChanged(); });
   }
+  if (QLineEdit* date = dateField()) {
+    QPalette edit = date->palette();
+    edit.setColor(QPalette::Base, Qt::white);
+    date->setPalette(edit);
+  }
   connect(form_, &TemplateForm::Command, this, &MainWindow::RunCommand);
   resize(sizeHint());
   InstallDisplay(this);
@@ -141,6 +149,20 @@ MainWindow::~MainWindow() {
 
 QLineEdit* MainWindow::nameField() const {
   return ControlAs<QLineEdit>(form_, kNameField);
+}
+
+QLineEdit* MainWindow::dateField() const {
+  return ControlAs<QLineEdit>(form_, kDateField);
+}
+
+void MainWindow::SetDateField(const std::string& text) {
+  if (QLineEdit* date = dateField()) date->setText(FromWindows1252(text));
+}
+
+std::optional<std::string> MainWindow::DateFieldText() const {
+  const QLineEdit* date = dateField();
+  if (date == nullptr) return std::nullopt;
+  return ToWindows1252(date->text());
 }
 
 void MainWindow::SetTitle(const std::string& title) {
@@ -272,6 +294,12 @@ void MainWindow::RunCommand(int id) {
       break;
     case kTeamScoresItem:
       if (CheckTeamScoresReportCommand()) RunTeamScoresReport(this);
+      break;
+    case kSkinsItem:
+      if (CheckSkinsCommand()) RunSkinsReport(this);
+      break;
+    case kHandicapReturnItem:
+      if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this);
       break;
     case kBackupItem:
       RunBackUpDialog(this);

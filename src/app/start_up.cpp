@@ -118,6 +118,7 @@ bool OpenFirstTournament() {
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
   RecordWorkingFileOwner();
   ShowWindowTitle();
+  ShowDateInForm();
   if (CountRecords() != kOk) return false;
   ShowCountsLine();
   return true;

@@ -97,6 +97,13 @@ std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& for
       kPlayerHandicapIndexEdit};
 }
 
+std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form) {
+  if (form.memberNumber.size() <= kMaxMemberNumberLength) return std::nullopt;
+  return FieldComplaint{FormatMessageText("Member No. must be %i characters or less.",
+                                          static_cast<int>(kMaxMemberNumberLength)),
+                        kPlayerMemberNumberEdit};
+}
+
 std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form) {
   const std::optional<std::uint16_t> team = ParseUnsignedEntry(form.team);
   if (team && *team <= kLargestTeamNumber) return std::nullopt;
@@ -115,6 +122,9 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setGender(FormGender(form));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
   player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
+  player.setMemberNumber(form.memberNumber);
+  // A word the list does not offer stays as it was while Playing is shown.
+  if (form.status != player.status()) player.setStatus(form.status);
   player.setTeam(ReadUnsignedEntry(form.team));
   player.setFlightId(flightId);
   player.setGroupId(groupId);
@@ -131,6 +141,8 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
   form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
+  form.memberNumber = player.memberNumber();
+  form.status = player.status();
   form.team = UnsignedEntryText(player.team());
 
   ShowChoice(kFlightKind, player.flightId(), flightList);
@@ -153,6 +165,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   std::optional<FieldComplaint> complaint = PlayerNamesComplaint(form);
   if (!complaint) complaint = PlayerHandicapComplaint(form);
   if (!complaint) complaint = PlayerHandicapIndexComplaint(form);
+  if (!complaint) complaint = PlayerMemberNumberComplaint(form);
   if (!complaint) complaint = PlayerTeamComplaint(form);
   if (complaint) {
     ShowFieldComplaint(editor, kCaptionEditPlayers, *complaint);

@@ -14,6 +14,7 @@
 #include "platform/list_view.h"
 #include "platform/ok_outcome.h"
 #include "tournament/text_field_checks.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -26,6 +27,8 @@ constexpr int kPlayerMaleButton = 1063;
 constexpr int kPlayerFemaleButton = 1064;
 constexpr int kPlayerGroupList = 1066;
 constexpr int kPlayerFlightList = 1065;
+constexpr int kPlayerMemberNumberEdit = 1076;
+constexpr int kPlayerStatusList = 1077;  // Playing, No return, Disqualified, Withdrew
 constexpr int kPlayerTeamEdit = 1240;
 constexpr int kPlayerEditorFirstFocus = kPlayerFirstNameEdit;
 constexpr unsigned kPlayerEditorHelpContext = 1018;
@@ -40,6 +43,8 @@ struct PlayerForm {
   std::string handicap;                // edit 1068, empty for 0
   int genderButton = kNoGenderButton;  // the checked one of 1063 and 1064, or neither
   std::string handicapIndex;           // edit 1069, "12.4" or "+1.2", empty for none
+  std::string memberNumber;            // edit 1076, up to 20 characters
+  std::uint16_t status = kPlaying;     // list 1077, the entry of the PlayerStatus
   std::string team;                    // edit 1240, empty for none
 };
 
@@ -49,6 +54,7 @@ struct PlayerForm {
 constexpr NamedTextField kPlayerTextFields[] = {
     {kPlayerFirstNameEdit, "Player First Name"},
     {kPlayerLastNameEdit, "Player Last Name"},
+    {kPlayerMemberNumberEdit, "Member No."},
 };
 
 // Opening, once the dialog is on screen: gives a new player the remembered
@@ -71,6 +77,10 @@ std::optional<FieldComplaint> PlayerHandicapComplaint(const PlayerForm& form);
 // to 54.0), or nullopt.
 std::optional<FieldComplaint> PlayerHandicapIndexComplaint(const PlayerForm& form);
 
+// The complaint OK makes about a member number longer than 20 characters,
+// or nullopt.
+std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form);
+
 // The complaint OK makes about a team field that is neither empty nor a
 // whole number from 0 to 999 (0 and empty: no team), or nullopt.
 std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form);
@@ -83,19 +93,20 @@ std::string PlayingHandicapLineOf(const PlayerForm& form);
 
 // What an accepted OK stores into the edit buffer, already marked as a
 // player: the names, the gender of the checked button (kept when neither
-// is), the handicap, the Handicap Index (none for an empty field), the team and the
-// ids of the flight and group chosen (0 = none). A new player's (ordinal 0)
+// is), the handicap, the Handicap Index (none for an empty field), the
+// member number, the status, the team and the ids of the flight and group
+// chosen (0 = none). A new player's (ordinal 0)
 // flight and group are remembered for the next new player.
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
                      std::uint16_t groupId);
 
 // OK: marks the edit buffer as a player of this tournament, checks the
 // names for characters a record text cannot hold (unstorable, as the
-// window found them), then the names, the handicap, the Handicap Index and the team,
-// then stores the form and the ids of the chosen flight and group (no
-// choice stores 0). A new player's flight and group are remembered for the
-// next new player. A complaint, or a failed lookup of a chosen flight or
-// group, keeps the editor open.
+// window found them), then the names, the handicap, the Handicap Index,
+// the member number and the team, then stores the form and the ids of the
+// chosen flight and group (no choice stores 0). A new player's flight and
+// group are remembered for the next new player. A complaint, or a failed
+// lookup of a chosen flight or group, keeps the editor open.
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
                          const ListView& flightList, const ListView& groupList,
                          const UnstorableCharacters& unstorable = {});

@@ -80,40 +80,67 @@ class NamedKind {
   FreeIds ids_;
 };
 
-// The players of the field and of the rows planned so far, by first and
-// last name as the name comparison takes them, each with the row that
-// brought it (0 for a player already in the tournament).
+// The players of the field and of the rows planned so far, each with the
+// row that brought it (0 for a player already in the tournament): by member
+// number, and by first and last name as the name comparison takes them. Two
+// players who both have a member number are the same player when their
+// numbers are the same, whatever their names; otherwise when their names
+// are.
 class KnownPlayers {
  public:
   explicit KnownPlayers(const std::vector<PlayerNames>& field) {
-    for (const PlayerNames& player : field) rows_.emplace(player, 0);
+    for (const PlayerNames& player : field) Add(player, 0);
   }
   // Why a row's player is a duplicate, or nullopt when it is new.
   std::optional<std::string> Duplicate(const PlayerForm& form) const {
-    const auto found = rows_.find(PlayerNames{form.firstName, form.lastName});
-    if (found == rows_.end()) return std::nullopt;
-    const std::string player = "\"" + Windows1252ToUtf8(ShownName(form)) + "\"";
-    if (found->second == 0) return player + " is already in the tournament.";
-    return player + " is already in row " + std::to_string(found->second) + ".";
+    if (!form.memberNumber.empty()) {
+      const auto found = byMember_.find(form.memberNumber);
+      if (found != byMember_.end()) {
+        return Already("Member No. \"" + Windows1252ToUtf8(form.memberNumber) + "\"",
+                       found->second);
+      }
+    }
+    const auto [first, last] = byName_.equal_range(NamesOf(form));
+    for (auto known = first; known != last; ++known) {
+      // Both with a member number, and the numbers differ: two players.
+      if (!form.memberNumber.empty() && known->second.hasMemberNumber) continue;
+      return Already("\"" + Windows1252ToUtf8(ShownName(form)) + "\"", known->second.row);
+    }
+    return std::nullopt;
   }
   void Add(const PlayerForm& form, std::int32_t rowNumber) {
-    rows_.emplace(PlayerNames{form.firstName, form.lastName}, rowNumber);
+    Add(PlayerNames{form.firstName, form.lastName, form.memberNumber}, rowNumber);
   }
 
  private:
+  struct Known {
+    std::int32_t row = 0;
+    bool hasMemberNumber = false;
+  };
   struct Less {
     bool operator()(const PlayerNames& a, const PlayerNames& b) const {
       const int last = CompareNames(a.lastName, b.lastName);
       return last != 0 ? last < 0 : CompareNames(a.firstName, b.firstName) < 0;
     }
   };
+  void Add(const PlayerNames& player, std::int32_t row) {
+    byName_.emplace(PlayerNames{player.firstName, player.lastName, {}},
+                    Known{row, !player.memberNumber.empty()});
+    if (!player.memberNumber.empty()) byMember_.emplace(player.memberNumber, row);
+  }
+  static PlayerNames NamesOf(const PlayerForm& form) { return {form.firstName, form.lastName, {}}; }
+  static std::string Already(const std::string& who, std::int32_t row) {
+    if (row == 0) return who + " is already in the tournament.";
+    return who + " is already in row " + std::to_string(row) + ".";
+  }
   static std::string ShownName(const PlayerForm& form) {
     if (!form.firstName.empty() && !form.lastName.empty()) {
       return form.lastName + ", " + form.firstName;
     }
     return form.firstName + form.lastName;
   }
-  std::map<PlayerNames, std::int32_t, Less> rows_;
+  std::multimap<PlayerNames, Known, Less> byName_;
+  std::map<std::string, std::int32_t, NameLess> byMember_;
 };
 
 // Why a row cannot be imported for want of a free id, or nullptr.
@@ -211,8 +238,9 @@ void TakeIntoSnapshot(const TournamentRecord& record, FieldSnapshot& snapshot) {
       break;
     case kPlayerKind:
       snapshot.playerIds.push_back(EntityId(record));
-      snapshot.players.push_back(
-          {ConstPlayerRecord(record).firstName(), ConstPlayerRecord(record).lastName()});
+      snapshot.players.push_back({ConstPlayerRecord(record).firstName(),
+                                  ConstPlayerRecord(record).lastName(),
+                                  ConstPlayerRecord(record).memberNumber()});
       break;
     default:
       break;

@@ -56,6 +56,7 @@ struct NamedEntity {
 struct PlayerNames {
   std::string firstName;
   std::string lastName;
+  std::string memberNumber;  // empty: none
 };
 struct FieldSnapshot {
   std::vector<NamedEntity> groups;
@@ -70,12 +71,13 @@ Status ReadFieldSnapshot(FieldSnapshot& snapshot);
 
 // Works out the import of the file's rows into a field. Each row that
 // passes CheckImportRow becomes a step, unless its player is a duplicate: a
-// player of the field or of an earlier imported row with the same first
-// name and the same last name, each compared by the name comparison of the
-// sorts. A group or flight named in a step is the first one of the field
-// (or of the rows before) whose name compares equal so, else a new one; new
-// records take the smallest ids still free, as they would one after the
-// other. A row for which no id is left is skipped.
+// player of the field or of an earlier imported row with the same member
+// number, when both have one, else with the same first name and the same
+// last name, each compared by the name comparison of the sorts. A group or
+// flight named in a step is the first one of the field (or of the rows
+// before) whose name compares equal so, else a new one; new records take
+// the smallest ids still free, as they would one after the other. A row for
+// which no id is left is skipped.
 PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
                                   const FieldSnapshot& field);
 

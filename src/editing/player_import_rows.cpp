@@ -32,10 +32,16 @@ constexpr HeaderName kHeaderNames[] = {
     {"whsindex", kHandicapIndexColumn},
     {"group", kGroupColumn},
     {"flight", kFlightColumn},
+    {"memberno", kMemberNumberColumn},
+    {"membernumber", kMemberNumberColumn},
+    {"membershipno", kMemberNumberColumn},
+    {"memberid", kMemberNumberColumn},
+    {"member", kMemberNumberColumn},
 };
 
 constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
-    "First Name", "Last Name", "Gender", "Handicap", "Handicap Index", "Group", "Flight",
+    "First Name",     "Last Name", "Gender", "Handicap",
+    "Handicap Index", "Group",     "Flight", "Member No",
 };
 
 constexpr const char* kGenderReason =
@@ -281,6 +287,8 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
            " must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or empty.";
   }
   row.form.handicapIndex = texts[kHandicapIndexColumn];
+  row.form.memberNumber = std::string(WithoutBlanks(texts[kMemberNumberColumn]));
+  if (auto complaint = PlayerMemberNumberComplaint(row.form)) return std::move(complaint->text);
 
   row.groupName = texts[kGroupColumn];
   if (!row.groupName.empty()) {

@@ -14,6 +14,8 @@
 #include "platform/qt_editor_dialog.h"
 #include "platform/qt_host.h"
 #include "platform/qt_list_views.h"
+#include "platform/qt_windows1252.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -39,6 +41,22 @@ GroupForm GroupFormOf(const QWidget* dialog) {
           ControlText(dialog, kGroupTeeTimeEdit), ControlText(dialog, kGroupOtherInfoEdit)};
 }
 
+// The Status list with its four choices, the status's chosen (none for a
+// word it does not offer).
+void ShowStatusChoice(const QWidget* dialog, int listId, std::uint16_t status) {
+  auto* list = ControlAs<QComboBox>(dialog, listId);
+  if (list == nullptr) return;
+  list->clear();
+  for (const char* name : kPlayerStatusNames) list->addItem(FromWindows1252(name));
+  list->setCurrentIndex(status < kPlayerStatusNames.size() ? status : -1);
+}
+
+std::uint16_t ChosenStatus(const QWidget* dialog, int listId) {
+  const auto* list = ControlAs<QComboBox>(dialog, listId);
+  if (list == nullptr || list->currentIndex() < 0) return kPlaying;
+  return static_cast<std::uint16_t>(list->currentIndex());
+}
+
 void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
   SetControlText(dialog, kPlayerFirstNameEdit, form.firstName);
   SetControlText(dialog, kPlayerLastNameEdit, form.lastName);
@@ -46,6 +64,8 @@ void ShowPlayerForm(const QWidget* dialog, const PlayerForm& form) {
   SetControlText(dialog, kPlayerHandicapIndexEdit, form.handicapIndex);
   SetControlText(dialog, kPlayerTeamEdit, form.team);
   CheckRadioButton(dialog, kPlayerMaleButton, kPlayerFemaleButton, form.genderButton);
+  SetControlText(dialog, kPlayerMemberNumberEdit, form.memberNumber);
+  ShowStatusChoice(dialog, kPlayerStatusList, form.status);
 }
 
 bool IsChecked(const QWidget* dialog, int buttonId) {
@@ -60,9 +80,11 @@ int CheckedGenderButton(const QWidget* dialog) {
 }
 
 PlayerForm PlayerFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
-          ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
-          ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerTeamEdit)};
+  return {
+      ControlText(dialog, kPlayerFirstNameEdit),     ControlText(dialog, kPlayerLastNameEdit),
+      ControlText(dialog, kPlayerHandicapEdit),      CheckedGenderButton(dialog),
+      ControlText(dialog, kPlayerHandicapIndexEdit), ControlText(dialog, kPlayerMemberNumberEdit),
+      ChosenStatus(dialog, kPlayerStatusList),       ControlText(dialog, kPlayerTeamEdit)};
 }
 
 void ShowPlayingHandicapLine(const QWidget* dialog) {

@@ -15,9 +15,12 @@
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_report_build.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
 #include "tournament/name_order.h"
+#include "tournament/player_status.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
 
@@ -56,9 +59,13 @@ std::vector<const TournamentRecord*> PlayersById(const std::vector<TournamentRec
   return players;
 }
 
-// "NR", "DQ" or "WD" for a player who is not playing; empty for one who is.
-std::string NotPlayingText(ConstPlayerRecord /*player*/) {
-  return {};
+// Whether a rank is the mark of a team or player who is not playing (NR,
+// DQ, WD).
+bool IsStatusMark(const std::string& rank) {
+  for (std::uint16_t status = 1; status < kPlayerStatusNames.size(); ++status) {
+    if (rank == PlayerStatusMark(status)) return true;
+  }
+  return false;
 }
 
 // Where an entry stands in the order during play: scored, without a
@@ -104,8 +111,11 @@ std::vector<std::size_t> RankDuringPlay(std::vector<Ranked>& ranked, std::size_t
   for (std::size_t k = 0; k < order.size();) {
     Ranked& head = ranked[order[k]];
     if (head.standing != Standing::kScored) {
-      head.entry.rank.clear();
-      if (head.standing == Standing::kNoScore) head.entry.position.clear();
+      // Not playing: the mark stays in the rank's place.
+      if (head.standing == Standing::kNoScore) {
+        head.entry.rank.clear();
+        head.entry.position.clear();
+      }
       ++k;
       continue;
     }
@@ -144,7 +154,12 @@ void RankedTeams(ConstHeaderRecord header, const BoardSource& source, LiveScore 
       r.standing = team.standing.thru > 0 ? Standing::kScored : Standing::kNoScore;
       if (byResult) r.resultSoFar = ResultText(team.standing.pointsSoFar);
     }
-    if (!entry.finished) allFinished = false;
+    // A team whose card is out (one ball: NR, DQ or WD) shows it.
+    if (IsStatusMark(entry.rank)) {
+      r.standing = Standing::kNotPlaying;
+      entry.position = entry.rank;
+    }
+    if (r.standing != Standing::kNotPlaying && !entry.finished) allFinished = false;
     r.entry = std::move(entry);
     ranked.push_back(std::move(r));
   }
@@ -226,7 +241,7 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   board.tournament = header.tournamentName();
   board.method = ScoringMethodName(header.scoringMethod());
   board.par = header.par();
-  board.played = HolesOfPlay(header);
+  board.played = PlayedHolesOf(header);
   const ScoringMethodRow& method = MethodOf(header);
   const std::string finalRanking = RankingColumn(header.scoringMethod(), source.orders);
   const LiveScore by = LiveScoreOf(method, finalRanking == "gross");
@@ -242,6 +257,9 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
   }
   const std::vector<const TournamentRecord*> players =
       teams ? std::vector<const TournamentRecord*>{} : PlayersById(source.records);
+  // Under a best-scores format a player plays at the team's allowance, as
+  // the report has it.
+  const TeamSizes teamSizes = teams ? TeamSizes{} : CountTeamSizes(source.records);
   ranked.reserve(ranked.size() + lines.size());
   int block = 1;
   for (const ScoreReportLine& line : lines) {
@@ -253,7 +271,9 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     Ranked r;
     BoardEntry& entry = r.entry;
     entry.block = block;
-    entry.rank = line.rank() != 0 ? std::to_string(line.rank()) : "";
+    entry.rank = !line.playing()    ? PlayerStatusMark(line.status())
+                 : line.rank() != 0 ? std::to_string(line.rank())
+                                    : "";
     entry.id = line.playerId();
     entry.player = line.playerName();
     entry.gender = line.genderCode() == kFemale ? "F" : "M";
@@ -269,15 +289,18 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
     }
     if (const TournamentRecord* found = players[line.playerId()]) {
       const ConstPlayerRecord player(*found);
-      const LiveStanding standing = StandingOf(header, player, by);
+      const LiveStanding standing =
+          StandingOf(header, player, by, TeamSizeOf(teamSizes, player));
       entry.thru = standing.thru;
       entry.finished = standing.finished;
       entry.toPar = standing.toPar;
       entry.strokes = player.scores();
       r.value = standing.rankValue;
       r.standing = standing.thru > 0 ? Standing::kScored : Standing::kNoScore;
-      entry.position = NotPlayingText(player);
-      if (!entry.position.empty()) r.standing = Standing::kNotPlaying;
+      if (!line.playing()) {
+        r.standing = Standing::kNotPlaying;
+        entry.position = entry.rank;
+      }
       if (method.column == ResultColumn::kResult) r.resultSoFar = ResultText(standing.pointsSoFar);
     }
     if (r.standing != Standing::kNotPlaying && !entry.finished) allFinished = false;
@@ -336,7 +359,7 @@ void CarryBirdies(const LiveBoard* before, LiveBoard& board) {
   std::unordered_map<std::uint16_t, const BoardEntry*> now;
   now.reserve(board.entries.size());
   for (const BoardEntry& e : board.entries) now[e.id] = &e;
-  const std::array<bool, kHoleCount>& played = board.played;
+  const PlayedHoles played = board.played;
   auto birdieOf = [&board](const BoardEntry& e, std::size_t hole) -> const char* {
     const int under = static_cast<int>(board.par[hole]) - e.strokes[hole];
     return board.par[hole] != 0 && e.strokes[hole] != 0 && under >= 1 ? BirdieKind(under)
@@ -347,7 +370,7 @@ void CarryBirdies(const LiveBoard* before, LiveBoard& board) {
     const auto old = was.find(e.id);
     if (old == was.end()) continue;  // a player new to the board brings no news of a hole
     for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-      if (!played[hole] || e.strokes[hole] == old->second->strokes[hole]) continue;
+      if (!played.Includes(hole) || e.strokes[hole] == old->second->strokes[hole]) continue;
       const char* kind = birdieOf(e, hole);
       if (kind == nullptr) continue;
       board.birdies.push_back({e.id, e.player, static_cast<int>(hole + 1), kind, e.strokes[hole]});

@@ -23,19 +23,20 @@
 
 #include "base/file_handle.h"
 #include "records/misc_file.h"
+#include "scoring/holes_played.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 
 struct BoardEntry {
   int block = 1;     // the report's block (gender, group or flight), from 1
-  std::string rank;  // the report's rank as text; empty when it ranks none
+  std::string rank;  // the report's rank as text; empty when it ranks none; NR, DQ or WD
   std::uint16_t id = 0;
   std::string player;  // "Last, First", Windows-1252 as every record text
   std::string gender;  // "M" or "F"
   std::string group;
   std::string flight;
-  int thru = 0;  // holes with a score
+  int thru = 0;  // holes with a score, of the holes played
   std::uint16_t gross = 0;
   std::string handicap;  // as the reports show it: "14", "+2"
   std::uint16_t net = 0;
@@ -81,11 +82,7 @@ struct LiveBoard {
   bool teams = false;  // the entries are teams: each has "team" and "players"
   // Not in the JSON: the course's pars and the holes of the round.
   HoleArray par{};
-  std::array<bool, kHoleCount> played = [] {
-    std::array<bool, kHoleCount> every{};
-    every.fill(true);
-    return every;
-  }();
+  PlayedHoles played = kAllHoles;
 };
 
 // The most birdies the board keeps.

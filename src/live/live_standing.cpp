@@ -15,35 +15,24 @@ LiveScore LiveScoreOf(const ScoringMethodRow& method, bool rankedByGross) {
   return LiveScore::kNetToPar;
 }
 
-PlayedHoles HolesOfPlay(ConstHeaderRecord /*header*/) {
-  PlayedHoles holes;
-  holes.fill(true);
-  return holes;
-}
-
-int PlayedHoleCount(const PlayedHoles& holes) {
-  int count = 0;
-  for (const bool played : holes) count += played ? 1 : 0;
-  return count;
-}
-
-LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by) {
+LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by,
+                        std::size_t teamSize) {
   LiveStanding standing;
-  standing.card = ScorePlayer(header, player);
-  const PlayedHoles played = HolesOfPlay(header);
+  standing.card = ScorePlayer(header, player, teamSize);
+  const PlayedHoles played = PlayedHolesOf(header);
   const HoleArray par = header.par();
   std::int64_t grossToPar = 0;
   std::int64_t netToPar = 0;
   std::int64_t points = 0;
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
     const HoleResult& each = standing.card.holes[hole];
-    if (!played[hole] || each.strokes == 0) continue;
+    if (!played.Includes(hole) || each.strokes == 0) continue;
     ++standing.thru;
     grossToPar += std::int64_t{each.strokes} - par[hole];
     netToPar += std::int64_t{each.netStrokes} - par[hole];
     points += each.points;
   }
-  standing.finished = standing.thru == PlayedHoleCount(played);
+  standing.finished = standing.thru == static_cast<int>(played.count);
   standing.pointsSoFar = static_cast<std::int32_t>(points);
   switch (by) {
     case LiveScore::kPointsSoFar:
@@ -52,7 +41,8 @@ LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, Live
     case LiveScore::kNetToPar:
       if (!StrokeIndexesComplete(PlayerStrokeIndexes(header, player.gender()))) {
         const std::int64_t strokes = RoundHalfUp(
-            std::int64_t{standing.card.totals.handicap} * standing.thru, PlayedHoleCount(played));
+            std::int64_t{standing.card.totals.handicap} * standing.thru,
+            static_cast<std::int64_t>(played.count));
         netToPar = grossToPar - strokes;
       }
       standing.rankValue = netToPar;
@@ -76,7 +66,7 @@ std::unordered_map<std::uint16_t, LiveTeamStanding> LiveTeamStandings(
   const TeamFormatRow* format = TeamFormatOf(header);
   if (format == nullptr) return standings;
   const bool oneBall = format->ball == TeamBall::kOneBall;
-  const PlayedHoles played = HolesOfPlay(header);
+  const PlayedHoles played = PlayedHolesOf(header);
   const HoleArray par = header.par();
   for (const Team& team : FormTeams(records)) {
     if (team.members.empty()) continue;
@@ -101,7 +91,7 @@ std::unordered_map<std::uint16_t, LiveTeamStanding> LiveTeamStandings(
     for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
       std::size_t scored = 0;
       for (const HoleArray& card : cards) scored += card[hole] != 0 ? 1 : 0;
-      if (!played[hole] || scored < needed) continue;
+      if (!played.Includes(hole) || scored < needed) continue;
       const HoleResult& each = result.entry.holes[hole];
       const std::int64_t counted = static_cast<std::int64_t>(needed);
       ++standing.thru;
@@ -110,7 +100,7 @@ std::unordered_map<std::uint16_t, LiveTeamStanding> LiveTeamStandings(
       points += each.points;
       if (needed == 1) entry.strokes[hole] = each.strokes;
     }
-    standing.finished = standing.thru == PlayedHoleCount(played);
+    standing.finished = standing.thru == static_cast<int>(played.count);
     standing.pointsSoFar = static_cast<std::int32_t>(points);
     standing.rankValue =
         by == LiveScore::kPointsSoFar ? -points : by == LiveScore::kNetToPar ? netToPar : grossToPar;

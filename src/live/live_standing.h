@@ -10,8 +10,8 @@
 //     its par less the strokes received there by stroke index from the
 //     Playing Handicap (a plus handicap gives them back as in Stableford);
 //     without a full set of stroke indexes for the player's gender, the
-//     gross to par less the Playing Handicap x holes / 18, rounded half
-//     upward.
+//     gross to par less the Playing Handicap x holes / 18 (9 over a
+//     nine), rounded half upward.
 //   - Stableford: the points so far; Par/Bogey: the result of the holes
 //     with a score (a hole not yet played is not yet lost).
 //   - A team (scoring/team_play.h): the same on its counted results, over
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/scoring_method.h"
 #include "tournament/tournament_record.h"
 
@@ -43,10 +44,6 @@ enum class LiveScore {
 // score under a method of strokes.
 LiveScore LiveScoreOf(const ScoringMethodRow& method, bool rankedByGross);
 
-// The holes of the round, hole 1 first: the holes whose scores count.
-using PlayedHoles = std::array<bool, kHoleCount>;
-PlayedHoles HolesOfPlay(ConstHeaderRecord header);
-int PlayedHoleCount(const PlayedHoles& holes);
 
 struct LiveStanding {
   EntryResult card;           // the card scored by the method, hole by hole
@@ -59,7 +56,11 @@ struct LiveStanding {
   std::int64_t rankValue = 0;
 };
 
-LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by);
+// Over the holes played (scoring/holes_played.h); a player of a team of
+// teamSize players under a best-scores format plays at the team's
+// allowance, as the scores report has it.
+LiveStanding StandingOf(ConstHeaderRecord header, ConstPlayerRecord player, LiveScore by,
+                        std::size_t teamSize = 0);
 
 // Where a team stands during play, by the id of its entry on the board
 // (the team's card player under a one-ball format, else its first member,

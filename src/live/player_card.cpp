@@ -5,6 +5,7 @@
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
 #include "scoring/stableford.h"
+#include "scoring/team_play.h"
 #include "tournament/name_order.h"
 
 namespace vernmark {
@@ -38,11 +39,12 @@ bool PlayerCardJson(const BoardSource& source, std::uint16_t id, std::string& js
   const ConstPlayerRecord player(*found);
   const ScoringMethodRow& method = MethodOf(header);
   const bool byGross = RankingColumn(header.scoringMethod(), source.orders) == "gross";
-  const LiveStanding standing = StandingOf(header, player, LiveScoreOf(method, byGross));
+  const LiveStanding standing = StandingOf(header, player, LiveScoreOf(method, byGross),
+                                           TeamSizeOf(CountTeamSizes(source.records), player));
   const bool scoresPoints = method.holeRule != nullptr;
   const HoleArray par = header.par();
   const StrokeIndexes indexes = PlayerStrokeIndexes(header, player.gender());
-  const PlayedHoles played = HolesOfPlay(header);
+  const PlayedHoles played = PlayedHolesOf(header);
 
   json = "{\"id\":" + std::to_string(id) + ",\"player\":" + JsonString(PlayerDisplayName(player)) +
          ",\"group\":" + JsonString(GroupName(source, player.groupId())) +
@@ -50,7 +52,7 @@ bool PlayerCardJson(const BoardSource& source, std::uint16_t id, std::string& js
          ",\"holes\":[";
   bool first = true;
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-    if (!played[hole]) continue;
+    if (!played.Includes(hole)) continue;
     const HoleResult& each = standing.card.holes[hole];
     const bool scored = each.strokes != 0;
     json += first ? "{" : ",{";

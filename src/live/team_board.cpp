@@ -2,6 +2,7 @@
 
 #include "reports/team_report_build.h"
 #include "scoring/team_play.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 
@@ -20,7 +21,9 @@ std::vector<BoardEntry> TeamBoardEntries(ConstHeaderRecord header,
   entries.reserve(lines.size());
   for (const TeamReportLine& line : lines) {
     BoardEntry entry;
-    entry.rank = line.rank() != 0 ? std::to_string(line.rank()) : "";
+    entry.rank = !line.playing()    ? PlayerStatusMark(line.status())
+                 : line.rank() != 0 ? std::to_string(line.rank())
+                                    : "";
     entry.id = line.cardPlayerId();
     entry.player = line.teamName();
     entry.team = line.teamName();

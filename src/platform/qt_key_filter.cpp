@@ -38,9 +38,13 @@ bool StepToNextHoleField(QWidget* focus) {
   if (!IsHoleField(id) || !qobject_cast<QLineEdit*>(focus)) return false;
   QWidget* surface = TemplateSurfaceOf(focus);
   if (!IsHoleGrid(surface)) return false;
-  if (auto* next = ControlAs<QLineEdit>(surface, NextHoleFieldId(id))) {
-    next->setFocus(Qt::OtherFocusReason);
-    next->selectAll();
+  // A field that takes no entry (a hole outside the nine played) is passed.
+  for (int next = NextHoleFieldId(id); next != id; next = NextHoleFieldId(next)) {
+    auto* field = ControlAs<QLineEdit>(surface, next);
+    if (field == nullptr || !field->isEnabled()) continue;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    break;
   }
   return true;
 }

@@ -5,7 +5,9 @@
 #include "reports/player_list_report.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/qt_report_options_dialogs.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
 #include "reports/team_report.h"
 
 namespace vernmark {
@@ -34,6 +36,14 @@ void RunPlayerListReport(QWidget* mainWindow) {
 
 void RunIndividualPlayersReport(QWidget* mainWindow) {
   RunPreviewAfter<PlayerCardsReport>(RunPlayerChoiceDialog(mainWindow), mainWindow);
+}
+
+void RunSkinsReport(QWidget* mainWindow) {
+  RunPreviewAfter<SkinsReport>(RunSkinsOptionsDialog(mainWindow), mainWindow);
+}
+
+void RunHandicapReturnReport(QWidget* mainWindow) {
+  RunPreviewAfter<ReturnReport>(RunReturnOptionsDialog(mainWindow), mainWindow);
 }
 
 void RunTeamScoresReport(QWidget* mainWindow) {

@@ -10,6 +10,8 @@ namespace vernmark {
 void RunTournamentScoresReport(QWidget* mainWindow);
 void RunPlayerListReport(QWidget* mainWindow);
 void RunIndividualPlayersReport(QWidget* mainWindow);
+void RunSkinsReport(QWidget* mainWindow);
+void RunHandicapReturnReport(QWidget* mainWindow);
 void RunTeamScoresReport(QWidget* mainWindow);
 
 }  // namespace vernmark

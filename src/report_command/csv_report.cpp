@@ -12,6 +12,7 @@
 #include "reports/report_lines.h"
 #include "scoring/countback.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -106,6 +107,7 @@ std::string GenderMark(std::uint8_t code) {
 std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
       return line.rank() != 0 ? Number(line.rank()) : "";
     case ScoreColumn::kPlayer:
       return line.playerName();
@@ -350,6 +352,28 @@ std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host) {
   return csv.bytes();
 }
 
+std::string SkinsCsv(const SkinsReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"HOLE", "PAR", "WINNER", "SCORE", "SKINS"});
+  std::uint16_t carried = 0;
+  for (const SkinsLine& line : ReadAllLines<SkinsLine>(report.state(), host)) {
+    if (line.kind() == SkinsLine::kHole) csv.Row(SkinsCells(line));
+    if (line.kind() == SkinsLine::kCarried) carried = line.skins();
+  }
+  csv.Row({"CARRIED", "", "", "", Number(carried)});
+  return csv.bytes();
+}
+
+std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"PLAYER", "MEMBER", "DATE", "INDEX", "COURSE HANDICAP", "GROSS", "ADJUSTED",
+           "DIFFERENTIAL", "NOTE"});
+  for (const ReturnLine& line : ReadAllLines<ReturnLine>(report.state(), host)) {
+    csv.Row(ReturnCells(line));
+  }
+  return csv.bytes();
+}
+
 std::string TeamReportCsv(const TeamReport& report, CommandHost& host) {
   const ResultColumn column = report.widths().resultColumn;
   CsvWriter csv;
@@ -361,9 +385,11 @@ std::string TeamReportCsv(const TeamReport& report, CommandHost& host) {
       csv.Row(Cells(10));
       continue;
     }
-    csv.Row({line.rank() != 0 ? Number(line.rank()) : "", line.teamName(), line.players(),
-             Number(line.thru()), Number(line.gross()), line.handicap(),
-             column == ResultColumn::kScore ? "" : Number(line.net()),
+    const std::string rank = !line.playing()    ? PlayerStatusMark(line.status())
+                             : line.rank() != 0 ? Number(line.rank())
+                                                : "";
+    csv.Row({rank, line.teamName(), line.players(), Number(line.thru()), Number(line.gross()),
+             line.handicap(), column == ResultColumn::kScore ? "" : Number(line.net()),
              column == ResultColumn::kPoints ? Number(line.points()) : "",
              column == ResultColumn::kResult ? ResultText(line.result()) : "",
              CountbackStepText(line.countbackStep())});

@@ -17,6 +17,10 @@
 //   or RESULT 1 ... (Par/Bogey) for each hole, then SCORE or GROSS SCORE,
 //   HANDICAP and NET SCORE (POINTS or RESULT in its place); a column that
 //   no card shows is left out.
+// - skins: HOLE, PAR, WINNER, SCORE, SKINS, one row per hole played, then
+//   CARRIED,,,,n with the skins carried past the last hole and not won.
+// - return: PLAYER, MEMBER, DATE, INDEX, COURSE HANDICAP, GROSS, ADJUSTED,
+//   DIFFERENTIAL, NOTE, one row per player of the return.
 // - teams: RANK, TEAM, PLAYERS, THRU, GROSS, HANDICAP, NET, POINTS, RESULT
 //   and COUNTBACK, always (NET empty under Scratch, POINTS empty unless
 //   Stableford, RESULT empty unless Par/Bogey); PLAYERS holds the players'
@@ -28,7 +32,9 @@
 #include "report_command/command_host.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
 #include "reports/team_report.h"
 
 namespace vernmark {
@@ -37,6 +43,8 @@ namespace vernmark {
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host);
 std::string PlayerListCsv(const PlayerListReport& report, CommandHost& host);
 std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host);
+std::string SkinsCsv(const SkinsReport& report, CommandHost& host);
+std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host);
 std::string TeamReportCsv(const TeamReport& report, CommandHost& host);
 
 }  // namespace vernmark

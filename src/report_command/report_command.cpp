@@ -41,6 +41,16 @@ class GivenPlayerListReport : public PlayerListReport {
   Status ReadOptions() override { return kOk; }
 };
 
+class GivenSkinsReport : public SkinsReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenReturnReport : public ReturnReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
 std::string WithSeparator(std::string directory) {
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
@@ -136,7 +146,7 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
   const std::string tournamentFile = FindTournamentFile(request.tournament, host);
   CheckOutputPath(request.outputPath, tournamentFile);
   LoadTournamentForReport(tournamentFile, host);
-  CheckReportCanRun(request.report == ReportKind::kBoard ? ReportKind::kScores : request.report);
+  CheckReportCanRun(request);
   switch (request.report) {
     case ReportKind::kScores: {
       GivenScoreReport report;
@@ -178,6 +188,18 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
     case ReportKind::kScorecards: {
       ScorecardsReport report;
       Deliver(report, ScorecardsCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kSkins: {
+      GivenSkinsReport report;
+      report.SetOptions({request.netSkins, request.carryOver});
+      Deliver(report, SkinsCsv, request, session, host, out, err);
+      break;
+    }
+    case ReportKind::kReturn: {
+      GivenReturnReport report;
+      report.SetPcc(request.pcc);
+      Deliver(report, HandicapReturnCsv, request, session, host, out, err);
       break;
     }
   }

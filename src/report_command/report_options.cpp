@@ -12,6 +12,7 @@
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
+#include "reports/return_report.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
 #include "scoring/team_play.h"
@@ -71,7 +72,9 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 
 }  // namespace
 
-void CheckReportCanRun(ReportKind report) {
+void CheckReportCanRun(const ReportRequest& request) {
+  const ReportKind report =
+      request.report == ReportKind::kBoard ? ReportKind::kScores : request.report;
   const bool ranked = report == ReportKind::kScores || report == ReportKind::kTeams;
   if (ranked && FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
@@ -83,10 +86,22 @@ void CheckReportCanRun(ReportKind report) {
     if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
       FailWithData(refusal);
   }
-  if (report != ReportKind::kPlayers && report != ReportKind::kStartSheet) {
-    const std::string missing = MissingCourseNeed(MethodOf(header), header);
-    if (!missing.empty()) FailWithData(missing);
+  std::string missing;
+  switch (report) {
+    case ReportKind::kPlayers:
+    case ReportKind::kStartSheet:
+      break;
+    case ReportKind::kSkins:
+      if (request.netSkins) missing = MissingCourseNeed(kNeedsMenStrokeIndexes, header);
+      break;
+    case ReportKind::kReturn:
+      missing = ReturnRefusal(header);
+      break;
+    default:
+      missing = MissingCourseNeed(MethodOf(header), header);
+      break;
   }
+  if (!missing.empty()) FailWithData(missing);
   if (Counts().players == 0) FailWithData("Players must be defined.");
   if (report == ReportKind::kTeams) {
     std::string refusal;

@@ -12,9 +12,11 @@ namespace vernmark {
 
 // The main window's refusals before a report: "Scoring Method must be
 // selected." (scores and teams), a team format under a method that plays
-// no teams (scores and teams), what the course lacks, "Players must be
-// defined." and, for teams, the team play's own (team_report_build.h).
-void CheckReportCanRun(ReportKind report);
+// no teams (scores and teams), what the course lacks for the method
+// (skins: the stroke indexes of net skins; return: what it needs),
+// "Players must be defined." and, for teams, the team play's own
+// (team_report_build.h).
+void CheckReportCanRun(const ReportRequest& request);
 
 // The team report's options: --sort (by score without it) and the stored
 // countback switch (misc record 2) unless --countback or --no-countback

@@ -75,6 +75,9 @@ struct Collected {
   std::optional<std::string> output;
   std::optional<std::string> home;
   std::vector<std::string> players;
+  std::optional<std::string> grossOrNet;  // "--gross" or "--net", the last given
+  bool noCarryOver = false;
+  std::optional<std::string> pcc;
 };
 
 class UsageError {
@@ -90,6 +93,7 @@ std::optional<std::string>* ValueSlot(Collected& c, std::string_view name) {
   if (name == "--output" || name == "-o") return &c.output;
   if (name == "--sort") return &c.sort;
   if (name == "--then") return &c.then;
+  if (name == "--pcc") return &c.pcc;
   return nullptr;
 }
 
@@ -108,6 +112,11 @@ bool SetFlag(Collected& c, std::string_view name) {
     c.countback = true;
   else if (name == "--no-countback")
     c.countback = false;
+  else if (name == "--gross" || name == "--net") {
+    if (c.grossOrNet && *c.grossOrNet != name) throw UsageError("give --gross or --net, not both");
+    c.grossOrNet = std::string(name);
+  } else if (name == "--no-carry-over")
+    c.noCarryOver = true;
   else
     return false;
   return true;
@@ -162,6 +171,8 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "board") return ReportKind::kBoard;
   if (lower == "startsheet") return ReportKind::kStartSheet;
   if (lower == "scorecards") return ReportKind::kScorecards;
+  if (lower == "skins") return ReportKind::kSkins;
+  if (lower == "return") return ReportKind::kReturn;
   if (lower == "teams") return ReportKind::kTeams;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
@@ -189,6 +200,15 @@ std::uint16_t OrderOf(const std::array<Word, N>& words, const std::string& optio
 
 void RefuseFor(bool present, const std::string& option, const char* reports) {
   if (present) throw UsageError(option + " is an option of the " + reports);
+}
+
+// The PCC as given: a whole number from -1 to 3 (a sign allowed).
+std::optional<int> PccOf(const std::string& text) {
+  const std::size_t digit = text.size() == 2 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (text.size() != digit + 1 || text[digit] < '0' || text[digit] > '9') return std::nullopt;
+  const int pcc = (text[0] == '-' ? -1 : 1) * (text[digit] - '0');
+  if (pcc < -1 || pcc > 3) return std::nullopt;
+  return pcc;
 }
 
 ReportRequest RequestFrom(const Collected& c) {
@@ -238,6 +258,18 @@ ReportRequest RequestFrom(const Collected& c) {
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
   RefuseFor(!scores && !players && !teams && c.sort.has_value(), "--sort",
             "scores and players reports");
+  const bool skins = request.report == ReportKind::kSkins;
+  const bool handicapReturn = request.report == ReportKind::kReturn;
+  if (!skins && c.grossOrNet) RefuseFor(true, *c.grossOrNet, "skins report");
+  RefuseFor(!skins && c.noCarryOver, "--no-carry-over", "skins report");
+  RefuseFor(!handicapReturn && c.pcc.has_value(), "--pcc", "return report");
+  request.netSkins = c.grossOrNet && *c.grossOrNet == "--net";
+  request.carryOver = !c.noCarryOver;
+  if (c.pcc) {
+    const std::optional<int> pcc = PccOf(*c.pcc);
+    if (!pcc) throw UsageError("--pcc takes a whole number from -1 to 3, not \"" + *c.pcc + "\"");
+    request.pcc = *pcc;
+  }
 
   if (scores) {
     if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
@@ -302,6 +334,9 @@ REPORT       scores    the tournament scores
                        hole and players with their handicaps, in start order
              scorecards  the cards to score on, a card per group (PDF, the
                        default, or CSV with the strokes received per hole)
+             skins     the skins of each hole and each winner's total
+             return    the handicap return: each player's adjusted gross
+                       score and score differential
              teams     the team scores of the tournament's team format
 
 Options of scores (without them, the orders last chosen in the program's
@@ -337,6 +372,16 @@ Options of cards:
                       (the letters A to Z in any case); repeat the option for
                       more players. Without it, every player's card. The
                       cards follow the tournament's order of players.
+
+Options of skins (without them, gross skins with carry-over):
+  --gross             the strokes on each hole (the default)
+  --net               the strokes less those received there by stroke index
+  --no-carry-over     a tied hole's skin is lost instead of carried over to
+                      the next hole
+
+Options of return:
+  --pcc N             the playing conditions calculation, -1 to 3 (default
+                      0), taken off every score differential
 
 Output:
   --format FORMAT     text (the default): the report's columns laid out one

@@ -10,7 +10,17 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard, kStartSheet, kScorecards, kTeams };
+enum class ReportKind {
+  kScores,
+  kPlayers,
+  kCards,
+  kBoard,
+  kStartSheet,
+  kScorecards,
+  kSkins,
+  kReturn,
+  kTeams,
+};
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
@@ -30,6 +40,9 @@ struct ReportRequest {
   std::optional<bool> groupDetail;   // players
   std::optional<bool> flightDetail;  // players
   std::vector<std::string> players;  // cards: the names given, UTF-8
+  bool netSkins = false;             // skins: --net (--gross, the default: false)
+  bool carryOver = true;             // skins: false with --no-carry-over
+  int pcc = 0;                       // return: --pcc N, -1 to 3
 };
 
 struct ParsedArguments {

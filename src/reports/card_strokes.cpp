@@ -1,6 +1,7 @@
 #include "reports/card_strokes.h"
 
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/score_computation.h"
 #include "scoring/scoring_method.h"
 
@@ -26,9 +27,10 @@ std::optional<std::int32_t> CardHandicap(ConstHeaderRecord header, ConstPlayerRe
 HoleStrokes CardStrokes(ConstHeaderRecord header, std::uint16_t gender, std::int32_t handicap) {
   const StrokeIndexes indexes = PlayerStrokeIndexes(header, gender);
   if (!StrokeIndexesComplete(indexes)) return {};
-  // The card before the round, scored as the method scores it: each hole's
-  // strokes received.
-  const EntryResult scored = ScoreEntry(MethodOf(header), header.par(), {{}, handicap, indexes});
+  // The card before the round, scored as the method scores it over the
+  // holes played: each hole's strokes received.
+  const EntryResult scored =
+      ScoreEntry(MethodOf(header), header.par(), {{}, handicap, indexes, PlayedHolesOf(header)});
   HoleStrokes received{};
   for (std::size_t hole = 0; hole < kHoleCount; ++hole)
     received[hole] = scored.holes[hole].received;

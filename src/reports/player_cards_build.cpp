@@ -12,9 +12,11 @@
 #include "reports/field_records.h"
 #include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/score_report.h"
 #include "reports/team_report_build.h"
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
 #include "tournament/name_order.h"
@@ -184,16 +186,25 @@ class CardsBuilder {
   Status Card(ConstPlayerRecord player) {
     if (writer_.Text(CardText("NAME: %s", PlayerDisplayName(player).c_str())) != kOk)
       return kFailed;
+    if (const std::string date = PlayDateText(ConstHeaderRecord(App().header).playDate());
+        !date.empty() && writer_.Text(CardText("DATE: %s", date.c_str())) != kOk)
+      return kFailed;
     if (player.groupId() != 0 && GroupLines(player.groupId()) != kOk) return kFailed;
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
     if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
-    if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine &&
-        writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
+    if (ShowsFrontNine() && writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
+    if (ShowsBackNine() && writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
       return kFailed;
     return ScoreLines(player);
+  }
+
+  // Over 18 holes the front nine always and the back nine when any chosen
+  // player has a score there; over a nine, that nine alone.
+  bool ShowsFrontNine() const { return holes_.first == 0; }
+  bool ShowsBackNine() const {
+    return holes_.nine() ? holes_.first == kFrontNine : lastScoredHole_ > kFrontNine;
   }
 
   // Each nine with its points under it, then gross, handicap and points.
@@ -201,8 +212,10 @@ class CardsBuilder {
     const EntryResult entry =
         ScorePlayer(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
     const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
-    if (NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine &&
+    if (ShowsFrontNine() &&
+        NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk)
+      return kFailed;
+    if (ShowsBackNine() &&
         NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
       return kFailed;
     const PlayerResult& totals = entry.totals;
@@ -260,6 +273,7 @@ class CardsBuilder {
 
   CardWriter writer_;
   FieldRecords field_;
+  PlayedHoles holes_ = PlayedHolesOf(ConstHeaderRecord(App().header));
   std::size_t lastScoredHole_ = 0;
   TeamSizes teams_;  // a team's players take its allowance (scoring/team_play.h)
   TournamentRecord group_;

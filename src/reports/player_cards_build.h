@@ -1,7 +1,8 @@
 // The individual players report's lines: one card per chosen player (the
-// players whose reportSelected is 1), with the player's group and flight,
-// the front nine's scores, the back nine's when any chosen player has a
-// score there, and the player's score under the tournament's method.
+// players whose reportSelected is 1), with the date of play when it is set,
+// the player's group and flight, the front nine's scores, the back nine's
+// when any chosen player has a score there (over a nine, that nine's
+// alone), and the player's score under the tournament's method.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/app_context.h"
 #include "base/messages.h"
 #include "reports/player_list_paint.h"
+#include "reports/results_head.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -105,6 +108,12 @@ int PlayerListReport::PrintLines(ReportDevice& device, const DeviceRect& pageAre
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
   return DrawPlayerListLines(device, pass, pagePositions_);
+}
+
+std::vector<std::string> PlayerListReport::HeadLines() const {
+  const std::string date = PlayDateText(ConstHeaderRecord(App().header).playDate());
+  if (date.empty()) return {};
+  return {date};
 }
 
 }  // namespace vernmark

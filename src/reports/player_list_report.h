@@ -34,6 +34,8 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   // the printer when the job first draws on it, and the columns placed
   // again by those widths; centred lines keep the W of the title.
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
+  // Page 1's head: the date of play, when it is set.
+  std::vector<std::string> HeadLines() const override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
   int PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "platform/dialog_button_ids.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
@@ -13,6 +14,7 @@
 #include "reports/player_list_options.h"
 #include "reports/score_report_options.h"
 #include "reports/team_report_options.h"
+#include "reports/week_report_options.h"
 
 namespace vernmark {
 namespace {
@@ -155,6 +157,40 @@ int RunPlayerChoiceDialog(QWidget* owner) {
         break;
       default:
         break;
+    }
+  });
+  return window->exec();
+}
+
+int RunSkinsOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("SKINSDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  SkinsOptionsDialog options(HandleOf(window), buttons);
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window,
+                   [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
+  return window->exec();
+}
+
+int RunReturnOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("HANDICAPRETURNDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  ReturnOptionsDialog options(HandleOf(window));
+  SetControlText(window, kPccEdit, options.PccFieldText());
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id == kOkButton) {
+      if (options.Ok(ControlText(window, kPccEdit))) {
+        window->done(0);
+      } else {
+        FocusControl(window, kPccEdit);
+      }
+    } else if (id == kCancelButton) {
+      window->done(kCancelled);
+    } else if (id == kHelpButton) {
+      options.Help();
     }
   });
   return window->exec();

@@ -1,7 +1,8 @@
-// The three reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
-// scores), REPORT2DEFDIALOG (player list) and REPORT3DEFDIALOG (the choice
-// of players for the cards) and TEAMSCORESDEFDIALOG (team scores). Each returns 0 when the preview
-// is to follow and -1 when it was cancelled.
+// The reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
+// scores), REPORT2DEFDIALOG (player list), REPORT3DEFDIALOG (the choice
+// of players for the cards), SKINSDIALOG, HANDICAPRETURNDIALOG and
+// TEAMSCORESDEFDIALOG (team scores). Each returns 0 when the preview is to
+// follow and -1 when it was cancelled.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,9 @@ namespace vernmark {
 int RunScoreOptionsDialog(QWidget* owner);
 int RunPlayerListOptionsDialog(QWidget* owner);
 int RunPlayerChoiceDialog(QWidget* owner);
+// SKINSDIALOG and HANDICAPRETURNDIALOG.
+int RunSkinsOptionsDialog(QWidget* owner);
+int RunReturnOptionsDialog(QWidget* owner);
 // TEAMSCORESDEFDIALOG: the options chosen go into options.
 int RunTeamScoreOptionsDialog(QWidget* owner, TeamReportOptions& options);
 

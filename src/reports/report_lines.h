@@ -1,4 +1,4 @@
-// The lines of the report work files: one fixed-size record per line, 244
+// The lines of the report work files: one fixed-size record per line, 246
 // bytes for the tournament scores, 414 for the player list and 152 for the
 // individual players. Each line is kept here in plain form as its bytes,
 // with named fields, and read and written through the record file layer.
@@ -44,7 +44,7 @@ struct LineBytes {
 // ("Men", "Women", a group's or a flight's name) where a player's line
 // holds the group name. To every reader that asks only for the players a
 // heading is a separator.
-struct ScoreReportLine : LineBytes<244> {
+struct ScoreReportLine : LineBytes<246> {
   static constexpr std::size_t kRank = 0;
   static constexpr std::size_t kPlayerName = 2;
   static constexpr std::size_t kPlayerNameSize = 105;
@@ -76,6 +76,9 @@ struct ScoreReportLine : LineBytes<244> {
   // The player's countback values on the report's score, four signed
   // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
   static constexpr std::size_t kCountbackKey = 228;
+  // The player's status (PlayerStatus): not playing, the player has no
+  // rank and the rank's place shows NR, DQ or WD.
+  static constexpr std::size_t kStatus = 244;
 
   std::uint16_t rank() const { return word(kRank); }
   std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
@@ -104,6 +107,8 @@ struct ScoreReportLine : LineBytes<244> {
     return static_cast<std::int16_t>(word(kHandicapIndex));
   }
   bool incompleteCard() const { return bytes[kIncompleteCard] == 1; }
+  std::uint16_t status() const { return word(kStatus); }
+  bool playing() const { return status() == 0; }
   bool isSeparator() const { return bytes[kPlayerName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kGroupName] != 0; }
   std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
@@ -132,6 +137,7 @@ struct ScoreReportLine : LineBytes<244> {
       setLongWord(kCountbackKey + 4 * i, static_cast<std::uint32_t>(key[i]));
   }
   void setIncompleteCard(bool v) { bytes[kIncompleteCard] = v ? 1 : 0; }
+  void setStatus(std::uint16_t v) { setWord(kStatus, v); }
   void setHandicapIndex(std::optional<std::int16_t> tenths) {
     bytes[kHasHandicapIndex] = tenths ? 1 : 0;
     setWord(kHandicapIndex, static_cast<std::uint16_t>(tenths.value_or(0)));

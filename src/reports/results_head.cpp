@@ -4,7 +4,9 @@
 #include <chrono>
 #include <vector>
 
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
+#include "scoring/scoring_method.h"
 
 namespace vernmark {
 namespace {
@@ -14,30 +16,6 @@ constexpr std::array<const char*, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", 
 constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
                                               "May",       "June",     "July",     "August",
                                               "September", "October",  "November", "December"};
-
-// The method's name as the main window's buttons give it.
-std::string MethodName(std::uint16_t method) {
-  switch (method) {
-    case kScratch:
-      return "Scratch";
-    case kHandicap:
-      return "Handicap";
-    case kPeoriaRules:
-      return "Peoria Rules";
-    case kCallawayRules:
-      return "Callaway Rules";
-    case kStableford:
-      return "Stableford";
-    default:
-      return {};
-  }
-}
-
-// The methods whose handicaps are the Playing Handicaps of the players'
-// Handicap Indexes, and so take the allowance.
-bool TakesAllowance(std::uint16_t method) {
-  return method == kHandicap || method == kStableford;
-}
 
 }  // namespace
 
@@ -59,9 +37,12 @@ std::string ResultsHeadText(ConstHeaderRecord header) {
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())
     parts.push_back(date);
-  const std::uint16_t method = header.scoringMethod();
-  if (const std::string name = MethodName(method); !name.empty()) parts.push_back(name);
-  if (TakesAllowance(method)) {
+  if (PlayedHolesOf(header).nine()) parts.push_back(HolesPlayedName(header.holesPlayed()));
+  // The method as the table names it; the allowance where its handicap is
+  // the Playing Handicap of the players' Handicap Indexes.
+  const ScoringMethodRow& method = MethodOf(header);
+  if (const std::string name = method.name; !name.empty()) parts.push_back(name);
+  if (method.takesHandicapIndex) {
     parts.push_back("allowance " + std::to_string(EffectiveAllowance(header.allowance())) + "%");
   }
   std::string text;

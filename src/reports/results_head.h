@@ -1,7 +1,9 @@
 // The head of the printed results, under the tournament's name on page 1:
-// the course, the date of play when it is set, the scoring method and,
-// where the method takes the Playing Handicap, the handicap allowance:
+// the course, the date of play when it is set, the nine when a nine is
+// played, the scoring method and, where the method takes the Playing
+// Handicap, the handicap allowance:
 //   "Vernmark Links - Saturday 14 June 2025 - Stableford - allowance 95%"
+//   "Vernmark Links - Tuesday 17 June 2025 - Front nine - Stableford - allowance 95%"
 #pragma once
 
 #include <cstdint>

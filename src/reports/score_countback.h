@@ -6,7 +6,7 @@
 // line whose place countback decided carries the step that decided it
 // against its neighbour in the run, and each line of a place still shared
 // says "tied". Players without a score have no place and come last, in
-// name order.
+// name order, and after them the players who are not playing.
 //
 // With incompleteCardsLast (a countback on strokes, whose blank hole would
 // count as 0), a card with a hole of the round unscored is placed after the
@@ -24,9 +24,11 @@
 namespace vernmark {
 
 // A line's value in the block's sort: equal values tie, and a value of
-// 0x10000 or more means the player has no score.
+// 0x10000 or more means the player has no score, 0x10001 that the player
+// is not playing (NR, DQ, WD): these come last.
 using ScoreSortValue = std::function<std::uint32_t(const ScoreReportLine&)>;
 constexpr std::uint32_t kNoScoreSortValue = 0x10000;
+constexpr std::uint32_t kNotPlayingSortValue = 0x10001;
 
 void PlaceBlockByCountback(std::vector<ScoreReportLine>::iterator first,
                            std::vector<ScoreReportLine>::iterator last,

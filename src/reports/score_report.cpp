@@ -23,6 +23,7 @@ namespace {
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
   ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
                            built.resultColumn, built.countback};
+  widths.statuses = built.statuses;
   RaiseScoreMinimumWidths(widths);
   return widths;
 }

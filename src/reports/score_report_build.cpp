@@ -17,6 +17,7 @@
 #include "scoring/scoring_method.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
+#include "tournament/player_status.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -57,6 +58,7 @@ std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
 // points the "net" order is by points (or result), the most first, the
 // players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
+  if (!line.playing()) return kNotPlayingSortValue;
   const ScoringMethodRow& method = *key.method;
   if (key.by == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
     return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
@@ -111,6 +113,7 @@ class ScoreLineWriter {
     line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
     line.setIncompleteCard(result.grossScore != 0 && !entry.complete);
+    line.setStatus(player.status());
     // The countback of the report's order: on the gross score, or on the
     // method's own score.
     const CountbackKey& key = key_.by == SortKey::kGross ? entry.grossCountback : entry.countback;
@@ -134,6 +137,10 @@ class ScoreLineWriter {
     texts.Add(kScoreGross, std::to_string(line.gross()));
     texts.Add(kScoreHandicap, HandicapText(line.handicap()));
     texts.Add(kScoreNet, ResultColumnText(line, widths_.resultColumn));
+    if (!line.playing()) {
+      texts.Add(kScoreRank, PlayerStatusMark(line.status()));
+      widths_.statuses = true;
+    }
     return kOk;
   }
 
@@ -294,16 +301,37 @@ Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
                           : SortBlockByExchanges(lines, block, key);
 }
 
+// The players who are not playing end the block after the sort, in name
+// order.
+Status NameOrderOfTheNotPlaying(RecordStore& lines, const LineBlock& block) {
+  std::vector<ScoreReportLine> tail;
+  ScoreReportLine line;
+  RecordNumber first = block.last + 1;
+  while (first > block.first) {
+    if (ReadRecord(lines, first - 1, line) != kOk) return kFailed;
+    if (line.playing()) break;
+    tail.insert(tail.begin(), line);
+    --first;
+  }
+  if (tail.size() < 2) return kOk;
+  std::stable_sort(tail.begin(), tail.end(),
+                   [](const ScoreReportLine& a, const ScoreReportLine& b) {
+                     return CompareNames(a.playerName(), b.playerName()) < 0;
+                   });
+  return WriteBlockLines(lines, {first, block.last}, tail);
+}
+
 // Phase 3: dense ranks from 1. A player without a score (no gross score)
-// has no rank; the lines of a score of 0 (a net score of 0 from a handicap
-// above the gross) share the rank after the last scored one.
+// or not playing has no rank; the lines of a score of 0 (a net score of 0
+// from a handicap above the gross) share the rank after the last scored
+// one.
 Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadRecord(lines, i, line) != kOk) return kFailed;
-    if (line.gross() == 0) {
+    if (line.gross() == 0 || !line.playing()) {
       line.setRank(0);
       if (WriteRecord(lines, i, line) != kOk) return kFailed;
       continue;
@@ -399,6 +427,7 @@ Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord
   if (Blocks(orders, lines, lineCount, blocks) != kOk) return kFailed;
   for (const LineBlock& block : blocks) {
     if (SortBlock(lines, block, key) != kOk) return kFailed;
+    if (NameOrderOfTheNotPlaying(lines, block) != kOk) return kFailed;
   }
   if (ranks) {
     for (const LineBlock& block : blocks) {

@@ -1,7 +1,8 @@
 // The tournament scores report's lines: one per player, in blocks by
 // gender, group or flight or in one block, sorted by gross or net score
-// with the players without a score last, and ranked densely within each
-// block.
+// with the players without a score last and after them, in name order, the
+// players who are not playing (NR, DQ, WD, who have no rank), and ranked
+// densely within each block.
 #pragma once
 
 #include "records/record_store.h"
@@ -61,6 +62,7 @@ struct ScoreReportWidths {
   ResultColumn resultColumn = ResultColumn::kNet;  // NET, or the method's in its place
   bool countback = false;  // countback decided a place: its column shows
   ColumnTexts texts{kScoreColumnCount};
+  bool statuses = false;  // a player is not playing: RANK shows NR, DQ or WD for them
 };
 
 // The text a line shows in the method's column: its net score, its points

@@ -7,6 +7,7 @@
 #include "reports/report_lines.h"
 #include "scoring/countback.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -42,7 +43,7 @@ constexpr ScoreColumnRule kScoreColumnRules[] = {
 bool InUse(ScoreReportColumn column, const ScoreReportWidths& widths, bool scratch) {
   switch (column) {
     case kScoreRank:
-      return widths.ranked;
+      return widths.ranked || widths.statuses;
     case kScoreGroup:
       return widths.groupWidth != 0;
     case kScoreFlight:
@@ -152,6 +153,7 @@ std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
   // entry line and the player's card.
   switch (column) {
     case kScoreRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
       return line.rank() != 0 ? std::to_string(line.rank()) : "";
     case kScoreName:
       return line.playerName();

@@ -1,4 +1,5 @@
-// Where the tournament scores report's columns go: RANK (when ranked),
+// Where the tournament scores report's columns go: RANK (when ranked, or
+// when a player who is not playing shows NR, DQ or WD there),
 // PLAYER, M/F, GROUP and FLIGHT (when any player has one), then GROSS,
 // HANDICAP and NET (POINTS under Stableford, RESULT under Par/Bogey), or
 // SCORE alone under

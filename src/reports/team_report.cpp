@@ -3,6 +3,7 @@
 #include "base/app_context.h"
 #include "reports/results_head.h"
 #include "reports/team_report_paint.h"
+#include "scoring/holes_played.h"
 #include "scoring/team_format.h"
 
 namespace vernmark {
@@ -27,6 +28,7 @@ std::string TeamResultsHeadText(ConstHeaderRecord header) {
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())
     parts.push_back(date);
+  if (PlayedHolesOf(header).nine()) parts.push_back(HolesPlayedName(header.holesPlayed()));
   const ScoringMethodRow& method = MethodOf(header);
   if (method.name[0] != '\0') parts.push_back(method.name);
   if (const TeamFormatRow* format = TeamFormatOf(header)) {

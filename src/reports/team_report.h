@@ -15,8 +15,9 @@ namespace vernmark {
 
 constexpr unsigned kTeamReportHelpContext = 1083;
 
-// The head of the printed report: the course, the date of play, the
-// scoring method and the team format with its allowance:
+// The head of the printed report: the course, the date of play, the nine
+// played (over a nine), the scoring method and the team format with its
+// allowance:
 //   "Vernmark Links - Stableford - Best 2 scores of each team - team allowance 85%"
 std::string TeamResultsHeadText(ConstHeaderRecord header);
 

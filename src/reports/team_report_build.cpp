@@ -2,6 +2,7 @@
 
 #include "reports/field_records.h"
 #include "scoring/countback.h"
+#include "tournament/player_status.h"
 #include "tournament/working_store.h"
 
 namespace vernmark {
@@ -53,12 +54,17 @@ TeamReportLine LineOf(const TeamStanding& standing, const TeamFormatRow& format)
   const TournamentRecord* card =
       format.ball == TeamBall::kOneBall ? team.cardPlayer : team.members.front();
   line.setCardPlayerId(ConstPlayerRecord(*card).id());
+  line.setStatus(result.status);
   return line;
 }
 
 void GatherTexts(const TeamReportLine& line, TeamReportWidths& widths) {
   ColumnTexts& texts = widths.texts;
   if (line.rank() != 0) texts.Add(kTeamRank, std::to_string(line.rank()));
+  if (!line.playing()) {
+    texts.Add(kTeamRank, PlayerStatusMark(line.status()));
+    widths.statuses = true;
+  }
   texts.Add(kTeamName, line.teamName());
   texts.Add(kTeamPlayers, line.players());
   texts.Add(kTeamThru, std::to_string(line.thru()));

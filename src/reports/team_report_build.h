@@ -43,6 +43,7 @@ enum TeamReportColumn : std::size_t {
 // column shows.
 struct TeamReportWidths {
   bool ranked = false;
+  bool statuses = false;  // a team not playing shows NR, DQ or WD in the rank's place
   bool countback = false;
   ResultColumn resultColumn = ResultColumn::kNet;
   ColumnTexts texts{kTeamColumnCount};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scoring/countback.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -31,7 +32,7 @@ constexpr TeamColumnRule kTeamColumnRules[] = {
 bool InUse(TeamReportColumn column, const TeamReportWidths& widths, bool scratch) {
   switch (column) {
     case kTeamRank:
-      return widths.ranked;
+      return widths.ranked || widths.statuses;
     case kTeamHandicap:
     case kTeamResult:
       return !scratch;
@@ -78,6 +79,7 @@ std::string TeamCellText(TeamReportColumn column, const TeamReportLine& line,
                          ResultColumn resultColumn) {
   switch (column) {
     case kTeamRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
       return line.rank() != 0 ? std::to_string(line.rank()) : "";
     case kTeamName:
       return line.teamName();

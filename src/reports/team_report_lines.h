@@ -30,6 +30,9 @@ struct TeamReportLine : LineBytes<744> {
   // The player whose card holds a one-ball team's strokes, else the first
   // player in name order.
   static constexpr std::size_t kCardPlayerId = 672;
+  // The team's status (PlayerStatus, scoring/team_play.h): not playing,
+  // the team has no place and the rank's place shows NR, DQ or WD.
+  static constexpr std::size_t kStatus = 674;
   static constexpr std::size_t kBlockName = 692;
   static constexpr std::size_t kBlockNameSize = 51;
 
@@ -46,6 +49,8 @@ struct TeamReportLine : LineBytes<744> {
   std::uint16_t teamNumber() const { return word(kTeamNumber); }
   std::uint16_t cardPlayerId() const { return word(kCardPlayerId); }
   std::string blockName() const { return text(kBlockName, kBlockNameSize); }
+  std::uint16_t status() const { return word(kStatus); }
+  bool playing() const { return status() == 0; }
   bool isSeparator() const { return bytes[kTeamName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kBlockName] != 0; }
 
@@ -61,6 +66,12 @@ struct TeamReportLine : LineBytes<744> {
   void setTeamNumber(std::uint16_t v) { setWord(kTeamNumber, v); }
   void setCardPlayerId(std::uint16_t v) { setWord(kCardPlayerId, v); }
   void setBlockName(std::string_view v) { setText(kBlockName, kBlockNameSize, v); }
+  void setStatus(std::uint16_t v) { setWord(kStatus, v); }
 };
+
+// Each field ends before the next begins, and the last within the line.
+static_assert(TeamReportLine::kCardPlayerId + 2 <= TeamReportLine::kStatus &&
+              TeamReportLine::kStatus + 2 <= TeamReportLine::kBlockName &&
+              TeamReportLine::kBlockName + TeamReportLine::kBlockNameSize <= TeamReportLine::kSize);
 
 }  // namespace vernmark

@@ -7,12 +7,17 @@
 //           exact by comparing 18 x strokes - handicap x holes;
 //   points: the points on those holes by the method's hole rule, more
 //           first.
+// Over nine holes the steps are the last 6, the last 3 and the last hole of
+// the nine, and the net takes 1/3, 1/6 and 1/9 of the handicap (9 x strokes
+// - handicap x holes); the first step, the whole nine, is the score itself
+// and so never decides.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "scoring/holes_played.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -28,12 +33,13 @@ using CountbackKey = std::array<std::int64_t, kCountbackSteps>;
 using HoleValues = std::array<std::int32_t, kHoleCount>;
 
 CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::int32_t handicap,
-                            const HoleValues& points);
+                            const HoleValues& points, PlayedHoles holes = kAllHoles);
 
 // The same over values already counted hole by hole (a team's net strokes
-// or points on each hole): the sum of each step's holes, negated when more
-// is better.
-CountbackKey CountbackKeyOfHoles(const HoleValues& values, bool moreIsBetter);
+// or points on each hole): the sum of each step's holes of the holes
+// played, negated when more is better.
+CountbackKey CountbackKeyOfHoles(const HoleValues& values, bool moreIsBetter,
+                                 PlayedHoles holes = kAllHoles);
 
 // The step (1 to 4) at which two keys first differ, or 0 when they are
 // equal over all four.

@@ -11,7 +11,8 @@ CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(App().header)
 
 CourseParForm CourseParEditor::Form() const {
   const ConstHeaderRecord header(App().header);
-  return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header)};
+  return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header),
+          header.holesPlayed()};
 }
 
 std::string CourseParEditor::ParTotalText() const {
@@ -37,6 +38,8 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
   if (!ratings.endDialog) return ratings;
   header.setCourseName(form.courseName);
   header.setPar(ReadHoleFields(form.par));
+  // A word that reads as 18 holes stays as it was while 18 holes are chosen.
+  if (form.holesPlayed != header.holesPlayed()) header.setHolesPlayed(form.holesPlayed);
   App().header = edited;
   return OkEndsDialog();
 }

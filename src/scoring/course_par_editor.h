@@ -15,12 +15,17 @@ namespace vernmark {
 
 constexpr int kCourseNameEdit = 1085;
 constexpr int kParTotalStatic = 1105;
+// The holes played: "18 holes", "Front nine", "Back nine" (1106 + HolesPlayedChoice).
+constexpr int kEighteenHolesButton = 1106;
+constexpr int kFrontNineButton = 1107;
+constexpr int kBackNineButton = 1108;
 constexpr unsigned kCourseParHelpContext = 1012;
 
 struct CourseParForm {
   std::string courseName;      // edit 1085
   HoleTexts par;               // edits 1022 to 1039
-  CourseRatingsForm ratings;   // edits 1110 to 1114, 1120 to 1137, 1140 to 1157
+  CourseRatingsForm ratings;   // edits 1110 to 1118, 1120 to 1137, 1140 to 1157
+  std::uint16_t holesPlayed = kPlayedEighteenHoles;  // radio buttons 1106 to 1108
 };
 
 class CourseParEditor {
@@ -41,8 +46,9 @@ class CourseParEditor {
 
   // OK: a course name longer than 50 characters is refused with a message
   // and the focus on 1085, then the ratings, stroke indexes and allowance
-  // are checked (course_ratings.h); otherwise the name, the 18 pars and the
-  // ratings of the form go into the header and the dialog ends. Cancel needs nothing: the
+  // are checked (course_ratings.h); otherwise the name, the 18 pars, the
+  // ratings and the holes played of the form go into the header and the
+  // dialog ends. Cancel needs nothing: the
   // header keeps its name and pars.
   OkOutcome Ok(WindowHandle dialog, const CourseParForm& form);
 

@@ -67,41 +67,12 @@ struct GenderFields {
   const std::string& slope;
   int ratingEdit;
   int slopeEdit;
+  bool nine = false;  // the 9-hole ratings
 };
 
-OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uint16_t& rating,
-                       std::uint16_t& slope) {
-  const std::string ratingText = Trimmed(fields.rating);
-  const std::string slopeText = Trimmed(fields.slope);
-  const std::string who = fields.gender == kFemale ? "Women's" : "Men's";
-  const std::optional<std::uint16_t> parsedRating = ParseCourseRating(ratingText);
-  if (!parsedRating) {
-    return Refuse(dialog,
-                  who + " Course Rating must be a number from 40.0 to 90.0 with at most one "
-                        "decimal, or empty.",
-                  fields.ratingEdit);
-  }
-  const std::optional<unsigned> parsedSlope =
-      slopeText.empty() ? std::optional<unsigned>(0) : ParseWhole(slopeText);
-  if (!parsedSlope ||
-      (*parsedSlope != 0 && (*parsedSlope < kLowestSlopeRating || *parsedSlope > kHighestSlopeRating))) {
-    return Refuse(dialog, who + " Slope Rating must be a whole number from 55 to 155, or empty.",
-                  fields.slopeEdit);
-  }
-  if ((*parsedRating == 0) != (*parsedSlope == 0)) {
-    return Refuse(dialog,
-                  std::string("Enter both the Course Rating and the Slope Rating for ") +
-                      fields.words + ", or neither.",
-                  *parsedRating == 0 ? fields.ratingEdit : fields.slopeEdit);
-  }
-  rating = *parsedRating;
-  slope = static_cast<std::uint16_t>(*parsedSlope);
-  return OkEndsDialog();
-}
-
-}  // namespace
-
-std::optional<std::uint16_t> ParseCourseRating(const std::string& typed) {
+// A rating in tenths from lowest to highest, as ParseCourseRating reads it.
+std::optional<std::uint16_t> ParseRatingIn(const std::string& typed, unsigned lowest,
+                                           unsigned highest) {
   const std::string text = Trimmed(typed);
   if (text.empty()) return std::uint16_t{0};
   const std::size_t separator = text.find_first_of(".,");
@@ -112,9 +83,55 @@ std::optional<std::uint16_t> ParseCourseRating(const std::string& typed) {
   const std::optional<unsigned> tenthValue = tenth.empty() ? 0u : ParseWhole(tenth);
   if (!wholeValue || !tenthValue) return std::nullopt;
   const unsigned tenths = *wholeValue * 10 + *tenthValue;
-  if (tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
-    return std::nullopt;
+  if (tenths < lowest || tenths > highest) return std::nullopt;
   return static_cast<std::uint16_t>(tenths);
+}
+
+OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uint16_t& rating,
+                       std::uint16_t& slope) {
+  const std::string ratingText = Trimmed(fields.rating);
+  const std::string slopeText = Trimmed(fields.slope);
+  const std::string who =
+      std::string(fields.gender == kFemale ? "Women's" : "Men's") + (fields.nine ? " 9-hole" : "");
+  const std::optional<std::uint16_t> parsedRating =
+      fields.nine ? ParseNineHoleCourseRating(ratingText) : ParseCourseRating(ratingText);
+  if (!parsedRating) {
+    return Refuse(dialog,
+                  who + (fields.nine ? " Course Rating must be a number from 20.0 to 45.0 with at "
+                                       "most one decimal, or empty."
+                                     : " Course Rating must be a number from 40.0 to 90.0 with at "
+                                       "most one decimal, or empty."),
+                  fields.ratingEdit);
+  }
+  const std::optional<unsigned> parsedSlope =
+      slopeText.empty() ? std::optional<unsigned>(0) : ParseWhole(slopeText);
+  if (!parsedSlope ||
+      (*parsedSlope != 0 && (*parsedSlope < kLowestSlopeRating || *parsedSlope > kHighestSlopeRating))) {
+    return Refuse(dialog, who + " Slope Rating must be a whole number from 55 to 155, or empty.",
+                  fields.slopeEdit);
+  }
+  if ((*parsedRating == 0) != (*parsedSlope == 0)) {
+    const std::string ratings = fields.nine
+                                    ? "Enter both the 9-hole Course Rating and the 9-hole Slope "
+                                      "Rating for "
+                                    : "Enter both the Course Rating and the Slope Rating for ";
+    return Refuse(dialog, ratings + fields.words + ", or neither.",
+                  *parsedRating == 0 ? fields.ratingEdit : fields.slopeEdit);
+  }
+  rating = *parsedRating;
+  slope = static_cast<std::uint16_t>(*parsedSlope);
+  return OkEndsDialog();
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> ParseCourseRating(const std::string& typed) {
+  return ParseRatingIn(typed, kLowestCourseRatingTenths, kHighestCourseRatingTenths);
+}
+
+std::optional<std::uint16_t> ParseNineHoleCourseRating(const std::string& typed) {
+  return ParseRatingIn(typed, kLowestNineHoleCourseRatingTenths,
+                       kHighestNineHoleCourseRatingTenths);
 }
 
 std::string CourseRatingText(std::uint16_t tenths) {
@@ -129,6 +146,10 @@ CourseRatingsForm CourseRatingsFormOf(ConstHeaderRecord header) {
   form.womenCourseRating = CourseRatingText(header.courseRating(kFemale));
   form.womenSlopeRating = WordText(header.slopeRating(kFemale));
   form.allowance = std::to_string(EffectiveAllowance(header.allowance()));
+  form.menNineHoleCourseRating = CourseRatingText(header.nineHoleCourseRating(kMale));
+  form.menNineHoleSlopeRating = WordText(header.nineHoleSlopeRating(kMale));
+  form.womenNineHoleCourseRating = CourseRatingText(header.nineHoleCourseRating(kFemale));
+  form.womenNineHoleSlopeRating = WordText(header.nineHoleSlopeRating(kFemale));
   form.menStrokeIndex = StrokeIndexTexts(header.strokeIndexes(kMale));
   form.womenStrokeIndex = StrokeIndexTexts(header.strokeIndexes(kFemale));
   return form;
@@ -147,6 +168,18 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
                          {kFemale, "women", form.womenCourseRating, form.womenSlopeRating,
                           kWomenCourseRatingEdit, kWomenSlopeRatingEdit},
                          womenRating, womenSlope);
+  if (!outcome.endDialog) return outcome;
+  std::uint16_t menNineRating = 0, menNineSlope = 0, womenNineRating = 0, womenNineSlope = 0;
+  outcome = CheckRatings(dialog,
+                         {kMale, "men", form.menNineHoleCourseRating, form.menNineHoleSlopeRating,
+                          kMenNineHoleCourseRatingEdit, kMenNineHoleSlopeRatingEdit, true},
+                         menNineRating, menNineSlope);
+  if (!outcome.endDialog) return outcome;
+  outcome =
+      CheckRatings(dialog,
+                   {kFemale, "women", form.womenNineHoleCourseRating, form.womenNineHoleSlopeRating,
+                    kWomenNineHoleCourseRatingEdit, kWomenNineHoleSlopeRatingEdit, true},
+                   womenNineRating, womenNineSlope);
   if (!outcome.endDialog) return outcome;
 
   StrokeIndexes menIndexes{};
@@ -174,6 +207,10 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
   header.setSlopeRating(kMale, menSlope);
   header.setCourseRating(kFemale, womenRating);
   header.setSlopeRating(kFemale, womenSlope);
+  header.setNineHoleCourseRating(kMale, menNineRating);
+  header.setNineHoleSlopeRating(kMale, menNineSlope);
+  header.setNineHoleCourseRating(kFemale, womenNineRating);
+  header.setNineHoleSlopeRating(kFemale, womenNineSlope);
   header.setStrokeIndexes(kMale, menIndexes);
   header.setStrokeIndexes(kFemale, womenIndexes);
   // 0 and 100 both mean the full handicap: an unchanged field keeps the 0 of

@@ -11,11 +11,15 @@
 #include <cstdint>
 
 #include "scoring/countback.h"
+#include "scoring/holes_played.h"
 #include "scoring/score_computation.h"
 #include "scoring/scoring_method.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
+
+// Only the holes played count (holes_played.h): every other hole of a card
+// is an empty HoleResult, whatever strokes the card holds there.
 
 // One hole of a card.
 struct HoleResult {
@@ -32,8 +36,8 @@ struct EntryResult {
   // Gross, handicap, net (0 without any score) and the sum of the holes'
   // points (the method's score when it ranks by points).
   PlayerResult totals;
-  int holesPlayed = 0;    // holes with a score
-  bool complete = false;  // every hole of the round has a score
+  int holesPlayed = 0;    // holes with a score, of the holes played
+  bool complete = false;  // every hole played has a score
   // The countback values (countback.h) on the gross score and on the
   // method's own score: the net score with the handicap's fractions, or the
   // holes' points.
@@ -42,19 +46,21 @@ struct EntryResult {
 };
 
 // What an entry plays with: its strokes, its handicap (from the method's
-// rule) and the stroke indexes its strokes are received by.
+// rule), the stroke indexes its strokes are received by and the holes
+// played.
 struct EntryCard {
   HoleArray strokes{};
   std::int32_t handicap = 0;
   StrokeIndexes indexes{};
+  PlayedHoles holes = kAllHoles;
 };
 EntryResult ScoreEntry(const ScoringMethodRow& method, const HoleArray& par,
                        const EntryCard& card);
 
-// A player's card under the tournament's method: the handicap of
-// PlayerHandicap (for a player of a team of teamSize players under a
-// best-scores format, at the team's allowance) and the stroke indexes of
-// the player's gender.
+// A player's card under the tournament's method over its holes played: the
+// handicap of PlayerHandicap (for a player of a team of teamSize players
+// under a best-scores format, at the team's allowance) and the stroke
+// indexes of the player's gender.
 EntryResult ScorePlayer(ConstHeaderRecord header, ConstPlayerRecord player,
                         std::size_t teamSize = 0);
 

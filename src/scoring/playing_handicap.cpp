@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "scoring/holes_played.h"
 #include "scoring/score_computation.h"
 
 namespace vernmark {
@@ -14,11 +15,63 @@ std::int64_t FloorDivide(std::int64_t dividend, std::int64_t divisor) {
   return quotient;
 }
 
-bool AllParsEntered(const HoleArray& par) {
-  for (std::uint16_t value : par) {
-    if (value == 0) return false;
+bool AllParsEntered(const HoleArray& par, PlayedHoles holes) {
+  for (std::size_t hole = holes.first; hole < holes.end(); ++hole) {
+    if (par[hole] == 0) return false;
   }
   return true;
+}
+
+// The ratings that apply over the holes played: the 18-hole ones, or the
+// 9-hole ones of the nine.
+std::uint16_t CourseRatingFor(ConstHeaderRecord header, std::uint16_t gender, PlayedHoles holes) {
+  return holes.nine() ? header.nineHoleCourseRating(gender) : header.courseRating(gender);
+}
+
+std::uint16_t SlopeRatingFor(ConstHeaderRecord header, std::uint16_t gender, PlayedHoles holes) {
+  return holes.nine() ? header.nineHoleSlopeRating(gender) : header.slopeRating(gender);
+}
+
+std::optional<std::int16_t> IndexOf(ConstPlayerRecord player) {
+  if (!player.hasHandicapIndex()) return std::nullopt;
+  return player.handicapIndexTenths();
+}
+
+// The unrounded Course Handicap of an index over the holes played, in
+// 1/1130 strokes, or why the index does not count.
+struct CourseHandicapUnitsOutcome {
+  std::optional<std::int64_t> units;
+  std::string reason;
+};
+
+CourseHandicapUnitsOutcome UnitsOfIndex(ConstHeaderRecord header, std::uint16_t gender,
+                                        std::optional<std::int16_t> indexTenths) {
+  if (!indexTenths) return {std::nullopt, "no Handicap Index"};
+  const PlayedHoles holes = PlayedHolesOf(header);
+  const std::uint16_t ratings = RatingsGender(header, gender);
+  const std::uint16_t rating = CourseRatingFor(header, ratings, holes);
+  const std::uint16_t slope = SlopeRatingFor(header, ratings, holes);
+  if (rating == 0 || slope == 0) {
+    // Named by the player's own gender: a woman who would take the men's
+    // ratings has none either when they are missing.
+    const std::string which = holes.nine() ? "no 9-hole ratings for " : "no ratings for ";
+    return {std::nullopt, which + (gender == kFemale ? "women" : "men")};
+  }
+  if (!AllParsEntered(header.par(), holes)) {
+    return {std::nullopt,
+            holes.nine() ? "not all pars of the nine entered" : "not all 18 pars entered"};
+  }
+  const std::int32_t index = holes.nine() ? HalfIndexTenths(*indexTenths) : *indexTenths;
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), holes));
+  return {CourseHandicapUnits(index, slope, rating, par), ""};
+}
+
+PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t gender,
+                                       std::optional<std::int16_t> indexTenths,
+                                       std::uint16_t allowance) {
+  const CourseHandicapUnitsOutcome course = UnitsOfIndex(header, gender, indexTenths);
+  if (!course.units) return {std::nullopt, course.reason};
+  return {RoundHalfUp(*course.units * allowance, kCourseHandicapUnits * kFullAllowance), ""};
 }
 
 std::string Trimmed(const std::string& text) {
@@ -56,44 +109,35 @@ std::int32_t PlayingHandicap(std::int32_t indexTenths, std::int32_t slopeRating,
   return RoundHalfUp(numerator, kCourseHandicapUnits * kFullAllowance);
 }
 
+std::int32_t HalfIndexTenths(std::int32_t indexTenths) {
+  // index / 2 in tenths, .5 of a tenth upward: floor((index + 1) / 2).
+  return static_cast<std::int32_t>(FloorDivide(std::int64_t{indexTenths} + 1, 2));
+}
+
 std::uint16_t RatingsGender(ConstHeaderRecord header, std::uint16_t gender) {
   if (gender != kFemale) return kMale;
+  const PlayedHoles holes = PlayedHolesOf(header);
   const bool hasWomensRatings =
-      header.courseRating(kFemale) != 0 || header.slopeRating(kFemale) != 0;
+      CourseRatingFor(header, kFemale, holes) != 0 || SlopeRatingFor(header, kFemale, holes) != 0;
   return hasWomensRatings ? kFemale : kMale;
 }
 
 PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, std::uint16_t gender,
                                          std::optional<std::int16_t> indexTenths) {
-  if (!indexTenths) return {std::nullopt, "no Handicap Index"};
-  const std::uint16_t ratings = RatingsGender(header, gender);
-  const std::uint16_t rating = header.courseRating(ratings);
-  const std::uint16_t slope = header.slopeRating(ratings);
-  if (rating == 0 || slope == 0) {
-    // Named by the player's own gender: a woman who would take the men's
-    // ratings has none either when they are missing.
-    return {std::nullopt, gender == kFemale ? "no ratings for women" : "no ratings for men"};
-  }
-  if (!AllParsEntered(header.par())) return {std::nullopt, "not all 18 pars entered"};
-  return {PlayingHandicap(*indexTenths, slope, rating, TotalPar(header),
-                          EffectiveAllowance(header.allowance())),
-          ""};
+  return HandicapOfIndex(header, gender, indexTenths, EffectiveAllowance(header.allowance()));
 }
 
 std::optional<std::int64_t> CourseHandicapUnitsOf(ConstHeaderRecord header,
                                                   ConstPlayerRecord player) {
-  if (!player.hasHandicapIndex()) return std::nullopt;
-  const std::uint16_t ratings = RatingsGender(header, player.gender());
-  const std::uint16_t rating = header.courseRating(ratings);
-  const std::uint16_t slope = header.slopeRating(ratings);
-  if (rating == 0 || slope == 0 || !AllParsEntered(header.par())) return std::nullopt;
-  return CourseHandicapUnits(player.handicapIndexTenths(), slope, rating, TotalPar(header));
+  return UnitsOfIndex(header, player.gender(), IndexOf(player)).units;
 }
 
 PlayingHandicapOutcome PlayingHandicapOf(ConstHeaderRecord header, ConstPlayerRecord player) {
-  std::optional<std::int16_t> index;
-  if (player.hasHandicapIndex()) index = player.handicapIndexTenths();
-  return PlayingHandicapOf(header, player.gender(), index);
+  return PlayingHandicapOf(header, player.gender(), IndexOf(player));
+}
+
+PlayingHandicapOutcome CourseHandicapOf(ConstHeaderRecord header, ConstPlayerRecord player) {
+  return HandicapOfIndex(header, player.gender(), IndexOf(player), kFullAllowance);
 }
 
 std::string HandicapText(std::int32_t handicap) {

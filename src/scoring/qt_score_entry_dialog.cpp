@@ -1,6 +1,7 @@
 #include "scoring/qt_score_entry_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <cstddef>
 
 #include "platform/editor_dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/qt_windows1252.h"
 #include "scoring/qt_hole_grid.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -27,6 +29,14 @@ void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
   SetControlText(&dialog, kScoreStatusStatic, form.statusLine);
   if (auto* checked = ControlAs<QCheckBox>(&dialog, kCardCheckedBox)) {
     checked->setChecked(form.checked);
+  }
+  if (auto* status = ControlAs<QComboBox>(&dialog, kScoreStatusList)) {
+    for (const char* name : kPlayerStatusNames) status->addItem(FromWindows1252(name));
+    status->setCurrentIndex(form.status < kPlayerStatusNames.size() ? form.status : -1);
+  }
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    if (QWidget* field = ControlById(&dialog, kHole1Field + static_cast<int>(hole)))
+      field->setEnabled(form.holeInPlay[hole]);
   }
 }
 
@@ -48,6 +58,10 @@ int RunScoreEntryDialog(QWidget* owner) {
         StoreScoreFields(HoleTextsOf(window));
         if (auto* checked = ControlAs<QCheckBox>(window, kCardCheckedBox)) {
           StoreCardChecked(checked->isChecked());
+        }
+        if (const auto* status = ControlAs<QComboBox>(window, kScoreStatusList);
+            status != nullptr && status->currentIndex() >= 0) {
+          StorePlayerStatus(static_cast<std::uint16_t>(status->currentIndex()));
         }
         window->done(kEditorOk);
       },

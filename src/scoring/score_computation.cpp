@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/scoring_method.h"
 #include "scoring/team_play.h"
@@ -147,8 +148,11 @@ std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
     const PlayingHandicapOutcome playing = PlayingHandicapOf(header, player);
     if (playing.playingHandicap) return *playing.playingHandicap;
   }
-  return PlayerHandicap(header.scoringMethod(), header.par(), header.selectedHoles(),
-                        player.scores(), player.handicap(), grossScore);
+  // Only the holes played count for the method's handicap too.
+  const PlayedHoles holes = PlayedHolesOf(header);
+  return PlayerHandicap(header.scoringMethod(), OnlyPlayedHoles(header.par(), holes),
+                        OnlyPlayedHoles(header.selectedHoles(), holes),
+                        OnlyPlayedHoles(player.scores(), holes), player.handicap(), grossScore);
 }
 
 std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap) {

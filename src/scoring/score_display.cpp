@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
 #include "scoring/scoring_method.h"
@@ -57,8 +58,9 @@ std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) {
   const PlayerResult result = ComputePlayerResult(header, player);
   const bool byPoints = MethodOf(header).rankedBy == RankedBy::kMorePoints;
-  return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
-                         result.handicap,
+  // The par of the holes played: over a nine, the nine's.
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), PlayedHolesOf(header)));
+  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore, result.handicap,
                          byPoints ? result.points : result.netScore);
 }
 

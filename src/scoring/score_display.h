@@ -31,7 +31,8 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player);
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
                             std::uint16_t grossScore, std::int32_t handicap,
                             std::int32_t lastValue);
-// The same line computed from the header and the player being edited.
+// The same line computed from the header and the player being edited, the
+// par that of the holes played.
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player);
 
 // The labels "1" to "18" over the score fields. Under Peoria Rules the label

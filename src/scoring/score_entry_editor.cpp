@@ -2,6 +2,7 @@
 
 #include "base/app_context.h"
 #include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/score_display.h"
 #include "scoring/team_play.h"
 #include "tournament/entity_records.h"
@@ -42,13 +43,18 @@ ScoreEntryForm LoadScoreEntryForm() {
   std::string name = ScoreEntryPlayerName(player);
   if (Opened().team && Opened().team->oneBall)
     name += " - the team's card of " + Opened().team->name;
-  return {ScoreEntryCaption(method),
-          name,
-          HoleFieldTexts(player.scores()),
-          ScoreEntryHoleLabels(method, header.selectedHoles()),
-          ScoreEntryFootnote(method, header.selectedHoles()),
-          ScoreEntryStatusText(),
-          player.checked()};
+  ScoreEntryForm form{ScoreEntryCaption(method),
+                      name,
+                      HoleFieldTexts(player.scores()),
+                      ScoreEntryHoleLabels(method, header.selectedHoles()),
+                      ScoreEntryFootnote(method, header.selectedHoles()),
+                      ScoreEntryStatusText(),
+                      player.checked(),
+                      player.status()};
+  const PlayedHoles holes = PlayedHolesOf(header);
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole)
+    form.holeInPlay[hole] = holes.Includes(hole);
+  return form;
 }
 
 std::string ScoreEntryStatusText() {
@@ -57,14 +63,17 @@ std::string ScoreEntryStatusText() {
   const std::optional<TeamCard>& team = Opened().team;
   if (!team || Opened().player != player.id()) return ScoreStatusLine(header, player);
   const ScoringMethodRow& method = MethodOf(header);
+  const PlayedHoles holes = PlayedHolesOf(header);
   const PlayerResult result =
-      team->oneBall
-          ? ScoreEntry(method, header.par(), {player.scores(), team->handicap, team->indexes})
-                .totals
-          : ComputePlayerResult(header, player, team->teamSize);
+      team->oneBall ? ScoreEntry(method, header.par(),
+                                 {player.scores(), team->handicap, team->indexes, holes})
+                          .totals
+                    : ComputePlayerResult(header, player, team->teamSize);
   const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
-  return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
-                         result.handicap, byPoints ? result.points : result.netScore);
+  // The par of the holes played: over a nine, the nine's.
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), holes));
+  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore, result.handicap,
+                         byPoints ? result.points : result.netScore);
 }
 
 std::string ScoreFieldChanged(int controlId, const std::string& text) {
@@ -95,6 +104,11 @@ namespace vernmark {
 
 void StoreCardChecked(bool checked) {
   PlayerRecord(EditBuffer()).setChecked(checked);
+}
+
+void StorePlayerStatus(std::uint16_t status) {
+  const PlayerRecord player(EditBuffer());
+  if (status != player.status()) player.setStatus(status);
 }
 
 }  // namespace vernmark

@@ -5,6 +5,8 @@
 // Cancel (-1) leaves the player's record in the file as it was.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "scoring/hole_fields.h"
@@ -16,6 +18,7 @@ constexpr int kHole1Label = 1106;  // hole n is label 1105 + n
 constexpr int kPeoriaFootnoteStatic = 1124;
 constexpr int kScoreStatusStatic = 1128;
 constexpr int kCardCheckedBox = 1129;
+constexpr int kScoreStatusList = 1130;  // Playing, No return, Disqualified, Withdrew
 constexpr unsigned kScoreEntryHelpContext = 1020;
 
 struct ScoreEntryForm {
@@ -26,6 +29,9 @@ struct ScoreEntryForm {
   std::string footnote;    // static 1124; empty unless Peoria Rules with holes selected
   std::string statusLine;  // static 1128
   bool checked = false;    // box 1129: the organiser has checked the card
+  std::uint16_t status = 0;  // list 1130: the player's PlayerStatus
+  // The holes outside the nine played take no score: their fields are off.
+  std::array<bool, kHoleCount> holeInPlay{};
 };
 
 // What the dialog shows when it opens, from the edit buffer and the header.
@@ -44,5 +50,8 @@ std::string ScoreFieldChanged(int controlId, const std::string& text);
 void StoreScoreFields(const HoleTexts& scores);
 // OK: whether the card is checked (phones may then no longer change it).
 void StoreCardChecked(bool checked);
+// OK: the player's status as the list shows it (a word the list does not
+// offer stays as it was while Playing is shown).
+void StorePlayerStatus(std::uint16_t status);
 
 }  // namespace vernmark

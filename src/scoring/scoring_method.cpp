@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "scoring/holes_played.h"
 #include "scoring/par_bogey.h"
 #include "scoring/score_computation.h"
 #include "scoring/stableford.h"
@@ -32,13 +33,13 @@ constexpr std::array<ScoringMethodRow, 6> kMethods{{
     {.id = kPeoriaRules, .name = "Peoria Rules", .buttonText = "Peo&ria Rules", .buttonId = 14,
      .scoreEntryCaption = "Edit Scores - Peoria Rules", .rankedBy = RankedBy::kFewerStrokes,
      .handicap = SelectedHolesHandicap, .takesHandicapIndex = false, .usesSelectedHoles = true,
-     .courseNeeds = kNeedsNothing, .recommendedAllowance = 0, .column = ResultColumn::kNet,
+     .courseNeeds = kNeedsEighteenHoles, .recommendedAllowance = 0, .column = ResultColumn::kNet,
      .statusLabel = "Net: ", .primarySortText = kNetPrimarySort,
      .secondarySortText = kNetSecondarySort, .holeRule = nullptr, .playsAsTeams = false},
     {.id = kCallawayRules, .name = "Callaway Rules", .buttonText = "Calla&way Rules",
      .buttonId = 15, .scoreEntryCaption = "Edit Scores - Callaway Rules",
      .rankedBy = RankedBy::kFewerStrokes, .handicap = WorstHolesHandicap,
-     .takesHandicapIndex = false, .usesSelectedHoles = false, .courseNeeds = kNeedsNothing,
+     .takesHandicapIndex = false, .usesSelectedHoles = false, .courseNeeds = kNeedsEighteenHoles,
      .recommendedAllowance = 0, .column = ResultColumn::kNet, .statusLabel = "Net: ",
      .primarySortText = kNetPrimarySort, .secondarySortText = kNetSecondarySort,
      .holeRule = nullptr, .playsAsTeams = false},
@@ -102,10 +103,19 @@ bool MenStrokeIndexesEntered(ConstHeaderRecord header) {
 
 bool AllParsEntered(ConstHeaderRecord header) {
   const HoleArray par = header.par();
-  return std::find(par.begin(), par.end(), 0) == par.end();
+  const PlayedHoles holes = PlayedHolesOf(header);
+  return std::find(par.begin() + static_cast<std::ptrdiff_t>(holes.first),
+                   par.begin() + static_cast<std::ptrdiff_t>(holes.end()),
+                   0) == par.begin() + static_cast<std::ptrdiff_t>(holes.end());
 }
 
-constexpr std::array<CourseNeedRow, 2> kCourseNeeds{{
+bool PlayedOverEighteenHoles(ConstHeaderRecord header) {
+  return !PlayedHolesOf(header).nine();
+}
+
+constexpr std::array<CourseNeedRow, 3> kCourseNeeds{{
+    {kNeedsEighteenHoles, PlayedOverEighteenHoles,
+     "Peoria Rules and Callaway Rules are scored over 18 holes."},
     {kNeedsMenStrokeIndexes, MenStrokeIndexesEntered, "Stroke indexes must be entered."},
     {kNeedsAllPars, AllParsEntered, "Pars must be entered."},
 }};
@@ -148,8 +158,12 @@ const ScoringMethodRow& MethodOf(ConstHeaderRecord header) {
 }
 
 std::string MissingCourseNeed(const ScoringMethodRow& method, ConstHeaderRecord header) {
+  return MissingCourseNeed(method.courseNeeds, header);
+}
+
+std::string MissingCourseNeed(unsigned needs, ConstHeaderRecord header) {
   for (const CourseNeedRow& row : kCourseNeeds) {
-    if ((method.courseNeeds & row.need) != 0 && !row.met(header)) return row.refusal;
+    if ((needs & row.need) != 0 && !row.met(header)) return row.refusal;
   }
   return {};
 }

@@ -33,7 +33,8 @@ enum class RankedBy {
 enum CourseNeed : unsigned {
   kNeedsNothing = 0,
   kNeedsMenStrokeIndexes = 1u << 0,  // the numbers 1 to 18, each once
-  kNeedsAllPars = 1u << 1,           // a par on each of the 18 holes
+  kNeedsAllPars = 1u << 1,           // a par on each hole played
+  kNeedsEighteenHoles = 1u << 2,     // scored over 18 holes, never over a nine
 };
 
 // The column of the tournament scores report that shows what a method
@@ -92,6 +93,9 @@ const ScoringMethodRow& MethodOf(ConstHeaderRecord header);
 // The refusal for the first thing the course lacks that the method needs
 // ("Stroke indexes must be entered."); empty when it holds everything.
 std::string MissingCourseNeed(const ScoringMethodRow& method, ConstHeaderRecord header);
+// The same for the needs given (CourseNeed flags), as a report that needs
+// them whatever the method asks (the handicap return).
+std::string MissingCourseNeed(unsigned needs, ConstHeaderRecord header);
 
 // The column's heading: "SCORE", "NET", "POINTS" or "RESULT".
 const char* ResultColumnHeading(ResultColumn column);

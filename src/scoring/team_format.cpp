@@ -133,7 +133,9 @@ EntryResult BestResultsOfTeam(const ScoringMethodRow& method, const HoleArray& p
   std::int64_t netTotal = 0;
   std::int64_t pointsTotal = 0;
   std::vector<HoleEntry> scored;
-  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+  // Only the holes played count: every other hole stays an empty result.
+  const PlayedHoles holes = team.holes;
+  for (std::size_t hole = holes.first; hole < holes.end(); ++hole) {
     scored.clear();
     for (std::size_t card = 0; card < players.size(); ++card) {
       const HoleResult& each = players[card].holes[hole];
@@ -172,10 +174,11 @@ EntryResult BestResultsOfTeam(const ScoringMethodRow& method, const HoleArray& p
       gross == 0 ? 0
                  : static_cast<std::uint16_t>(std::clamp<std::int64_t>(netTotal, 0, kHighestWord));
   totals.points = static_cast<std::int32_t>(std::clamp(pointsTotal, kLowestPoints, kHighestWord));
-  result.complete = result.holesPlayed == static_cast<int>(kHoleCount);
-  result.grossCountback = CountbackKeyOfHoles(strokes, false);
-  result.countback = method.rankedBy == RankedBy::kMorePoints ? CountbackKeyOfHoles(points, true)
-                                                              : CountbackKeyOfHoles(net, false);
+  result.complete = result.holesPlayed == static_cast<int>(holes.count);
+  result.grossCountback = CountbackKeyOfHoles(strokes, false, holes);
+  result.countback = method.rankedBy == RankedBy::kMorePoints
+                         ? CountbackKeyOfHoles(points, true, holes)
+                         : CountbackKeyOfHoles(net, false, holes);
   return result;
 }
 

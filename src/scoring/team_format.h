@@ -52,10 +52,12 @@ using HandicapShares = std::array<std::array<std::uint8_t, kLargestTeam>, kLarge
 using RecommendedAllowance = std::uint16_t (*)(std::size_t teamSize, std::uint16_t counting);
 
 // What a team plays with: each player's card (kEachPlayersOwn), or the
-// team's one card (kOneBall), and the scores that count on each hole.
+// team's one card (kOneBall), the scores that count on each hole and the
+// holes played (holes_played.h; each card's own holes are these).
 struct TeamCards {
   std::vector<EntryCard> cards;
   std::uint16_t counting = 1;
+  PlayedHoles holes = kAllHoles;
 };
 
 // The team's holes and totals from its cards under the method, as one

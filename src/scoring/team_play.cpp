@@ -4,6 +4,7 @@
 #include <map>
 
 #include "scoring/countback.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/stableford.h"
 #include "tournament/name_order.h"
@@ -58,9 +59,9 @@ std::int32_t PlayerAtAllowance(std::int64_t courseHandicapUnits, std::uint16_t a
 }
 
 // The value a block is ordered by, smaller first; none for a team without
-// a result.
+// a result or not playing.
 std::optional<std::int64_t> OrderValue(const TeamResult& result, const ScoringMethodRow& method) {
-  if (!result.scored()) return std::nullopt;
+  if (!result.scored() || !result.playing()) return std::nullopt;
   if (method.rankedBy == RankedBy::kMorePoints) return -std::int64_t{result.entry.totals.points};
   return result.entry.totals.netScore;
 }
@@ -227,21 +228,42 @@ std::optional<TeamCard> TeamCardOf(ConstHeaderRecord header,
   return card;
 }
 
+std::uint16_t TeamStatus(const TeamFormatRow& format, const Team& team) {
+  constexpr std::uint16_t playingStatus = kPlaying;
+  if (team.cardPlayer == nullptr) return playingStatus;
+  const std::uint16_t card = ConstPlayerRecord(*team.cardPlayer).status();
+  const auto playing = [](const TournamentRecord* member) {
+    return ConstPlayerRecord(*member).playing();
+  };
+  if (format.ball == TeamBall::kEachPlayersOwn) {
+    return std::any_of(team.members.begin(), team.members.end(), playing) ? playingStatus : card;
+  }
+  if (card != playingStatus) return card;
+  const auto out = std::find_if_not(team.members.begin(), team.members.end(), playing);
+  return out != team.members.end() ? ConstPlayerRecord(**out).status() : playingStatus;
+}
+
 TeamResult ScoreTeam(ConstHeaderRecord header, const TeamFormatRow& format, const Team& team) {
   TeamResult result;
   result.team = &team;
   result.handicaps = TeamHandicaps(header, format, team);
+  result.status = TeamStatus(format, team);
   TeamCards cards;
   cards.counting = CountingScores(format, header);
+  cards.holes = PlayedHolesOf(header);
   if (format.ball == TeamBall::kEachPlayersOwn) {
     for (std::size_t k = 0; k < team.members.size(); ++k) {
       const ConstPlayerRecord player(*team.members[k]);
-      cards.cards.push_back(
-          {player.scores(), result.handicaps[k], PlayerStrokeIndexes(header, player.gender())});
+      // A player who is not playing gives the team no results (while
+      // another plays; a team with none playing keeps its cards, as a
+      // player who is not playing keeps his or her own).
+      if (!player.playing() && result.playing()) continue;
+      cards.cards.push_back({player.scores(), result.handicaps[k],
+                             PlayerStrokeIndexes(header, player.gender()), cards.holes});
     }
   } else if (team.cardPlayer != nullptr) {
     cards.cards.push_back({ConstPlayerRecord(*team.cardPlayer).scores(), result.handicaps[0],
-                           OneBallStrokeIndexes(header, team)});
+                           OneBallStrokeIndexes(header, team), cards.holes});
   }
   result.entry = format.holes(MethodOf(header), header.par(), cards);
   return result;
@@ -271,6 +293,7 @@ std::vector<TeamStanding> PlaceTeams(const std::vector<const TeamResult*>& block
   };
   std::vector<const TeamResult*> ordered = block;
   std::stable_sort(ordered.begin(), ordered.end(), [&](const TeamResult* a, const TeamResult* b) {
+    if (a->playing() != b->playing()) return a->playing();
     const std::optional<std::int64_t> va = OrderValue(*a, method);
     const std::optional<std::int64_t> vb = OrderValue(*b, method);
     if (va.has_value() != vb.has_value()) return va.has_value();

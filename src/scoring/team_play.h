@@ -94,12 +94,23 @@ std::optional<TeamCard> TeamCardOf(ConstHeaderRecord header,
                                    const std::vector<TournamentRecord>& records,
                                    std::uint16_t playerId);
 
-// A team scored: its holes and totals as one entry and its handicaps.
+// The status a team plays with (PlayerStatus). One ball: the status of
+// the team's card when it is not playing, else that of the first other
+// player in name order who is not playing (the team plays one ball, so a
+// player out takes it out), else playing. Each player's own ball: playing
+// while any of its players is playing (a player who is not playing gives
+// no results), else the status of the team's player with the lowest id.
+std::uint16_t TeamStatus(const TeamFormatRow& format, const Team& team);
+
+// A team scored over the holes played: its holes and totals as one entry,
+// its handicaps and its status.
 struct TeamResult {
   const Team* team = nullptr;
   EntryResult entry;
   std::vector<std::int32_t> handicaps;
+  std::uint16_t status = kPlaying;
   bool scored() const { return entry.totals.grossScore != 0; }
+  bool playing() const { return status == kPlaying; }
 };
 TeamResult ScoreTeam(ConstHeaderRecord header, const TeamFormatRow& format, const Team& team);
 
@@ -110,9 +121,10 @@ struct TeamStanding {
   int countbackStep = 0;    // countback.h: the step that parted it, kCountbackTied, ...
 };
 
-// A block of teams by the method's score, the best first and the teams
-// without a result last (by name); places as positions, ties sharing one
-// (1, 2, 2, 4). With countback, each run of equal scores in countback
+// A block of teams by the method's score, the best first, then the teams
+// without a result (by name) and last the teams that are not playing (by
+// name, without a place or countback); places as positions, ties sharing
+// one (1, 2, 2, 4). With countback, each run of equal scores in countback
 // order (the last 9, 6, 3 and the last hole of the team's hole results),
 // then by name; a team still level shares its place and says "tied"; on
 // strokes, a team with a hole short of its results comes after the

@@ -3,6 +3,7 @@
 #include "base/app_context.h"
 #include "tournament/entity_records.h"
 #include "tournament/main_window_texts.h"
+#include "tournament/play_date.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -42,8 +43,18 @@ void ReadFormIntoHeader() {
   header.setKind(kHeaderKind);
   SetTournamentSignature(header);
   StoreNameField();
+  if (const std::optional<std::string> typed = CurrentDisplay().DateFieldText()) {
+    if (const std::optional<std::uint32_t> date = ParsePlayDate(*typed))
+      HeaderRecord(header).setPlayDate(*date);
+  }
   const std::uint16_t method = CurrentDisplay().CheckedScoringMethod();
   if (method != kNoMethod) HeaderRecord(header).setScoringMethod(method);
+}
+
+std::string DateFieldComplaint() {
+  const std::optional<std::string> typed = CurrentDisplay().DateFieldText();
+  if (!typed || ParsePlayDate(*typed)) return {};
+  return "Date must be a date in the form YYYY-MM-DD, or empty.";
 }
 
 void NameFieldChanged() {
@@ -63,6 +74,11 @@ void ShowCountsLine() {
 void ShowHeaderInForm() {
   const ConstHeaderRecord header(App().header);
   CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
+  ShowDateInForm();
+}
+
+void ShowDateInForm() {
+  CurrentDisplay().SetDateField(PlayDateEntryText(ConstHeaderRecord(App().header).playDate()));
 }
 
 }  // namespace vernmark

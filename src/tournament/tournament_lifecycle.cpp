@@ -159,6 +159,7 @@ void ForgetCurrentTournament() {
   KnowTournamentFile("", "", 0);
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
+  ShowDateInForm();
 }
 
 }  // namespace
@@ -246,6 +247,10 @@ Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
       ShowMessage(owner, captionCode, kBoxIconStop, "Tournament Name must be entered.");
       return kFailed;
     }
+  }
+  if (const std::string complaint = DateFieldComplaint(); !complaint.empty()) {
+    ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
+    return kFailed;
   }
   if (header.scoringMethod() == kNoMethod) {
     ShowMessage(owner, captionCode, kBoxIconStop, "Scoring Method must be selected.");

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tournament/play_date.h"
+
 namespace vernmark {
 namespace {
 constexpr const char* kSignatureText = "VRNTxxxx";
@@ -46,6 +48,7 @@ void WriteIdentity(std::uint8_t* at, std::uint64_t identity) {
 void ClearHeaderForNewTournament(TournamentRecord& header) {
   header.clear();
   HeaderRecord(header).setAllowance(kNewTournamentAllowance);
+  HeaderRecord(header).setPlayDate(TodaysPlayDate());
 }
 
 TournamentRecord NewTournamentHeader() {

@@ -297,5 +297,36 @@ TEST_F(PlayerEditorTest, FieldsTheEditorDoesNotShowPassThrough) {
   EXPECT_EQ(Buffer().reportSelected(), 1);
 }
 
+TEST_F(PlayerEditorTest, TheMemberNumberAndTheStatusAreShownAndStoredAndALongNumberIsRefused) {
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  const PlayerRecord stored(record);
+  stored.setId(3);
+  stored.setLastName("Cole");
+  stored.setMemberNumber("M-0042");
+  stored.setStatus(kDisqualified);
+  Append(record);
+  PlayerForm form = OpenEditor(1);
+  EXPECT_EQ(form.memberNumber, "M-0042");
+  EXPECT_EQ(form.status, kDisqualified);
+
+  form.memberNumber = std::string(21, '7');
+  form.status = kWithdrew;
+  host_.Expect("Edit Players", "Member No. must be 20 characters or less.");
+  EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerMemberNumberEdit));
+  EXPECT_EQ(Buffer().status(), kDisqualified);
+
+  form.memberNumber = std::string(20, '7');
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().memberNumber(), std::string(20, '7'));
+  EXPECT_EQ(Buffer().status(), kWithdrew);
+  // Playing and no number clear both.
+  form.memberNumber.clear();
+  form.status = kPlaying;
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().memberNumber(), "");
+  EXPECT_TRUE(Buffer().playing());
+}
+
 }  // namespace
 }  // namespace vernmark::testing

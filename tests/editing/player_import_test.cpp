@@ -229,9 +229,9 @@ TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSing
            noName},
       {"one more row", elevenSkipped, elevenListed + "\n... and 1 more row."},
       {"unused columns: named, repeated, and unnamed with something in it",
-       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
+       "Locker No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
        "17,Ann,Cole,12.4,x,Bo,,,12.4\n",
-       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Member "
+       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Locker "
        "No\", column 5 (no name), \"first name\" (column 6), \"\xC3\x96rt\" and \"W H S index\" "
        "(column 9) are not used."},
       {"one unused column, named in the Windows character set",
@@ -304,6 +304,50 @@ TEST_F(PlayerImportTest, APlayerAlreadyInTheTournamentOrInAnEarlierRowIsSkippedA
             (std::vector<std::string>{"Ann|Cole|1|0||", "Carl|Cole|1|0||", "Bob|Dunn|1|0||",
                                       "John|Smith|1|0||", "|Smith, John|1|0||",
                                       "ZO\xCB|\xD6st|1|0||", "Zo\xEB|\xD6st|1|0||"}));
+}
+
+// Two players who both have a member number are the same player when the
+// numbers are, whatever their names, and two when they differ; a row
+// without one (or a player without one) is compared by name as before.
+TEST_F(PlayerImportTest, DuplicatesAreFoundByMemberNumberWhenBothHaveOne) {
+  TournamentRecord withNumber;
+  withNumber.setKind(kPlayerKind);
+  PlayerRecord(withNumber).setId(1);
+  PlayerRecord(withNumber).setFirstName("Ann");
+  PlayerRecord(withNumber).setLastName("Cole");
+  PlayerRecord(withNumber).setMemberNumber("A17");
+  Append(withNumber);
+  AppendPlayer(2, "John", "Smith");
+  Import(
+      "First Name,Last Name,MEMBER NUMBER\n"
+      "Ann,Cole,A18\n"                     // row 2: another Ann Cole
+      "Anne,Cole,a17\n"                    // row 3: the same member, another spelling
+      "Ann,Cole,\n"                        // row 4: by name, as the player in the tournament
+      "John,Smith,S1\n"                    // row 5: by name: the tournament's has no number
+      "Bob,Dunn, D1 \n"                    // row 6
+      "Robert,Dunn,D1\n"                   // row 7: as row 6
+      "Cy,Moss,123456789012345678901\n");  // row 8: 21 characters
+  EXPECT_EQ(Skipped(),
+            (std::vector<std::string>{"Row 3: Member No. \"a17\" is already in the tournament.",
+                                      "Row 4: \"Cole, Ann\" is already in the tournament.",
+                                      "Row 5: \"Smith, John\" is already in the tournament.",
+                                      "Row 7: Member No. \"D1\" is already in row 6.",
+                                      "Row 8: Member No. must be 20 characters or less."}));
+  std::vector<std::string> members;
+  RecordCount count = 0;
+  ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+  for (RecordNumber r = 2; r <= count; ++r) {
+    const TournamentRecord record = Read(r);
+    if (record.kind() == kPlayerKind)
+      members.push_back(ConstPlayerRecord(record).lastName() + "|" +
+                        ConstPlayerRecord(record).memberNumber());
+  }
+  EXPECT_EQ(members, (std::vector<std::string>{"Cole|A17", "Cole|A18", "Dunn|D1", "Smith|"}));
+  // Each of the column's names is taken, in any case.
+  for (const char* name : {"Member No", "member id", "MEMBERSHIP NO", "Member"}) {
+    const ImportColumns columns = MatchImportHeader(CsvRecord{1, {"First Name", name}});
+    EXPECT_EQ(columns.cell[kMemberNumberColumn], 1) << name;
+  }
 }
 
 TEST_F(PlayerImportTest, AFileThatCannotBeImportedGivesOneMessageAndImportsNothing) {

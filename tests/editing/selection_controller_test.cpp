@@ -371,5 +371,32 @@ TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
   scores.Edit();
 }
 
+// Over the front nine the team's card counts the nine's holes and par
+// alone: a stroke on hole 10 changes nothing.
+TEST_F(ScoreModeTest, AOneBallTeamsCardOverANineCountsTheNineAlone) {
+  HeaderRecord(App().header).setScoringMethod(kHandicap);
+  HeaderRecord(App().header).setTeamFormat(kFoursomes);
+  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
+  HoleArray fours{};
+  fours.fill(4);
+  HeaderRecord(App().header).setPar(fours);
+  for (const RecordNumber r : {2, 3}) {
+    TournamentRecord record = Read(r);
+    PlayerRecord(record).setTeam(7);
+    PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(2 * (r - 1)));
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+  }
+  SelectionController& scores = Open(kSelectPlayerScores);
+  list_.Select(1);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
+    LoadScoreEntryForm();
+    const std::string line = "Par: 36     Gross: 5     Handicap: 3     Net: 2";
+    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "5"), line);
+    EXPECT_EQ(ScoreFieldChanged(kHole1Field + 9, "6"), line);
+    return kEditorCancelled;
+  });
+  scores.Edit();
+}
+
 }  // namespace
 }  // namespace vernmark::testing

@@ -237,6 +237,61 @@ TEST_F(LeaderboardTest, BlocksAreRankedEachOnItsOwnDuringPlay) {
   EXPECT_EQ(board.entries[2].block, 2);
 }
 
+// A player who is not playing comes after those without a score, the mark
+// in the position's place, and his or her card never keeps the board from
+// being final.
+TEST_F(LeaderboardTest, PlayersNotPlayingComeLastAndNeverKeepTheBoardOpen) {
+  auto setStatus = [this](RecordNumber n, std::uint16_t status) {
+    TournamentRecord record = ReadWorking(n);
+    PlayerRecord(record).setStatus(status);
+    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+  };
+  AddPlayer({"Ames", "Pat", kMale, Fours(18), 0});
+  setStatus(AddPlayer({"Brown", "Pat", kMale, Fours(3, {{1, 2}}), 0}), kDisqualified);  // -2
+  const RecordNumber cole = AddPlayer({"Cole", "Pat", kMale, {}, 0});
+  const RecordNumber diaz = AddPlayer({"Diaz", "Pat", kMale, Fours(2), 0});
+  setStatus(diaz, kWithdrew);
+  using L = Line;
+  const std::optional<std::int32_t> none;
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_FALSE(board.final);  // Cole has no score yet
+  EXPECT_EQ(LinesOf(board), (std::vector<Line>{L{"Ames, Pat", "1", 0, 18}, L{"Cole, Pat", "", none, 0},
+                                               L{"Brown, Pat", "DQ", -2, 3}, L{"Diaz, Pat", "WD", 0, 2}}));
+  EXPECT_EQ(board.entries[2].rank, "DQ");
+
+  setStatus(cole, kNoReturn);
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_TRUE(board.final);
+  EXPECT_EQ(LinesOf(board), (std::vector<Line>{L{"Ames, Pat", "1", 0, 18}, L{"Brown, Pat", "DQ", -2, 3},
+                                               L{"Cole, Pat", "NR", none, 0}, L{"Diaz, Pat", "WD", 0, 2}}));
+}
+
+// Over a nine only its holes count: thru, finished, the score to par and,
+// without stroke indexes, the Playing Handicap's share x holes / 9.
+TEST_F(LeaderboardTest, OverANineOnlyItsHolesCount) {
+  HeaderRecord(App().header).setHolesPlayed(kPlayedBackNine);
+  HeaderRecord(App().header).setStrokeIndexes(kMale, StrokeIndexes{});
+  AddPlayer({"Ames", "Pat", kMale, Fours(9, {{10, 3}}, 10), 0});             // -1, the nine done
+  AddPlayer({"Brown", "Pat", kMale, Fours(11, {{1, 3}, {2, 3}}), 0});        // E on 10 and 11
+  AddPlayer({"Cole", "Pat", kMale, Fours(4, {{10, 5}, {11, 5}, {12, 5}, {13, 5}}, 10), 9});
+  using L = Line;
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  EXPECT_FALSE(board.final);
+  // Cole: +4 gross less 9 x 4 / 9.
+  EXPECT_EQ(LinesOf(board), (std::vector<Line>{L{"Ames, Pat", "1", -1, 9}, L{"Cole, Pat", "T2", 0, 4},
+                                               L{"Brown, Pat", "T2", 0, 2}}));
+  EXPECT_TRUE(board.entries[0].finished);
+  EXPECT_FALSE(board.played.Includes(0));
+  BoardSource source;
+  ASSERT_EQ(TakeBoardSource(source), kOk);
+  std::string card;
+  ASSERT_TRUE(PlayerCardJson(source, 2, card));
+  EXPECT_EQ(card.find("{\"hole\":9,"), std::string::npos);
+  EXPECT_NE(card.find("\"holes\":[{\"hole\":10,"), std::string::npos);
+}
+
 // Teams during play: the team's to par on the results that count, over
 // the holes where all of them are in.
 TEST_F(LeaderboardTest, TeamsRankByTheirToParOnTheirCountedResults) {

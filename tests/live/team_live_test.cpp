@@ -65,6 +65,26 @@ TEST_F(TeamLiveTest, TheBoardShowsTheTeamsWhenTheirFormatCanBePlayed) {
   EXPECT_EQ(BoardJson(board).find("\"team\""), std::string::npos);
 }
 
+// A one-ball team whose card is disqualified shows DQ in the rank's place
+// after the ranked teams (Cole / Dunn's 72 would lead); over the front nine
+// the thru counts the nine's holes alone.
+TEST_F(TeamLiveTest, ATeamOutShowsItsStatusAndTheThruOfANineItsHoles) {
+  Play(kFoursomes);
+  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
+  TournamentRecord cole = ReadWorking(6);
+  PlayerRecord(cole).setStatus(kDisqualified);
+  ASSERT_EQ(FileWrite(App().workingFile, cole.data(), kTournamentRecordSize, 6), kOk);
+  LiveBoard board;
+  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_TRUE(board.teams);
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].team, "Ames / Brown");
+  EXPECT_EQ(board.entries[0].rank, "1");
+  EXPECT_EQ(board.entries[0].thru, 9);
+  EXPECT_EQ(board.entries[1].team, "Cole / Dunn");
+  EXPECT_EQ(board.entries[1].rank, "DQ");
+}
+
 TEST_F(TeamLiveTest, APhoneEntersAOneBallTeamOnItsCard) {
   Play(kFoursomes);
   GroupCard card;

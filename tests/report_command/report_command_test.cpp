@@ -24,6 +24,7 @@
 #include "reports/player_list_build.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "reports/team_report.h"
 #include "scoring/team_format.h"
 #include "tournament/tournament_catalogue.h"
 
@@ -782,6 +783,55 @@ TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
               "COUNTBACK"},
              {"1", "Clark / Dunn", "Clark, Cy; Dunn, Di", "18", "90", "33", "57", "51", "", ""},
              {"2", "Ames / Brown", "Ames, Al; Brown, Ben", "18", "72", "13", "59", "49", "", ""}}));
+}
+
+// The four-ball over the front nine (par 36, 9-hole ratings 36.1 and 132):
+// the 9-hole Playing Handicaps at 85 % are 4, 6, 12 and 16. Dunn is
+// disqualified, so Brown / Dunn plays on Brown's card alone; Evans, a team
+// of one who made no return, comes last with NR in the rank's place.
+TEST_F(TeamReportCommandTest, TeamsOverANineWithAPlayerOutAndATeamThatMadeNoReturn) {
+  TeamDay("Nine Pairs", kHandicap, kBestScores, {1, 2, 1, 2});
+  const HeaderRecord header(App().header);
+  header.setHolesPlayed(kPlayedFrontNine);
+  header.setNineHoleCourseRating(kMale, 361);
+  header.setNineHoleSlopeRating(kMale, 132);
+  TournamentRecord stored = App().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  const auto change = [](const std::string& last, auto&& changeIt) {
+    for (RecordNumber n = 2;; ++n) {
+      TournamentRecord record;
+      ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      if (ConstPlayerRecord(record).lastName() != last) continue;
+      changeIt(PlayerRecord(record));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      return;
+    }
+  };
+  change("Dunn", [](PlayerRecord player) { player.setStatus(kDisqualified); });
+  change("Evans", [](PlayerRecord player) {
+    player.setTeam(3);
+    player.setStatus(kNoReturn);
+  });
+  SaveAs(30);
+  // Ames / Clark: Ames's 4s with strokes on holes 1 to 4 (net 32); Brown's
+  // 4s with strokes on holes 1 to 6 (net 30), without Dunn's net 2 on hole 1.
+  const CommandRun csv = Command({"Nine Pairs", "teams", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(
+      ReadCsv(csv.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "9", "36", "6/16", "30", "", "", ""},
+             {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "9", "36", "4/12", "32", "", "", ""},
+             {"NR", "Evans", "Evans, Ed", "9", "36", "0", "36", "", "", ""}}));
+  const CommandRun text = Command({"Nine Pairs", "teams", "--sort", "name"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("RANK"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("NR      Evans"), std::string::npos) << text.out;
+  HeaderRecord(App().header).setCourseName("Links");
+  EXPECT_EQ(TeamResultsHeadText(ConstHeaderRecord(App().header)),
+            "Links - Front nine - Handicap - Best 1 score of each team - recommended team "
+            "allowance");
 }
 
 TEST_F(TeamReportCommandTest, RefusesWhatTeamPlayCannotScore) {

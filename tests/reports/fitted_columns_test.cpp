@@ -253,6 +253,15 @@ TEST(ResultsHead, NamesTheCourseTheDateTheMethodAndTheAllowance) {
     EXPECT_EQ(ConstHeaderRecord(record).playDate(), c.date);
     EXPECT_EQ(ResultsHeadText(ConstHeaderRecord(record)), c.head);
   }
+  // Par/Bogey by its name, with its allowance; a nine after the date.
+  TournamentRecord record;
+  const HeaderRecord header(record);
+  header.setScoringMethod(kParBogey);
+  header.setAllowance(95);
+  header.setPlayDate(20250617);
+  header.setHolesPlayed(kPlayedBackNine);
+  EXPECT_EQ(ResultsHeadText(ConstHeaderRecord(record)),
+            "Tuesday 17 June 2025 - Back nine - Par/Bogey - allowance 95%");
 }
 
 }  // namespace

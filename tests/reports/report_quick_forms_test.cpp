@@ -1,7 +1,8 @@
 // The quick forms of the report builds change nothing: random fields (equal
-// scores, players without scores, groups and flights that are gone or
-// empty, every scoring method) built record by record and in the quick
-// forms under every order, from an open working file and from one an
+// scores, players without scores or not playing, groups and flights that
+// are gone or empty, every scoring method, 18 holes or a nine) built record
+// by record and in the quick forms under every order, and the skins and the
+// handicap return, from an open working file and from one an
 // earlier failure left closed, give the same work files byte for byte, the
 // same widths and, after the individual players report, the same working
 // file.
@@ -11,7 +12,9 @@
 #include "report_fixture.h"
 #include "reports/player_cards_build.h"
 #include "reports/player_list_build.h"
+#include "reports/return_report.h"
 #include "reports/score_report_build.h"
+#include "reports/skins_report.h"
 #include "reports/team_report_build.h"
 #include "scoring/team_format.h"
 
@@ -34,6 +37,13 @@ class ReportQuickFormsTest : public ReportTest {
     HeaderRecord(App().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
     HeaderRecord(App().header)
         .setPar(Holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}));
+    const HeaderRecord header(App().header);
+    header.setStrokeIndexes(kMale, {9, 3, 15, 1, 13, 7, 17, 5, 11, 10, 4, 16, 2, 14, 8, 18, 6, 12});
+    header.setCourseRating(kMale, 723);
+    header.setSlopeRating(kMale, 135);
+    header.setNineHoleCourseRating(kMale, 361);
+    header.setNineHoleSlopeRating(kMale, 130);
+    header.setHolesPlayed(static_cast<std::uint16_t>(random() % 3));
     const int groups = static_cast<int>(random() % 4);
     const int flights = static_cast<int>(random() % 4);
     for (int id = 1; id <= groups; ++id) {
@@ -58,7 +68,14 @@ class ReportQuickFormsTest : public ReportTest {
       wanted.groupId = static_cast<std::uint16_t>(random() % (groups + 2));  // one that is gone
       wanted.flightId = static_cast<std::uint16_t>(random() % (flights + 2));
       wanted.reportSelected = random() % 2;
-      AddPlayer(wanted);
+      const RecordNumber r = AddPlayer(wanted);
+      // Some with an index, some not playing.
+      TournamentRecord record = ReadWorking(r);
+      const PlayerRecord player(record);
+      if (random() % 2 == 0)
+        player.setHandicapIndex(static_cast<std::int16_t>(random() % 300) - 20);
+      if (random() % 6 == 0) player.setStatus(static_cast<std::uint16_t>(1 + random() % 3));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
     }
   }
 
@@ -130,6 +147,18 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
         });
       }
     }
+    for (const bool net : {false, true}) {
+      ExpectSameInBothForms(net ? "net skins" : "skins", [&](FileHandle workFile) {
+        SkinsReport report;
+        report.SetOptions({net, round % 2 == 0});
+        return std::to_string(report.Build(workFile));
+      });
+    }
+    ExpectSameInBothForms("return", [&](FileHandle workFile) {
+      ReturnReport report;
+      report.SetPcc(round % 5 - 1);
+      return std::to_string(report.Build(workFile));
+    });
     // The cards, and the choice cleared afterwards in the working file.
     const Bytes chosen = ReadAllBytes(App().workingFileName);
     Bytes clearedBy[2];

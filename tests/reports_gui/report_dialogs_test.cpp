@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
@@ -21,7 +22,10 @@
 #include "printing/qt_report_printing.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
+#include "reports/week_report_options.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -248,6 +252,67 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
   });
   ScoreReport report;
   RunReportPreview(nullptr, report, report, PrintReportFromPreview);
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+// Skins: net refused without stroke indexes (the dialog stays open,
+// nothing kept); gross with carry-over at first, the choice offered again.
+TEST_F(ReportDialogs, SkinsRefuseNetWithoutStrokeIndexesAndKeepTheChoiceForTheRun) {
+  host_.Expect("Print Skins", "Stroke indexes must be entered.");
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(options.windowTitle(), "Print Skins");
+    EXPECT_TRUE(Checked(options, 1161));
+    EXPECT_TRUE(Checked(options, 1163));
+    Click(options, 1162);
+    Click(options, kOkButton);
+    EXPECT_TRUE(options.isVisible());
+    Click(options, 1161);
+    Click(options, 1163);  // no carry-over
+    InNextDialog([](QDialog& preview) {
+      EXPECT_EQ(preview.windowTitle(), "Skins");
+      const Drawing drawing = Paint(preview);
+      EXPECT_EQ(drawing.headings, (Texts{"HOLE", "PAR", "WINNER", "SCORE", "SKINS"}));
+      // 4s to hole 17 for both with a score; Adams's 12 on 18, Baker's 9.
+      ASSERT_GE(drawing.lines.size(), 4u);
+      EXPECT_EQ(Texts(drawing.lines.begin(), drawing.lines.begin() + 3), (Texts{"1", "0", "0"}));
+      Click(preview, kCancelButton);
+    });
+    Click(options, kOkButton);
+  });
+  RunSkinsReport(nullptr);
+  InNextDialog([](QDialog& options) {
+    EXPECT_TRUE(Checked(options, 1161));
+    EXPECT_FALSE(Checked(options, 1163));
+    Click(options, kCancelButton);
+  });
+  RunSkinsReport(nullptr);
+  RememberedSkinsOptions() = {};
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+TEST_F(ReportDialogs, TheReturnRefusesAPccOutOfRangeAndKeepsTheOneTaken) {
+  host_.Expect("Print Handicap Return", "PCC must be a whole number from -1 to 3.");
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(options.windowTitle(), "Print Handicap Return");
+    auto* pcc = ControlAs<QLineEdit>(&options, kPccEdit);
+    ASSERT_TRUE(pcc);
+    EXPECT_EQ(pcc->text(), "0");
+    pcc->setText("4");
+    Click(options, kOkButton);
+    EXPECT_TRUE(options.isVisible());
+    pcc->setText("+1");
+    InNextDialog([](QDialog& preview) {
+      EXPECT_EQ(preview.windowTitle(), "Handicap Return");
+      const Drawing drawing = Paint(preview);
+      EXPECT_EQ(drawing.headings.front(), "PLAYER");
+      EXPECT_TRUE(drawing.lines.empty());  // nobody has a Handicap Index
+      Click(preview, kCancelButton);
+    });
+    Click(options, kOkButton);
+  });
+  RunHandicapReturnReport(nullptr);
+  EXPECT_EQ(RememberedPcc(), 1);
+  RememberedPcc() = 0;
   ExpectOnlyTheWorkingFileInTemp();
 }
 

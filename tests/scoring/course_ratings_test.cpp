@@ -126,5 +126,65 @@ TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored)
   }
 }
 
+TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored) {
+  const std::string nineRating =
+      " 9-hole Course Rating must be a number from 20.0 to 45.0 with at most one decimal, or "
+      "empty.";
+  struct Case {
+    CourseRatingsForm ratings;
+    std::string message;
+    int focus;
+  };
+  const Case cases[] = {
+      {{.allowance = "95", .menNineHoleCourseRating = "35.85", .menNineHoleSlopeRating = "120"},
+       "Men's" + nineRating,
+       kMenNineHoleCourseRatingEdit},
+      // An 18-hole rating is no 9-hole one.
+      {{.allowance = "95", .womenNineHoleCourseRating = "72.1", .womenNineHoleSlopeRating = "120"},
+       "Women's" + nineRating,
+       kWomenNineHoleCourseRatingEdit},
+      {{.allowance = "95", .menNineHoleCourseRating = "35.8", .menNineHoleSlopeRating = "160"},
+       "Men's 9-hole Slope Rating must be a whole number from 55 to 155, or empty.",
+       kMenNineHoleSlopeRatingEdit},
+      {{.allowance = "95", .womenNineHoleSlopeRating = "120"},
+       "Enter both the 9-hole Course Rating and the 9-hole Slope Rating for women, or neither.",
+       kWomenNineHoleCourseRatingEdit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const TournamentRecord before = App().header;
+    CourseParEditor editor;
+    CourseParForm form = editor.Form();
+    form.ratings = c.ratings;
+    form.holesPlayed = kPlayedBackNine;
+    host_.Expect("Edit Course / Par", c.message);
+    EXPECT_EQ(editor.Ok(nullptr, form), OkKeepsOpen(c.focus));
+    EXPECT_EQ(App().header, before);
+  }
+  CourseParEditor editor;
+  CourseParForm form = editor.Form();
+  form.ratings = {.allowance = "95",
+                  .menNineHoleCourseRating = "35,8",
+                  .menNineHoleSlopeRating = "124",
+                  .womenNineHoleCourseRating = "36.4",
+                  .womenNineHoleSlopeRating = "128"};
+  form.holesPlayed = kPlayedFrontNine;
+  ASSERT_EQ(editor.Ok(nullptr, form), OkEndsDialog());
+  EXPECT_EQ(Header().nineHoleCourseRating(kMale), 358);
+  EXPECT_EQ(Header().nineHoleSlopeRating(kMale), 124);
+  EXPECT_EQ(Header().nineHoleCourseRating(kFemale), 364);
+  EXPECT_EQ(Header().nineHoleSlopeRating(kFemale), 128);
+  EXPECT_EQ(Header().holesPlayed(), kPlayedFrontNine);
+  const CourseParForm shown = CourseParEditor().Form();
+  EXPECT_EQ(shown.ratings.menNineHoleCourseRating, "35.8");
+  EXPECT_EQ(shown.holesPlayed, kPlayedFrontNine);
+  // A word no choice stands for reads as 18 holes and stays while they are kept.
+  Header().setHolesPlayed(7);
+  const TournamentRecord odd = App().header;
+  CourseParEditor again;
+  ASSERT_EQ(again.Ok(nullptr, again.Form()), OkEndsDialog());
+  EXPECT_EQ(App().header, odd);
+}
+
 }  // namespace
 }  // namespace vernmark::testing

@@ -10,6 +10,7 @@
 
 #include "sample_cards.h"
 #include "scoring/countback.h"
+#include "scoring/holes_played.h"
 #include "scoring/par_bogey.h"
 
 namespace vernmark {
@@ -28,6 +29,7 @@ struct PlayerSpec {
   std::uint16_t typedHandicap = 0;
   HoleArray scores{};
   std::uint16_t gender = kMale;
+  std::uint16_t status = kPlaying;
 };
 
 // A tournament of Course Rating 72.3, Slope 135 and par 72 (the ratings of
@@ -73,6 +75,7 @@ class TeamPlayTest : public ::testing::Test {
       player.setHandicapIndex(spec.indexTenths);
       player.setHandicap(spec.typedHandicap);
       player.setScores(spec.scores);
+      player.setStatus(spec.status);
       records_.push_back(record);
     }
     teams_ = FormTeams(records_);
@@ -388,6 +391,120 @@ TEST_F(TeamPlayTest, AnIncompleteTeamComesAfterTheCompleteOnesOfItsStrokes) {
   EXPECT_EQ(places[0].result, &complete);
   EXPECT_EQ(places[1].countbackStep, kCountbackIncomplete);
   EXPECT_EQ(places[1].place, 2);
+}
+
+// Over the front nine (par 36) with 9-hole ratings of 36.1 and 132 for
+// both genders: the worked example's 9-hole Course Handicaps are 5.006,
+// 7.459, 13.767 and 18.323, weighed by the team allowance and rounded once.
+TEST_F(TeamPlayTest, OverANineTeamsPlayTheNineHoleHandicapsOnTheNinesHolesAlone) {
+  const HeaderRecord nine(headerRecord_);
+  nine.setHolesPlayed(kPlayedFrontNine);
+  for (const std::uint16_t gender : {kMale, kFemale}) {
+    nine.setNineHoleCourseRating(gender, 361);
+    nine.setNineHoleSlopeRating(gender, 132);
+  }
+  struct Case {
+    const char* name;
+    std::uint16_t format;
+    std::array<std::uint16_t, 4> teams;
+    std::vector<std::vector<std::int32_t>> handicaps;
+  };
+  for (const Case& c : {
+           Case{"four-ball at 85 %", kBestScores, {1, 2, 1, 2}, {{4, 12}, {6, 16}}},
+           Case{"foursomes at 50 %", kFoursomes, {1, 1, 2, 2}, {{6}, {16}}},
+           Case{"scramble of four", kScramble, {1, 1, 1, 1}, {{7}}},
+       }) {
+    Play(kHandicap, c.format);
+    WorkedExample(c.teams[0], c.teams[1], c.teams[2], c.teams[3]);
+    for (std::size_t k = 0; k < teams_.size(); ++k)
+      EXPECT_EQ(TeamHandicaps(header(), format(), team(k)), c.handicaps[k]) << c.name;
+    // A player's own card under best scores takes the same.
+    if (c.format == kBestScores)
+      EXPECT_EQ(ScorePlayer(header(), ConstPlayerRecord(records_[0]), 2).totals.handicap, 4);
+  }
+
+  // Pars on all 18 holes, best 2 of 2 under Par/Bogey: only the nine
+  // counts, so the team is level and complete after 9 holes, with no hole
+  // of the back nine lost for want of a result.
+  Play(kParBogey, kBestScores, 2, 100);
+  Players({{"Ames", 1, std::nullopt, 0, kCoursePar}, {"Brown", 1, std::nullopt, 0, kCoursePar}});
+  TeamResult result = Scored(0);
+  EXPECT_EQ(result.entry.totals.grossScore, 72);
+  EXPECT_EQ(result.entry.totals.points, 0);
+  EXPECT_EQ(result.entry.holesPlayed, 9);
+  EXPECT_TRUE(result.entry.complete);
+  EXPECT_EQ(result.entry.holes[9], HoleResult{});
+  // A one-ball card over the nine: the nine's strokes alone.
+  Play(kHandicap, kFoursomes);
+  Players({{"Ames", 1, std::nullopt, 6, kCoursePar}, {"Brown", 1, std::nullopt, 6}});
+  result = Scored(0);
+  EXPECT_EQ(result.entry.totals.grossScore, 36);
+  EXPECT_EQ(result.entry.totals.netScore, 30);
+  EXPECT_TRUE(result.entry.complete);
+
+  // Countback over the nine: 36 each, a stroke moved from hole 5 to hole 1
+  // parts the teams at the last 6 of the nine (holes 4 to 9).
+  Play(kScratch, kBestScores);
+  const HoleArray moved = sample::WithHole(sample::WithHole(kCoursePar, 5, 3), 1, 5);
+  Players({{"Level", 1, std::nullopt, 0, kCoursePar}, {"Moved", 2, std::nullopt, 0, moved}});
+  const TeamResult level = Scored(0);
+  const TeamResult better = Scored(1);
+  const std::vector<TeamStanding> places = PlaceTeams({&level, &better}, MethodOf(kScratch), true);
+  EXPECT_EQ(places[0].result, &better);
+  EXPECT_EQ(places[0].countbackStep, 2);
+  EXPECT_EQ(places[1].place, 2);
+}
+
+// A player who is not playing gives a best-scores team no results while
+// another of its players plays; a team none of whose players plays, and a
+// one-ball team with a player out, take a status and come last without a
+// place.
+TEST_F(TeamPlayTest, APlayerNotPlayingGivesNoResultsAndTakesAOneBallTeamOut) {
+  Play(kScratch, kBestScores);
+  HoleArray birdies = kCoursePar;
+  for (std::uint16_t& strokes : birdies) --strokes;
+  Players({{"Ames", 1, std::nullopt, 0, birdies, kMale, kNoReturn},
+           {"Brown", 1, std::nullopt, 0, kCoursePar},
+           {"Clark", 2, std::nullopt, 0, birdies, kMale, kDisqualified},
+           {"Dunn", 2, std::nullopt, 0, kCoursePar, kMale, kWithdrew},
+           {"Evans", 3},
+           {"Fox", 4, std::nullopt, 0, sample::WithHole(kCoursePar, 1, 5)}});
+  std::vector<TeamResult> results;
+  for (std::size_t k = 0; k < teams_.size(); ++k) results.push_back(Scored(k));
+  // Ames / Brown plays on Brown's card alone; Clark / Dunn keep their
+  // cards, with the status of Clark, the lower id.
+  EXPECT_EQ(results[0].status, kPlaying);
+  EXPECT_EQ(results[0].entry.totals.grossScore, 72);
+  EXPECT_EQ(results[1].status, kDisqualified);
+  EXPECT_EQ(results[1].entry.totals.grossScore, 54);
+  std::vector<const TeamResult*> block;
+  for (const TeamResult& each : results) block.push_back(&each);
+  const std::vector<TeamStanding> places = PlaceTeams(block, MethodOf(kScratch), true);
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0].result->team->name, "Ames / Brown");
+  EXPECT_EQ(places[0].place, 1);
+  EXPECT_EQ(places[1].result->team->name, "Fox");
+  EXPECT_EQ(places[1].place, 2);
+  EXPECT_EQ(places[2].result->team->name, "Evans");  // no result
+  EXPECT_EQ(places[3].result->team->name, "Clark / Dunn");
+  EXPECT_EQ(places[3].place, 0);
+  EXPECT_EQ(places[3].countbackStep, 0);
+
+  // One ball: the card's status, else that of a player out, else playing.
+  Play(kScratch, kFoursomes);
+  struct Case {
+    std::uint16_t card;
+    std::uint16_t partner;
+    std::uint16_t team;
+  };
+  for (const Case& c :
+       {Case{kPlaying, kPlaying, kPlaying}, Case{kDisqualified, kPlaying, kDisqualified},
+        Case{kPlaying, kWithdrew, kWithdrew}, Case{kNoReturn, kWithdrew, kNoReturn}}) {
+    Players({{"Ames", 1, std::nullopt, 0, kCoursePar, kMale, c.card},
+             {"Brown", 1, std::nullopt, 0, {}, kMale, c.partner}});
+    EXPECT_EQ(TeamStatus(format(), team(0)), c.team) << c.card << " " << c.partner;
+    EXPECT_EQ(Scored(0).entry.totals.grossScore, 72);
+  }
 }
 
 }  // namespace
