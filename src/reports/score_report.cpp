@@ -65,8 +65,11 @@ ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics&
   const ScoreColumns full =
       LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
                          widths_, scratch, measured_);
+  // The first column lies one unit inside the area's left edge, so the line
+  // area that holds every column at its full width is one unit wider than
+  // the columns' own span.
   return {ScoreContentWidth(columns_, metrics, scratch, measured_),
-          ScoreContentWidth(full, metrics, scratch, measured_)};
+          ScoreContentWidth(full, metrics, scratch, measured_) + 1};
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,

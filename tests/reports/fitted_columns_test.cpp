@@ -210,8 +210,9 @@ TEST_F(FittedScores, APreviewNarrowerThanTheReportFitsItsColumnsToo) {
   AddDay("Maximilian-Alexander", "Featherstonehaugh-Cholmondeley");
   window_.frame = {8, 20, 968, 282};  // a line area of 952 from x 12
   OpenAndBuild();
-  // The window opens to the full width; its line area keeps the columns.
-  EXPECT_EQ(report_.state().fullReportWidth, 760 + 416);
+  // The window opens to the full width; its line area keeps the columns
+  // (one unit more than their span, as the first column lies one unit in).
+  EXPECT_EQ(report_.state().fullReportWidth, 760 + 416 + 1);
   EXPECT_EQ(report_.state().hScrollMax, 1);
   PaintAll();
   ExpectEveryTextWithin(report_.state().bodyArea);
