@@ -77,6 +77,33 @@ Found Look(ConstHeaderRecord header, const PhoneScore& score) {
 
 }  // namespace
 
+bool IsScoreId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestScoreId) return false;
+  for (const char c : id) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-') return false;
+  }
+  return true;
+}
+
+std::uint16_t GroupOfCode(const std::string& typedCode) {
+  const std::string code = TypedEntryCode(typedCode);
+  if (!IsEntryCode(code)) return 0;
+  // The records where they lie in the snapshot (a session's, when one
+  // lives), none of them copied.
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store, StoreForm::kSnapshot) != kOk) return 0;
+  std::uint16_t id = 0;
+  (void)ScanEntityRecords(*store, [&](RecordNumber, const TournamentRecord& record) {
+    if (record.kind() != kGroupKind || ConstGroupRecord(record).entryCode() != code)
+      return ScanStep::kNext;
+    id = ConstGroupRecord(record).id();
+    return ScanStep::kStop;
+  });
+  return id;
+}
+
 bool PhoneScoreInRange(const PhoneScore& score) {
   return score.player != 0 && score.hole >= 1 && score.hole <= static_cast<int>(kHoleCount) &&
          score.strokes >= 0 && score.strokes <= 99;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_handle.h"
@@ -17,7 +18,14 @@ struct PhoneScore {
   std::uint16_t player = 0;
   int hole = 0;     // 1 to 18
   int strokes = 0;  // 1 to 99; 0 clears the hole
+  // The id the phone gave the score, so that a score sent again (its
+  // answer lost with the network) is stored once; empty for none.
+  std::string id{};
 };
+
+// A score's id: 1 to 36 characters, each a letter, a digit or '-'.
+constexpr std::size_t kLongestScoreId = 36;
+bool IsScoreId(std::string_view id);
 
 enum class PhoneScoreOutcome {
   kStored,      // written (or, under a dialog, queued)
@@ -35,6 +43,9 @@ bool PhoneScoreInRange(const PhoneScore& score);
 PhoneScoreOutcome CheckPhoneScore(ConstHeaderRecord header, const PhoneScore& score);
 // Checks it and writes the player's record with the hole's new strokes.
 PhoneScoreOutcome StorePhoneScore(ConstHeaderRecord header, const PhoneScore& score);
+
+// The id of the group the code opens; 0 when it opens none.
+std::uint16_t GroupOfCode(const std::string& typedCode);
 
 // The group a code opens, with its players in the working file's order.
 struct GroupCard {

@@ -1,6 +1,7 @@
 #include "live/qt_live_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -30,6 +31,7 @@
 #include "printing/qt_report_printing.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -158,6 +160,9 @@ class LiveResultsView : public QObject {
       case kLiveStopButton: TheLiveResults().Stop(); break;
       case kLiveNewCodeButton: RenewSelected(); break;
       case kLivePrintCodesButton: PrintCodes(); break;
+      case kLiveResultsFinalCheck:
+        TheLiveResults().SetResultsFinal(ControlAs<QCheckBox>(&dialog_, kLiveResultsFinalCheck)->isChecked());
+        break;
       case kHelpButton:
         CurrentHost().Help(HandleOf(&dialog_), HelpCommand::kContext, kLiveResultsHelpContext);
         break;
@@ -230,6 +235,7 @@ class LiveResultsView : public QObject {
     ControlAs<QLabel>(&dialog_, kLiveStateText)
         ->setText(running ? QStringLiteral("Running on port %1.").arg(server->port())
                           : QStringLiteral("Not running."));
+    ControlAs<QCheckBox>(&dialog_, kLiveResultsFinalCheck)->setChecked(live.resultsFinal());
     const QString base = running ? LiveBaseUrl(live.address(), server->port()) : QString();
     ControlById(&dialog_, kLivePrintCodesButton)->setEnabled(running && !shownGroups_.empty());
     if (running != wasRunning_) {
@@ -354,6 +360,7 @@ bool LiveResults::Start(const TournamentRecord& header, const QHostAddress& addr
     return false;
   }
   auto server = std::make_unique<LiveServer>(header);
+  server->SetResultsFinal(resultsFinal());
   if (!server->Listen(address, port, error)) return false;
   connect(server.get(), &LiveServer::ScoreReceived, this, &LiveResults::ScoreReceived);
   server_ = std::move(server);
@@ -365,6 +372,17 @@ bool LiveResults::Start(const TournamentRecord& header, const QHostAddress& addr
   watch_.start();
   emit Changed();
   return true;
+}
+
+void LiveResults::SetResultsFinal(bool final) {
+  resultsFinal_ = final;
+  resultsFinalFor_ = CurrentTournamentIdentity();
+  if (server_) server_->SetResultsFinal(final);
+  emit Changed();
+}
+
+bool LiveResults::resultsFinal() const {
+  return resultsFinal_ && resultsFinalFor_ == CurrentTournamentIdentity();
 }
 
 void LiveResults::Stop() {

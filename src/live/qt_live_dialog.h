@@ -44,6 +44,7 @@ constexpr int kLiveGroupTable = 1180;      // a table over the template's frame
 constexpr int kLiveNewCodeButton = 1181;
 constexpr int kLivePrintCodesButton = 1182;
 constexpr int kLiveReceivedTable = 1183;   // a table over the template's frame
+constexpr int kLiveResultsFinalCheck = 1184;
 // The groups are looked at again this often while the window is open.
 constexpr int kLiveGroupLookMs = 1000;
 // The last scores received the window lists, the newest first.
@@ -63,9 +64,14 @@ class LiveResults : public QObject {
   void Stop();
   LiveServer* server() const { return server_.get(); }
   QHostAddress address() const { return address_; }
+  // The organiser's "Results final" for the tournament open now: the board
+  // shows the final results before every card is complete. It holds for
+  // that tournament only, the server running or not.
+  void SetResultsFinal(bool final);
+  bool resultsFinal() const;
 
  signals:
-  void Changed();        // started or stopped
+  void Changed();        // started or stopped, or Results final set
   void ScoreReceived();  // the server's list of scores received has a new first line
   void Stopped(const QString& why);
 
@@ -82,6 +88,9 @@ class LiveResults : public QObject {
   std::uint64_t tournamentId_ = 0;
   // The record layer's change count when the groups last got their codes.
   std::uint64_t codesGivenAt_ = 0;
+  // Results final, and the identity of the tournament it was set for.
+  bool resultsFinal_ = false;
+  std::uint64_t resultsFinalFor_ = 0;
 };
 
 // The program's live results, made at first use.

@@ -20,6 +20,8 @@ constexpr std::uint8_t kTournamentKind = Q::kTournament;
 constexpr std::uint8_t kWaiting = Q::kWaiting;
 constexpr std::uint8_t kOverridden = Q::kOverridden;
 constexpr std::uint8_t kApplied = Q::kApplied;
+constexpr std::uint8_t kScoreId = Q::kScoreId;
+constexpr std::uint8_t kScoreIdMore = Q::kScoreIdMore;
 constexpr std::size_t kLargestQueue = std::size_t{1} << 24;  // far beyond any round's scores
 
 using QueueRecord = std::array<std::uint8_t, kQueueRecordSize>;
@@ -38,6 +40,46 @@ PhoneScore Decode(const std::uint8_t* record) {
   return {ReadTextField(record + Q::kCodeOffset, Q::kCodeOffset.kSize),
           ReadWord(record + Q::kPlayerOffset), ReadWord(record + Q::kHoleOffset),
           ReadWord(record + Q::kStrokesOffset)};
+}
+
+// The id's records, back to back.
+std::vector<std::uint8_t> IdRecords(std::uint16_t group, const std::string& id) {
+  std::vector<std::uint8_t> plain(kQueueRecordSize);
+  plain[Q::kStateOffset] = kScoreId;
+  WriteWord(plain.data() + Q::kIdGroupOffset, group);
+  plain[Q::kIdLengthOffset] = static_cast<std::uint8_t>(id.size());
+  std::size_t at = Q::kIdFirstOffset;
+  for (const char c : id) {
+    if (at == plain.size()) {
+      plain.resize(plain.size() + kQueueRecordSize);
+      plain[at] = kScoreIdMore;
+      at += Q::kIdMoreOffset;
+    }
+    plain[at++] = static_cast<std::uint8_t>(c);
+  }
+  return plain;
+}
+
+// The id whose first record is record i (from 0) of count; empty when it
+// does not read as one. `next` is the record after its last.
+std::string IdAt(const std::vector<std::uint8_t>& plain, RecordCount count, RecordCount i,
+                 RecordCount& next) {
+  const std::uint8_t* record = plain.data() + static_cast<std::size_t>(i) * kQueueRecordSize;
+  const std::size_t length = std::min<std::size_t>(record[Q::kIdLengthOffset], kLongestScoreId);
+  std::string id;
+  std::size_t at = Q::kIdFirstOffset;
+  next = i + 1;
+  while (id.size() < length) {
+    if (at == kQueueRecordSize) {
+      if (next >= count) return {};
+      record = plain.data() + static_cast<std::size_t>(next) * kQueueRecordSize;
+      if (record[Q::kStateOffset] != kScoreIdMore) return {};
+      ++next;
+      at = Q::kIdMoreOffset;
+    }
+    id += static_cast<char>(record[at++]);
+  }
+  return id;
 }
 
 QueueRecord TournamentRecordOf(std::uint64_t identity) {
@@ -104,13 +146,46 @@ bool ReadQueueBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   return ok;
 }
 
-}  // namespace
+// What a queue read with plain system calls holds for the tournament of
+// that identity.
+struct QueueContents {
+  bool read = false;      // its bytes could be read
+  bool readable = false;  // read, and the queue of that tournament
+  int waiting = 0;        // waiting scores
+  int overridden = 0;     // overridden scores, not yet reported
+  bool keepsIds = false;
+  std::vector<std::uint8_t> plain;
+  RecordCount count = 0;
+};
 
-std::string ScoreQueueFileName() {
-  return QueuedChangesPath(App().workingFileName);
+QueueContents ReadQueueContents(const std::string& path, std::uint64_t identity) {
+  QueueContents contents;
+  if (!ReadQueueBytes(path, contents.plain)) return contents;
+  contents.read = true;
+  contents.count = static_cast<RecordCount>(contents.plain.size() / kQueueRecordSize);
+  UnscrambleRecord(contents.plain.data(), static_cast<std::size_t>(contents.count) * kQueueRecordSize);
+  if (!QueueOf(contents.plain, contents.count, identity)) return contents;
+  contents.readable = true;
+  for (RecordCount i = 1; i < contents.count; ++i) {
+    const std::uint8_t kind = RecordAt(contents.plain, i)[Q::kStateOffset];
+    if (kind == kWaiting) ++contents.waiting;
+    if (kind == kOverridden) ++contents.overridden;
+    if (kind == kScoreId) contents.keepsIds = true;
+  }
+  return contents;
 }
 
-Status QueueScore(const PhoneScore& score) {
+// Whether nothing waits in the current tournament's queue, as far as plain
+// reading tells: then the record layer need not open it.
+bool NothingWaits() {
+  const QueueContents contents =
+      ReadQueueContents(ScoreQueueFileName(), CurrentTournamentIdentity());
+  return contents.readable && contents.waiting == 0 && contents.overridden == 0;
+}
+
+// Appends the plain records (whole records, back to back) to the current
+// tournament's queue, made or replaced as QueueScore says.
+Status AppendToQueue(const std::vector<std::uint8_t>& records) {
   OpenQueue queue;
   RecordCount count = 0;
   if (FileOpen(ScoreQueueFileName(), queue.handle, kOpenReadWrite) != kOk) return kFailed;
@@ -133,8 +208,54 @@ Status QueueScore(const PhoneScore& score) {
     if (WriteQueueRecord(queue, TournamentRecordOf(identity), 1) != kOk) return kFailed;
     count = 1;
   }
-  if (WriteQueueRecord(queue, Encode(score), count + 1) != kOk) return kFailed;
+  // One write: a program killed meanwhile keeps a score with its id or
+  // neither.
+  if (FileWriteRun(queue.handle, records.data(), kQueueRecordSize, count + 1,
+                   static_cast<RecordCount>(records.size() / kQueueRecordSize)) != kOk) {
+    return kFailed;
+  }
   return FileClose(queue.handle);
+}
+
+}  // namespace
+
+std::string ScoreQueueFileName() {
+  return QueuedChangesPath(App().workingFileName);
+}
+
+Status QueueScore(const PhoneScore& score, std::uint16_t group) {
+  const QueueRecord record = Encode(score);
+  std::vector<std::uint8_t> records(record.begin(), record.end());
+  if (!score.id.empty() && group != 0) {
+    const std::vector<std::uint8_t> id = IdRecords(group, score.id);
+    records.insert(records.end(), id.begin(), id.end());
+  }
+  return AppendToQueue(records);
+}
+
+Status KeepScoreId(std::uint16_t group, const std::string& id) {
+  if (id.empty() || group == 0) return kOk;
+  return AppendToQueue(IdRecords(group, id));
+}
+
+bool ScoreIdKnown(std::uint16_t group, const std::string& id) {
+  if (App().workingFileName.empty() || !sys::PathExists(ScoreQueueFileName())) return false;
+  const QueueContents contents =
+      ReadQueueContents(ScoreQueueFileName(), CurrentTournamentIdentity());
+  if (!contents.readable || !contents.keepsIds) return false;
+  for (RecordCount i = 1; i < contents.count;) {
+    const std::uint8_t* record = contents.plain.data() + static_cast<std::size_t>(i) * kQueueRecordSize;
+    if (record[Q::kStateOffset] != kScoreId) {
+      ++i;
+      continue;
+    }
+    RecordCount next = i + 1;
+    if (ReadWord(record + Q::kIdGroupOffset) == group &&
+        IdAt(contents.plain, contents.count, i, next) == id)
+      return true;
+    i = next;
+  }
+  return false;
 }
 
 Status QueuedScores(std::vector<PhoneScore>& scores) {
@@ -154,15 +275,17 @@ Status QueuedScores(std::vector<PhoneScore>& scores) {
 
 Status ApplyQueuedScores(const std::function<PhoneScoreOutcome(const PhoneScore&)>& store,
                          const std::function<void(const PhoneScore&, PhoneScoreOutcome)>& done) {
-  if (!QueueThere()) return kOk;
+  if (!QueueThere() || NothingWaits()) return kOk;
   OpenQueue queue;
   std::vector<std::uint8_t> plain;
   RecordCount count = 0;
   bool ours = false;
   if (ReadQueue(queue, kOpenReadWrite, plain, count, ours) != kOk) return kFailed;
   if (!ours) return FileClose(queue.handle);
+  bool keepsIds = false;
   for (RecordCount i = 1; i < count; ++i) {
     std::uint8_t* record = RecordAt(plain, i);
+    if (record[Q::kStateOffset] == kScoreId) keepsIds = true;
     if (record[Q::kStateOffset] != kWaiting && record[Q::kStateOffset] != kOverridden) continue;
     const PhoneScore score = Decode(record);
     const PhoneScoreOutcome outcome =
@@ -176,11 +299,12 @@ Status ApplyQueuedScores(const std::function<PhoneScoreOutcome(const PhoneScore&
     if (done) done(score, outcome);
   }
   if (FileClose(queue.handle) != kOk) return kFailed;
-  return FilesDelete(ScoreQueueFileName());
+  // The ids stay as long as the tournament is open.
+  return keepsIds ? kOk : FilesDelete(ScoreQueueFileName());
 }
 
 void MarkScoresOverridden(std::uint16_t player, std::uint32_t holes) {
-  if (holes == 0 || !QueueThere()) return;
+  if (holes == 0 || !QueueThere() || NothingWaits()) return;
   OpenQueue queue;
   std::vector<std::uint8_t> plain;
   RecordCount count = 0;
@@ -207,16 +331,9 @@ int WaitingScoreCount(const std::string& workingFileName, std::uint64_t identity
   if (workingFileName.empty()) return 0;
   const std::string path = QueuedChangesPath(workingFileName);
   if (!sys::PathExists(path)) return 0;
-  std::vector<std::uint8_t> plain;
-  if (!ReadQueueBytes(path, plain)) return -1;
-  const RecordCount count = static_cast<RecordCount>(plain.size() / kQueueRecordSize);
-  UnscrambleRecord(plain.data(), static_cast<std::size_t>(count) * kQueueRecordSize);
-  if (!QueueOf(plain, count, identity)) return 0;
-  int waiting = 0;
-  for (RecordCount i = 1; i < count; ++i) {
-    if (RecordAt(plain, i)[Q::kStateOffset] == kWaiting) ++waiting;
-  }
-  return waiting;
+  const QueueContents contents = ReadQueueContents(path, identity);
+  if (!contents.read) return -1;
+  return contents.readable ? contents.waiting : 0;
 }
 
 void UseScoreQueue(const TournamentRecord& header) {

@@ -16,6 +16,18 @@ namespace {
 
 class LiveBoardTest : public ReportTest {};
 
+// A board built as the server builds it, with the organiser's Results
+// final set: the report's order whatever the cards.
+Status BuildFinalBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+  BoardSource source;
+  if (TakeBoardSource(CurrentTournament().header, orders, source) != kOk) return kFailed;
+  source.resultsFinal = true;
+  return BuildLiveBoardFrom(source, board);
+}
+Status BuildFinalBoard(LiveBoard& board) {
+  return BuildFinalBoard(ScoreReportOptions{}, board);
+}
+
 TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
   AddGroup(1, "Early");
   AddGroup(2, "Late");
@@ -25,7 +37,8 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
 
   // The default options: by net score, one block, ranked.
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
+  ASSERT_EQ(BuildFinalBoard(board), kOk);
+  EXPECT_TRUE(board.final);
   EXPECT_EQ(board.tournament, "Spring Cup");
   EXPECT_EQ(board.method, "Handicap");
   ASSERT_EQ(board.entries.size(), 3u);
@@ -43,8 +56,7 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
   EXPECT_EQ(board.entries[2].player, "Ruiz, Al");  // net 74
 
   // By group, then name: two blocks, no ranks.
-  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, {kSortByGroup, kThenByPlayerName}, board),
-            kOk);
+  ASSERT_EQ(BuildFinalBoard({kSortByGroup, kThenByPlayerName}, board), kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].block, 1);
   EXPECT_EQ(board.entries[1].block, 1);
@@ -74,13 +86,17 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   entry.net = 42;
   entry.points = 19;
   board.entries.push_back(entry);
+  board.birdies.push_back({7, entry.player, 7, "eagle", 2});
   EXPECT_EQ(BoardJson(board),
             "{\"tournament\":\"Club \\\"Open\\\" \\u003cb\\u003e\xC3\xA9\",\"method\":"
             "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"columns\":[\"gross\","
-            "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"entries\":[{\"block\":1,"
+            "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"final\":false,\"birdies\":"
+            "[{\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"hole\":7,\"kind\":\"eagle\"}],"
+            "\"entries\":[{\"block\":1,"
             "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
             "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
-            "\"net\":42,\"points\":19,\"result\":\"\"}]}");
+            "\"net\":42,\"points\":19,\"result\":\"\",\"to_par\":null,\"position\":\"\","
+            "\"finished\":false}]}");
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<h1>Club &quot;Open&quot; &lt;b&gt;\xC3\xA9</h1>"), std::string::npos);
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
@@ -119,7 +135,20 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   AddPlayer({"Ames", "Bo", kMale, Holes({5, 4, 4}), 0});  // one lost, and 15 holes without a score
   AddPlayer({"Cole", "Di", kMale, GrossOf(72), 1});
   LiveBoard board;
+  // During play a hole not yet played is not lost: Cole is all square
+  // after seventeen holes, Ames one down after three.
   ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
+  EXPECT_FALSE(board.final);
+  EXPECT_EQ(board.ranking, "result");
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  EXPECT_EQ(board.entries[0].result, "0");
+  EXPECT_EQ(board.entries[0].position, "1");
+  EXPECT_EQ(board.entries[1].result, "-1");
+  EXPECT_EQ(board.entries[1].position, "2");
+  EXPECT_FALSE(board.entries[1].toPar);
+  // The final board is the report's, holes not played lost.
+  ASSERT_EQ(BuildFinalBoard(board), kOk);
   EXPECT_EQ(board.method, "Par/Bogey");
   EXPECT_EQ(board.columns, (std::vector<std::string>{"gross", "handicap", "net", "result"}));
   ASSERT_EQ(board.entries.size(), 2u);
@@ -128,7 +157,7 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   EXPECT_EQ(board.entries[0].result, "-1");
   EXPECT_EQ(board.entries[1].result, "-16");
   EXPECT_EQ(board.entries[1].points, 0);
-  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\"}"), std::string::npos);
+  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\",\"to_par\":null,"), std::string::npos);
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<th class=\"n\">RESULT</th>"), std::string::npos);
   EXPECT_NE(html.find("<td class=\"n\">-16</td>"), std::string::npos);
@@ -155,9 +184,7 @@ TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
   PlayerRecord(record).setHandicapIndex(-20);  // +2.0
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
   LiveBoard board;
-  ASSERT_EQ(
-      BuildLiveBoard(CurrentTournament().header, {kSortByNetScore, kThenByNetScore, true}, board),
-      kOk);
+  ASSERT_EQ(BuildFinalBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].player, "Cole, Di");
   EXPECT_EQ(board.entries[0].rank, "1");
@@ -192,7 +219,7 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
   for (const Case& c : cases) {
     HeaderRecord(CurrentTournament().header).setScoringMethod(c.method);
     LiveBoard board;
-    ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, c.orders, board), kOk);
+    ASSERT_EQ(BuildFinalBoard(c.orders, board), kOk);
     EXPECT_EQ(board.ranking, c.ranking) << c.method << " " << c.orders.primarySort;
     EXPECT_EQ(board.columns.back(), BoardColumns(c.method).back());
     const std::string json = BoardJson(board);

@@ -7,7 +7,8 @@
 //   live_page_host DIRECTORY PLAYERS --load-figures [--window]
 //
 // --method N after the others plays the tournament under scoring method N
-// (2, Handicap, unless told).
+// (2, Handicap, unless told); --sort N orders the board as the scores
+// report sorted by N (1 gender, 2 group, 3 flight; then by net score).
 //
 // With --load-figures it also prints the time one board takes to build
 // ("BUILD_MS"), and every time the window's event loop was held for more
@@ -42,6 +43,7 @@
 #include "live/live_board.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
+#include "records/misc_file.h"
 #include "records/record_file.h"
 #include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
@@ -84,8 +86,10 @@ int main(int argc, char** argv) {
   const std::string directory = std::string(argv[1]) + "/";
   const int players = argc > 2 ? std::stoi(argv[2]) : 8;
   std::uint16_t method = kHandicap;
+  std::uint16_t sort = 0;
   for (int i = 2; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--method") method = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--sort") sort = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
   }
   AppContext& app = App();
   app.moduleDirectory = directory;
@@ -143,6 +147,13 @@ int main(int argc, char** argv) {
       player.setScores(scores);
     }
     Append(record, next);
+  }
+
+  if (sort != 0) {
+    MiscRecord options;
+    options.setSortWord(sort);
+    options.setSecondarySort(3);
+    if (WriteMiscRecord(options, kScoreReportOptionsRecord) != kOk) return 1;
   }
 
   if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "platform/qt_template_surface.h"
 #include "reports/report_fixture.h"
 #include "tournament/current_tournament.h"
+#include "tournament/tournament_identity.h"
 
 namespace vernmark::testing {
 namespace {
@@ -236,6 +238,33 @@ TEST_F(LiveResultsDialogTest, ShowsTheGroupsInStartOrderAndRenewsTheSelectedCode
   EXPECT_NE(after.substr(9, 8), before.substr(9, 8));
   EXPECT_EQ(after.substr(18), before.substr(18));
   EXPECT_EQ(groups_->currentRow(), 1);
+}
+
+// Results final is the organiser's for the tournament open: the server's
+// board follows the check, and another tournament starts without it.
+TEST_F(LiveResultsDialogTest, ResultsFinalIsSetForTheTournamentOpen) {
+  auto* check = ControlAs<QCheckBox>(window_, kLiveResultsFinalCheck);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), QStringLiteral("Results &final"));
+  EXPECT_FALSE(check->isChecked());
+  check->click();
+  EXPECT_TRUE(TheLiveResults().resultsFinal());
+  EXPECT_TRUE(TheLiveResults().server()->resultsFinal());
+  // Kept across a stop and a start.
+  TheLiveResults().Stop();
+  QString error;
+  ASSERT_TRUE(
+      TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error));
+  EXPECT_TRUE(TheLiveResults().server()->resultsFinal());
+  EXPECT_TRUE(check->isChecked());
+
+  TheLiveResults().Stop();
+  TakeTournamentIdentity(0);
+  EXPECT_FALSE(TheLiveResults().resultsFinal());
+  ASSERT_TRUE(
+      TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error));
+  EXPECT_FALSE(TheLiveResults().server()->resultsFinal());
+  EXPECT_FALSE(check->isChecked());
 }
 
 // The server stops once another tournament is open: the working file

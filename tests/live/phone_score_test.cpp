@@ -18,6 +18,7 @@
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 
 namespace vernmark::testing {
 namespace {
@@ -185,6 +186,60 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
   EXPECT_EQ(ScoresOf(4)[8], 7);
+}
+
+TEST(ScoreIdTest, IsOneToThirtySixLettersDigitsOrHyphens) {
+  for (const char* id : {"a", "7f3a-09", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}) {
+    EXPECT_TRUE(IsScoreId(id)) << id;
+  }
+  for (const char* id : {"", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789a", "a b", "a_b", "\xE9t\xE9", "a/b"}) {
+    EXPECT_FALSE(IsScoreId(id)) << id;
+  }
+}
+
+// The ids of the scores phones sent, stored or queued, stay with the queue
+// for as long as the tournament is open, through a program killed with
+// SIGKILL; a queue whose scores are done with stays while it keeps ids, and
+// a score after an id's records is stored as before.
+TEST_F(PhoneScoreTest, ScoreIdsStayWithTheQueueWhileTheTournamentIsOpen) {
+  const std::string longId = "0123456789abcdef0123456789ABCDEF-xyz";  // three records
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    (void)KeepScoreId(1, "stored-1");
+    (void)QueueScore({"AAAABBBB", 1, 9, 7, longId}, 1);
+    (void)QueueScore({"CCCCDDDD", 2, 2, 5}, 2);  // a score sent without an id
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(ScoreIdKnown(1, "stored-1"));
+  EXPECT_TRUE(ScoreIdKnown(1, longId));
+  EXPECT_FALSE(ScoreIdKnown(2, longId));  // the id is the group's
+  EXPECT_FALSE(ScoreIdKnown(1, longId.substr(0, 12)));
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-2"));
+  EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 2);
+
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
+  EXPECT_EQ(ScoresOf(4)[8], 7);
+  EXPECT_EQ(ScoresOf(5)[1], 5);
+  EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
+  EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 0);
+  EXPECT_TRUE(ScoreIdKnown(1, longId));
+  // Nothing waits: the queue is not opened again.
+  const std::uint64_t changes = FileChangeCount();
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
+  EXPECT_EQ(FileChangeCount(), changes);
+
+  // Another tournament's queue tells nothing of its ids; the tournament
+  // closed, they go with it.
+  const std::uint64_t identity = CurrentTournamentIdentity();
+  TakeTournamentIdentity(identity + 1);
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-1"));
+  TakeTournamentIdentity(identity);
+  DropQueuedChanges();
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-1"));
 }
 
 // A phone's score is written as score entry writes the record it edited:
