@@ -185,7 +185,8 @@ void LoadTournamentForReport(const std::string& path, CommandHost& host) {
     status = FileRead(app.workingFile, CurrentTournament().header.data(), kTournamentRecordSize, 1);
   if (status == kOk) status = CountRecords();
   if (status != kOk) FailWithData("cannot load " + path + ": " + OneLine(host.TakeMessages()));
-  if (CurrentTournament().header.kind() != kHeaderKind || !HasTournamentSignature(CurrentTournament().header)) {
+  if (CurrentTournament().header.kind() != kHeaderKind ||
+      !HasTournamentSignature(CurrentTournament().header)) {
     FailWithData(path + " is not a tournament file");
   }
 }

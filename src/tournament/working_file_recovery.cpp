@@ -189,7 +189,8 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
     if (file.owner.savedNameKnown) {
       CurrentTournament().knownTournamentFile = CurrentTournament().tournamentFileName;
       CurrentTournament().knownTournamentName = file.owner.savedName;
-      if (file.owner.savedIdentityKnown) CurrentTournament().knownTournamentIdentity = file.owner.identity;
+      if (file.owner.savedIdentityKnown)
+        CurrentTournament().knownTournamentIdentity = file.owner.identity;
     }
   }
   CurrentTournament().remembered.flightId = 0;
