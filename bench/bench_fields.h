@@ -22,8 +22,10 @@ inline constexpr std::int64_t kLargeField = 30000;
 // Each file registers its benchmarks, in the order the table lists them.
 void RegisterEditingBenchmarks();
 void RegisterReportBenchmarks();
+void RegisterDrawBenchmarks();
 void RegisterCatalogueBenchmarks();
 void RegisterFloorBenchmarks();
+void RegisterTeamBenchmarks();
 
 // The names of the floors.
 inline constexpr const char* kFloorReadWrite = "floor: read+write n-player file";

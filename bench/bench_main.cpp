@@ -33,6 +33,17 @@ std::vector<Goal> Goals() {
         "report cards of all players"}) {
     goals.push_back({report, 2000, 100});
   }
+  for (const char* draw :
+       {"draw random, one tee", "draw by handicap, one tee", "draw balanced, one tee",
+        "draw by flight, one tee", "draw keep groups, one tee", "draw random, two tees"}) {
+    goals.push_back({draw, 2000, 50});
+  }
+  goals.push_back({"draw random, shotgun", 144, 50});
+  goals.push_back({"report start sheet", 2000, 50});
+  goals.push_back({"report skins, net", 2000, 20});
+  goals.push_back({"report handicap return", 2000, 20});
+  goals.push_back({"team scores, n players in n/4 teams", 2000, 20});
+  goals.push_back({"form teams of n players", 2000, 50});
   goals.push_back({"first save, n tournaments", 10000, 100});
   goals.push_back({"copy, n tournaments", 10000, 100});
   goals.push_back({"load list, n tournaments", 10000, 1000});
@@ -72,6 +83,8 @@ int main(int argc, char** argv) {
   RegisterFloorBenchmarks();
   RegisterEditingBenchmarks();
   RegisterReportBenchmarks();
+  RegisterDrawBenchmarks();
+  RegisterTeamBenchmarks();
   RegisterCatalogueBenchmarks();
 
   std::printf(

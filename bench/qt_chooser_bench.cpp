@@ -50,6 +50,7 @@
 #include "printing/qt_printer_device.h"
 #include "reports/player_cards_report.h"
 #include "table_reporter.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -170,7 +171,7 @@ class ChooserRun {
     failure_.clear();
     timed_ = false;
     const WhenModalOpens chooser([this](QWidget* dialog) { ActOnChooser(dialog); });
-    RunSelectionDialog(nullptr, kSelectPlayers, editors);
+    RunSelectionDialog(nullptr, kSelectPlayers, editors, CurrentTournament().header);
     if (failure_.empty() && !timed_) failure_ = "the chooser did not open";
     return failure_.empty();
   }
@@ -285,7 +286,7 @@ class ChooserOpening {
     opened_ = false;
     const WhenModalOpens chooser([this](QWidget* dialog) { Look(dialog); });
     start_ = std::chrono::steady_clock::now();
-    RunSelectionDialog(nullptr, mode_, editors);
+    RunSelectionDialog(nullptr, mode_, editors, CurrentTournament().header);
     if (failure_.empty() && !opened_) failure_ = "the chooser did not open";
     return failure_.empty();
   }
@@ -324,7 +325,7 @@ class EditByKey {
     failure_.clear();
     opened_ = false;
     const WhenModalOpens chooser([this](QWidget* dialog) { Press(dialog); });
-    RunSelectionDialog(nullptr, kSelectPlayers, editors);
+    RunSelectionDialog(nullptr, kSelectPlayers, editors, CurrentTournament().header);
     if (failure_.empty() && !opened_) failure_ = "the player editor did not open";
     return failure_.empty();
   }
@@ -377,7 +378,7 @@ class EditByKey {
 void EditBy(benchmark::State& state, bool mnemonic) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   EditByKey run(mnemonic, players);
   for (auto _ : state) {
     ResetWorkingFile(field);
@@ -399,7 +400,7 @@ void EditByReturn(benchmark::State& state) {
 void OpenChooser(benchmark::State& state, SelectionMode mode) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   ChooserOpening run(mode, players);
   for (auto _ : state) {
     ResetWorkingFile(field);
@@ -421,12 +422,12 @@ void OpenEditScores(benchmark::State& state) {
 void ChooserChange(benchmark::State& state, Change change) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   ChooserRun run(change, players);
   for (auto _ : state) {
     ResetWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     if (!run.Run(editors)) {
       state.SkipWithError(run.failure().c_str());
       break;
@@ -455,7 +456,7 @@ void WriteField(benchmark::State& state) {
 void RepaintList(benchmark::State& state) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   ResetWorkingFile(FieldBytes(players));
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   std::string failure;
   const WhenModalOpens chooser([&](QWidget* dialog) {
     auto* combo = ControlAs<SimpleComboBox>(dialog, kSelectionList);
@@ -472,7 +473,7 @@ void RepaintList(benchmark::State& state) {
     }
     qobject_cast<QDialog*>(dialog)->reject();
   });
-  RunSelectionDialog(nullptr, kSelectPlayers, editors);
+  RunSelectionDialog(nullptr, kSelectPlayers, editors, CurrentTournament().header);
   if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 
@@ -510,7 +511,7 @@ void CardsToPdf(benchmark::State& state) {
   const std::string path = App().tempDirectory + "cards.pdf";
   for (auto _ : state) {
     ResetWorkingFile(field);
-    PlayerCardsReport report;
+    PlayerCardsReport report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

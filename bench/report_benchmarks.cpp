@@ -1,13 +1,16 @@
 // Building each report over a field of n players, as the preview does once
 // it is on screen: its options, the work file, the lines (sorted and ranked
-// for the tournament scores), the line count, the individual players'
-// choice cleared, the layout.
-#include "base/app_context.h"
+// for the tournament scores; the skins of each hole; each player's
+// return), the line count, the individual players' choice cleared, the
+// layout.
 #include "bench_fields.h"
 #include "records/misc_file.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 #include <map>
@@ -22,7 +25,7 @@ void BuildReport(benchmark::State& state, const Bytes& field) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    Report report;
+    Report report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();
@@ -103,6 +106,15 @@ void StablefordWithCountback(benchmark::State& state) {
   StoreScoreOptions(1, 3, true);
   BuildReport<ScoreReport>(state, CompetitionFieldBytes(Players(state), kStableford));
 }
+// Net skins with carry-over, and the handicap return, over the competition.
+void NetSkins(benchmark::State& state) {
+  RememberedSkinsOptions() = {true, true};
+  BuildReport<SkinsReport>(state, CompetitionFieldBytes(Players(state), kHandicap));
+}
+void HandicapReturn(benchmark::State& state) {
+  RememberedPcc() = 1;
+  BuildReport<ReturnReport>(state, CompetitionFieldBytes(Players(state), kHandicap));
+}
 void ListAlphabetically(benchmark::State& state) {
   StoreListOptions(1, true);
   BuildReport<PlayerListReport>(state, FieldBytes(Players(state)));
@@ -128,6 +140,8 @@ void RegisterReportBenchmarks() {
       {"report player list by name", ListAlphabetically},
       {"report player list by group", ListByGroup},
       {"report cards of all players", CardsOfEveryPlayer},
+      {"report skins, net", NetSkins},
+      {"report handicap return", HandicapReturn},
   };
   // The reports in blocks, and the two they are compared with, also at the
   // largest field.

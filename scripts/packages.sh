@@ -7,7 +7,7 @@ VERNMARK_PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils dpkg-dev file groff-base
   libcups2-dev cups-daemon cups-client poppler-utils
-  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  zlib1g-dev libqrencode-dev
   chromium chromium-driver python3-selenium
 )
 

@@ -1,10 +1,17 @@
 #include "app/command_checks.h"
 
 #include <cstdint>
+#include <string>
 
 #include "base/app_context.h"
 #include "base/messages.h"
-#include "scoring/stableford.h"
+#include "reports/return_report.h"
+#include "reports/team_report_build.h"
+#include "reports/team_report_options.h"
+#include "reports/week_report_options.h"
+#include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -16,16 +23,26 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 }
 
 bool MethodChosen() {
-  const std::uint16_t method = ConstHeaderRecord(App().header).scoringMethod();
-  return method >= kScratch && method <= kStableford;
+  return FindScoringMethod(ConstHeaderRecord(CurrentTournament().header).scoringMethod()) !=
+         nullptr;
 }
 
-// Stableford scores need every par and the stroke indexes; false after the
-// refusal when the tournament plays Stableford without them.
-bool StablefordCourseReady(std::uint16_t captionCode) {
-  const ConstHeaderRecord header(App().header);
-  if (header.scoringMethod() != kStableford || StablefordReady(header)) return true;
-  Refuse(captionCode, "Stroke indexes must be entered.");
+// A team format played under a method that plays no teams; false after
+// the refusal.
+bool TeamMethodPlays(std::uint16_t captionCode) {
+  const std::string refusal = TeamMethodRefusal(ConstHeaderRecord(CurrentTournament().header));
+  if (refusal.empty()) return true;
+  Refuse(captionCode, refusal.c_str());
+  return false;
+}
+
+// What the method needs of the course (Stableford: every par and the
+// stroke indexes); false after the refusal when the course lacks it.
+bool CourseReady(std::uint16_t captionCode) {
+  const ConstHeaderRecord header(CurrentTournament().header);
+  const std::string missing = MissingCourseNeed(MethodOf(header), header);
+  if (missing.empty()) return true;
+  Refuse(captionCode, missing.c_str());
   return false;
 }
 
@@ -46,14 +63,15 @@ bool CheckScoresCommand() {
     Refuse(kCaptionEditScores, "Scoring Method must be selected before scores can be entered.");
     return false;
   }
-  if (!StablefordCourseReady(kCaptionEditScores)) return false;
+  if (!TeamMethodPlays(kCaptionEditScores)) return false;
+  if (!CourseReady(kCaptionEditScores)) return false;
   return PlayersDefined(kCaptionEditScores,
                         "Players must be defined before scores can be entered.");
 }
 
 bool CheckSelectedHolesCommand() {
   ReadFormIntoHeader();
-  if (ConstHeaderRecord(App().header).scoringMethod() == kPeoriaRules) return true;
+  if (MethodOf(ConstHeaderRecord(CurrentTournament().header)).usesSelectedHoles) return true;
   Refuse(kCaptionEditSelectedHoles,
          "Holes need to be selected only when playing under Peoria rules.");
   return false;
@@ -65,8 +83,30 @@ bool CheckScoresReportCommand() {
     Refuse(kCaptionPrintTournamentScores, "Scoring Method must be selected.");
     return false;
   }
-  if (!StablefordCourseReady(kCaptionPrintTournamentScores)) return false;
+  if (!TeamMethodPlays(kCaptionPrintTournamentScores)) return false;
+  if (!CourseReady(kCaptionPrintTournamentScores)) return false;
   return PlayersDefined(kCaptionPrintTournamentScores, "Players must be defined.");
+}
+
+bool CheckTeamScoresReportCommand() {
+  ReadFormIntoHeader();
+  const auto refuse = [](const std::string& text) {
+    CurrentHost().MessageBox(App().mainWindow, text, kPrintTeamScoresCaption,
+                             kBoxIconStop | kBoxOk);
+    return false;
+  };
+  const ConstHeaderRecord header(CurrentTournament().header);
+  if (!MethodChosen()) return refuse("Scoring Method must be selected.");
+  if (TeamFormatOf(header) == nullptr) return refuse(kNoTeamFormatRefusal);
+  if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
+    return refuse(refusal);
+  if (const std::string missing = MissingCourseNeed(MethodOf(header), header); !missing.empty())
+    return refuse(missing);
+  if (CountRecords() != kOk) return false;
+  if (Counts().players == 0) return refuse("Players must be defined.");
+  std::string refusal;
+  if (TeamReportRefusal(header, refusal) != kOk) return false;
+  return refusal.empty() || refuse(refusal);
 }
 
 bool CheckPlayerListCommand() {
@@ -76,8 +116,38 @@ bool CheckPlayerListCommand() {
 
 bool CheckIndividualReportCommand() {
   ReadFormIntoHeader();
-  if (!StablefordCourseReady(kCaptionPrintIndividualPlayer)) return false;
+  if (!CourseReady(kCaptionPrintIndividualPlayer)) return false;
   return PlayersDefined(kCaptionPrintIndividualPlayer, "Players must be defined.");
+}
+
+namespace {
+
+// The reports without a caption of the caption table: the box takes the
+// caption of their options dialog.
+bool PlayersDefinedFor(const char* caption) {
+  if (CountRecords() != kOk) return false;
+  if (Counts().players != 0) return true;
+  CurrentHost().MessageBox(App().mainWindow, "Players must be defined.", caption,
+                           kBoxIconStop | kBoxOk);
+  return false;
+}
+
+}  // namespace
+
+bool CheckSkinsCommand() {
+  ReadFormIntoHeader();
+  return PlayersDefinedFor(kSkinsCaption);
+}
+
+bool CheckHandicapReturnCommand() {
+  ReadFormIntoHeader();
+  const std::string missing = ReturnRefusal(ConstHeaderRecord(CurrentTournament().header));
+  if (!missing.empty()) {
+    CurrentHost().MessageBox(App().mainWindow, missing, kHandicapReturnCaption,
+                             kBoxIconStop | kBoxOk);
+    return false;
+  }
+  return PlayersDefinedFor(kHandicapReturnCaption);
 }
 
 void RecountAfterSelection(int selectionResult) {

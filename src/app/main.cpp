@@ -1,6 +1,7 @@
 // The vernmark program: the Qt host, the main window, start-up, and the
-// event loop until the main window closes. --help and --version are
-// answered on the terminal before Qt starts, so they need no display.
+// event loop until the main window closes. --help, --version and an
+// unknown option are answered on the terminal before Qt starts, so they
+// need no display.
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -19,12 +20,13 @@
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "records/program_directories.h"
+#include "tournament/current_tournament.h"
 #include "tournament/qt_tournament_dialogs.h"
 
 int main(int argc, char** argv) {
   using namespace vernmark;
   if (const TerminalRequest asked = TerminalRequestOf(JoinArguments(argc, argv));
-      asked != TerminalRequest::kNone) {
+      asked.kind != TerminalRequest::Kind::kNone) {
     return AnswerOnTerminal(asked, std::cout, std::cerr);
   }
   KeepFreedMemoryForReuse();
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  StartLiveResultsFromEnvironment();
+  StartLiveResultsFromEnvironment(CurrentTournament().header);
 
   // The session is ending: closing runs now (with its save question, when
   // the session manager lets the program ask); the program then ends with

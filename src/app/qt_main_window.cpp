@@ -1,31 +1,39 @@
 #include "app/qt_main_window.h"
 
 #include <QCloseEvent>
-#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
 #include "backup/qt_backup_dialogs.h"
+#include "base/app_context.h"
 #include "base/trace.h"
+#include "editing/qt_draw_dialog.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
+#include "live/entry_code.h"
+#include "editing/qt_teams_dialog.h"
 #include "live/qt_live_dialog.h"
+#include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_host.h"
 #include "platform/qt_menu_builder.h"
 #include "platform/qt_program_resources.h"
 #include "platform/qt_windows1252.h"
 #include "printing/qt_report_commands.h"
+#include "printing/qt_start_reports.h"
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
+#include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -33,11 +41,10 @@
 namespace vernmark {
 namespace {
 
-// Control ids of the form.
+// Control ids of the form; the scoring method buttons are the table's
+// (scoring/scoring_method.h).
 constexpr int kNameField = 10;
-// The scoring method buttons, method 1 (Scratch) first: 12 to 15 for
-// methods 1 to 4, and 24 for Stableford (16 to 23 are the buttons).
-constexpr std::array<int, 5> kMethodButtons{12, 13, 14, 15, 24};
+constexpr int kDateField = 11;
 constexpr int kCountsLine = 1012;
 
 // The commands of the buttons and the menu items.
@@ -72,6 +79,13 @@ enum Command : int {
   kHelpOnHelpItem = 126,
   kImportPlayersItem = 127,
   kLiveResultsItem = 128,
+  kDrawItem = 129,
+  kStartSheetItem = 130,
+  kScorecardsItem = 131,
+  kTeamsItem = 132,
+  kTeamScoresItem = 133,
+  kSkinsItem = 134,
+  kHandicapReturnItem = 135,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -79,6 +93,17 @@ const QColor kWorkspaceColour(0xC0, 0xC0, 0xC0);
 
 void Trace(const char* line) {
   if (App().traceMode) TraceWrite("%s", line);
+}
+
+// The address that the groups' scoring pages lie under while live results
+// run ("http://192.168.1.20:8080/"), else empty. The groups that have no
+// entry code yet (made by a draw since the start) get theirs first, so
+// that every card carries one.
+std::string LiveScoringPagesForCards() {
+  LiveResults& live = TheLiveResults();
+  if (live.server() == nullptr) return {};
+  if (GiveGroupsEntryCodes() != kOk) return {};
+  return LiveBaseUrl(live.address(), live.server()->port()).toStdString();
 }
 
 }  // namespace
@@ -90,6 +115,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(TemplateWindowFlags(*layout, Qt::Window));  // sizing border, no maximize box
   }
   if (form_ == nullptr) form_ = new TemplateForm(this);
+  // The method buttons say what the table calls them.
+  for (const ScoringMethodRow& method : ScoringMethods())
+    SetControlText(form_, method.buttonId, method.buttonText);
   setCentralWidget(form_);
   if (const std::optional<MenuTemplate> menu = LoadMenuTemplate("MAINMENU")) {
     setMenuBar(BuildMenuBar(*menu, this, [this](int id) { RunCommand(id); }));
@@ -107,6 +135,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     name->setPalette(edit);
     connect(name, &QLineEdit::textChanged, this, [] { NameFieldChanged(); });
   }
+  if (QLineEdit* date = dateField()) {
+    QPalette edit = date->palette();
+    edit.setColor(QPalette::Base, Qt::white);
+    date->setPalette(edit);
+  }
   connect(form_, &TemplateForm::Command, this, &MainWindow::RunCommand);
   resize(sizeHint());
   InstallDisplay(this);
@@ -120,6 +153,20 @@ QLineEdit* MainWindow::nameField() const {
   return ControlAs<QLineEdit>(form_, kNameField);
 }
 
+QLineEdit* MainWindow::dateField() const {
+  return ControlAs<QLineEdit>(form_, kDateField);
+}
+
+void MainWindow::SetDateField(const std::string& text) {
+  if (QLineEdit* date = dateField()) date->setText(FromWindows1252(text));
+}
+
+std::optional<std::string> MainWindow::DateFieldText() const {
+  const QLineEdit* date = dateField();
+  if (date == nullptr) return std::nullopt;
+  return ToWindows1252(date->text());
+}
+
 void MainWindow::SetTitle(const std::string& title) {
   setWindowTitle(FromWindows1252(title));
 }
@@ -130,9 +177,9 @@ void MainWindow::SetCountsLine(const std::string& line) {
 
 void MainWindow::SetForm(const std::string& tournamentName, std::uint16_t scoringMethod) {
   if (QLineEdit* name = nameField()) name->setText(FromWindows1252(tournamentName));
-  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
-    const int id = kMethodButtons[i];
-    CheckRadioButton(form_, id, id, scoringMethod == i + 1 ? id : 0);
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    const int id = method.buttonId;
+    CheckRadioButton(form_, id, id, scoringMethod == method.id ? id : 0);
   }
 }
 
@@ -142,11 +189,11 @@ std::string MainWindow::NameFieldText() const {
 }
 
 std::uint16_t MainWindow::CheckedScoringMethod() const {
-  for (std::size_t i = 0; i < kMethodButtons.size(); ++i) {
-    const auto* button = ControlAs<QRadioButton>(form_, kMethodButtons[i]);
-    if (button != nullptr && button->isChecked()) return static_cast<std::uint16_t>(i + 1);
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    const auto* button = ControlAs<QRadioButton>(form_, method.buttonId);
+    if (button != nullptr && button->isChecked()) return method.id;
   }
-  return 0;
+  return kNoMethod;
 }
 
 void MainWindow::FocusNameField() {
@@ -193,47 +240,75 @@ void MainWindow::RunCommand(int id) {
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
       break;
     case kImportPlayersItem:
-      RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
+      RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);
       break;
     case kLiveResultsItem:
-      ShowLiveResultsDialog(this);
+      ShowLiveResultsDialog(this, CurrentTournament().header);
       break;
     case kExitButton:
     case kExitItem:
       Exit();
       break;
     case kCourseParItem:
-      RunCourseParDialog(this);
+      RunCourseParDialog(this, CurrentTournament().header);
+      break;
+    case kTeamsItem:
+      RunTeamsDialog(this, CurrentTournament().header);
       break;
     case kFlightsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectFlights));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectFlights, CurrentTournament()));
       break;
     case kGroupsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectGroups));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectGroups, CurrentTournament()));
       break;
     case kPlayersButton:
     case kPlayersItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectPlayers));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectPlayers, CurrentTournament()));
+      break;
+    case kDrawItem:
+      RecountAfterSelection(RunDrawDialog(this, CurrentTournament().header));
       break;
     case kScoresButton:
     case kScoresItem:
       if (CheckScoresCommand())
-        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
+        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, CurrentTournament(),
+                           RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
-      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);
+      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this, CurrentTournament().header);
       break;
     case kPasswordItem:
       RunPasswordDialog(this);
       break;
     case kPlayerListItem:
-      if (CheckPlayerListCommand()) RunPlayerListReport(this);
+      if (CheckPlayerListCommand()) RunPlayerListReport(this, CurrentTournament().header, Counts());
       break;
     case kScoresReportItem:
-      if (CheckScoresReportCommand()) RunTournamentScoresReport(this);
+      if (CheckScoresReportCommand())
+        RunTournamentScoresReport(this, CurrentTournament().header, Counts());
       break;
     case kIndividualItem:
-      if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      if (CheckIndividualReportCommand())
+        RunIndividualPlayersReport(this, CurrentTournament().header);
+      break;
+    case kStartSheetItem:
+      RunStartSheetReport(this, CurrentTournament().header);
+      break;
+    case kScorecardsItem:
+      RunScorecardsReport(this, CurrentTournament().header, LiveScoringPagesForCards);
+      break;
+    case kTeamScoresItem:
+      if (CheckTeamScoresReportCommand())
+        RunTeamScoresReport(this, CurrentTournament().header, Counts());
+      break;
+    case kSkinsItem:
+      if (CheckSkinsCommand()) RunSkinsReport(this, CurrentTournament().header);
+      break;
+    case kHandicapReturnItem:
+      if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this, CurrentTournament().header);
       break;
     case kBackupItem:
       RunBackUpDialog(this);

@@ -38,12 +38,15 @@ class MainWindow : public QMainWindow, public TournamentDisplay {
   std::string NameFieldText() const override;
   std::uint16_t CheckedScoringMethod() const override;
   void FocusNameField() override;
+  void SetDateField(const std::string& text) override;
+  std::optional<std::string> DateFieldText() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QLineEdit* nameField() const;
+  QLineEdit* dateField() const;
   void Exit();
   void Help(int command);
 

@@ -1,14 +1,19 @@
 #include "app/start_up.h"
 
 #include "app/command_line.h"
+#include "backup/interrupted_work.h"
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "base/trace.h"
+#include "live/score_queue.h"
 #include "records/data_paths.h"
 #include "records/program_directories.h"
 #include "records/record_file.h"
 #include "records/replacement_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/working_file_owner.h"
@@ -31,7 +36,7 @@ void PrepareRun(const StartUpRequest& request) {
     // remains of an instance that was killed while writing it.
     RemoveLeftOverReplacementFiles(app.dataDirectory);
     RemoveLeftOverReplacementFiles(app.tempDirectory);
-    RemoveOrphanOwnerFiles(app.tempDirectory);
+    RemoveFilesOfGoneWorkingFiles(app.tempDirectory);
   }
   const CommandLineSwitches switches = ReadCommandLineSwitches(request.commandLine);
   app.debugMode = switches.debugMode;
@@ -43,8 +48,10 @@ void PrepareRun(const StartUpRequest& request) {
     ShowMessage(app.mainWindow, kCaptionTraceMode, kBoxIconInformation,
                 "Trace mode started.\n\nFile = %s", app.traceFile.c_str());
   }
-  app.rememberedFlight = 0;
-  app.rememberedGroup = 0;
+  CurrentTournament().remembered = {};
+  // A backup or restore that was killed is finished or undone before
+  // anything reads DATA.
+  PutRightInterruptedWorkAtStart(app.mainWindow, request.instanceCount == 1);
 }
 
 // Offers to delete the working files that earlier runs left in TEMP; only
@@ -61,7 +68,7 @@ void OfferCleanUp(const StartUpRequest& request, const StartUpDialogs& dialogs) 
   if (request.runningInstances && request.runningInstances() > 1) return;
   WaitCursor wait;
   (void)FilesDelete(pattern);
-  RemoveOrphanOwnerFiles(App().tempDirectory);
+  RemoveFilesOfGoneWorkingFiles(App().tempDirectory);
 }
 
 // Offers the tournaments of the working files that instances which did not
@@ -77,7 +84,12 @@ bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs)
     const RecoveryQuestion question{RecoveredTournamentLine(file), LastChangedLine(file)};
     if (dialogs.recoverTournament(question) != kIdYes) continue;
     Trace("Recovering tournament ...");
-    return RecoverWorkingFile(file) == kOk;
+    if (RecoverWorkingFile(file) != kOk) return false;
+    // The scores phones sent before the program was killed go into the
+    // tournament they were sent to; a failure has shown its message and
+    // leaves them waiting.
+    (void)ApplyQueuedChanges();
+    return true;
   }
   return false;
 }
@@ -85,26 +97,29 @@ bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs)
 // The remembered tournament, or a new one in an empty working file.
 bool OpenFirstTournament() {
   AppContext& app = App();
+  TournamentState& tournament = CurrentTournament();
   WaitCursor wait;
   // Taken in the same step that finds it free: an instance started at the
   // same moment never shares it.
   if (ReserveTempFileName(app.workingFileName) != kOk) return false;
-  app.tournamentFileName.clear();
+  tournament.tournamentFileName.clear();
   if (GetPreviousTournamentFile() != kOk) return false;
-  if (!app.tournamentFileName.empty()) {
+  if (!tournament.tournamentFileName.empty()) {
     Trace("Loading previous tournament ...");
-    const std::string remembered = app.tournamentFileName;
-    app.tournamentFileName.clear();
+    const std::string remembered = tournament.tournamentFileName;
+    tournament.tournamentFileName.clear();
     if (LoadTournament(remembered) == kOk) return true;
     // The load has shown its message. Ending here would end every start
     // and keep every tournament from the user: a new one starts instead.
     return ClearAndDisplayTournament() == kOk;
   }
   Trace("No previous tournament.  Clearing screen for new tournament ...");
-  ClearHeaderForNewTournament(app.header);
+  ClearHeaderForNewTournament(tournament.header);
+  TakeTournamentIdentity(0);
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
   RecordWorkingFileOwner();
   ShowWindowTitle();
+  ShowDateInForm();
   if (CountRecords() != kOk) return false;
   ShowCountsLine();
   return true;
@@ -116,6 +131,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   AppContext& app = App();
   app.instanceCount = request.instanceCount;
   app.mainWindow = request.mainWindow;
+  UseScoreQueue(CurrentTournament().header);
   PrepareRun(request);
 
   Trace("Checking for system password ...");
@@ -144,7 +160,9 @@ bool CloseProgram() {
 }
 
 bool CloseProgramWithoutAsking() {
-  if (ChangesNotSaved() != 0) return false;
+  // Scores from phones still waiting stay beside the working file for its
+  // recovery, as unsaved changes do.
+  if (ChangesNotSaved() != 0 || CurrentTournamentHasQueuedChanges()) return false;
   FinishClosing();
   return true;
 }

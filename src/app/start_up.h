@@ -41,7 +41,8 @@ struct StartUpDialogs {
 // window. A first instance that finds working files left behind by instances
 // that did not end normally, holding changes never saved, asks about each in
 // turn (the last changed first) whether to recover it; Yes makes it the
-// current tournament, with its changes unsaved, and asks nothing more. No
+// current tournament, with its changes unsaved and the scores from phones
+// that waited beside it stored into it, and asks nothing more. No
 // to every one goes on with the clean-up question. False when start-up
 // stops early (the program then ends with code 0; whatever failed has shown
 // its message).
@@ -55,8 +56,9 @@ bool CloseProgram();
 
 // The session ends and the session manager gives no leave to ask the user:
 // with nothing unsaved the program closes as CloseProgram does (true);
-// with unsaved changes (or when that cannot be told) nothing is asked,
-// saved or deleted, and the working file stays as after a crash (false).
+// with unsaved changes or scores from phones still waiting (or when that
+// cannot be told) nothing is asked, saved or deleted, and the working file
+// stays as after a crash, for its recovery (false).
 bool CloseProgramWithoutAsking();
 
 }  // namespace vernmark

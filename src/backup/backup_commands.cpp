@@ -4,10 +4,13 @@
 #include "backup/backup_writer.h"
 #include "backup/data_file_names.h"
 #include "backup/drive_backup_folder.h"
+#include "backup/drive_texts.h"
 #include "backup/folder_entries.h"
+#include "backup/interrupted_work.h"
 #include "backup/restore_writer.h"
 #include "base/app_context.h"
 #include "base/messages.h"
+#include "tournament/tournament_lifecycle.h"
 
 namespace vernmark {
 namespace {
@@ -16,16 +19,8 @@ constexpr unsigned kStopBox = kBoxIconStop | kBoxOk;
 constexpr unsigned kInformationBox = kBoxIconInformation | kBoxOk;
 constexpr unsigned kQuestionBox = kBoxIconQuestion | kBoxYesNoCancel;
 
-// clang-format off
-constexpr const char* kSelectDrive = "Select a floppy drive from the list.";
-constexpr const char* kDriveHoldsData = "The diskette already contains data.  Do you wish to delete these files?";
-constexpr const char* kBackedUp = "Your data has been backed up successfully. Remove the diskette from the floppy drive.";
 constexpr const char* kNothingToBackUp = "No data to back up.";
-constexpr const char* kRestored = "Your data has been restored successfully from the diskette. Remove the diskette from the floppy drive.";
-constexpr const char* kNothingToRestore = "The diskette does not contain any data for Vernmark.";
 constexpr const char* kInData = "The DATA directory";
-constexpr const char* kInBackup = "The backup on the diskette";
-// clang-format on
 
 const BackupDrive* SelectedDrive(const std::vector<BackupDrive>& drives, int selected) {
   if (selected < 0 || static_cast<std::size_t>(selected) >= drives.size()) return nullptr;
@@ -53,10 +48,12 @@ bool HoldsAnything(const DriveFolder& folder) {
 }
 
 // Asks about what the folder holds already. kFailed when the user cancels.
-Status AskAboutOldBackup(WindowHandle dialog, const DriveFolder& folder, bool& keepOtherFiles) {
+Status AskAboutOldBackup(WindowHandle dialog, DriveKind kind, const DriveFolder& folder,
+                         bool& keepOtherFiles) {
   keepOtherFiles = false;
   if (!HoldsAnything(folder)) return kOk;
-  const int answer = ShowMessage(dialog, kCaptionBackupData, kQuestionBox, "%s", kDriveHoldsData);
+  const int answer =
+      ShowMessage(dialog, kCaptionBackupData, kQuestionBox, "%s", DriveHoldsDataText(kind));
   keepOtherFiles = answer == kIdNo;
   return answer == kIdYes || answer == kIdNo ? kOk : kFailed;
 }
@@ -67,8 +64,8 @@ Status AskAboutOldBackup(WindowHandle dialog, const DriveFolder& folder, bool& k
 Status CheckBackupNames(WindowHandle dialog, const BackupSource& source) {
   std::string first, second;
   if (FindCaseTwins(source.files, first, second)) {
-    RefuseCaseTwins(dialog, kCaptionRestoreData, kInBackup, source.shown + first,
-                    source.shown + second);
+    RefuseCaseTwins(dialog, kCaptionRestoreData, BackupOnTheDrive(source.kind),
+                    source.shown + first, source.shown + second);
     return kFailed;
   }
   std::vector<FolderEntry> entries;
@@ -90,9 +87,11 @@ DialogOutcome BackUpDataOnOk(WindowHandle dialog, const std::vector<BackupDrive>
                              int selected, const std::function<void()>& repaint) {
   const BackupDrive* drive = SelectedDrive(drives, selected);
   if (drive == nullptr) {
-    ShowMessage(dialog, kCaptionBackupData, kStopBox, "%s", kSelectDrive);
+    ShowMessage(dialog, kCaptionBackupData, kStopBox, "%s", SelectDriveText(drives));
     return DialogOutcome::kStaysOpen;
   }
+  PutRightInterruptedWorkBefore(dialog, *drive);
+  const DriveKind kind = KindOfDrive(*drive);
   BackupPlan plan;
   if (LookAtBackupFolder(dialog, kCaptionBackupData, *drive, plan.drive) != kOk)
     return DialogOutcome::kStaysOpen;
@@ -101,7 +100,7 @@ DialogOutcome BackUpDataOnOk(WindowHandle dialog, const std::vector<BackupDrive>
     return DialogOutcome::kStaysOpen;
   }
   if (FindDataToBackUp(dialog, plan.files) != kOk) return DialogOutcome::kStaysOpen;
-  if (AskAboutOldBackup(dialog, plan.drive, plan.keepOtherFiles) != kOk)
+  if (AskAboutOldBackup(dialog, kind, plan.drive, plan.keepOtherFiles) != kOk)
     return DialogOutcome::kStaysOpen;
   if (repaint) repaint();
   if (plan.files.empty()) {
@@ -115,7 +114,7 @@ DialogOutcome BackUpDataOnOk(WindowHandle dialog, const std::vector<BackupDrive>
     written = WriteBackup(plan);
   }
   if (written != kOk) return DialogOutcome::kStaysOpen;
-  ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", kBackedUp);
+  ShowMessage(dialog, kCaptionBackupData, kInformationBox, "%s", BackedUpText(kind));
   return DialogOutcome::kEnds;
 }
 
@@ -123,23 +122,34 @@ DialogOutcome RestoreDataOnOk(WindowHandle dialog, const std::vector<BackupDrive
                               int selected) {
   const BackupDrive* drive = SelectedDrive(drives, selected);
   if (drive == nullptr) {
-    ShowMessage(dialog, kCaptionRestoreData, kStopBox, "%s", kSelectDrive);
+    ShowMessage(dialog, kCaptionRestoreData, kStopBox, "%s", SelectDriveText(drives));
     return DialogOutcome::kStaysOpen;
   }
+  PutRightInterruptedWorkBefore(dialog, *drive);
   BackupSource source;
   if (LocateBackup(dialog, *drive, source) != kOk) return DialogOutcome::kStaysOpen;
   if (source.files.empty()) {
-    ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", kNothingToRestore);
+    ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s",
+                NothingToRestoreText(source.kind));
     return DialogOutcome::kStaysOpen;
   }
   if (CheckBackupNames(dialog, source) != kOk) return DialogOutcome::kStaysOpen;
+  // As before loading another tournament: the open one's changes are saved
+  // now or given up, since it is loaded again from the restored data.
+  if (!AskToSaveChanges(SaveQuestion::kNamed)) return DialogOutcome::kStaysOpen;
   Status restored = kOk;
+  RestoreWork work;
   {
     WaitCursor wait;
-    restored = RestoreBackup(dialog, source);
+    restored = RestoreBackup(dialog, source, work);
   }
   if (restored != kOk) return DialogOutcome::kStaysOpen;
-  ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", kRestored);
+  // Every file is in place: the restore has succeeded, and says so before
+  // its work folders go, so that a restore that reports nothing is one
+  // the next start tells about.
+  (void)ReloadTournamentAfterRestore();
+  ShowMessage(dialog, kCaptionRestoreData, kInformationBox, "%s", RestoredText(source.kind));
+  RemoveRestoreWork(work);
   return DialogOutcome::kEnds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "backup/drive_type_text.h"
 #include "backup/removable_media.h"
 
 namespace vernmark {
@@ -56,6 +57,11 @@ std::vector<BackupDrive> ListBackupDrives() {
 
 void UseRemovableMediaSource(const RemovableMediaSource* source) {
   MediaSourceInUse() = source;
+}
+
+DriveKind KindOfDrive(const BackupDrive& drive) {
+  if (drive.isChosenFolder || drive.medium.isDirectory) return DriveKind::kFolder;
+  return IsDiskette(drive.medium) ? DriveKind::kDiskette : DriveKind::kDrive;
 }
 
 std::string BackupFolder(const BackupDrive& drive) {

@@ -32,6 +32,13 @@ struct BackupDrive {
   bool isChosenFolder = false;  // added with Folder...: no letter, listed by its path
 };
 
+// What a drive is, for the words of the dialogs and messages: a diskette
+// (a medium of one of the four diskette sizes), a folder (chosen with
+// Folder..., or named by a variable), or any other drive (a USB stick, a
+// memory card).
+enum class DriveKind { kDiskette, kDrive, kFolder };
+DriveKind KindOfDrive(const BackupDrive& drive);
+
 // Where the mounted removable media come from; tests give their own.
 class RemovableMediaSource {
  public:

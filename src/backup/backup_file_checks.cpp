@@ -46,7 +46,7 @@ FileCheck CheckMiscFile(const std::string& path) {
   std::int64_t length = 0;
   if (!ReadLengthAndFirstRecord(path, length, nullptr)) return FileCheck::kUnreadable;
   const bool whole =
-      length > 0 && length % kMiscRecordSize == 0 && length / kMiscRecordSize <= kMiscRecordsAtMost;
+      length % kMiscRecordSize == 0 && length / kMiscRecordSize <= kMiscRecordsAtMost;
   return whole ? FileCheck::kWhole : FileCheck::kDamaged;
 }
 

@@ -1,5 +1,6 @@
 #include "backup/backup_refusals.h"
 
+#include "backup/drive_texts.h"
 #include "base/messages.h"
 #include "platform/windows1252.h"
 
@@ -22,10 +23,11 @@ std::string Shown(const std::string& path) {
 
 }  // namespace
 
-void RefuseSymbolicLink(WindowHandle dialog, std::uint16_t caption, const std::string& shown) {
+void RefuseSymbolicLink(WindowHandle dialog, std::uint16_t caption, DriveKind kind,
+                        const std::string& shown) {
   ShowMessage(dialog, caption, kStopBox,
-              "%s on the diskette is a symbolic link, which Vernmark does not follow. %s",
-              Shown(shown).c_str(), NothingDone(caption));
+              "%s %s is a symbolic link, which Vernmark does not follow. %s", Shown(shown).c_str(),
+              OnTheDrive(kind), NothingDone(caption));
 }
 
 void RefuseCaseTwins(WindowHandle dialog, std::uint16_t caption, const char* place,
@@ -43,10 +45,11 @@ void RefuseCaseClash(WindowHandle dialog, const std::string& inData, const std::
               Shown(inData).c_str(), Shown(inBackup).c_str(), kNothingRestored);
 }
 
-void RefuseDamagedFile(WindowHandle dialog, const std::string& shown, bool isMiscFile) {
-  ShowMessage(dialog, kCaptionRestoreData, kStopBox,
-              "%s on the diskette is not a whole Vernmark %s file. %s", Shown(shown).c_str(),
-              isMiscFile ? "settings" : "tournament", kNothingRestored);
+void RefuseDamagedFile(WindowHandle dialog, DriveKind kind, const std::string& shown,
+                       bool isMiscFile) {
+  ShowMessage(dialog, kCaptionRestoreData, kStopBox, "%s %s is not a whole Vernmark %s file. %s",
+              Shown(shown).c_str(), OnTheDrive(kind), isMiscFile ? "settings" : "tournament",
+              kNothingRestored);
 }
 
 void ShowUnreadableFolder(const std::string& folder) {

@@ -30,7 +30,7 @@ Status LookAtBackupFolder(WindowHandle dialog, std::uint16_t caption, const Back
     case PathKind::kMissing:
       return kOk;
     case PathKind::kSymbolicLink:
-      RefuseSymbolicLink(dialog, caption, kBackupFolderName);
+      RefuseSymbolicLink(dialog, caption, KindOfDrive(drive), kBackupFolderName);
       return kFailed;
     case PathKind::kUnknown:
       ShowUnreadableFolder(found.root);
@@ -44,7 +44,8 @@ Status LookAtBackupFolder(WindowHandle dialog, std::uint16_t caption, const Back
   found.state = FolderState::kFolder;
   if (!ListFolderOrShow(found.folder, found.entries)) return kFailed;
   if (const FolderEntry* link = FirstLink(found.entries, [](const std::string&) { return true; })) {
-    RefuseSymbolicLink(dialog, caption, std::string(kBackupFolderName) + "/" + link->name);
+    RefuseSymbolicLink(dialog, caption, KindOfDrive(drive),
+                       std::string(kBackupFolderName) + "/" + link->name);
     return kFailed;
   }
   return kOk;
@@ -52,6 +53,7 @@ Status LookAtBackupFolder(WindowHandle dialog, std::uint16_t caption, const Back
 
 Status LocateBackup(WindowHandle dialog, const BackupDrive& drive, BackupSource& source) {
   source = BackupSource{};
+  source.kind = KindOfDrive(drive);
   DriveFolder found;
   if (LookAtBackupFolder(dialog, kCaptionRestoreData, drive, found) != kOk) return kFailed;
   if (found.state == FolderState::kFolder) {
@@ -64,7 +66,7 @@ Status LocateBackup(WindowHandle dialog, const BackupDrive& drive, BackupSource&
   std::vector<FolderEntry> rootEntries;
   if (!ListFolderOrShow(found.root, rootEntries)) return kFailed;
   if (const FolderEntry* link = FirstLink(rootEntries, IsDataFileName)) {
-    RefuseSymbolicLink(dialog, kCaptionRestoreData, link->name);
+    RefuseSymbolicLink(dialog, kCaptionRestoreData, source.kind, link->name);
     return kFailed;
   }
   source.folder = found.root;

@@ -33,6 +33,7 @@ Status LookAtBackupFolder(WindowHandle dialog, std::uint16_t caption, const Back
                           DriveFolder& found);
 
 struct BackupSource {
+  DriveKind kind = DriveKind::kDrive;  // of the drive it is on
   std::string folder;  // where the files are, ending in a separator
   std::string shown;   // the same from the drive's root: "VERNMARK/" or ""
   std::vector<DataFile> files;

@@ -42,6 +42,10 @@ std::string DisketteText(std::uint64_t capacity) {
 
 }  // namespace
 
+bool IsDiskette(const DriveMedium& medium) {
+  return !medium.isDirectory && !DisketteText(medium.capacity).empty();
+}
+
 std::string CapacityText(std::uint64_t bytes) {
   if (bytes == 0) return {};
   static constexpr std::array<const char*, 5> kUnits = {"KB", "MB", "GB", "TB", "PB"};

@@ -17,6 +17,9 @@ namespace vernmark {
 // variable: its path.
 std::string DriveTypeText(const DriveMedium& medium);
 
+// Whether the medium has the size of one of the four diskettes.
+bool IsDiskette(const DriveMedium& medium);
+
 // A size in bytes as "14.9 GB" (units of 1024), empty for 0.
 std::string CapacityText(std::uint64_t bytes);
 

@@ -7,6 +7,7 @@
 #include "backup/backup_file_checks.h"
 #include "backup/backup_refusals.h"
 #include "backup/copy_data_files.h"
+#include "backup/restore_journal.h"
 #include "backup/work_folder.h"
 #include "base/app_context.h"
 #include "base/messages.h"
@@ -38,17 +39,17 @@ class Restore {
     }
     std::uint16_t count = 0;
     if (CopyDataFiles(staged_, source_.folder, source_.files, count) != kOk || CheckAll() != kOk ||
-        TakeOldModes() != kOk || PutInPlace() != kOk) {
+        TakeOldModes() != kOk || BeginReplacing() != kOk) {
       RemoveWorkFolder(staged_);
+      if (!replaced_.empty()) RemoveWorkFolder(replaced_);
       return kFailed;
     }
+    if (PutInPlace() != kOk) return kFailed;
     sys::SyncDirectory(data_);
-    if (!RemoveWorkFolder(replaced_) || !RemoveWorkFolder(staged_)) {
-      ShowSystemError("Cannot delete file.");
-      return kFailed;
-    }
     return kOk;
   }
+
+  RestoreWork Work() const { return RestoreWork{staged_, replaced_}; }
 
  private:
   // The copies as they will land, each checked; a damaged one is named as
@@ -60,7 +61,7 @@ class Restore {
       const FileCheck check = isMisc ? CheckMiscFile(copy) : CheckTournamentFile(copy);
       if (check == FileCheck::kUnreadable) return kFailed;
       if (check == FileCheck::kDamaged) {
-        RefuseDamagedFile(dialog_, source_.shown + file.name, isMisc);
+        RefuseDamagedFile(dialog_, source_.kind, source_.shown + file.name, isMisc);
         return kFailed;
       }
     }
@@ -69,7 +70,9 @@ class Restore {
 
   // Each copy takes the permission bits of the file it will replace; a
   // file of DATA that this process may not write is not replaced at all.
-  Status TakeOldModes() const {
+  // The plan of the journal is made on the way: which files of DATA are
+  // replaced and which are new to it.
+  Status TakeOldModes() {
     for (const DataFile& file : source_.files) {
       sys::PathFacts facts;
       const bool known = sys::LookUpPath(data_ + file.storedName, facts);
@@ -78,6 +81,7 @@ class Restore {
         ShowSystemError("Cannot write to destination file.");
         return kFailed;
       }
+      plan_.files.push_back(RestorePlan::File{file.storedName, facts.exists});
     }
     return kOk;
   }
@@ -90,21 +94,32 @@ class Restore {
     return set;
   }
 
-  // Each copy takes its name in DATA, the file there (if any) first kept
-  // in the replaced folder by a second name, or moved there where the file
-  // system has no second names.
-  Status PutInPlace() {
+  // The folder that keeps the replaced files, then the journal: from here
+  // on a restore that is killed is completed by the next instance.
+  Status BeginReplacing() {
     replaced_ = MakeFreshWorkFolder(data_, "replaced");
     if (replaced_.empty()) {
       ShowSystemError("Cannot create new file.");
       return kFailed;
     }
+    plan_.replacedFolder = replaced_.substr(data_.size(), replaced_.size() - data_.size() - 1);
+    if (!WriteRestoreJournal(staged_, plan_)) {
+      ShowSystemError("Cannot write to destination file.");
+      return kFailed;
+    }
+    return kOk;
+  }
+
+  // Each copy takes its name in DATA, the file there (if any) first kept
+  // in the replaced folder by a second name, or moved there where the file
+  // system has no second names.
+  Status PutInPlace() {
     for (const DataFile& file : source_.files) {
       done_.push_back(Replacement{file.storedName});
       Replacement& step = done_.back();
       if (KeepOld(step) != kOk || sys::RenameFile(staged_ + step.name, data_ + step.name) != 0) {
         ShowSystemError("Cannot write to destination file.");
-        PutBack();
+        GoBack();
         return kFailed;
       }
       step.newInPlace = true;
@@ -125,10 +140,24 @@ class Restore {
     return kOk;
   }
 
+  // Turns the restore back: the journal moves into the replaced folder, so
+  // that an instance killed from here on is undone by the next one, and
+  // every replacement is undone. The copies go first and the replaced
+  // folder last, journal first; whatever could not be put back keeps the
+  // replaced folder with its journal for the next instance.
+  void GoBack() {
+    const std::string journal = std::string(kRestoreJournalName);
+    if (sys::RenameFile(staged_ + journal, replaced_ + journal) != 0 &&
+        sys::DeleteFile(staged_ + journal) != 0)
+      return;  // the journal still says forward: the next instance completes the restore
+    if (!PutBack() || !RemoveWorkFolder(staged_)) return;
+    RemoveWorkFolder(replaced_);
+  }
+
   // Undoes the replacements, last first: each old file back under its
-  // name, each file that was new to DATA removed. The replaced folder stays
-  // when anything could not be put back, so that nothing is lost.
-  void PutBack() {
+  // name, each file that was new to DATA removed. False when anything could
+  // not be put back.
+  bool PutBack() {
     bool back = true;
     for (auto step = done_.rbegin(); step != done_.rend(); ++step) {
       if (step->oldKept) {
@@ -137,7 +166,7 @@ class Restore {
         back = false;
       }
     }
-    if (back) RemoveWorkFolder(replaced_);
+    return back;
   }
 
   WindowHandle dialog_;
@@ -145,13 +174,22 @@ class Restore {
   const std::string data_;
   const std::string staged_;
   std::string replaced_;  // made once the copies are checked
+  RestorePlan plan_;
   std::vector<Replacement> done_;
 };
 
 }  // namespace
 
-Status RestoreBackup(WindowHandle dialog, const BackupSource& source) {
-  return Restore(dialog, source).Run();
+Status RestoreBackup(WindowHandle dialog, const BackupSource& source, RestoreWork& work) {
+  Restore restore(dialog, source);
+  const Status status = restore.Run();
+  work = status == kOk ? restore.Work() : RestoreWork{};
+  return status;
+}
+
+void RemoveRestoreWork(const RestoreWork& work) {
+  if (work.restoreFolder.empty()) return;
+  if (RemoveWorkFolder(work.replacedFolder)) RemoveWorkFolder(work.restoreFolder);
 }
 
 }  // namespace vernmark

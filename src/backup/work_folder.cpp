@@ -1,6 +1,9 @@
 #include "backup/work_folder.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <vector>
 
@@ -14,7 +17,46 @@ std::string WithoutSeparator(const std::string& folder) {
   return folder.substr(0, folder.size() - 1);
 }
 
+constexpr std::string_view kPrefix = ".VERNMARK.";
+
+// A run of decimal digits, without a leading zero, that fits a process id.
+bool ReadNumber(std::string_view digits, long& number) {
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0') return false;
+  number = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return false;
+    number = number * 10 + (digit - '0');
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ReadWorkFolderName(std::string_view name, std::string& role, long& processId) {
+  if (name.substr(0, kPrefix.size()) != kPrefix) return false;
+  name.remove_prefix(kPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return false;
+  const std::string_view found = name.substr(0, dash);
+  if (found != "new" && found != "old" && found != "restore" && found != "replaced") return false;
+  std::string_view rest = name.substr(dash + 1);
+  // ".2", ".3", ... behind the id: a further folder of the same instance.
+  const std::size_t dot = rest.find('.');
+  long further = 0;
+  if (dot != std::string_view::npos && !ReadNumber(rest.substr(dot + 1), further)) return false;
+  if (!ReadNumber(rest.substr(0, dot), processId)) return false;
+  role = std::string(found);
+  return true;
+}
+
+bool ProcessRuns(long processId) {
+  // EPERM: the process is there, it only belongs to another user.
+  return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+long ThisProcess() {
+  return static_cast<long>(::getpid());
+}
 
 std::string WorkFolderPath(const std::string& directory, const char* role) {
   return directory + ".VERNMARK." + role + "-" + std::to_string(::getpid()) + "/";

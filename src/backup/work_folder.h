@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/file_handle.h"
 
@@ -32,5 +33,16 @@ std::string MakeFreshWorkFolder(const std::string& directory, const char* role);
 // is never touched (and keeps the folder). A folder that is not there is
 // removed already. False when anything stays.
 bool RemoveWorkFolder(const std::string& folder);
+
+// What the name of a work folder tells: its role ("new", "old", "restore",
+// "replaced") and the process id of the instance that made it. False for
+// any other name.
+bool ReadWorkFolderName(std::string_view name, std::string& role, long& processId);
+
+// Whether a process of that id runs on this machine now.
+bool ProcessRuns(long processId);
+
+// The process id of this instance.
+long ThisProcess();
 
 }  // namespace vernmark

@@ -35,6 +35,9 @@ struct DeviceRect {
 // Horizontal alignment of a drawn text; every text is top-aligned.
 enum class TextAlign { kLeft, kCentre };
 
+// The weight of a drawn line: a box's rule, or a frame around boxes.
+enum class LineWeight { kThin, kThick };
+
 class ReportDevice {
  public:
   virtual ~ReportDevice() = default;
@@ -50,11 +53,24 @@ class ReportDevice {
   // Ends the current page and starts the next (printing only); false when the
   // page could not be ended, which stops the job.
   virtual bool EndPage() = 0;
-  // Fills a rectangle black, clipped (a QR code's modules on paper). The
-  // reports draw texts only; a device that has no use for filling draws
-  // nothing and succeeds.
+  // Fills a rectangle black, clipped (a QR code's modules). A device that
+  // has no use for filling (a page of text) draws nothing and succeeds.
   virtual bool FillRect(const DeviceRect& rect, const DeviceRect& clip) {
     (void)rect;
+    (void)clip;
+    return true;
+  }
+  // Draws a straight black line from (x1, y1) to (x2, y2), clipped (the
+  // boxes of a scorecard). The device chooses the pen of each weight for
+  // its resolution. A device that has no use for lines (a page of text)
+  // draws nothing and succeeds.
+  virtual bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                        const DeviceRect& clip) {
+    (void)x1;
+    (void)y1;
+    (void)x2;
+    (void)y2;
+    (void)weight;
     (void)clip;
     return true;
   }

@@ -4,10 +4,8 @@
 #include <map>
 #include <string_view>
 
-#include "base/app_context.h"
 #include "base/messages.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "platform/windows1252.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
@@ -80,40 +78,67 @@ class NamedKind {
   FreeIds ids_;
 };
 
-// The players of the field and of the rows planned so far, by first and
-// last name as the name comparison takes them, each with the row that
-// brought it (0 for a player already in the tournament).
+// The players of the field and of the rows planned so far, each with the
+// row that brought it (0 for a player already in the tournament): by member
+// number, and by first and last name as the name comparison takes them. Two
+// players who both have a member number are the same player when their
+// numbers are the same, whatever their names; otherwise when their names
+// are.
 class KnownPlayers {
  public:
   explicit KnownPlayers(const std::vector<PlayerNames>& field) {
-    for (const PlayerNames& player : field) rows_.emplace(player, 0);
+    for (const PlayerNames& player : field) Add(player, 0);
   }
   // Why a row's player is a duplicate, or nullopt when it is new.
   std::optional<std::string> Duplicate(const PlayerForm& form) const {
-    const auto found = rows_.find(PlayerNames{form.firstName, form.lastName});
-    if (found == rows_.end()) return std::nullopt;
-    const std::string player = "\"" + Windows1252ToUtf8(ShownName(form)) + "\"";
-    if (found->second == 0) return player + " is already in the tournament.";
-    return player + " is already in row " + std::to_string(found->second) + ".";
+    if (!form.memberNumber.empty()) {
+      const auto found = byMember_.find(form.memberNumber);
+      if (found != byMember_.end()) {
+        return Already("Member No. \"" + Windows1252ToUtf8(form.memberNumber) + "\"",
+                       found->second);
+      }
+    }
+    const auto [first, last] = byName_.equal_range(NamesOf(form));
+    for (auto known = first; known != last; ++known) {
+      // Both with a member number, and the numbers differ: two players.
+      if (!form.memberNumber.empty() && known->second.hasMemberNumber) continue;
+      return Already("\"" + Windows1252ToUtf8(ShownName(form)) + "\"", known->second.row);
+    }
+    return std::nullopt;
   }
   void Add(const PlayerForm& form, std::int32_t rowNumber) {
-    rows_.emplace(PlayerNames{form.firstName, form.lastName}, rowNumber);
+    Add(PlayerNames{form.firstName, form.lastName, form.memberNumber}, rowNumber);
   }
 
  private:
+  struct Known {
+    std::int32_t row = 0;
+    bool hasMemberNumber = false;
+  };
   struct Less {
     bool operator()(const PlayerNames& a, const PlayerNames& b) const {
       const int last = CompareNames(a.lastName, b.lastName);
       return last != 0 ? last < 0 : CompareNames(a.firstName, b.firstName) < 0;
     }
   };
+  void Add(const PlayerNames& player, std::int32_t row) {
+    byName_.emplace(PlayerNames{player.firstName, player.lastName, {}},
+                    Known{row, !player.memberNumber.empty()});
+    if (!player.memberNumber.empty()) byMember_.emplace(player.memberNumber, row);
+  }
+  static PlayerNames NamesOf(const PlayerForm& form) { return {form.firstName, form.lastName, {}}; }
+  static std::string Already(const std::string& who, std::int32_t row) {
+    if (row == 0) return who + " is already in the tournament.";
+    return who + " is already in row " + std::to_string(row) + ".";
+  }
   static std::string ShownName(const PlayerForm& form) {
     if (!form.firstName.empty() && !form.lastName.empty()) {
       return form.lastName + ", " + form.firstName;
     }
     return form.firstName + form.lastName;
   }
-  std::map<PlayerNames, std::int32_t, Less> rows_;
+  std::multimap<PlayerNames, Known, Less> byName_;
+  std::map<std::string, std::int32_t, NameLess> byMember_;
 };
 
 // Why a row cannot be imported for want of a free id, or nullptr.
@@ -164,34 +189,35 @@ std::uint16_t EntityId(const TournamentRecord& record) {
   return ConstFlightRecord(record).id();
 }
 
-Status WriteEditBuffer(std::uint16_t id) {
-  TournamentRecord& buffer = EditBuffer();
-  FlightRecord(buffer).setId(id);  // the id lies at the same place in every kind
+// Appends a new record, given its id (which lies at the same place in every
+// kind).
+Status AppendNewRecord(TournamentRecord& record, std::uint16_t id) {
+  FlightRecord(record).setId(id);
   RecordNumber recordNumber = 0;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  return WriteEntityRecord(recordNumber, buffer);
+  return WriteEntityRecord(recordNumber, record);
 }
 
-// A new group or flight: the buffer is prepared as for New, filled by the
+// A new group or flight: the record is prepared as for New, filled by the
 // editor's OK with the name alone, and appended.
-Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& record) {
+Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& named) {
+  TournamentRecord record;
   RecordNumber unused = 0;
-  if (FindNthRecord(kind, 0, unused) != kOk) return kFailed;
-  const OkOutcome outcome = kind == kGroupKind
-                                ? GroupEditorOk(owner, GroupForm{record.name, "", "", ""})
-                                : FlightEditorOk(owner, FlightForm{record.name, ""});
+  if (FindNthRecord(kind, 0, unused, record) != kOk) return kFailed;
+  const TextRecordEditor& editor = kind == kGroupKind ? kGroupEditor : kFlightEditor;
+  const OkOutcome outcome = TextRecordEditorOk(editor, owner, TextRecordForm{named.name}, record);
   if (!outcome.endDialog) return kFailed;  // checked when planned: never refused here
-  return WriteEditBuffer(record.id);
+  return AppendNewRecord(record, named.id);
 }
 
-Status WritePlayer(const ImportStep& step) {
+Status WritePlayer(const ImportStep& step, RememberedChoices& remembered) {
+  TournamentRecord record;
   RecordNumber unused = 0;
-  if (FindNthRecord(kPlayerKind, 0, unused) != kOk) return kFailed;
-  TournamentRecord& buffer = EditBuffer();
-  buffer.setKind(kPlayerKind);
-  SetTournamentSignature(buffer);
-  StorePlayerForm(0, step.form, step.flightId, step.groupId);
-  return WriteEditBuffer(step.playerId);
+  if (FindNthRecord(kPlayerKind, 0, unused, record) != kOk) return kFailed;
+  record.setKind(kPlayerKind);
+  SetTournamentSignature(record);
+  StorePlayerForm(0, step.form, step.flightId, step.groupId, record, remembered);
+  return AppendNewRecord(record, step.playerId);
 }
 
 Status SortKinds(const PlayerImportPlan& plan) {
@@ -211,8 +237,9 @@ void TakeIntoSnapshot(const TournamentRecord& record, FieldSnapshot& snapshot) {
       break;
     case kPlayerKind:
       snapshot.playerIds.push_back(EntityId(record));
-      snapshot.players.push_back(
-          {ConstPlayerRecord(record).firstName(), ConstPlayerRecord(record).lastName()});
+      snapshot.players.push_back({ConstPlayerRecord(record).firstName(),
+                                  ConstPlayerRecord(record).lastName(),
+                                  ConstPlayerRecord(record).memberNumber()});
       break;
     default:
       break;
@@ -334,7 +361,8 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
   return kOk;
 }
 
-Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote) {
+Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan,
+                         RememberedChoices& remembered, bool& wrote) {
   wrote = false;
   const WaitCursor wait;
   // The rows, their places and the sorts share one read of the working file.
@@ -348,7 +376,7 @@ Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool&
       if (WriteNamedRecord(owner, kFlightKind, *step.newFlight) != kOk) return kFailed;
       wrote = true;
     }
-    if (WritePlayer(step) != kOk) return kFailed;
+    if (WritePlayer(step, remembered) != kOk) return kFailed;
     wrote = true;
   }
   return SortKinds(plan);

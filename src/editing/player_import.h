@@ -16,6 +16,7 @@
 #include "editing/player_import_file.h"
 #include "editing/player_import_rows.h"
 #include "platform/host.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 
@@ -56,6 +57,7 @@ struct NamedEntity {
 struct PlayerNames {
   std::string firstName;
   std::string lastName;
+  std::string memberNumber;  // empty: none
 };
 struct FieldSnapshot {
   std::vector<NamedEntity> groups;
@@ -70,12 +72,13 @@ Status ReadFieldSnapshot(FieldSnapshot& snapshot);
 
 // Works out the import of the file's rows into a field. Each row that
 // passes CheckImportRow becomes a step, unless its player is a duplicate: a
-// player of the field or of an earlier imported row with the same first
-// name and the same last name, each compared by the name comparison of the
-// sorts. A group or flight named in a step is the first one of the field
-// (or of the rows before) whose name compares equal so, else a new one; new
-// records take the smallest ids still free, as they would one after the
-// other. A row for which no id is left is skipped.
+// player of the field or of an earlier imported row with the same member
+// number, when both have one, else with the same first name and the same
+// last name, each compared by the name comparison of the sorts. A group or
+// flight named in a step is the first one of the field (or of the rows
+// before) whose name compares equal so, else a new one; new records take
+// the smallest ids still free, as they would one after the other. A row for
+// which no id is left is skipped.
 PlayerImportPlan PlanPlayerImport(const CsvFile& file, const ImportColumns& columns,
                                   const FieldSnapshot& field);
 
@@ -98,10 +101,11 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
 
 // Writes the plan: for each step its new group and flight, each through its
 // editor's OK, then the player as the player editor's OK stores it (a new
-// player's flight and group are remembered), each appended to the working
-// file; then one sort of each kind that got a record. A failure stops at
-// once after the file layer's message, with every record present exactly
-// once. wrote tells whether any record was written.
-Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote);
+// player's flight and group are remembered in remembered), each appended
+// to the working file; then one sort of each kind that got a record. A
+// failure stops at once after the file layer's message, with every record
+// present exactly once. wrote tells whether any record was written.
+Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan,
+                         RememberedChoices& remembered, bool& wrote);
 
 }  // namespace vernmark

@@ -23,11 +23,12 @@ enum ImportColumn : std::size_t {
   kHandicapIndexColumn,
   kGroupColumn,
   kFlightColumn,
+  kMemberNumberColumn,
   kImportColumnCount,
 };
 
 // "First Name", "Last Name", "Gender", "Handicap", "Handicap Index",
-// "Group" or "Flight".
+// "Group", "Flight" or "Member No".
 const char* ImportColumnLabel(ImportColumn column);
 
 constexpr int kNoColumn = -1;
@@ -42,8 +43,9 @@ struct ImportColumns {
 // Finds the columns by their names in the header row, ignoring letter case,
 // blanks and the order ("FIRST NAME", "firstname" and "First Name" are the
 // same). The Handicap Index column may also be named "Index", "HI" or "WHS
-// Index". A column met twice counts where it is first met; unknown names
-// are ignored.
+// Index"; the member number's is named "Member No", "Member Number",
+// "Membership No", "Member ID" or "Member". A column met twice counts where
+// it is first met; unknown names are ignored.
 ImportColumns MatchImportHeader(const CsvRecord& header);
 
 // The columns of the header row that the import does not use, as the
@@ -68,7 +70,7 @@ struct SkippedRow {
   bool duplicate = false;  // its player is in the tournament or an earlier row
 };
 
-// True when every cell of the record is empty: a row left blank in the
+// True when every cell of the record is empty or blank: a row left blank in the
 // spreadsheet, which is neither imported nor skipped.
 bool IsBlankRecord(const CsvRecord& record);
 
@@ -80,9 +82,10 @@ bool IsBlankRecord(const CsvRecord& record);
 // Ladies for a woman, or empty), the handicap (a whole number from 0 to
 // 65535, or empty, as the player editor takes it), the Handicap Index (as
 // the player editor takes it: "12.4", "12,4", "+1.2" from +10.0 to 54.0,
-// or empty; the reason names the row's player) and the group and flight
-// editors' checks of the names they name. A missing column reads as an
-// empty cell.
+// or empty; the reason names the row's player), the player editor's check
+// of the member number (at most 20 characters, blanks around it dropped)
+// and the group and flight editors' checks of the names they name. A
+// missing column reads as an empty cell.
 std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportColumns& columns,
                                           CsvEncoding encoding, ImportRow& row);
 

@@ -1,9 +1,12 @@
 #include "editing/qt_chooser_list.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <vector>
 
+#include "platform/qt_key_filter.h"
 #include "platform/qt_template_surface.h"
 
 namespace vernmark {
@@ -21,6 +24,33 @@ void SelectRow(QListWidget& list, int row) {
   list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
   list.scrollToItem(list.item(row));
 }
+
+// Up, Down, Page Up and Page Down in the edit field move the choice in the
+// list, as in a combo box's edit field; the focus stays in the field.
+class MoveKeysToList : public QObject {
+ public:
+  MoveKeysToList(QLineEdit& edit, QListWidget& list) : QObject(&edit), list_(list) {
+    edit.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        StartChoiceFromFirstEntry(list_);
+        QCoreApplication::sendEvent(&list_, event);
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+
+ private:
+  QListWidget& list_;
+};
 
 // How a control follows the dialog's size: the list stretches both ways,
 // a control as wide as the list above or below it stretches across, and a
@@ -109,6 +139,7 @@ void SelectEntriesAsTyped(SimpleComboBox& combo) {
   QObject::connect(combo.edit(), &QLineEdit::textEdited, list, [list](const QString& text) {
     SelectRow(*list, FirstEntryStartingWith(*list, text));
   });
+  new MoveKeysToList(*combo.edit(), *list);
 }
 
 void GrowListWithDialog(QDialog& dialog, QWidget& listControl) {

@@ -17,7 +17,8 @@ int FirstEntryStartingWith(const QListWidget& list, const QString& text);
 // Typing in the edit field selects the first entry that begins with what it
 // holds, as a combo box's edit field does, so that Enter then opens that
 // entry; the field keeps what was typed. While no entry begins so, nothing
-// is selected.
+// is selected. Up, Down, Page Up and Page Down in the field move the
+// selection in the list (from the first entry when none is selected).
 void SelectEntriesAsTyped(SimpleComboBox& combo);
 
 // Lets the user make the dialog larger than its template, never smaller:

@@ -37,7 +37,7 @@ const SelectionModeRow kPlayerScoresRow = {
     nullptr,
     EditorDialog::kEditPlayerScoresDialog,
     1021,
-    kCaptionEditPlayers,
+    kCaptionEditScores,  // the chooser's own caption
     "No players have been entered. Use the Edit Players button to enter the name, handicap, etc. "
     "of each player in the tournament.",
     "Select a player from the list whose scores you wish to update.",

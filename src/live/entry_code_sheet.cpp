@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drawing/print_page_footer.h"
-#include "live/qr_modules.h"
+#include "drawing/qr_modules.h"
 
 namespace vernmark {
 namespace {
@@ -15,27 +15,6 @@ constexpr int kGap = 4;  // characters between the columns
 constexpr int kPlayerIndent = 2;  // characters a player's name stands in
 // A group's QR code is this many line heights square, at the page's right.
 constexpr int kQrLines = 6;
-
-// Draws the code of the address with its top left corner at x, y, size
-// device units square (quiet zone included). False when drawing failed.
-bool DrawQrCode(ReportDevice& device, const std::string& address, int x, int y, int size,
-                const DeviceRect& clip) {
-  const QrModules code = QrModulesOf(address);
-  if (code.width == 0) return true;  // nothing to encode: the address is printed anyway
-  const int module = size / (code.width + 2 * kQrQuietZone);
-  if (module <= 0) return true;
-  const int left = x + kQrQuietZone * module;
-  const int top = y + kQrQuietZone * module;
-  for (int row = 0; row < code.width; ++row) {
-    for (int column = 0; column < code.width; ++column) {
-      if (!code.Dark(column, row)) continue;
-      const DeviceRect rect{left + column * module, top + row * module,
-                            left + (column + 1) * module, top + (row + 1) * module};
-      if (!device.FillRect(rect, clip)) return false;
-    }
-  }
-  return true;
-}
 
 // The group's lines under its first: the start, then the players.
 std::vector<std::string> LinesUnder(const EntryCodeLine& line) {

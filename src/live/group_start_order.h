@@ -1,9 +1,5 @@
-// The groups in the order they start, as the Live Results window and the
-// printed code sheet list them: by tee time, then by starting hole (its
-// number, then the letter after it: 1, 1A, 1B, 2, ..., 10A), then as the
-// working file holds them. Tee time and starting hole are free text: a
-// group whose text reads as no time ("8:10", "08.10", "1:30 pm") or holds
-// no hole number comes after those that do.
+// The groups in the order they start (editing/start_order.h), as the Live
+// Results window and the printed code sheet list them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +7,7 @@
 #include <vector>
 
 #include "base/file_handle.h"
+#include "editing/start_order.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -23,9 +20,6 @@ struct StartingGroup {
   std::string startingHole;
   std::vector<std::string> players;  // "Last, First", in the working file's order
 };
-
-// The minutes after midnight of a tee time as typed, or -1.
-int TeeTimeMinutes(const std::string& teeTime);
 
 // The groups of these records (a working file's, record 1 first) with
 // their players, in start order.

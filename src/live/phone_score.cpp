@@ -1,9 +1,13 @@
 #include "live/phone_score.h"
 
+#include <algorithm>
+
 #include "base/app_context.h"
 #include "live/entry_code.h"
 #include "live/json_text.h"
+#include "tournament/entity_records.h"
 #include "records/record_file.h"
+#include "scoring/team_play.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -26,7 +30,7 @@ const TournamentRecord* GroupWithCode(const std::vector<TournamentRecord>& recor
   return nullptr;
 }
 
-Found Look(const PhoneScore& score) {
+Found Look(ConstHeaderRecord header, const PhoneScore& score) {
   Found found;
   if (!PhoneScoreInRange(score)) {
     found.outcome = PhoneScoreOutcome::kMalformed;
@@ -43,12 +47,26 @@ Found Look(const PhoneScore& score) {
     return found;
   }
   const std::uint16_t groupId = ConstGroupRecord(*group).id();
+  // A one-ball team's strokes go on the team's card, from the phone of any
+  // group that one of its players is in.
+  std::uint16_t cardId = score.player;
+  bool teamInGroup = false;
+  const std::optional<TeamCard> team =
+      TeamCardOf(header, records, score.player);
+  if (team && team->oneBall) {
+    cardId = team->cardPlayerId;
+    for (const TournamentRecord& record : records) {
+      const ConstPlayerRecord member(record);
+      teamInGroup = teamInGroup || (record.kind() == kPlayerKind && member.team() == team->number &&
+                                    member.groupId() == groupId);
+    }
+  }
   found.outcome = PhoneScoreOutcome::kNotInGroup;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TournamentRecord& record = records[i];
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
-    if (player.id() != score.player || player.groupId() != groupId) continue;
+    if (player.id() != cardId || (player.groupId() != groupId && !teamInGroup)) continue;
     found.outcome = player.checked() ? PhoneScoreOutcome::kChecked : PhoneScoreOutcome::kStored;
     found.player = record;
     found.playerRecord = static_cast<RecordNumber>(i + 1);
@@ -59,30 +77,60 @@ Found Look(const PhoneScore& score) {
 
 }  // namespace
 
+bool IsScoreId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestScoreId) return false;
+  for (const char c : id) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-') return false;
+  }
+  return true;
+}
+
+std::uint16_t GroupOfCode(const std::string& typedCode) {
+  const std::string code = TypedEntryCode(typedCode);
+  if (!IsEntryCode(code)) return 0;
+  // The records where they lie in the snapshot (a session's, when one
+  // lives), none of them copied.
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store, StoreForm::kSnapshot) != kOk) return 0;
+  std::uint16_t id = 0;
+  (void)ScanEntityRecords(*store, [&](RecordNumber, const TournamentRecord& record) {
+    if (record.kind() != kGroupKind || ConstGroupRecord(record).entryCode() != code)
+      return ScanStep::kNext;
+    id = ConstGroupRecord(record).id();
+    return ScanStep::kStop;
+  });
+  return id;
+}
+
 bool PhoneScoreInRange(const PhoneScore& score) {
   return score.player != 0 && score.hole >= 1 && score.hole <= static_cast<int>(kHoleCount) &&
          score.strokes >= 0 && score.strokes <= 99;
 }
 
-PhoneScoreOutcome CheckPhoneScore(const PhoneScore& score) {
-  return Look(score).outcome;
+PhoneScoreOutcome CheckPhoneScore(ConstHeaderRecord header, const PhoneScore& score) {
+  return Look(header, score).outcome;
 }
 
-PhoneScoreOutcome StorePhoneScore(const PhoneScore& score) {
-  Found found = Look(score);
+PhoneScoreOutcome StorePhoneScore(ConstHeaderRecord header, const PhoneScore& score) {
+  Found found = Look(header, score);
   if (found.outcome != PhoneScoreOutcome::kStored) return found.outcome;
   const PlayerRecord player(found.player);
   HoleArray scores = player.scores();
   scores[static_cast<std::size_t>(score.hole - 1)] = static_cast<std::uint16_t>(score.strokes);
   player.setScores(scores);
-  if (FileWrite(App().workingFile, found.player.data(), kTournamentRecordSize,
-                found.playerRecord) != kOk) {
-    return PhoneScoreOutcome::kFailed;
-  }
+  // Written as score entry writes the player it edited: the record's place
+  // checked, then the record through the working store, with the same box
+  // in debug mode and the same trace line.
+  RecordNumber recordNumber = found.playerRecord;
+  if (NewRecordSlot(recordNumber) != kOk) return PhoneScoreOutcome::kFailed;
+  if (WriteEntityRecord(recordNumber, found.player) != kOk) return PhoneScoreOutcome::kFailed;
   return PhoneScoreOutcome::kStored;
 }
 
-PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
+PhoneScoreOutcome FindGroupCard(ConstHeaderRecord header, const std::string& typedCode,
+                                GroupCard& card) {
   std::vector<TournamentRecord> records;
   if (ReadWorkingRecords(records) != kOk) return PhoneScoreOutcome::kFailed;
   const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(typedCode));
@@ -94,14 +142,29 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
     if (player.groupId() != card.id) continue;
-    const HoleArray scores = player.scores();
-    card.players.push_back(
-        {player.id(), PlayerDisplayName(player), {scores.begin(), scores.end()}, player.checked()});
+    // A one-ball team is entered once, on its card, under its name.
+    const std::optional<TeamCard> team = TeamCardOf(header, records, player.id());
+    const bool oneBall = team && team->oneBall;
+    const std::uint16_t id = oneBall ? team->cardPlayerId : player.id();
+    const auto listed = [id](const GroupCard::Player& each) { return each.id == id; };
+    if (std::any_of(card.players.begin(), card.players.end(), listed)) continue;
+    const TournamentRecord* holder = &record;
+    for (const TournamentRecord& other : records) {
+      if (!oneBall) break;
+      if (other.kind() == kPlayerKind && ConstPlayerRecord(other).id() == id) holder = &other;
+    }
+    const ConstPlayerRecord entered(*holder);
+    const HoleArray scores = entered.scores();
+    card.players.push_back({id,
+                            oneBall ? team->name : PlayerDisplayName(entered),
+                            {scores.begin(), scores.end()},
+                            entered.checked()});
   }
   return PhoneScoreOutcome::kStored;
 }
 
-std::string GroupCardJson(const GroupCard& card, const std::string& code) {
+std::string GroupCardJson(ConstHeaderRecord header, const GroupCard& card,
+                          const std::string& code) {
   auto numbers = [](const auto& values) {
     std::string text = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -111,8 +174,7 @@ std::string GroupCardJson(const GroupCard& card, const std::string& code) {
     return text + "]";
   };
   std::string json = "{\"group\":" + JsonString(card.name) + ",\"code\":" + JsonString(code) +
-                     ",\"par\":" + numbers(ConstHeaderRecord(App().header).par()) +
-                     ",\"players\":[";
+                     ",\"par\":" + numbers(header.par()) + ",\"players\":[";
   for (std::size_t i = 0; i < card.players.size(); ++i) {
     const GroupCard::Player& p = card.players[i];
     if (i > 0) json += ',';

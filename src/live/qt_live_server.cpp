@@ -1,112 +1,37 @@
 #include "live/qt_live_server.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QTcpServer>
-#include <QUrlQuery>
-#include <cmath>
 
 #include "base/app_context.h"
+#include "live/board_answer.h"
 #include "live/entry_code.h"
+#include "live/qt_http_connections.h"
 #include "live/score_queue.h"
 #include "platform/qt_windows1252.h"
-#include "tournament/name_order.h"
-#include "tournament/working_file.h"
-
-static void InitLiveResources() {
-  Q_INIT_RESOURCE(live);
-}
+#include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
 
-using Http = QHttpServerResponder::StatusCode;
-
-// Nothing but this program's own pages, scripts and styles, and no framing.
-constexpr char kContentSecurityPolicy[] =
-    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
-    "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
-
-void Reply(QHttpServerResponder& responder, const QByteArray& body, const QByteArray& type,
-           Http status) {
-  responder.write(body,
-                  {{"Content-Type", type},
-                   {"Content-Security-Policy", kContentSecurityPolicy},
-                   {"X-Content-Type-Options", "nosniff"},
-                   {"Referrer-Policy", "no-referrer"},
-                   {"Cache-Control", "no-store"}},
-                  status);
+LiveAnswer Refusal(int status, const char* error, bool paced = false) {
+  LiveAnswer answer;
+  answer.status = status;
+  answer.body = QByteArray("{\"error\":\"") + error + "\"}";
+  answer.paced = paced;
+  return answer;
 }
 
-void ReplyJson(QHttpServerResponder& responder, const QByteArray& json, Http status) {
-  Reply(responder, json, "application/json; charset=utf-8", status);
-}
-
-void ReplyError(QHttpServerResponder& responder, const char* error, Http status) {
-  ReplyJson(responder, QByteArray("{\"error\":\"") + error + "\"}", status);
-}
-
-// The static files, each by its one path.
-struct StaticFile {
-  const char* path;
-  const char* resource;
-  const char* type;
-};
-constexpr StaticFile kStaticFiles[] = {
-    {"/", ":/live/index.html", "text/html; charset=utf-8"},
-    {"/tv", ":/live/tv.html", "text/html; charset=utf-8"},
-    {"/score", ":/live/score.html", "text/html; charset=utf-8"},
-    {"/live.css", ":/live/live.css", "text/css; charset=utf-8"},
-    {"/board.js", ":/live/board.js", "text/javascript; charset=utf-8"},
-    {"/score.js", ":/live/score.js", "text/javascript; charset=utf-8"},
-};
-
-const StaticFile* StaticFileAt(const QString& path) {
-  for (const StaticFile& file : kStaticFiles) {
-    if (path == QLatin1String(file.path)) return &file;
-  }
-  return nullptr;
-}
-
-// A whole number in range, or nothing.
-bool WholeNumber(const QJsonValue& value, double low, double high, int& number) {
-  if (!value.isDouble()) return false;
-  const double d = value.toDouble();
-  if (d != std::floor(d) || d < low || d > high) return false;
-  number = static_cast<int>(d);
-  return true;
-}
-
-bool ParseScore(const QByteArray& body, PhoneScore& score) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
-  const QJsonObject object = document.object();
-  if (!object.value("code").isString()) return false;
-  int player = 0;
-  if (!WholeNumber(object.value("player"), 1, 65535, player)) return false;
-  if (!WholeNumber(object.value("hole"), 1, 18, score.hole)) return false;
-  if (!WholeNumber(object.value("strokes"), 0, 99, score.strokes)) return false;
-  score.player = static_cast<std::uint16_t>(player);
-  score.code = object.value("code").toString().left(32).toStdString();
-  return true;
-}
-
-Http StatusOf(PhoneScoreOutcome outcome) {
+int StatusOf(PhoneScoreOutcome outcome) {
   switch (outcome) {
-    case PhoneScoreOutcome::kStored: return Http::Ok;
-    case PhoneScoreOutcome::kMalformed: return Http::BadRequest;
+    case PhoneScoreOutcome::kStored: return 200;
+    case PhoneScoreOutcome::kMalformed: return 400;
     case PhoneScoreOutcome::kWrongCode:
-    case PhoneScoreOutcome::kNotInGroup: return Http::Forbidden;
-    case PhoneScoreOutcome::kChecked: return Http::Conflict;
+    case PhoneScoreOutcome::kNotInGroup: return 403;
+    case PhoneScoreOutcome::kChecked:
+    case PhoneScoreOutcome::kOverridden: return 409;
     case PhoneScoreOutcome::kFailed: break;
   }
-  return Http::InternalServerError;
+  return 500;
 }
 
 const char* ErrorOf(PhoneScoreOutcome outcome) {
@@ -115,6 +40,7 @@ const char* ErrorOf(PhoneScoreOutcome outcome) {
     case PhoneScoreOutcome::kWrongCode: return "unknown code";
     case PhoneScoreOutcome::kNotInGroup: return "player not in this group";
     case PhoneScoreOutcome::kChecked: return "card checked";
+    case PhoneScoreOutcome::kOverridden: return "overridden";
     default: return "not stored";
   }
 }
@@ -123,39 +49,81 @@ bool DialogOpen() {
   return QApplication::activeModalWidget() != nullptr;
 }
 
+// The working file is closed only inside an operation of the program (a
+// save, a load) that a box of its own is holding up: nothing reads it then.
+bool WorkingFileBusy() {
+  return App().workingFile == kNoFile;
+}
+
 // How a score refused on arrival is listed: "refused (409): card checked".
-QString RefusedState(Http status, const char* error) {
-  return QStringLiteral("refused (%1): %2").arg(static_cast<int>(status)).arg(QLatin1String(error));
+QString RefusedState(int status, const char* error) {
+  return QStringLiteral("refused (%1): %2").arg(status).arg(QLatin1String(error));
 }
 
 }  // namespace
 
-LiveServer::LiveServer(QObject* parent) : QAbstractHttpServer(parent) {
-  InitLiveResources();
+LiveServer::LiveServer(const TournamentRecord& header, QObject* parent)
+    : QObject(parent), header_(header) {
+  builder_.setMaxThreadCount(1);
+  thread_.setObjectName(QStringLiteral("live results"));
   waiting_.setInterval(250);
   connect(&waiting_, &QTimer::timeout, this, &LiveServer::ApplyWaitingScores);
 }
 
-LiveServer::~LiveServer() = default;
+LiveServer::~LiveServer() {
+  if (connections_ != nullptr) {
+    HttpConnections* connections = connections_;
+    connections_ = nullptr;
+    QMetaObject::invokeMethod(connections, [connections] { delete connections; },
+                              Qt::BlockingQueuedConnection);
+  }
+  thread_.quit();
+  thread_.wait();
+  builder_.waitForDone();
+}
 
-bool LiveServer::Listen(const QHostAddress& address, quint16 port, QString& error) {
-  auto* listener = new QTcpServer(this);
-  if (!listener->listen(address, port)) {
-    error = listener->serverError() == QAbstractSocket::AddressInUseError
-                ? QStringLiteral("Port %1 is in use.").arg(port)
-                : listener->errorString();
-    delete listener;
+bool LiveServer::Listen(const QHostAddress& address, quint16 port, QString& error,
+                        const ConnectionLimits& limits) {
+  if (connections_ != nullptr) return true;
+  auto* connections = new HttpConnections(this, limits);
+  connections->moveToThread(&thread_);
+  thread_.start();
+  bool listening = false;
+  QMetaObject::invokeMethod(connections, [&] {
+    listening = connections->Listen(address, port, error);
+    port_ = connections->port();
+  }, Qt::BlockingQueuedConnection);
+  if (!listening) {
+    QMetaObject::invokeMethod(connections, [connections] { delete connections; },
+                              Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
     return false;
   }
-  bind(listener);
-  listener_ = listener;
+  connections_ = connections;
   waiting_.start();
   ApplyWaitingScores();
   return true;
 }
 
-quint16 LiveServer::port() const {
-  return listener_ != nullptr ? listener_->serverPort() : 0;
+int LiveServer::OpenConnections() const {
+  return connections_ != nullptr ? connections_->open() : 0;
+}
+
+void LiveServer::Ask(quint64 connection, std::function<LiveAnswer(LiveServer&)> question) {
+  // From the connections' thread: answered here, and the answer goes back.
+  QMetaObject::invokeMethod(this, [this, connection, question = std::move(question)] {
+    const LiveAnswer answer = question(*this);
+    if (HttpConnections* connections = connections_) {
+      QMetaObject::invokeMethod(connections, [connections, connection, answer] {
+        connections->Answer(connection, answer);
+      }, Qt::QueuedConnection);
+    }
+  }, Qt::QueuedConnection);
+}
+
+void LiveServer::AskToLookAtBoard() {
+  QMetaObject::invokeMethod(this, [this] { LookAtBoard(); }, Qt::QueuedConnection);
 }
 
 void LiveServer::Note(const PhoneScore& score, const QString& state) {
@@ -165,7 +133,7 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
   entry.hole = score.hole;
   entry.strokes = score.strokes;
   entry.state = state;
-  if (FindGroupCard(score.code, card) == PhoneScoreOutcome::kStored) {
+  if (FindGroupCard(ConstHeaderRecord(header_), score.code, card) == PhoneScoreOutcome::kStored) {
     entry.group = FromWindows1252(card.name);
     for (const GroupCard::Player& player : card.players) {
       if (player.id == score.player) entry.player = FromWindows1252(player.name);
@@ -178,144 +146,177 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
-  queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored
-                    ? QStringLiteral("stored after the dialog")
-                    : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
+  queueFailed_ = ApplyQueuedScores(
+      [this](const PhoneScore& score) {
+        return StorePhoneScore(ConstHeaderRecord(header_), score);
+      },
+      [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
+        Note(score, outcome == PhoneScoreOutcome::kStored
+                        ? QStringLiteral("stored after the dialog")
+                    : outcome == PhoneScoreOutcome::kOverridden
+                        ? QStringLiteral("overridden")
+                        : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
+      });
+}
+
+LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& address) {
+  if (WorkingFileBusy()) return Refusal(503, "busy: try again");
+  const auto now = WrongCodeLimit::Clock::now();
+  if (wrongCodes_.Refused(address, now)) return Refusal(429, "too many wrong codes", true);
+  GroupCard card;
+  const PhoneScoreOutcome outcome = FindGroupCard(ConstHeaderRecord(header_), code, card);
+  if (outcome == PhoneScoreOutcome::kWrongCode) return WrongCode(address);
+  if (outcome != PhoneScoreOutcome::kStored) return Refusal(StatusOf(outcome), ErrorOf(outcome));
+  LiveAnswer answer;
+  answer.body = QByteArray::fromStdString(
+      GroupCardJson(ConstHeaderRecord(header_), card, TypedEntryCode(code)));
+  answer.tagged = true;
+  return answer;
+}
+
+LiveAnswer LiveServer::WrongCode(const std::string& address) {
+  const auto now = WrongCodeLimit::Clock::now();
+  const bool allRefused = wrongCodes_.AllRefused(now);
+  wrongCodes_.NoteWrongCode(address, now);
+  return allRefused ? Refusal(429, "too many wrong codes", true)
+                    : Refusal(403, "unknown code", true);
+}
+
+LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address) {
+  if (WorkingFileBusy()) return Refusal(503, "busy: try again");
+  if (wrongCodes_.Refused(address, WrongCodeLimit::Clock::now())) {
+    return Refusal(429, "too many wrong codes", true);
+  }
+  // The look, the write and the note read the working file once.
+  const WorkingStoreSession session;
+  // A score sent again, its answer lost with the network, is stored once.
+  const std::uint16_t group = score.id.empty() ? 0 : GroupOfCode(score.code);
+  if (group != 0 && ScoreIdKnown(group, score.id)) {
+    LiveAnswer duplicate;
+    duplicate.body = "{\"status\":\"duplicate\"}";
+    return duplicate;
+  }
+  const bool wait = DialogOpen();
+  // Scores that waited go in before this one, so that the last sent wins.
+  if (!wait) ApplyWaitingScores();
+  const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(ConstHeaderRecord(header_), score)
+                                          : StorePhoneScore(ConstHeaderRecord(header_), score);
+  if (outcome != PhoneScoreOutcome::kStored) {
+    const LiveAnswer refused = outcome == PhoneScoreOutcome::kWrongCode
+                                   ? WrongCode(address)
+                                   : Refusal(StatusOf(outcome), ErrorOf(outcome));
+    Note(score, RefusedState(refused.status, refused.status == 429 ? "too many wrong codes"
+                                                                   : ErrorOf(outcome)));
+    return refused;
+  }
+  score.code = TypedEntryCode(score.code);
+  LiveAnswer answer;
+  if (wait) {
+    queueFailed_ = false;  // a new score tries the waiting ones again
+    if (QueueScore(score, group) != kOk) return Refusal(500, "not stored");
+    Note(score, QStringLiteral("waiting"));
+    answer.status = 202;
+    answer.body = "{\"status\":\"queued\"}";
+    return answer;
+  }
+  // The score is in: a failure to keep its id has shown its message, and
+  // the phone is told the truth all the same.
+  (void)KeepScoreId(group, score.id);
+  Note(score, QStringLiteral("stored"));
+  answer.body = "{\"status\":\"stored\"}";
+  return answer;
+}
+
+LiveAnswer LiveServer::AnswerMalformedScore(const PhoneScore& score, const std::string& address) {
+  if (wrongCodes_.Refused(address, WrongCodeLimit::Clock::now())) {
+    return Refusal(429, "too many wrong codes", true);
+  }
+  Note(score, RefusedState(400, "malformed"));
+  return Refusal(400, "malformed");
+}
+
+void LiveServer::LookAtBoard() {
+  LookedAtBoard looked(connections_);
+  if (building_) {
+    lookAgain_ = true;
+    return;
+  }
+  // Nothing the board comes from has changed: no file is read.
+  if (taken_ && CurrentBoardKey(header_, resultsFinal_) == takenKey_) return;
+  if (WorkingFileBusy()) {
+    if (!handedOut_) Unavailable(503, "busy: try again");
+    return;
+  }
+  auto source = std::make_shared<BoardSource>();
+  if (TakeBoardSource(header_, *source) != kOk) {
+    if (!handedOut_) Unavailable(500, "the board could not be built");
+    return;
+  }
+  source->resultsFinal = resultsFinal_;
+  // Taking the source opened the misc file: the key after it.
+  takenKey_ = CurrentBoardKey(header_, resultsFinal_);
+  taken_ = true;
+  building_ = true;
+  builder_.start([this, source] {
+    auto board = std::make_shared<LiveBoard>();
+    std::shared_ptr<const BoardAnswer> fresh;
+    const bool built = BuildLiveBoardFrom(*source, *board) == kOk;
+    if (built) {
+      CarryBirdies(lastBoard_.get(), *board);
+      lastBoard_ = board;
+      auto answer = std::make_shared<BoardAnswer>(MakeBoardAnswer(*board));
+      // A change that leaves the board as it was (a queued score written,
+      // a group's code) keeps its answer, and its tag.
+      if (!lastBuilt_ || lastBuilt_->json != answer->json) {
+        lastBuilt_ = answer;
+        fresh = std::move(answer);
+      }
+    }
+    std::shared_ptr<const BoardSource> cards = built ? source : nullptr;
+    QMetaObject::invokeMethod(this, [this, fresh, cards, built] { BoardBuilt(fresh, cards, built); },
+                              Qt::QueuedConnection);
   });
 }
 
-QByteArray LiveServer::BoardJsonNow() {
-  if (cached_ && App().workingFile == kNoFile) return boardJson_;
-  // Within half a second of the last look the board is served as it is,
-  // so that many phones at once cost one look, and a stream of scores one
-  // build every half second at most: every change still shows within 2 s.
-  if (cached_ && boardAge_.isValid() && boardAge_.elapsed() < kBoardFreshMs) return boardJson_;
-  const BoardKey key = CurrentBoardKey();
-  if (!cached_ || !(key == boardKey_)) {
-    LiveBoard board;
-    if (BuildLiveBoard(board) != kOk) return {};
-    boardJson_ = QByteArray::fromStdString(BoardJson(board));
-    boardKey_ = key;
-    cached_ = true;
-  }
-  boardAge_.start();
-  return boardJson_;
+void LiveServer::SetResultsFinal(bool final) {
+  resultsFinal_ = final;
 }
 
-bool LiveServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-  QHttpServerResponder responder = makeResponder(request, socket);
-  const QString path = request.url().path();
-  const auto method = request.method();
-  const bool isGet = method == QHttpServerRequest::Method::Get;
-  const bool isPost = method == QHttpServerRequest::Method::Post;
-  if (request.body().size() > kMaxRequestBody ||
-      request.value("content-length").toLongLong() > kMaxRequestBody) {
-    ReplyError(responder, "request too large", Http::PayloadTooLarge);
-    return true;
+void LiveServer::BoardBuilt(std::shared_ptr<const BoardAnswer> board,
+                            std::shared_ptr<const BoardSource> source, bool built) {
+  building_ = false;
+  if (!built) {
+    taken_ = false;
+    if (!handedOut_) Unavailable(500, "the board could not be built");
   }
-  if (const StaticFile* file = StaticFileAt(path)) {
-    if (!isGet) {
-      ReplyError(responder, "method not allowed", Http::MethodNotAllowed);
-      return true;
-    }
-    QFile resource(QLatin1String(file->resource));
-    resource.open(QIODevice::ReadOnly);
-    Reply(responder, resource.readAll(), file->type, Http::Ok);
-    return true;
+  if (connections_ != nullptr && (board || source)) {
+    if (board) handedOut_ = true;
+    HttpConnections* connections = connections_;
+    QMetaObject::invokeMethod(connections, [connections, board, source] {
+      if (source) connections->SetCardSource(source);
+      if (board) connections->SetBoard(board);
+    }, Qt::QueuedConnection);
   }
-  // The working file is closed only inside an operation of the program
-  // (a save, a load) that a box of its own is holding up: nothing reads it
-  // then, and the board is answered as it was.
-  const bool fileBusy = App().workingFile == kNoFile;
-  if (fileBusy && path.startsWith(QLatin1String("/api/")) &&
-      !(path == QLatin1String("/api/leaderboard") && cached_)) {
-    ReplyError(responder, "busy: try again", Http::ServiceUnavailable);
-    return true;
+  if (lookAgain_) {
+    lookAgain_ = false;
+    LookAtBoard();
   }
-  if (path == QLatin1String("/api/leaderboard")) {
-    if (!isGet) {
-      ReplyError(responder, "method not allowed", Http::MethodNotAllowed);
-      return true;
-    }
-    const QByteArray json = BoardJsonNow();
-    if (json.isEmpty()) {
-      ReplyError(responder, "the board could not be built", Http::InternalServerError);
-    } else {
-      ReplyJson(responder, json, Http::Ok);
-    }
-    return true;
-  }
-  const std::string address = request.remoteAddress().toString().toStdString();
-  const auto now = WrongCodeLimit::Clock::now();
-  if (path == QLatin1String("/api/group")) {
-    if (!isGet) {
-      ReplyError(responder, "method not allowed", Http::MethodNotAllowed);
-      return true;
-    }
-    if (wrongCodes_.Refused(address, now)) {
-      ReplyError(responder, "too many wrong codes", Http::TooManyRequests);
-      return true;
-    }
-    const std::string code = request.query().queryItemValue("code").left(32).toStdString();
-    GroupCard card;
-    const PhoneScoreOutcome outcome = FindGroupCard(code, card);
-    if (outcome == PhoneScoreOutcome::kWrongCode) wrongCodes_.NoteWrongCode(address, now);
-    if (outcome != PhoneScoreOutcome::kStored) {
-      ReplyError(responder, ErrorOf(outcome), StatusOf(outcome));
-      return true;
-    }
-    ReplyJson(responder, QByteArray::fromStdString(GroupCardJson(card, TypedEntryCode(code))),
-              Http::Ok);
-    return true;
-  }
-  if (path == QLatin1String("/api/scores")) {
-    if (!isPost) {
-      ReplyError(responder, "method not allowed", Http::MethodNotAllowed);
-      return true;
-    }
-    if (wrongCodes_.Refused(address, now)) {
-      ReplyError(responder, "too many wrong codes", Http::TooManyRequests);
-      return true;
-    }
-    PhoneScore score;
-    if (!ParseScore(request.body(), score)) {
-      Note(score, RefusedState(Http::BadRequest, "malformed"));
-      ReplyError(responder, "malformed", Http::BadRequest);
-      return true;
-    }
-    const bool wait = DialogOpen();
-    // Scores that waited go in before this one, so that the last sent wins.
-    if (!wait) ApplyWaitingScores();
-    const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
-    if (outcome == PhoneScoreOutcome::kWrongCode) wrongCodes_.NoteWrongCode(address, now);
-    if (outcome != PhoneScoreOutcome::kStored) {
-      Note(score, RefusedState(StatusOf(outcome), ErrorOf(outcome)));
-      ReplyError(responder, ErrorOf(outcome), StatusOf(outcome));
-      return true;
-    }
-    score.code = TypedEntryCode(score.code);
-    if (wait) {
-      queueFailed_ = false;  // a new score tries the waiting ones again
-      if (QueueScore(score) != kOk) {
-        ReplyError(responder, "not stored", Http::InternalServerError);
-        return true;
-      }
-      Note(score, QStringLiteral("waiting"));
-      ReplyJson(responder, "{\"status\":\"queued\"}", Http::Accepted);
-      return true;
-    }
-    Note(score, QStringLiteral("stored"));
-    ReplyJson(responder, "{\"status\":\"stored\"}", Http::Ok);
-    return true;
-  }
-  ReplyError(responder, "not found", Http::NotFound);
-  return true;
 }
 
-void LiveServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-  QHttpServerResponder responder = makeResponder(request, socket);
-  ReplyError(responder, "not found", Http::NotFound);
+void LiveServer::Unavailable(int status, const char* error) {
+  HttpConnections* connections = connections_;
+  if (connections == nullptr) return;
+  const QByteArray body = QByteArray("{\"error\":\"") + error + "\"}";
+  QMetaObject::invokeMethod(connections, [connections, status, body] {
+    connections->NoBoard(status, body);
+  }, Qt::QueuedConnection);
+}
+
+LiveServer::LookedAtBoard::~LookedAtBoard() {
+  if (connections_ == nullptr) return;
+  HttpConnections* connections = connections_;
+  QMetaObject::invokeMethod(connections, [connections] { connections->BoardLooked(); },
+                            Qt::QueuedConnection);
 }
 
 }  // namespace vernmark

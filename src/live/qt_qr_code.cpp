@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "live/qr_modules.h"
+#include "drawing/qr_modules.h"
 
 namespace vernmark {
 

@@ -23,6 +23,9 @@ enum BoxStyle : unsigned {
   kBoxIconInformation = 0x40,
   kBoxButtonMask = 0x0F,
   kBoxIconMask = 0xF0,
+  // The box's text is UTF-8, not Windows-1252: it quotes a character that
+  // no record text can hold.
+  kBoxTextUtf8 = 0x1000,
 };
 
 // Button results of a box.
@@ -32,6 +35,10 @@ enum BoxResult : int {
   kIdYes = 6,
   kIdNo = 7,
 };
+
+// The first button of a box of that style: Yes for a question, else OK. A
+// host without a screen answers every box with it.
+int FirstButtonOf(unsigned style);
 
 // What the help window is asked to do.
 enum class HelpCommand {

@@ -11,8 +11,9 @@ QtHost::~QtHost() {
 
 int QtHost::MessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                        unsigned style) {
-  auto box =
-      CreateMessageBox(WidgetOf(owner), FromWindows1252(text), FromWindows1252(caption), style);
+  const QString shown =
+      (style & kBoxTextUtf8) != 0 ? QString::fromUtf8(text) : FromWindows1252(text);
+  auto box = CreateMessageBox(WidgetOf(owner), shown, FromWindows1252(caption), style);
   NormalPointerScope pointer;
   return RunMessageBox(*box);
 }

@@ -7,8 +7,14 @@
 //   is registered as a hole grid moves the focus to the next field (after
 //   hole 18 to hole 1) with its whole text selected; the key goes no
 //   further, so it never presses the default button there.
+// - Up, Down, Page Up, Page Down, Home and End in a list of single choice
+//   that has entries but none chosen choose its first entry, even when the
+//   focus has made a line current without choosing it (with one entry,
+//   Down would otherwise choose nothing; with more, it would pass over the
+//   first).
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QWidget>
 
@@ -33,5 +39,13 @@ bool IsHoleGrid(const QWidget* dialog);
 
 // The id of the hole field that follows a hole field.
 int NextHoleFieldId(int id);
+
+// The keys that move the choice in a list.
+bool IsListMoveKey(int key);
+
+// Before a move key reaches a list of single choice with entries but none
+// chosen: forgets the line the focus made current without choosing it, so
+// that the key chooses the first entry. Any other list is left as it is.
+void StartChoiceFromFirstEntry(QAbstractItemView& list);
 
 }  // namespace vernmark

@@ -1,6 +1,6 @@
 #include "printing/print_job.h"
 
-#include "base/app_context.h"
+#include "drawing/text_fit.h"
 #include "printing/print_cancel.h"
 #include "tournament/tournament_record.h"
 
@@ -26,6 +26,10 @@ class AbortCheckingDevice : public ReportDevice {
   bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override {
     return !PrintJob().printCancelled && printer_.FillRect(rect, clip);
   }
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override {
+    return !PrintJob().printCancelled && printer_.DrawLine(x1, y1, x2, y2, weight, clip);
+  }
 
  private:
   PrinterDevice& printer_;
@@ -37,15 +41,25 @@ bool UsableMetrics(const LineMetrics& metrics) {
   return metrics.lineHeight > 0 && metrics.charWidth > 0 && metrics.capsWidth > 0;
 }
 
-// The title, the headings and the lines: true when every one was printed.
+// The title, the report's head under it, the headings and the lines: true
+// when every one was printed. The head's lines are shortened to the page
+// area's width.
 bool PrintPages(ReportDevice& device, PrintableReport& report, const DeviceRect& pageArea,
                 int lineHeight, int reportWidth, const std::string& tournamentName) {
   if (!tournamentName.empty() &&
       !device.DrawText(tournamentName, reportWidth / 2, pageArea.top, TextAlign::kCentre, pageArea))
     return false;
-  if (report.HasHeadings() && report.PaintHeadings(device, pageArea, 2 * lineHeight) != 0)
+  int below = 0;  // the head's height
+  for (const std::string& text : report.HeadLines()) {
+    below += lineHeight;
+    const std::string shown = TextToFit(device, text, pageArea.width());
+    if (!shown.empty() && !device.DrawText(shown, reportWidth / 2, pageArea.top + below,
+                                           TextAlign::kCentre, pageArea))
+      return false;
+  }
+  if (report.HasHeadings() && report.PaintHeadings(device, pageArea, 2 * lineHeight + below) != 0)
     return false;
-  return report.PrintLines(device, pageArea, 4 * lineHeight, reportWidth) == 0;
+  return report.PrintLines(device, pageArea, 4 * lineHeight + below, reportWidth) == 0;
 }
 
 }  // namespace
@@ -61,7 +75,7 @@ void PrintReport(PrintJobPlatform& platform, PrintableReport& report) {
   const DeviceRect pageArea = PrintPageArea(sizes, metrics);
   const int reportWidth = report.LayOutOnPage(pageArea, metrics);
 
-  const std::string tournamentName = ConstHeaderRecord(App().header).tournamentName();
+  const std::string tournamentName = report.Title();
   PrintJobState& job = PrintJob();
   platform.EnablePreview(false);
   job.printCancelled = false;

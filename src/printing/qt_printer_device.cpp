@@ -8,7 +8,9 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
+#include <algorithm>
 #include <limits>
 
 #include "drawing/print_page_footer.h"
@@ -164,6 +166,21 @@ class QtPrinterDevice : public PrinterDevice {
     if (clipRect.isEmpty()) return true;
     painter_.setClipRect(clipRect);
     painter_.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()), Qt::black);
+    return Printing();
+  }
+
+  // A thin rule is a quarter of a point, a thick one three quarters, at
+  // the printer's resolution.
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override {
+    if (!Printing() || !StartPendingPage()) return false;
+    const QRect clipRect(clip.left, clip.top, clip.width(), clip.height());
+    if (clipRect.isEmpty()) return true;
+    const double points = weight == LineWeight::kThick ? 0.75 : 0.25;
+    const double width = std::max(1.0, points * writer_.resolution() / 72.0);
+    painter_.setClipRect(clipRect);
+    painter_.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
+    painter_.drawLine(x1, y1, x2, y2);
     return Printing();
   }
 

@@ -49,10 +49,14 @@ void RunPrinterOptions(QWidget* owner, const PrinterEntry& printer) {
   QPageSetupDialog dialog(device.get(), owner);
   if (dialog.exec() != QDialog::Accepted) return;
   if (printer.driver == kPdfFileDriver) {
-    PdfFilePageLayout() = device->pageLayout();
+    KeepPdfFilePageLayout(device->pageLayout());
   } else {
     SaveQueueOptions(printer.name, PageLayoutOptions(device->pageLayout(), before));
   }
+}
+
+void KeepPdfFilePageLayout(const QPageLayout& layout) {
+  PdfFilePageLayout() = layout;
 }
 
 void ResetPdfFilePageLayout() {

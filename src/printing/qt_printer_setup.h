@@ -21,6 +21,10 @@ std::unique_ptr<QPrinter> MakePrinter(const PrinterEntry& printer);
 // owner; its choice is kept when the user accepts it.
 void RunPrinterOptions(QWidget* owner, const PrinterEntry& printer);
 
+// "PDF File" keeps this page choice for the rest of the run, as when its
+// Options dialog is accepted.
+void KeepPdfFilePageLayout(const QPageLayout& layout);
+
 // "PDF File" forgets its page choice, as at the start of a run.
 void ResetPdfFilePageLayout();
 

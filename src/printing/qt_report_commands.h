@@ -1,14 +1,24 @@
-// The main window's three Print commands once their checks have passed:
+// The main window's Print commands once their checks have passed:
 // the report's options dialog and then, unless it was cancelled, the
 // report's preview, both owned by the main window.
 #pragma once
 
 #include <QWidget>
 
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
+
 namespace vernmark {
 
-void RunTournamentScoresReport(QWidget* mainWindow);
-void RunPlayerListReport(QWidget* mainWindow);
-void RunIndividualPlayersReport(QWidget* mainWindow);
+// Each for the tournament of that header, with those counts of records.
+void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                               const RecordCounts& counts);
+void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts);
+void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunSkinsReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunHandicapReturnReport(QWidget* mainWindow, const TournamentRecord& header);
+void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts);
 
 }  // namespace vernmark

@@ -246,6 +246,55 @@ class SnapshotStore final : public RecordStore {
   bool needsLoad_ = true;
 };
 
+// Records in memory only: nothing is read or written to a file, and no
+// message is ever shown, so that it serves on any thread.
+class MemoryStore final : public RecordStore {
+ public:
+  MemoryStore(std::uint16_t recordSize, std::vector<std::uint8_t> plain)
+      : recordSize_(recordSize), records_(std::move(plain)) {
+    records_.resize(records_.size() / recordSize_ * recordSize_);
+  }
+
+  Status Count(RecordCount& count) override {
+    count = CurrentCount();
+    return kOk;
+  }
+  Status Read(RecordNumber n, std::uint8_t* plain) override {
+    if (n < 1 || n > CurrentCount()) {
+      std::memset(plain, 0, recordSize_);
+      return kOk;
+    }
+    std::memcpy(plain, RecordBytes(n), recordSize_);
+    return kOk;
+  }
+  Status Write(RecordNumber n, const std::uint8_t* plain) override {
+    if (n < 1) return kFailed;  // there is no record 0; no caller writes it
+    if (n > CurrentCount()) records_.resize(static_cast<std::size_t>(n) * recordSize_, 0);
+    std::memmove(records_.data() + static_cast<std::size_t>(n - 1) * recordSize_, plain,
+                 recordSize_);
+    return kOk;
+  }
+  Status Commit() override { return kOk; }
+  void FollowRemoval(RecordNumber n) override {
+    if (n < 1 || n > CurrentCount()) return;
+    const auto at = records_.begin() + static_cast<std::ptrdiff_t>(n - 1) * recordSize_;
+    records_.erase(at, at + recordSize_);
+  }
+  const std::uint8_t* RecordBytes(RecordNumber n) const override {
+    if (n < 1 || n > CurrentCount()) return nullptr;
+    return records_.data() + static_cast<std::size_t>(n - 1) * recordSize_;
+  }
+  bool InMemory() const override { return true; }
+
+ private:
+  RecordCount CurrentCount() const {
+    return static_cast<RecordCount>(records_.size() / recordSize_);
+  }
+
+  std::uint16_t recordSize_;
+  std::vector<std::uint8_t> records_;
+};
+
 bool TakesSnapshot(StoreForm form) {
   return form == StoreForm::kSnapshot || (form == StoreForm::kByModes && QuickFormsAllowed());
 }
@@ -270,6 +319,11 @@ std::unique_ptr<RecordStore> NewEmptyRecordStore(FileHandle file, std::uint16_t 
   auto snapshot = std::make_unique<SnapshotStore>(file, recordSize);
   snapshot->StartEmpty(expectedCount);
   return snapshot;
+}
+
+std::unique_ptr<RecordStore> NewMemoryRecordStore(std::uint16_t recordSize,
+                                                  std::vector<std::uint8_t> plain) {
+  return std::make_unique<MemoryStore>(recordSize, std::move(plain));
 }
 
 }  // namespace vernmark

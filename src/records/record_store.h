@@ -72,6 +72,13 @@ std::unique_ptr<RecordStore> NewEmptyRecordStore(FileHandle file, std::uint16_t 
                                                  StoreForm form = StoreForm::kByModes,
                                                  RecordCount expectedCount = 0);
 
+// A store of records in memory only, with no file (plain: records back to
+// back, record 1 first): a report's lines kept in memory, or a snapshot of
+// the working file handed to another thread. It reads and writes no file
+// and shows no message, so it may be used on any thread.
+std::unique_ptr<RecordStore> NewMemoryRecordStore(std::uint16_t recordSize,
+                                                  std::vector<std::uint8_t> plain = {});
+
 // Record n of the store into a record type with data() and kSize bytes.
 template <typename Record>
 Status ReadRecord(RecordStore& store, RecordNumber n, Record& record) {

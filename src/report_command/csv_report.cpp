@@ -12,6 +12,7 @@
 #include "reports/report_lines.h"
 #include "scoring/countback.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -73,7 +74,7 @@ std::vector<ScoreColumn> ScoreColumnsShown(const ScoreColumns& x, bool scratch, 
   return shown;
 }
 
-std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
+std::string ScoreHeading(ScoreColumn column, bool scratch, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
       return "RANK";
@@ -92,7 +93,7 @@ std::string ScoreHeading(ScoreColumn column, bool scratch, bool stableford) {
     case ScoreColumn::kHandicap:
       return "HANDICAP";
     case ScoreColumn::kNet:
-      return stableford ? "POINTS" : "NET";
+      return NetColumnHeading(resultColumn);
     case ScoreColumn::kCountback:
       return "COUNTBACK";
   }
@@ -103,9 +104,10 @@ std::string GenderMark(std::uint8_t code) {
   return code == 1 ? "M" : code == 2 ? "F" : "";
 }
 
-std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stableford) {
+std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, ResultColumn resultColumn) {
   switch (column) {
     case ScoreColumn::kRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
       return line.rank() != 0 ? Number(line.rank()) : "";
     case ScoreColumn::kPlayer:
       return line.playerName();
@@ -122,7 +124,7 @@ std::string ScoreCell(ScoreColumn column, const ScoreReportLine& line, bool stab
     case ScoreColumn::kHandicap:
       return HandicapText(line.handicap());
     case ScoreColumn::kNet:
-      return Number(stableford ? line.points() : line.net());
+      return ResultColumnText(line, resultColumn);
     case ScoreColumn::kCountback:
       return CountbackStepText(line.countbackStep());
   }
@@ -176,10 +178,18 @@ struct CardLabel {
   std::string_view prefix;
   const char* column;  // nullptr: the nine holes' scores
 };
-// "  POINTS:   " holds the points of the nine above it (Stableford);
-// "POINTS: " their total.
-constexpr std::string_view kHolePointsPrefix = "  POINTS:   ";
-constexpr std::array<CardLabel, 13> kCardLabels{{
+// "  POINTS:   " holds the points of the nine above it (Stableford),
+// "  RESULT:   " its holes won, halved and lost (Par/Bogey); "POINTS: " and
+// "RESULT: " their total.
+struct HolePointsLine {
+  std::string_view prefix;
+  const char* column;  // "POINTS 1" to "POINTS 18"
+};
+constexpr std::array<HolePointsLine, 2> kHolePointsLines{{
+    {"  POINTS:   ", "POINTS"},
+    {"  RESULT:   ", "RESULT"},
+}};
+constexpr std::array<CardLabel, 14> kCardLabels{{
     {"NAME: ", "NAME"},
     {"GROUP: ", "GROUP"},
     {"STARTING HOLE: ", "STARTING HOLE"},
@@ -193,6 +203,7 @@ constexpr std::array<CardLabel, 13> kCardLabels{{
     {"HANDICAP: ", "HANDICAP"},
     {"NET SCORE: ", "NET SCORE"},
     {"POINTS: ", "POINTS"},
+    {"RESULT: ", "RESULT"},
 }};
 
 std::vector<std::string> CardColumnOrder() {
@@ -204,8 +215,13 @@ std::vector<std::string> CardColumnOrder() {
                                  "FLIGHT",
                                  "FLIGHT OTHER INFO"};
   for (int hole = 1; hole <= 18; ++hole) order.push_back("HOLE " + std::to_string(hole));
-  for (int hole = 1; hole <= 18; ++hole) order.push_back("POINTS " + std::to_string(hole));
-  for (const char* column : {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE", "POINTS"}) {
+  for (const HolePointsLine& line : kHolePointsLines) {
+    for (int hole = 1; hole <= 18; ++hole) {
+      order.push_back(std::string(line.column) + " " + std::to_string(hole));
+    }
+  }
+  for (const char* column :
+       {"SCORE", "GROSS SCORE", "HANDICAP", "NET SCORE", "POINTS", "RESULT"}) {
     order.push_back(column);
   }
   return order;
@@ -215,18 +231,21 @@ using Card = std::map<std::string, std::string>;
 
 // The nine whose points follow: 1 after the front nine's line, 10 after
 // the back nine's.
-void TakeHolePoints(const std::string& text, int firstHole, Card& card) {
-  std::istringstream points(text.substr(kHolePointsPrefix.size()));
+void TakeHolePoints(const std::string& text, const HolePointsLine& line, int firstHole,
+                    Card& card) {
+  std::istringstream points(text.substr(line.prefix.size()));
   std::string value;
   for (int hole = firstHole; hole < firstHole + 9 && points >> value; ++hole) {
-    card["POINTS " + std::to_string(hole)] = value;
+    card[std::string(line.column) + " " + std::to_string(hole)] = value;
   }
 }
 
 void TakeCardLine(const std::string& text, Card& card, bool& inFlight, int& nineFirst) {
-  if (text.compare(0, kHolePointsPrefix.size(), kHolePointsPrefix) == 0) {
-    TakeHolePoints(text, nineFirst, card);
-    return;
+  for (const HolePointsLine& line : kHolePointsLines) {
+    if (text.compare(0, line.prefix.size(), line.prefix) == 0) {
+      TakeHolePoints(text, line, nineFirst, card);
+      return;
+    }
   }
   for (const CardLabel& label : kCardLabels) {
     if (text.compare(0, label.prefix.size(), label.prefix) != 0) continue;
@@ -268,19 +287,20 @@ std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
 }  // namespace
 
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
-  const bool scratch = PlayedAsScratch();
-  const bool stableford = PlayedAsStableford();
+  const bool scratch = report.scratch();
+  const ResultColumn resultColumn = report.widths().resultColumn;
   const std::vector<ScoreReportLine> lines = ReadAllLines<ScoreReportLine>(report.state(), host);
   const std::vector<ScoreColumn> shown =
       ScoreColumnsShown(report.columns(), scratch, AnyHandicapIndex(lines));
   CsvWriter csv;
   Cells row;
-  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, stableford));
+  for (const ScoreColumn column : shown) row.push_back(ScoreHeading(column, scratch, resultColumn));
   csv.Row(row);
   for (const ScoreReportLine& line : lines) {
+    if (line.isBlockHeading()) continue;  // the GROUP or FLIGHT column names the block
     row.clear();
     for (const ScoreColumn column : shown) {
-      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, stableford));
+      row.push_back(line.isSeparator() ? std::string() : ScoreCell(column, line, resultColumn));
     }
     csv.Row(row);
   }
@@ -328,6 +348,51 @@ std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host) {
       cells.push_back(found != card.end() ? found->second : std::string());
     }
     csv.Row(cells);
+  }
+  return csv.bytes();
+}
+
+std::string SkinsCsv(const SkinsReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"HOLE", "PAR", "WINNER", "SCORE", "SKINS"});
+  std::uint16_t carried = 0;
+  for (const SkinsLine& line : ReadAllLines<SkinsLine>(report.state(), host)) {
+    if (line.kind() == SkinsLine::kHole) csv.Row(SkinsCells(line));
+    if (line.kind() == SkinsLine::kCarried) carried = line.skins();
+  }
+  csv.Row({"CARRIED", "", "", "", Number(carried)});
+  return csv.bytes();
+}
+
+std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"PLAYER", "MEMBER", "DATE", "INDEX", "COURSE HANDICAP", "GROSS", "ADJUSTED",
+           "DIFFERENTIAL", "NOTE"});
+  for (const ReturnLine& line : ReadAllLines<ReturnLine>(report.state(), host)) {
+    csv.Row(ReturnCells(line));
+  }
+  return csv.bytes();
+}
+
+std::string TeamReportCsv(const TeamReport& report, CommandHost& host) {
+  const ResultColumn column = report.widths().resultColumn;
+  CsvWriter csv;
+  csv.Row({"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+           "COUNTBACK"});
+  for (const TeamReportLine& line : ReadAllLines<TeamReportLine>(report.state(), host)) {
+    if (line.isBlockHeading()) continue;
+    if (line.isSeparator()) {
+      csv.Row(Cells(10));
+      continue;
+    }
+    const std::string rank = !line.playing()    ? PlayerStatusMark(line.status())
+                             : line.rank() != 0 ? Number(line.rank())
+                                                : "";
+    csv.Row({rank, line.teamName(), line.players(), Number(line.thru()), Number(line.gross()),
+             line.handicap(), column == ResultColumn::kScore ? "" : Number(line.net()),
+             column == ResultColumn::kPoints ? Number(line.points()) : "",
+             column == ResultColumn::kResult ? ResultText(line.result()) : "",
+             CountbackStepText(line.countbackStep())});
   }
   return csv.bytes();
 }

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
+#include "platform/blanks.h"
 #include "platform/windows1252.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
 #include "reports/player_list_build.h"
+#include "reports/return_report.h"
 #include "reports/score_report_build.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -51,13 +54,7 @@ const char* ScoreSortWord(std::uint16_t primary) {
 }
 
 std::string TournamentName() {
-  return Windows1252ToUtf8(ConstHeaderRecord(App().header).tournamentName());
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return Windows1252ToUtf8(ConstHeaderRecord(CurrentTournament().header).tournamentName());
 }
 
 // The two ways a player is named: "Last, First" and "First Last".
@@ -70,17 +67,53 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 
 }  // namespace
 
-void CheckReportCanRun(ReportKind report) {
-  if (report == ReportKind::kScores &&
-      ConstHeaderRecord(App().header).scoringMethod() == kNoMethod) {
+void CheckReportCanRun(const ReportRequest& request) {
+  const ReportKind report =
+      request.report == ReportKind::kBoard ? ReportKind::kScores : request.report;
+  const ConstHeaderRecord header(CurrentTournament().header);
+  const bool ranked = report == ReportKind::kScores || report == ReportKind::kTeams;
+  if (ranked && FindScoringMethod(header.scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
-  const ConstHeaderRecord header(App().header);
-  if (report != ReportKind::kPlayers && header.scoringMethod() == kStableford &&
-      !StablefordReady(header)) {
-    FailWithData("Stroke indexes must be entered.");
+  if (report == ReportKind::kTeams && TeamFormatOf(header) == nullptr)
+    FailWithData(kNoTeamFormatRefusal);
+  if (ranked) {
+    if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
+      FailWithData(refusal);
   }
+  std::string missing;
+  switch (report) {
+    case ReportKind::kPlayers:
+    case ReportKind::kStartSheet:
+      break;
+    case ReportKind::kSkins:
+      if (request.netSkins) missing = MissingCourseNeed(kNeedsMenStrokeIndexes, header);
+      break;
+    case ReportKind::kReturn:
+      missing = ReturnRefusal(header);
+      break;
+    default:
+      missing = MissingCourseNeed(MethodOf(header), header);
+      break;
+  }
+  if (!missing.empty()) FailWithData(missing);
   if (Counts().players == 0) FailWithData("Players must be defined.");
+  if (report == ReportKind::kTeams) {
+    std::string refusal;
+    if (TeamReportRefusal(header, refusal) != kOk)
+      FailWithData("cannot read the teams: could not read the working file");
+    if (!refusal.empty()) FailWithData(refusal);
+  }
+}
+
+TeamReportOptions TeamOptionsFor(const ReportRequest& request, CommandHost& host) {
+  TeamReportOptions options;
+  options.byName = request.teamsByName.value_or(false);
+  options.countback =
+      request.countback
+          ? *request.countback
+          : ScoreReportOptionsFrom(StoredOptions(kScoreReportOptionsRecord, host)).countback;
+  return options;
 }
 
 ScoreReportOptions ScoreOptionsFor(const ReportRequest& request, CommandHost& host) {
@@ -132,7 +165,7 @@ void ChoosePlayers(const ReportRequest& request, CommandHost& host) {
   // The names as record texts; one the code page cannot hold matches no one.
   std::vector<std::string> names;
   for (const std::string& given : request.players) {
-    const Windows1252Text name = Utf8ToWindows1252(Trimmed(given));
+    const Windows1252Text name = Utf8ToWindows1252(TrimBlanks(given));
     names.push_back(name.complete() ? name.bytes : std::string());
   }
   std::vector<bool> matched(names.size(), false);

@@ -6,12 +6,22 @@
 #include "records/misc_file.h"
 #include "report_command/command_host.h"
 #include "report_command/report_request.h"
+#include "reports/team_report_build.h"
 
 namespace vernmark {
 
 // The main window's refusals before a report: "Scoring Method must be
-// selected." (scores only) and "Players must be defined.".
-void CheckReportCanRun(ReportKind report);
+// selected." (scores and teams), a team format under a method that plays
+// no teams (scores and teams), what the course lacks for the method
+// (skins: the stroke indexes of net skins; return: what it needs),
+// "Players must be defined." and, for teams, the team play's own
+// (team_report_build.h).
+void CheckReportCanRun(const ReportRequest& request);
+
+// The team report's options: --sort (by score without it) and the stored
+// countback switch (misc record 2) unless --countback or --no-countback
+// says otherwise; no blocks.
+TeamReportOptions TeamOptionsFor(const ReportRequest& request, CommandHost& host);
 
 // The scores report's orders: the stored ones as the options dialog opens
 // with them (net and net when none are stored), --sort as a click on a

@@ -16,9 +16,9 @@ struct Word {
   std::uint16_t value;
 };
 
-// "points" names the net score order, which orders by points under
-// Stableford.
-constexpr std::array<Word, 7> kScoreSorts{{
+// "points" and "result" name the net score order, which orders by points
+// under Stableford and by the result under Par/Bogey.
+constexpr std::array<Word, 8> kScoreSorts{{
     {"gender", kSortByGender},
     {"group", kSortByGroup},
     {"flight", kSortByFlight},
@@ -26,12 +26,18 @@ constexpr std::array<Word, 7> kScoreSorts{{
     {"gross", kSortByGrossScore},
     {"net", kSortByNetScore},
     {"points", kSortByNetScore},
+    {"result", kSortByNetScore},
 }};
-constexpr std::array<Word, 4> kSecondarySorts{{
+constexpr std::array<Word, 5> kSecondarySorts{{
     {"name", kThenByPlayerName},
     {"gross", kThenByGrossScore},
     {"net", kThenByNetScore},
     {"points", kThenByNetScore},
+    {"result", kThenByNetScore},
+}};
+constexpr std::array<Word, 2> kTeamSorts{{
+    {"score", 0},
+    {"name", 1},
 }};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
@@ -69,6 +75,9 @@ struct Collected {
   std::optional<std::string> output;
   std::optional<std::string> home;
   std::vector<std::string> players;
+  std::optional<std::string> grossOrNet;  // "--gross" or "--net", the last given
+  bool noCarryOver = false;
+  std::optional<std::string> pcc;
 };
 
 class UsageError {
@@ -84,6 +93,7 @@ std::optional<std::string>* ValueSlot(Collected& c, std::string_view name) {
   if (name == "--output" || name == "-o") return &c.output;
   if (name == "--sort") return &c.sort;
   if (name == "--then") return &c.then;
+  if (name == "--pcc") return &c.pcc;
   return nullptr;
 }
 
@@ -102,6 +112,11 @@ bool SetFlag(Collected& c, std::string_view name) {
     c.countback = true;
   else if (name == "--no-countback")
     c.countback = false;
+  else if (name == "--gross" || name == "--net") {
+    if (c.grossOrNet && *c.grossOrNet != name) throw UsageError("give --gross or --net, not both");
+    c.grossOrNet = std::string(name);
+  } else if (name == "--no-carry-over")
+    c.noCarryOver = true;
   else
     return false;
   return true;
@@ -154,6 +169,11 @@ ReportKind ReportOf(const std::string& word) {
   if (lower == "players") return ReportKind::kPlayers;
   if (lower == "cards") return ReportKind::kCards;
   if (lower == "board") return ReportKind::kBoard;
+  if (lower == "startsheet") return ReportKind::kStartSheet;
+  if (lower == "scorecards") return ReportKind::kScorecards;
+  if (lower == "skins") return ReportKind::kSkins;
+  if (lower == "return") return ReportKind::kReturn;
+  if (lower == "teams") return ReportKind::kTeams;
   throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
 }
 
@@ -182,6 +202,15 @@ void RefuseFor(bool present, const std::string& option, const char* reports) {
   if (present) throw UsageError(option + " is an option of the " + reports);
 }
 
+// The PCC as given: a whole number from -1 to 3 (a sign allowed).
+std::optional<int> PccOf(const std::string& text) {
+  const std::size_t digit = text.size() == 2 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (text.size() != digit + 1 || text[digit] < '0' || text[digit] > '9') return std::nullopt;
+  const int pcc = (text[0] == '-' ? -1 : 1) * (text[digit] - '0');
+  if (pcc < -1 || pcc > 3) return std::nullopt;
+  return pcc;
+}
+
 ReportRequest RequestFrom(const Collected& c) {
   if (c.words.empty()) throw UsageError("name a tournament and a report");
   if (c.words.size() == 1)
@@ -199,6 +228,12 @@ ReportRequest RequestFrom(const Collected& c) {
     throw UsageError(board ? "the board is written as --format html"
                            : "--format html is the format of the board");
   }
+  // The scorecards are pictures: a PDF of the cards, or their CSV.
+  const bool scorecards = request.report == ReportKind::kScorecards;
+  if (scorecards && !c.format) request.format = OutputFormat::kPdf;
+  if (scorecards && request.format == OutputFormat::kText) {
+    throw UsageError("the scorecards are written as --format pdf or csv");
+  }
   if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
     throw UsageError("--bom is an option of --format csv");
   }
@@ -209,8 +244,9 @@ ReportRequest RequestFrom(const Collected& c) {
   const bool scores = request.report == ReportKind::kScores || board;
   const bool players = request.report == ReportKind::kPlayers;
   const bool cards = request.report == ReportKind::kCards;
+  const bool teams = request.report == ReportKind::kTeams;
   RefuseFor(!scores && c.then.has_value(), "--then", "scores report");
-  if (!scores && c.countback) {
+  if (!scores && !teams && c.countback) {
     RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
   }
   if (!players && c.groupDetail) {
@@ -220,7 +256,20 @@ ReportRequest RequestFrom(const Collected& c) {
     RefuseFor(true, *c.flightDetail ? "--flight-detail" : "--no-flight-detail", "players report");
   }
   RefuseFor(!cards && !c.players.empty(), "--player", "cards report");
-  RefuseFor(cards && c.sort.has_value(), "--sort", "scores and players reports");
+  RefuseFor(!scores && !players && !teams && c.sort.has_value(), "--sort",
+            "scores and players reports");
+  const bool skins = request.report == ReportKind::kSkins;
+  const bool handicapReturn = request.report == ReportKind::kReturn;
+  if (!skins && c.grossOrNet) RefuseFor(true, *c.grossOrNet, "skins report");
+  RefuseFor(!skins && c.noCarryOver, "--no-carry-over", "skins report");
+  RefuseFor(!handicapReturn && c.pcc.has_value(), "--pcc", "return report");
+  request.netSkins = c.grossOrNet && *c.grossOrNet == "--net";
+  request.carryOver = !c.noCarryOver;
+  if (c.pcc) {
+    const std::optional<int> pcc = PccOf(*c.pcc);
+    if (!pcc) throw UsageError("--pcc takes a whole number from -1 to 3, not \"" + *c.pcc + "\"");
+    request.pcc = *pcc;
+  }
 
   if (scores) {
     if (c.sort) request.primarySort = OrderOf(kScoreSorts, "--sort", *c.sort);
@@ -228,6 +277,10 @@ ReportRequest RequestFrom(const Collected& c) {
     request.countback = c.countback;
   }
   if (players && c.sort) request.primarySort = OrderOf(kListSorts, "--sort", *c.sort);
+  if (teams) {
+    if (c.sort) request.teamsByName = OrderOf(kTeamSorts, "--sort", *c.sort) == 1;
+    request.countback = c.countback;
+  }
   request.groupDetail = c.groupDetail;
   request.flightDetail = c.flightDetail;
   request.players = c.players;
@@ -277,18 +330,34 @@ REPORT       scores    the tournament scores
              cards     the individual player cards
              board     the live results board as one HTML page, in the
                        order of the tournament scores (with their options)
+             startsheet  the start sheet: each group's tee time, starting
+                       hole and players with their handicaps, in start order
+             scorecards  the cards to score on, a card per group (PDF, the
+                       default, or CSV with the strokes received per hole)
+             skins     the skins of each hole and each winner's total
+             return    the handicap return: each player's adjusted gross
+                       score and score differential
+             teams     the team scores of the tournament's team format
 
 Options of scores (without them, the orders last chosen in the program's
 Print Tournament Scores dialog, else net and net):
   --sort ORDER        primary sort order: gender, group, flight, name, gross
-                      or net (points: the same as net, which orders by
-                      points under Stableford); name, gross and net bring
-                      their own secondary order
+                      or net (points and result: the same as net, which
+                      orders by points under Stableford and by the result
+                      under Par/Bogey); name, gross and net bring their own
+                      secondary order
   --then ORDER        secondary sort order within each gender, group or
-                      flight: name, gross or net (points)
+                      flight: name, gross or net (points, result)
   --countback         break ties by countback over the last 9, 6 and 3 holes
                       and the last hole (--no-countback: ties share a rank);
                       without either, the choice last made in the program
+
+Options of teams (without them, the order by the team score, and the
+countback choice last made in the program):
+  --sort ORDER        score (the best first, with places) or name
+  --countback         break ties by countback over the team's results on
+                      the last 9, 6 and 3 holes and the last hole
+                      (--no-countback: ties share a place)
 
 Options of players (without them, the options last chosen in the program's
 Print Player List dialog, else alphabetical without details):
@@ -303,6 +372,16 @@ Options of cards:
                       (the letters A to Z in any case); repeat the option for
                       more players. Without it, every player's card. The
                       cards follow the tournament's order of players.
+
+Options of skins (without them, gross skins with carry-over):
+  --gross             the strokes on each hole (the default)
+  --net               the strokes less those received there by stroke index
+  --no-carry-over     a tied hole's skin is lost instead of carried over to
+                      the next hole
+
+Options of return:
+  --pcc N             the playing conditions calculation, -1 to 3 (default
+                      0), taken off every score differential
 
 Output:
   --format FORMAT     text (the default): the report's columns laid out one

@@ -10,7 +10,17 @@
 
 namespace vernmark {
 
-enum class ReportKind { kScores, kPlayers, kCards, kBoard };
+enum class ReportKind {
+  kScores,
+  kPlayers,
+  kCards,
+  kBoard,
+  kStartSheet,
+  kScorecards,
+  kSkins,
+  kReturn,
+  kTeams,
+};
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
@@ -25,10 +35,14 @@ struct ReportRequest {
   // sortOrder 1 to 3 in primarySort. Absent: the stored options.
   std::optional<std::uint16_t> primarySort;
   std::optional<std::uint16_t> secondarySort;
-  std::optional<bool> countback;     // scores: --countback / --no-countback
+  std::optional<bool> countback;     // scores, teams: --countback / --no-countback
+  std::optional<bool> teamsByName;   // teams: --sort name (true) or score (false)
   std::optional<bool> groupDetail;   // players
   std::optional<bool> flightDetail;  // players
   std::vector<std::string> players;  // cards: the names given, UTF-8
+  bool netSkins = false;             // skins: --net (--gross, the default: false)
+  bool carryOver = true;             // skins: false with --no-carry-over
+  int pcc = 0;                       // return: --pcc N, -1 to 3
 };
 
 struct ParsedArguments {

@@ -15,9 +15,15 @@ std::uint32_t KindAndId(char kind, std::uint16_t id) {
 }  // namespace
 
 Status FieldRecords::Open() {
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store) != kOk) return kFailed;
+  return Open(std::move(store));
+}
+
+Status FieldRecords::Open(std::unique_ptr<RecordStore> store) {
   firstById_.clear();
   blocksMade_ = {};
-  if (OpenWorkingStore(store_) != kOk) return kFailed;
+  store_ = std::move(store);
   if (store_->Count(count_) != kOk) return kFailed;
   if (!store_->InMemory()) return kOk;
   return ScanEntityRecords(*store_, count_, [&](RecordNumber r, const TournamentRecord& record) {

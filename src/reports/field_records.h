@@ -2,7 +2,7 @@
 // often as it needs, over one working store (tournament/working_store.h):
 // record by record in debug and trace mode (each read shown), else from
 // one snapshot, where the groups and flights are found by id from an index
-// instead of a scan.
+// instead of a scan; or over records in memory that the caller hands in.
 #pragma once
 
 #include <array>
@@ -23,6 +23,9 @@ class FieldRecords {
   // Opens the working store and counts its records (FileRecs). kFailed
   // after the file layer's message.
   Status Open();
+  // The same over records the caller hands in (a snapshot of the working
+  // file in memory, record 1 the header).
+  Status Open(std::unique_ptr<RecordStore> store);
 
   // Calls visit(record) for records 2 to the last, in record order, until
   // it asks to stop. kFailed after a failed read or visit.

@@ -2,6 +2,8 @@
 // core sees them, addressed by their control ids.
 #pragma once
 
+#include <string>
+
 namespace vernmark {
 
 class OptionButtons {
@@ -13,6 +15,8 @@ class OptionButtons {
   virtual void CheckRadio(int firstId, int lastId, int checkId) = 0;
   virtual void SetChecked(int id, bool checked) = 0;
   virtual void Enable(int id, bool enabled) = 0;
+  // A button's text, with its letter marked by '&' (Windows-1252).
+  virtual void SetText(int id, const std::string& text) = 0;
 };
 
 // The first checked button of firstId to lastId as 1, 2, ...; 0 when none

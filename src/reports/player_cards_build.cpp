@@ -7,14 +7,17 @@
 #include <string>
 #include <utility>
 
-#include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
+#include "reports/player_cards_paint.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
+#include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
 #include "tournament/working_store.h"
@@ -48,27 +51,58 @@ std::string Nine(const char* label, const HoleArray& scores, std::size_t from) {
   return text;
 }
 
-// Under Stableford a nine's line and the line of its points under it: each
-// hole's score and points padded to the wider of the two, so that the
-// points stand under their scores. The points' label is as long as the
-// nine's.
-constexpr const char* kHolePointsLabel = "  POINTS:   ";
+// Under a method that scores each hole by points a nine's rows of holes:
+// the hole numbers, the scores and the points under them, each hole's texts
+// padded to the widest of the three and the labels to the nine's, so that
+// as text too they stand hole under hole. Stableford shows each hole's
+// points and their total; Par/Bogey "+", "0" or "-" for a hole won, halved
+// or lost, and the result ("+2").
+constexpr const char* kHoleNumbersLabel = "HOLE:";
 
-std::pair<std::string, std::string> NineWithPoints(const char* label, const HoleArray& scores,
-                                                   const HolePoints& points, std::size_t from) {
-  std::string scoreLine = label;
-  std::string pointsLine = kHolePointsLabel;
-  pointsLine.resize(scoreLine.size(), ' ');
+struct PointsTexts {
+  const char* holeLabel;
+  const char* totalLabel;
+  std::string (*hole)(std::int32_t points);
+  std::string (*total)(std::int32_t points);
+};
+
+std::string Points(std::int32_t points) {
+  return std::to_string(points);
+}
+
+std::string HoleResultMark(std::int32_t result) {
+  return result > 0 ? "+" : result < 0 ? "-" : "0";
+}
+
+PointsTexts PointsTextsFor(ResultColumn column) {
+  if (column == ResultColumn::kResult) return {"  RESULT:   ", "RESULT: ", HoleResultMark, ResultText};
+  return {"  POINTS:   ", "POINTS: ", Points, Points};
+}
+
+struct NineRows {
+  std::string holes;
+  std::string scores;
+  std::string points;
+};
+
+NineRows NineWithPoints(const char* label, const HoleResults& holes, const PointsTexts& texts,
+                        std::size_t from) {
+  NineRows rows{kHoleNumbersLabel, label, texts.holeLabel};
+  rows.holes.resize(rows.scores.size(), ' ');
+  rows.points.resize(rows.scores.size(), ' ');
   for (std::size_t hole = from; hole < from + kFrontNine; ++hole) {
-    std::string score = std::to_string(scores[hole]);
-    std::string point = std::to_string(points[hole]);
-    const std::size_t width = std::max(score.size(), point.size());
+    std::string number = std::to_string(hole + 1);
+    std::string score = std::to_string(holes[hole].strokes);
+    std::string point = texts.hole(holes[hole].points);
+    const std::size_t width = std::max({number.size(), score.size(), point.size()});
+    number.resize(width, ' ');
     score.resize(width, ' ');
     point.resize(width, ' ');
-    scoreLine += score + "   ";
-    pointsLine += point + "   ";
+    rows.holes += number + "   ";
+    rows.scores += score + "   ";
+    rows.points += point + "   ";
   }
-  return {scoreLine, pointsLine};
+  return rows;
 }
 
 // The highest hole on which any chosen player has a score; the search ends
@@ -97,6 +131,15 @@ class CardWriter {
     longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(line.text().size()));
     return sink_.Put(line);
   }
+  // A row of holes, drawn in the card's hole grid (as wide as the grid).
+  Status HoleRow(const std::string& text) {
+    PlayerCardLine line;
+    line.setLineType(PlayerCardLine::kHoleRow);
+    line.setText(text);
+    const auto width = std::max(line.text().size(), std::size_t{kHoleGridCharacters});
+    longestLine_ = std::max(longestLine_, static_cast<std::uint16_t>(width));
+    return sink_.Put(line);
+  }
   Status Blank() { return Text(""); }
   Status Separator() {
     PlayerCardLine line;
@@ -121,11 +164,13 @@ Status Remembered(const FieldRecords& field, char kind, std::uint16_t id,
 
 class CardsBuilder {
  public:
-  CardsBuilder(FileHandle workFile, std::uint16_t& longestLine) : writer_(workFile, longestLine) {}
+  CardsBuilder(const TournamentRecord& header, FileHandle workFile, std::uint16_t& longestLine)
+      : header_(header), method_(MethodOf(header_)), writer_(workFile, longestLine) {}
 
   Status Run() {
     if (field_.Open() != kOk) return kFailed;
     if (LastScoredHole(field_, lastScoredHole_) != kOk) return kFailed;
+    if (CountFieldTeamSizes(field_, header_, teams_) != kOk) return kFailed;
     bool first = true;
     const Status cards = field_.Scan([&](const TournamentRecord& record) {
       if (!IsChosenPlayer(record)) return ScanStep::kNext;
@@ -141,35 +186,48 @@ class CardsBuilder {
   Status Card(ConstPlayerRecord player) {
     if (writer_.Text(CardText("NAME: %s", PlayerDisplayName(player).c_str())) != kOk)
       return kFailed;
+    if (const std::string date = PlayDateText(header_.playDate());
+        !date.empty() && writer_.Text(CardText("DATE: %s", date.c_str())) != kOk)
+      return kFailed;
     if (player.groupId() != 0 && GroupLines(player.groupId()) != kOk) return kFailed;
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedAsStableford()) return StablefordCard(player);
-    if (writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine &&
-        writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
+    if (method_.holeRule != nullptr) return PointsCard(player);
+    if (ShowsFrontNine() && writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
+    if (ShowsBackNine() && writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
       return kFailed;
     return ScoreLines(player);
   }
 
+  // Over 18 holes the front nine always and the back nine when any chosen
+  // player has a score there; over a nine, that nine alone.
+  bool ShowsFrontNine() const { return holes_.first == 0; }
+  bool ShowsBackNine() const {
+    return holes_.nine() ? holes_.first == kFrontNine : lastScoredHole_ > kFrontNine;
+  }
+
   // Each nine with its points under it, then gross, handicap and points.
-  Status StablefordCard(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    const HolePoints points = PlayerHolePoints(header, player, handicap);
-    const HoleArray scores = player.scores();
-    const auto front = NineWithPoints("FRONT NINE: ", scores, points, 0);
-    if (writer_.Text(front.first) != kOk || writer_.Text(front.second) != kOk) return kFailed;
-    if (lastScoredHole_ > kFrontNine) {
-      const auto back = NineWithPoints("BACK NINE:   ", scores, points, kFrontNine);
-      if (writer_.Text(back.first) != kOk || writer_.Text(back.second) != kOk) return kFailed;
-    }
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+  Status PointsCard(ConstPlayerRecord player) {
+    const EntryResult entry = ScorePlayer(header_, player, TeamSizeOf(teams_, player));
+    const PointsTexts texts = PointsTextsFor(method_.column);
+    if (ShowsFrontNine() &&
+        NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk)
       return kFailed;
-    return writer_.Text(CardText("POINTS: %u", unsigned{TotalPoints(points)}));
+    if (ShowsBackNine() &&
+        NineRowsOf(NineWithPoints("BACK NINE:   ", entry.holes, texts, kFrontNine)) != kOk)
+      return kFailed;
+    const PlayerResult& totals = entry.totals;
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
+      return kFailed;
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(texts.totalLabel + texts.total(totals.points));
+  }
+
+  Status NineRowsOf(const NineRows& rows) {
+    if (writer_.HoleRow(rows.holes) != kOk || writer_.HoleRow(rows.scores) != kOk) return kFailed;
+    return writer_.HoleRow(rows.points);
   }
 
   Status GroupLines(std::uint16_t id) {
@@ -200,30 +258,34 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const ConstHeaderRecord header(App().header);
-    const std::uint16_t gross = GrossScore(player);
-    if (header.scoringMethod() == kScratch) {
-      return writer_.Text(CardText("SCORE: %u", unsigned{gross}));
+    const PlayerResult totals = ComputePlayerResult(header_, player, TeamSizeOf(teams_, player));
+    if (method_.column == ResultColumn::kScore) {
+      return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
-    const std::int32_t handicap = PlayerHandicap(header, player, gross);
-    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{gross})) != kOk) return kFailed;
-    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(handicap).c_str())) != kOk)
+    if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
       return kFailed;
-    return writer_.Text(CardText("NET SCORE: %u", unsigned{NetScore(gross, handicap)}));
+    if (writer_.Text(CardText("HANDICAP: %s", HandicapText(totals.handicap).c_str())) != kOk)
+      return kFailed;
+    return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
+  ConstHeaderRecord header_;
+  const ScoringMethodRow& method_;
   CardWriter writer_;
   FieldRecords field_;
+  PlayedHoles holes_ = PlayedHolesOf(header_);
   std::size_t lastScoredHole_ = 0;
+  TeamSizes teams_;  // a team's players take its allowance (scoring/team_play.h)
   TournamentRecord group_;
   TournamentRecord flight_;
 };
 
 }  // namespace
 
-Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
+Status BuildPlayerCards(const TournamentRecord& header, FileHandle workFile,
+                        std::uint16_t& longestLine) {
   longestLine = 0;
-  return CardsBuilder(workFile, longestLine).Run();
+  return CardsBuilder(header, workFile, longestLine).Run();
 }
 
 Status ClearPlayerChoice() {

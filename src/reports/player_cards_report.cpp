@@ -19,25 +19,26 @@ PreviewParameters PlayerCardsReport::parameters() const {
 }
 
 Status PlayerCardsReport::Build(FileHandle workFile) {
-  return BuildPlayerCards(workFile, longestLine_);
+  return BuildPlayerCards(header_, workFile, longestLine_);
 }
 
 Status PlayerCardsReport::AfterLineCount() {
   return ClearPlayerChoice();
 }
 
-int PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   x0_ = bodyArea.left + 1;
-  return longestLine_ * metrics.charWidth;
+  const int width = longestLine_ * metrics.charWidth;
+  return {width, width};
 }
 
 int PlayerCardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                                      int yOffset) {
-  return DrawReportTitle(device, area, state_.reportWidth, xOffset, yOffset);
+  return DrawReportTitle(device, area, Title(), state_.reportWidth, xOffset, yOffset);
 }
 
 int PlayerCardsReport::PaintLines(ReportDevice& device, const LinePass& pass) {
-  return DrawPlayerCards(device, pass, x0_, state_.metrics.charWidth);
+  return DrawPlayerCards(device, pass, x0_, state_.metrics, Title());
 }
 
 int PlayerCardsReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
@@ -50,7 +51,7 @@ int PlayerCardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageAr
                                   int reportWidth) {
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
-  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_.charWidth);
+  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_, Title());
 }
 
 }  // namespace vernmark

@@ -4,6 +4,8 @@
 
 #include "base/messages.h"
 #include "reports/player_list_paint.h"
+#include "reports/results_head.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -36,9 +38,12 @@ void PlayerListReport::MeasureTexts(const TextMeasure& measure) {
   measured_ = MeasurePlayerListColumns(build_.texts, measure);
 }
 
-int PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+ContentWidths PlayerListReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
   positions_ = PlayerListColumns(options_, bodyArea, metrics.charWidth, build_.widths, measured_);
-  return positions_.contentWidth();
+  const DeviceRect unlimited{bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom};
+  const PlayerListPositions full =
+      PlayerListColumns(options_, unlimited, metrics.charWidth, build_.widths, measured_);
+  return {positions_.contentWidth(), full.contentWidth()};
 }
 
 void PlayerListReport::AfterBuild(WindowHandle preview) {
@@ -102,6 +107,12 @@ int PlayerListReport::PrintLines(ReportDevice& device, const DeviceRect& pageAre
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
   return DrawPlayerListLines(device, pass, pagePositions_);
+}
+
+std::vector<std::string> PlayerListReport::HeadLines() const {
+  const std::string date = PlayDateText(ConstHeaderRecord(header_).playDate());
+  if (date.empty()) return {};
+  return {date};
 }
 
 }  // namespace vernmark

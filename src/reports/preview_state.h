@@ -20,6 +20,7 @@ struct PreviewState {
   DeviceRect bodyArea;    // where the lines are drawn
   int headerTextY = 0;    // y of the heading text inside headerArea
   int reportWidth = 0;    // W
+  int fullReportWidth = 0;  // W with every column at its full width: what the window opens to
   int hScrollPos = 0;     // in characters
   int hScrollMax = 0;
   int vScrollPos = 0;  // index (from 0) of the first line shown

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPen>
 #include <QRect>
 #include <utility>
 
@@ -42,6 +43,31 @@ bool PainterDevice::DrawText(const std::string& text, int x, int y, TextAlign al
   painter_.save();
   painter_.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()), Qt::IntersectClip);
   painter_.drawText(QPoint(left, y + metrics.ascent()), shown);
+  painter_.restore();
+  return true;
+}
+
+bool PainterDevice::FillRect(const DeviceRect& rect, const DeviceRect& clip) {
+  if (!painter_.isActive()) return false;
+  if (clip.width() <= 0 || clip.height() <= 0) return true;
+  painter_.save();
+  painter_.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()), Qt::IntersectClip);
+  painter_.fillRect(QRect(rect.left, rect.top, rect.width(), rect.height()),
+                    painter_.pen().color());
+  painter_.restore();
+  return true;
+}
+
+bool PainterDevice::DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                             const DeviceRect& clip) {
+  if (!painter_.isActive()) return false;
+  if (clip.width() <= 0 || clip.height() <= 0) return true;
+  painter_.save();
+  painter_.setClipRect(QRect(clip.left, clip.top, clip.width(), clip.height()), Qt::IntersectClip);
+  QPen pen = painter_.pen();
+  pen.setWidth(weight == LineWeight::kThick ? 2 : 1);
+  painter_.setPen(pen);
+  painter_.drawLine(x1, y1, x2, y2);
   painter_.restore();
   return true;
 }

@@ -31,6 +31,11 @@ class PainterDevice : public ReportDevice {
                 const DeviceRect& clip) override;
   // A window has no pages to end.
   bool EndPage() override { return false; }
+  // Lines and filled rectangles in the window's text colour; a thin line
+  // is one pixel wide, a thick one two.
+  bool FillRect(const DeviceRect& rect, const DeviceRect& clip) override;
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override;
 
  private:
   QPainter& painter_;

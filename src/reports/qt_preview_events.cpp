@@ -200,7 +200,7 @@ void FollowPreviewEvents(TemplateDialog& dialog, PreviewCanvas& canvas, ReportPr
 }
 
 void OpenToReportWidth(TemplateDialog& dialog, const PreviewState& state) {
-  const int wanted = dialog.width() + std::max(0, state.reportWidth - state.bodyArea.width());
+  const int wanted = dialog.width() + std::max(0, state.fullReportWidth - state.bodyArea.width());
   if (wanted <= dialog.width()) return;
   const QScreen* screen = dialog.screen();
   if (screen == nullptr) return;

@@ -32,8 +32,10 @@ void FollowPreviewEvents(TemplateDialog& dialog, PreviewCanvas& canvas, ReportPr
 // The vertical thumb's page: the whole lines that fit in the line area.
 void FollowPageStep(QScrollBar* vertical, const PreviewState& state);
 
-// After the build: widens the dialog to show the whole report width when
-// the screen has the room, else gives it the screen's available area.
+// After the build: widens the dialog to show the whole report, every
+// column at its full width, when the screen has the room, else gives it
+// the screen's available area (where the columns that can give way are
+// then narrowed to fit).
 void OpenToReportWidth(TemplateDialog& dialog, const PreviewState& state);
 
 }  // namespace vernmark

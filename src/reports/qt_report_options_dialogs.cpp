@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "platform/dialog_button_ids.h"
+#include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_host.h"
@@ -12,6 +13,8 @@
 #include "reports/player_choice.h"
 #include "reports/player_list_options.h"
 #include "reports/score_report_options.h"
+#include "reports/team_report_options.h"
+#include "reports/week_report_options.h"
 
 namespace vernmark {
 namespace {
@@ -35,6 +38,10 @@ class QtOptionButtons : public OptionButtons {
   }
   void Enable(int id, bool enabled) override {
     if (QWidget* control = ControlById(&dialog_, id)) control->setEnabled(enabled);
+  }
+  void SetText(int id, const std::string& text) override {
+    if (auto* button = ControlAs<QAbstractButton>(&dialog_, id))
+      button->setText(FromWindows1252(text));
   }
 
  private:
@@ -95,12 +102,13 @@ void AnswerOkCancelHelp(TemplateDialog& window, Options& options, int id) {
 
 }  // namespace
 
-int RunScoreOptionsDialog(QWidget* owner) {
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT1DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  ScoreOptionsDialog options(HandleOf(window), buttons);
+  ScoreOptionsDialog options(HandleOf(window), buttons, header, counts);
   if (options.Open()) RunWhenShown(window, [&options] { options.SetSecondaryEnabled(); });
   QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
     if (id >= kPrimarySortButton1 && id <= kPrimarySortButton6) {
@@ -112,12 +120,12 @@ int RunScoreOptionsDialog(QWidget* owner) {
   return window->exec();
 }
 
-int RunPlayerListOptionsDialog(QWidget* owner) {
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT2DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  PlayerListOptionsDialog options(HandleOf(window), buttons);
+  PlayerListOptionsDialog options(HandleOf(window), buttons, counts);
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window,
                    [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
@@ -153,6 +161,55 @@ int RunPlayerChoiceDialog(QWidget* owner) {
     }
   });
   return window->exec();
+}
+
+int RunSkinsOptionsDialog(QWidget* owner, const TournamentRecord& header) {
+  auto dialog = BuildDialog(QStringLiteral("SKINSDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  SkinsOptionsDialog options(HandleOf(window), buttons, header);
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window,
+                   [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
+  return window->exec();
+}
+
+int RunReturnOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("HANDICAPRETURNDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  ReturnOptionsDialog options(HandleOf(window));
+  SetControlText(window, kPccEdit, options.PccFieldText());
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id == kOkButton) {
+      if (options.Ok(ControlText(window, kPccEdit))) {
+        window->done(0);
+      } else {
+        FocusControl(window, kPccEdit);
+      }
+    } else if (id == kCancelButton) {
+      window->done(kCancelled);
+    } else if (id == kHelpButton) {
+      options.Help();
+    }
+  });
+  return window->exec();
+}
+
+int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
+                              TeamReportOptions& chosen) {
+  auto dialog = BuildDialog(QStringLiteral("TEAMSCORESDEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  TeamScoreOptionsDialog options(HandleOf(window), buttons, counts);
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window,
+                   [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
+  const int result = window->exec();
+  chosen = options.options();
+  return result;
 }
 
 }  // namespace vernmark

@@ -1,15 +1,28 @@
-// The three reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
-// scores), REPORT2DEFDIALOG (player list) and REPORT3DEFDIALOG (the choice
-// of players for the cards). Each returns 0 when the preview is to follow
-// and -1 when it was cancelled.
+// The reports' options dialogs on Qt: REPORT1DEFDIALOG (tournament
+// scores), REPORT2DEFDIALOG (player list), REPORT3DEFDIALOG (the choice
+// of players for the cards), SKINSDIALOG, HANDICAPRETURNDIALOG and
+// TEAMSCORESDEFDIALOG (team scores). Each returns 0 when the preview is to
+// follow and -1 when it was cancelled.
 #pragma once
 
 #include <QWidget>
 
+#include "reports/team_report_build.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
+
 namespace vernmark {
 
-int RunScoreOptionsDialog(QWidget* owner);
-int RunPlayerListOptionsDialog(QWidget* owner);
+// The tournament of that header, with those counts of records.
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts);
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts);
 int RunPlayerChoiceDialog(QWidget* owner);
+// SKINSDIALOG, for the tournament of that header, and HANDICAPRETURNDIALOG.
+int RunSkinsOptionsDialog(QWidget* owner, const TournamentRecord& header);
+int RunReturnOptionsDialog(QWidget* owner);
+// TEAMSCORESDEFDIALOG: the options chosen go into options.
+int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
+                              TeamReportOptions& options);
 
 }  // namespace vernmark

@@ -34,8 +34,14 @@ void LineBytes<Size>::setText(std::size_t offset, std::size_t size, std::string_
   WriteTextField(bytes.data() + offset, size, value);
 }
 
-template struct LineBytes<244>;
+template struct LineBytes<246>;
 template struct LineBytes<414>;
 template struct LineBytes<152>;
+template struct LineBytes<274>;  // the start sheet
+template struct LineBytes<170>;  // the scorecards
+// The skins report's and the handicap return's lines.
+template struct LineBytes<120>;
+template struct LineBytes<168>;
+template struct LineBytes<744>;  // the team scores (team_report_lines.h)
 
 }  // namespace vernmark

@@ -91,8 +91,9 @@ void ReportPreview::PlaceInFrame() {
   state.headerTextY = geometry.headerTextY;
   state.bodyArea = geometry.bodyArea;
 
-  const int contentWidth = report_.LayOut(state.bodyArea, metrics);
-  state.reportWidth = ReportWidthFor(state.bodyArea, contentWidth);
+  const ContentWidths content = report_.LayOut(state.bodyArea, metrics);
+  state.reportWidth = ReportWidthFor(state.bodyArea, content.laidOut);
+  state.fullReportWidth = ReportWidthFor(state.bodyArea, std::max(content.laidOut, content.full));
 
   state.hScrollMax = report_.HorizontalScrollMaximum(state.bodyArea, metrics, state.reportWidth);
   state.hScrollPos = std::min(state.hScrollPos, state.hScrollMax);

@@ -34,6 +34,14 @@ struct PreviewParameters {
   bool waitCursor = false;  // shown while building
 };
 
+// The width of a report's content as laid out in the line area, where the
+// columns that may give way were narrowed to fit it, and as it is with
+// every column at its full width.
+struct ContentWidths {
+  int laidOut = 0;
+  int full = 0;
+};
+
 // One report as the preview drives it. It holds the preview's state, which
 // its print side reads too.
 class PreviewReport {
@@ -55,10 +63,11 @@ class PreviewReport {
   // Measures the texts of the columns in the window's font, once per
   // build; every later layout of the window uses these widths.
   virtual void MeasureTexts(const TextMeasure&) {}
-  // Places the columns inside the line area (the first at its left + 1)
-  // and returns the content width. Runs after the build and again whenever
-  // the window changes size.
-  virtual int LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) = 0;
+  // Places the columns inside the line area (the first at its left + 1),
+  // fitting them to its width where columns can give way, and returns the
+  // content's widths. Runs after the build and again whenever the window
+  // changes size.
+  virtual ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) = 0;
   // The horizontal scroll maximum; by default the characters by which W
   // exceeds the line area, plus one.
   virtual int HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,

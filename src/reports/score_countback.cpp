@@ -25,8 +25,20 @@ bool NameBefore(const ScoreReportLine& a, const ScoreReportLine& b) {
 
 void PlaceBlockByCountback(std::vector<ScoreReportLine>::iterator first,
                            std::vector<ScoreReportLine>::iterator last,
-                           const ScoreSortValue& value, ColumnTexts& texts) {
-  // Each run of equal scores in countback order, then by name.
+                           const ScoreSortValue& value, ColumnTexts& texts,
+                           bool incompleteCardsLast) {
+  // An incomplete card of a stroke-play score: its blank hole would count
+  // as 0 strokes, so countback cannot compare it.
+  const auto incomplete = [incompleteCardsLast](const ScoreReportLine& line) {
+    return incompleteCardsLast && line.incompleteCard();
+  };
+  // Whether two lines of a run still share a place after countback.
+  const auto sharePlace = [&](const ScoreReportLine& a, const ScoreReportLine& b) {
+    if (value(a) != value(b) || incomplete(a) != incomplete(b)) return false;
+    return incomplete(a) || KeyOf(a) == KeyOf(b);
+  };
+  // Each run of equal scores in countback order, the incomplete cards after
+  // the complete ones, then by name.
   for (auto run = first; run != last;) {
     const std::uint32_t score = value(*run);
     const auto end = std::find_if(run, last, [&](const ScoreReportLine& line) {
@@ -35,16 +47,19 @@ void PlaceBlockByCountback(std::vector<ScoreReportLine>::iterator first,
     if (score >= kNoScoreSortValue) {
       std::stable_sort(run, end, NameBefore);
     } else {
-      std::stable_sort(run, end, [](const ScoreReportLine& a, const ScoreReportLine& b) {
-        const CountbackKey ka = KeyOf(a);
-        const CountbackKey kb = KeyOf(b);
-        if (ka != kb) return ka < kb;
+      std::stable_sort(run, end, [&](const ScoreReportLine& a, const ScoreReportLine& b) {
+        if (incomplete(a) != incomplete(b)) return incomplete(b);
+        if (!incomplete(a)) {
+          const CountbackKey ka = KeyOf(a);
+          const CountbackKey kb = KeyOf(b);
+          if (ka != kb) return ka < kb;
+        }
         return NameBefore(a, b);
       });
     }
     run = end;
   }
-  // Places as positions, and the step that decided each place in a run.
+  // Places as positions, and what decided each place in a run.
   std::uint16_t position = 0;
   std::uint16_t place = 0;
   for (auto line = first; line != last; ++line) {
@@ -55,17 +70,25 @@ void PlaceBlockByCountback(std::vector<ScoreReportLine>::iterator first,
       line->setRank(0);
       continue;
     }
-    const bool tiedWithAbove =
-        line != first && value(*(line - 1)) == score && KeyOf(*(line - 1)) == KeyOf(*line);
-    if (!tiedWithAbove) place = position;
+    const bool afterSameScore = line != first && value(*(line - 1)) == score;
+    const bool beforeSameScore = line + 1 != last && value(*(line + 1)) == score;
+    const bool tiedAbove = afterSameScore && sharePlace(*(line - 1), *line);
+    const bool tiedBelow = beforeSameScore && sharePlace(*line, *(line + 1));
+    if (!tiedAbove) place = position;
     line->setRank(place);
     texts.Add(kScoreRank, std::to_string(place));
-    // Against the line above in its run, or for the first of a run the line
-    // below: the step at which they part.
+    // An incomplete card among others of its score says so; a place still
+    // shared says "tied"; otherwise the step at which the line parts from
+    // the complete line above in its run, or for the first of a run from
+    // the line below.
     int step = 0;
-    if (line != first && value(*(line - 1)) == score) {
+    if (incomplete(*line) && (afterSameScore || beforeSameScore)) {
+      step = kCountbackIncomplete;
+    } else if (tiedAbove || tiedBelow) {
+      step = kCountbackTied;
+    } else if (afterSameScore) {
       step = DecidingCountbackStep(KeyOf(*(line - 1)), KeyOf(*line));
-    } else if (line + 1 != last && value(*(line + 1)) == score) {
+    } else if (beforeSameScore && !incomplete(*(line + 1))) {
       step = DecidingCountbackStep(KeyOf(*line), KeyOf(*(line + 1)));
     }
     line->setCountbackStep(static_cast<std::uint16_t>(step));

@@ -1,19 +1,11 @@
 #include "reports/score_report.h"
 
-#include "base/app_context.h"
 #include "reports/report_lines.h"
+#include "reports/results_head.h"
 #include "reports/score_report_paint.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
-
-bool PlayedAsScratch() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kScratch;
-}
-
-bool PlayedAsStableford() {
-  return ConstHeaderRecord(App().header).scoringMethod() == kStableford;
-}
 
 namespace {
 
@@ -21,7 +13,8 @@ namespace {
 // already unless the build failed; raising them again changes nothing.
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
   ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
-                           built.points, built.countback};
+                           built.resultColumn, built.countback};
+  widths.statuses = built.statuses;
   RaiseScoreMinimumWidths(widths);
   return widths;
 }
@@ -46,7 +39,7 @@ Status ScoreReport::ReadOptions() {
 }
 
 Status ScoreReport::Build(FileHandle workFile) {
-  return BuildScoreReport(orders_, workFile, widths_);
+  return BuildScoreReport(orders_, header_, workFile, widths_);
 }
 
 void ScoreReport::RaiseMinimumWidths() {
@@ -54,53 +47,62 @@ void ScoreReport::RaiseMinimumWidths() {
 }
 
 void ScoreReport::MeasureTexts(const TextMeasure& measure) {
-  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.points);
+  measured_ = MeasureScoreColumns(widths_.texts, scratch(), measure, widths_.resultColumn);
 }
 
-int ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
-  const bool scratch = PlayedAsScratch();
-  columns_ = LayoutScoreColumns(bodyArea.left, metrics.charWidth, widths_, scratch, measured_);
-  return ScoreContentWidth(columns_, metrics, scratch, measured_);
+ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
+  const bool scratch = this->scratch();
+  columns_ = LayoutScoreColumns(bodyArea, metrics, widths_, scratch, measured_);
+  const ScoreColumns full =
+      LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
+                         widths_, scratch, measured_);
+  // The first column lies one unit inside the area's left edge, so the line
+  // area that holds every column at its full width is one unit wider than
+  // the columns' own span.
+  return {ScoreContentWidth(columns_, metrics, scratch, measured_),
+          ScoreContentWidth(full, metrics, scratch, measured_) + 1};
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                                          int) const {
-  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), PlayedAsScratch(),
-                                  measured_);
+  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), scratch(), measured_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                                int yOffset) {
-  return PaintScoreHeadings(device, area, columns_, xOffset, area.top + yOffset, PlayedAsScratch());
+  return PaintScoreHeadings(device, area, columns_, xOffset, area.top + yOffset, scratch());
 }
 
 int ScoreReport::PaintLines(ReportDevice& device, const LinePass& pass) {
-  return PaintScoreLines(device, pass, columns_, PlayedAsScratch());
+  return PaintScoreLines(device, pass, columns_, scratch());
 }
 
 int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
   pageMetrics_ = metrics;
   pageArea_ = pageArea;
   pageTextsMeasured_ = false;
-  pageColumns_ =
-      LayoutScoreColumns(pageArea.left, metrics.charWidth, PageWidths(widths_), PlayedAsScratch());
+  pageColumns_ = LayoutScoreColumns(pageArea, metrics, PageWidths(widths_), scratch());
   return pageArea.width();
+}
+
+std::vector<std::string> ScoreReport::HeadLines() const {
+  return {ResultsHeadText(ConstHeaderRecord(header_))};
 }
 
 void ScoreReport::MeasureOnPage(ReportDevice& device) {
   if (pageTextsMeasured_) return;
   pageTextsMeasured_ = true;
-  const bool scratch = PlayedAsScratch();
+  const bool scratch = this->scratch();
   pageTextWidths_ = MeasureScoreColumns(
       widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
-      widths_.points);
-  pageColumns_ = LayoutScoreColumns(pageArea_.left, pageMetrics_.charWidth, PageWidths(widths_),
-                                    scratch, pageTextWidths_);
+      widths_.resultColumn);
+  pageColumns_ =
+      LayoutScoreColumns(pageArea_, pageMetrics_, PageWidths(widths_), scratch, pageTextWidths_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {
   MeasureOnPage(device);
-  return PaintScoreHeadings(device, area, pageColumns_, 0, area.top + yOffset, PlayedAsScratch());
+  return PaintScoreHeadings(device, area, pageColumns_, 0, area.top + yOffset, scratch());
 }
 
 int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
@@ -108,7 +110,7 @@ int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, in
   MeasureOnPage(device);
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
-  return PaintScoreLines(device, pass, pageColumns_, PlayedAsScratch());
+  return PaintScoreLines(device, pass, pageColumns_, scratch());
 }
 
 }  // namespace vernmark

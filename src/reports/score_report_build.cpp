@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_countback.h"
 #include "reports/score_report.h"
+#include "reports/team_report_build.h"
 #include "scoring/countback.h"
+#include "scoring/entry_result.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/score_computation.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
+#include "tournament/player_status.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -29,26 +30,39 @@ bool SortsInBlocks(std::uint16_t primary) {
   return primary >= kSortByGender && primary <= kSortByFlight;
 }
 
-// Which number of a line the sort and the ranks go by.
-enum class SortKey { kNone, kGross, kNet };
+// Which number of a line the sort and the ranks go by, under the method
+// the tournament is played by.
+struct SortKey {
+  enum By { kNone, kGross, kNet } by = kNone;
+  const ScoringMethodRow* method = nullptr;
+};
 
-SortKey KeyFor(const ScoreReportOptions& orders) {
+SortKey KeyFor(const ScoreReportOptions& orders, const ScoringMethodRow& method) {
   if (orders.primarySort == kSortByNetScore || orders.secondarySort == kThenByNetScore)
-    return SortKey::kNet;
+    return {SortKey::kNet, &method};
   if (orders.primarySort == kSortByGrossScore || orders.secondarySort == kThenByGrossScore)
-    return SortKey::kGross;
-  return SortKey::kNone;
+    return {SortKey::kGross, &method};
+  return {SortKey::kNone, &method};
+}
+
+// A line's points as an unsigned word in their order: Stableford's points
+// as they are, a Par/Bogey result (signed) raised by 0x8000.
+std::uint32_t PointsInOrder(const ScoreReportLine& line, ResultColumn column) {
+  if (column == ResultColumn::kResult) return static_cast<std::uint32_t>(line.result() + 0x8000);
+  return line.points();
 }
 
 // A line's value in the sort, smaller first: the gross or net score, a
-// score of 0 (no score) after every other; under Stableford the "net"
-// order is by points, the most first, the players without a gross score
-// last.
+// score of 0 (no score) after every other; under a method that ranks by
+// points the "net" order is by points (or result), the most first, the
+// players without a gross score last.
 std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
-  if (key == SortKey::kNet && PlayedAsStableford()) {
-    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - line.points();
+  if (!line.playing()) return kNotPlayingSortValue;
+  const ScoringMethodRow& method = *key.method;
+  if (key.by == SortKey::kNet && method.rankedBy == RankedBy::kMorePoints) {
+    return line.gross() == 0 ? kNoScoreSortValue : 0xFFFFu - PointsInOrder(line, method.column);
   }
-  const std::uint16_t score = key == SortKey::kNet ? line.net() : line.gross();
+  const std::uint16_t score = key.by == SortKey::kNet ? line.net() : line.gross();
   return score == 0 ? kNoScoreSortValue : score;
 }
 
@@ -56,11 +70,6 @@ std::uint32_t SortValueOf(const ScoreReportLine& line, SortKey key) {
 // better score first. Equal values never change places.
 bool Beats(std::uint32_t challenger, std::uint32_t holder) {
   return challenger < holder;
-}
-
-CountbackScore CountbackScoreFor(SortKey key) {
-  if (key == SortKey::kGross) return CountbackScore::kGross;
-  return PlayedAsStableford() ? CountbackScore::kPoints : CountbackScore::kNet;
 }
 
 std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Status& status) {
@@ -73,30 +82,40 @@ std::string NameOf(const FieldRecords& field, char kind, std::uint16_t id, Statu
 // Phase 1: the lines, block by block, in the working file's order.
 class ScoreLineWriter {
  public:
-  ScoreLineWriter(const FieldRecords& field, LineSink<ScoreReportLine>& sink,
-                  ScoreReportWidths& widths, CountbackScore countback)
-      : field_(field), sink_(sink), widths_(widths), countback_(countback) {}
+  ScoreLineWriter(const TournamentRecord& header, const FieldRecords& field,
+                  LineSink<ScoreReportLine>& sink, ScoreReportWidths& widths, SortKey key,
+                  const TeamSizes& teams)
+      : header_(header), field_(field), sink_(sink), widths_(widths), key_(key), teams_(teams) {}
 
   bool anyWritten() const { return sink_.written() > 0; }
 
   Status Separator() { return sink_.Put(ScoreReportLine{}); }
 
+  Status Heading(const std::string& blockName) {
+    ScoreReportLine line;
+    line.setBlockName(blockName);
+    return sink_.Put(line);
+  }
+
   Status Player(ConstPlayerRecord player) {
     ScoreReportLine line;
     line.setPlayerName(PlayerDisplayName(player));
     line.setGenderCode(static_cast<std::uint8_t>(player.gender() & 0xFF));
-    const ConstHeaderRecord header(App().header);
-    const PlayerResult result = ComputePlayerResult(header, player);
+    const EntryResult entry =
+        ScorePlayer(ConstHeaderRecord(header_), player, TeamSizeOf(teams_, player));
+    const PlayerResult& result = entry.totals;
     line.setGross(result.grossScore);
     line.setHandicap(result.handicap);
     line.setNet(result.netScore);
     line.setPlayerId(player.id());
-    line.setPoints(result.points);
+    // A negative Par/Bogey result is kept as a signed word (result()).
+    line.setPoints(static_cast<std::uint16_t>(result.points));
     if (player.hasHandicapIndex()) line.setHandicapIndex(player.handicapIndexTenths());
-    const HolePoints points = countback_ == CountbackScore::kPoints
-                                  ? PlayerHolePoints(header, player, result.handicap)
-                                  : HolePoints{};
-    const CountbackKey key = CountbackKeyOf(countback_, player.scores(), result.handicap, points);
+    line.setIncompleteCard(result.grossScore != 0 && !entry.complete);
+    line.setStatus(player.status());
+    // The countback of the report's order: on the gross score, or on the
+    // method's own score.
+    const CountbackKey& key = key_.by == SortKey::kGross ? entry.grossCountback : entry.countback;
     std::array<std::int32_t, kCountbackSteps> stored{};
     for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<std::int32_t>(key[i]);
     line.setCountbackKey(stored);
@@ -116,7 +135,11 @@ class ScoreLineWriter {
     texts.Add(kScoreFlight, line.flightName());
     texts.Add(kScoreGross, std::to_string(line.gross()));
     texts.Add(kScoreHandicap, HandicapText(line.handicap()));
-    texts.Add(kScoreNet, std::to_string(widths_.points ? line.points() : line.net()));
+    texts.Add(kScoreNet, ResultColumnText(line, widths_.resultColumn));
+    if (!line.playing()) {
+      texts.Add(kScoreRank, PlayerStatusMark(line.status()));
+      widths_.statuses = true;
+    }
     return kOk;
   }
 
@@ -125,10 +148,12 @@ class ScoreLineWriter {
     width = std::max<std::uint16_t>(width, static_cast<std::uint16_t>(text.size()));
   }
 
+  const TournamentRecord& header_;
   const FieldRecords& field_;
   LineSink<ScoreReportLine>& sink_;
   ScoreReportWidths& widths_;
-  CountbackScore countback_;
+  SortKey key_;
+  const TeamSizes& teams_;  // a team's players take its allowance (scoring/team_play.h)
 };
 
 // Which players a block takes: every one, or those whose gender, group or
@@ -139,10 +164,16 @@ struct BlockRule {
   std::uint16_t value = 0;
 };
 
+// A block of a sort by gender, group or flight starts with a separator
+// after the block before and, when it takes any player, a heading line with
+// its name right before its first player.
 Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separated,
-                  ScoreLineWriter& writer) {
+                  ScoreLineWriter& writer, const std::string& blockName = {}) {
   if (separated && writer.anyWritten() && writer.Separator() != kOk) return kFailed;
+  bool headed = !separated;
   auto write = [&](const TournamentRecord& record) {
+    if (!headed && writer.Heading(blockName) != kOk) return ScanStep::kFail;
+    headed = true;
     return writer.Player(ConstPlayerRecord(record)) == kOk ? ScanStep::kNext : ScanStep::kFail;
   };
   if (!rule.all) return field.ScanBlock(rule.by, rule.value, write);
@@ -151,16 +182,19 @@ Status WriteBlock(const FieldRecords& field, const BlockRule& rule, bool separat
   });
 }
 
-Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& sink,
+Status WriteLines(const ScoreReportOptions& orders, const TournamentRecord& header,
+                  const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                   ScoreReportWidths& widths) {
-  FieldRecords field;
-  if (field.Open() != kOk) return kFailed;
-  ScoreLineWriter writer(field, sink, widths, CountbackScoreFor(KeyFor(orders)));
+  TeamSizes teams;
+  if (CountFieldTeamSizes(field, ConstHeaderRecord(header), teams) != kOk) return kFailed;
+  ScoreLineWriter writer(header, field, sink, widths,
+                         KeyFor(orders, MethodOf(ConstHeaderRecord(header))), teams);
   const std::uint16_t primary = orders.primarySort;
   using BlockField = FieldRecords::BlockField;
   if (primary == kSortByGender) {
     for (const std::uint16_t gender : {kMale, kFemale}) {
-      if (WriteBlock(field, {false, BlockField::kGender, gender}, true, writer) != kOk)
+      const char* name = gender == kMale ? "Men" : "Women";
+      if (WriteBlock(field, {false, BlockField::kGender, gender}, true, writer, name) != kOk)
         return kFailed;
     }
     return kOk;
@@ -170,10 +204,11 @@ Status WriteLines(const ScoreReportOptions& orders, LineSink<ScoreReportLine>& s
     const BlockField by = primary == kSortByGroup ? BlockField::kGroup : BlockField::kFlight;
     return field.Scan([&](const TournamentRecord& record) {
       if (record.kind() != kind) return ScanStep::kNext;
-      // Groups and flights keep their id at the same place.
-      const std::uint16_t id = ConstFlightRecord(record).id();
-      return WriteBlock(field, {false, by, id}, true, writer) == kOk ? ScanStep::kNext
-                                                                     : ScanStep::kFail;
+      // Groups and flights keep their id and name at the same places.
+      const ConstFlightRecord block(record);
+      return WriteBlock(field, {false, by, block.id()}, true, writer, block.name()) == kOk
+                 ? ScanStep::kNext
+                 : ScanStep::kFail;
     });
   }
   return WriteBlock(field, {}, false, writer);
@@ -256,14 +291,41 @@ Status SortBlock(RecordStore& lines, const LineBlock& block, SortKey key) {
                           : SortBlockByExchanges(lines, block, key);
 }
 
-// Phase 3: dense ranks from 1; the lines without a score share the rank
-// after the last scored one.
+// The players who are not playing end the block after the sort, in name
+// order.
+Status NameOrderOfTheNotPlaying(RecordStore& lines, const LineBlock& block) {
+  std::vector<ScoreReportLine> tail;
+  ScoreReportLine line;
+  RecordNumber first = block.last + 1;
+  while (first > block.first) {
+    if (ReadRecord(lines, first - 1, line) != kOk) return kFailed;
+    if (line.playing()) break;
+    tail.insert(tail.begin(), line);
+    --first;
+  }
+  if (tail.size() < 2) return kOk;
+  std::stable_sort(tail.begin(), tail.end(),
+                   [](const ScoreReportLine& a, const ScoreReportLine& b) {
+                     return CompareNames(a.playerName(), b.playerName()) < 0;
+                   });
+  return WriteBlockLines(lines, {first, block.last}, tail);
+}
+
+// Phase 3: dense ranks from 1. A player without a score (no gross score)
+// or not playing has no rank; the lines of a score of 0 (a net score of 0
+// from a handicap above the gross) share the rank after the last scored
+// one.
 Status RankBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::uint16_t rank = 0;
   std::optional<std::uint32_t> previous;
   ScoreReportLine line;
   for (RecordNumber i = block.first; i <= block.last; ++i) {
     if (ReadRecord(lines, i, line) != kOk) return kFailed;
+    if (line.gross() == 0 || !line.playing()) {
+      line.setRank(0);
+      if (WriteRecord(lines, i, line) != kOk) return kFailed;
+      continue;
+    }
     const std::uint32_t value = SortValueOf(line, key);
     if (!previous || value != *previous) {
       ++rank;
@@ -280,11 +342,18 @@ ScoreSortValue SortValueFor(SortKey key) {
   return [key](const ScoreReportLine& line) { return SortValueOf(line, key); };
 }
 
+// Whether the order's countback compares strokes (the gross score, or the
+// net score of stroke play), on which an incomplete card cannot be placed.
+bool CountbackOnStrokes(SortKey key) {
+  return key.by == SortKey::kGross || key.method->rankedBy == RankedBy::kFewerStrokes;
+}
+
 // The countback places: the block's lines read, placed and written back.
 Status PlaceBlock(RecordStore& lines, const LineBlock& block, SortKey key, ColumnTexts& texts) {
   std::vector<ScoreReportLine> inBlock;
   if (ReadBlock(lines, block, inBlock) != kOk) return kFailed;
-  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts);
+  PlaceBlockByCountback(inBlock.begin(), inBlock.end(), SortValueFor(key), texts,
+                        CountbackOnStrokes(key));
   return WriteBlockLines(lines, block, inBlock);
 }
 
@@ -293,6 +362,19 @@ bool AnyCountbackStep(const ColumnTexts& texts) {
 }
 
 }  // namespace
+
+std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column) {
+  switch (column) {
+    case ResultColumn::kPoints:
+      return std::to_string(line.points());
+    case ResultColumn::kResult:
+      return ResultText(line.result());
+    case ResultColumn::kScore:
+    case ResultColumn::kNet:
+      break;
+  }
+  return std::to_string(line.net());
+}
 
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   ScoreReportOptions orders;  // net score, then net score
@@ -305,17 +387,28 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   return orders;
 }
 
-Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        FileHandle workFile, ScoreReportWidths& widths) {
+  widths = ScoreReportWidths{};
+  FieldRecords field;
+  if (field.Open() != kOk) return kFailed;
+  LineSink<ScoreReportLine> sink(workFile);
+  if (BuildScoreReport(orders, header, field, sink, widths) != kOk) return kFailed;
+  return sink.Finish();
+}
+
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        const FieldRecords& field, LineSink<ScoreReportLine>& sink,
                         ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
-  widths.points = PlayedAsStableford();
-  LineSink<ScoreReportLine> sink(workFile);
-  if (WriteLines(orders, sink, widths) != kOk) return kFailed;
-  const SortKey key = KeyFor(orders);
-  const bool sorts = orders.primarySort != kSortByPlayerName && key != SortKey::kNone;
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(header));
+  widths.resultColumn = method.column;
+  if (WriteLines(orders, header, field, sink, widths) != kOk) return kFailed;
+  const SortKey key = KeyFor(orders, method);
+  const bool sorts = orders.primarySort != kSortByPlayerName && key.by != SortKey::kNone;
   const bool ranks = sorts && (orders.secondarySort == kThenByGrossScore ||
                                orders.secondarySort == kThenByNetScore);
-  if (!sorts) return sink.Finish();  // by name: the file's name order
+  if (!sorts) return kOk;  // by name: the file's name order
 
   RecordStore& lines = sink.store();
   RecordCount lineCount = 0;
@@ -324,6 +417,7 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
   if (Blocks(orders, lines, lineCount, blocks) != kOk) return kFailed;
   for (const LineBlock& block : blocks) {
     if (SortBlock(lines, block, key) != kOk) return kFailed;
+    if (NameOrderOfTheNotPlaying(lines, block) != kOk) return kFailed;
   }
   if (ranks) {
     for (const LineBlock& block : blocks) {
@@ -332,7 +426,6 @@ Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
       if (placed != kOk) return kFailed;
     }
   }
-  if (sink.Finish() != kOk) return kFailed;
   widths.ranked = ranks;
   widths.countback = AnyCountbackStep(widths.texts);
   return kOk;

@@ -4,18 +4,73 @@
 #include <cstdint>
 #include <string>
 
+#include "reports/report_lines.h"
+#include "scoring/countback.h"
+#include "scoring/playing_handicap.h"
+#include "tournament/player_status.h"
+
 namespace vernmark {
 namespace {
 
 constexpr int kGapCharacters = 4;
-constexpr int kRankCharacters = 4;
-constexpr int kGenderCharacters = 3;
-constexpr int kGrossCharacters = 5;
-constexpr int kHandicapCharacters = 8;
-constexpr int kNetCapitals = 3;        // "NET"
-constexpr int kPointsCapitals = 6;     // "POINTS"
-constexpr int kScoreCapitals = 5;      // "SCORE"
-constexpr int kCountbackCapitals = 9;  // "COUNTBACK"
+
+// Where a column's width in characters comes from: its heading's length,
+// or the longest text the build found.
+enum class Characters { kHeading, kName, kGroup, kFlight };
+
+// A row of the table of columns.
+struct ScoreColumnRule {
+  ScoreReportColumn id;
+  Characters from;
+  int givesWay;
+};
+
+// The columns in their order. A new kind of column is a row here, with its
+// heading and its cell's text below; its texts measured on the device make
+// it as wide as they need.
+constexpr ScoreColumnRule kScoreColumnRules[] = {
+    {kScoreRank, Characters::kHeading, kKeepsItsWidth},
+    {kScoreName, Characters::kName, kGivesWayFirst},
+    {kScoreGender, Characters::kHeading, kKeepsItsWidth},
+    {kScoreGroup, Characters::kGroup, kGivesWayNext},
+    {kScoreFlight, Characters::kFlight, kGivesWayNext},
+    {kScoreGross, Characters::kHeading, kKeepsItsWidth},
+    {kScoreHandicap, Characters::kHeading, kKeepsItsWidth},
+    {kScoreNet, Characters::kHeading, kKeepsItsWidth},
+    {kScoreCountback, Characters::kHeading, kKeepsItsWidth},
+};
+
+bool InUse(ScoreReportColumn column, const ScoreReportWidths& widths, bool scratch) {
+  switch (column) {
+    case kScoreRank:
+      return widths.ranked || widths.statuses;
+    case kScoreGroup:
+      return widths.groupWidth != 0;
+    case kScoreFlight:
+      return widths.flightWidth != 0;
+    case kScoreHandicap:
+    case kScoreNet:
+      return !scratch;
+    case kScoreCountback:
+      return widths.countback;
+    default:
+      return true;
+  }
+}
+
+int CharactersOf(const ScoreColumnRule& rule, const ScoreReportWidths& widths,
+                 const std::string& heading) {
+  switch (rule.from) {
+    case Characters::kName:
+      return widths.nameWidth;
+    case Characters::kGroup:
+      return widths.groupWidth;
+    case Characters::kFlight:
+      return widths.flightWidth;
+    default:
+      return static_cast<int>(heading.size());
+  }
+}
 
 void RaiseInUse(std::uint16_t& width, std::uint16_t minimum) {
   if (width != 0) width = std::max(width, minimum);
@@ -25,33 +80,110 @@ int FirstColumn(const ScoreColumns& columns) {
   return columns.rankX > 0 ? columns.rankX : columns.nameX;
 }
 
+// The capitals of the heading the content ends with.
+int LastHeadingCapitals(const ScoreColumns& columns, bool scratch) {
+  if (columns.countbackX > 0) return static_cast<int>(std::string(kCountbackHeading).size());
+  return static_cast<int>(
+      ScoreColumnHeading(scratch ? kScoreGross : kScoreNet, scratch, columns.resultColumn).size());
+}
+
+// The last column's end: its widest text as measured on the device, or,
+// unmeasured, its heading in capitals.
 int ContentEnd(const ScoreColumns& columns, const LineMetrics& metrics, bool scratch,
                const ScoreTextWidths& measured) {
-  if (columns.countbackX > 0) {
-    return columns.countbackX +
-           std::max(kCountbackCapitals * metrics.capsWidth, measured.column[kScoreCountback]);
-  }
-  const int last = scratch ? measured.column[kScoreGross] : measured.column[kScoreNet];
-  const int capitals = scratch ? kScoreCapitals : columns.points ? kPointsCapitals : kNetCapitals;
-  return columns.netX + std::max(capitals * metrics.capsWidth, last);
+  const int capitals = LastHeadingCapitals(columns, scratch) * metrics.capsWidth;
+  auto end = [&](int x, int widest) { return x + (widest > 0 ? widest : capitals); };
+  if (columns.countbackX > 0) return end(columns.countbackX, measured.column[kScoreCountback]);
+  return end(columns.netX, scratch ? measured.column[kScoreGross] : measured.column[kScoreNet]);
+}
+
+// The x of each column by name, from the columns in use.
+void NameThePlaces(ScoreColumns& columns) {
+  auto x = [&](ScoreReportColumn id) {
+    for (const PlacedScoreColumn& column : columns.inUse)
+      if (column.id == id) return column.place.x;
+    return 0;
+  };
+  columns.rankX = x(kScoreRank);
+  columns.nameX = x(kScoreName);
+  columns.genderX = x(kScoreGender);
+  columns.groupX = x(kScoreGroup) != 0 ? x(kScoreGroup) : columns.genderX;
+  columns.flightX = x(kScoreFlight) != 0 ? x(kScoreFlight) : columns.groupX;
+  columns.grossX = x(kScoreGross);
+  columns.handicapX = x(kScoreHandicap) != 0 ? x(kScoreHandicap) : columns.grossX;
+  columns.netX = x(kScoreNet) != 0 ? x(kScoreNet) : columns.grossX;
+  columns.countbackX = x(kScoreCountback);
 }
 
 }  // namespace
 
-const char* NetColumnHeading(bool points) {
-  return points ? "POINTS" : "NET";
+std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch,
+                               ResultColumn resultColumn) {
+  switch (column) {
+    case kScoreRank:
+      return "RANK";
+    case kScoreName:
+      return "PLAYER";
+    case kScoreGender:
+      return "M/F";
+    case kScoreGroup:
+      return "GROUP";
+    case kScoreFlight:
+      return "FLIGHT";
+    case kScoreGross:
+      return scratch ? "SCORE" : "GROSS";
+    case kScoreHandicap:
+      return "HANDICAP";
+    case kScoreNet:
+      return NetColumnHeading(resultColumn);
+    case kScoreCountback:
+      return kCountbackHeading;
+    default:
+      return {};
+  }
+}
+
+const char* NetColumnHeading(ResultColumn resultColumn) {
+  return resultColumn == ResultColumn::kScore ? "NET" : ResultColumnHeading(resultColumn);
+}
+
+std::string ScoreCellText(ScoreReportColumn column, const ScoreReportLine& line,
+                          ResultColumn resultColumn) {
+  // The numbers show as the unsigned numbers they are, as on the score
+  // entry line and the player's card.
+  switch (column) {
+    case kScoreRank:
+      if (!line.playing()) return PlayerStatusMark(line.status());
+      return line.rank() != 0 ? std::to_string(line.rank()) : "";
+    case kScoreName:
+      return line.playerName();
+    case kScoreGender:
+      return line.genderCode() == 2 ? "F" : "";  // a male player's stays empty
+    case kScoreGroup:
+      return line.groupName();
+    case kScoreFlight:
+      return line.flightName();
+    case kScoreGross:
+      return std::to_string(line.gross());
+    case kScoreHandicap:
+      return HandicapText(line.handicap());
+    case kScoreNet:
+      return ResultColumnText(line, resultColumn);
+    case kScoreCountback:
+      return CountbackStepText(line.countbackStep());
+    default:
+      return {};
+  }
 }
 
 ScoreTextWidths MeasureScoreColumns(const ColumnTexts& texts, bool scratch,
-                                    const TextMeasure& measure, bool points) {
-  static constexpr std::array<const char*, kScoreColumnCount> kHeadings{
-      "RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET", kCountbackHeading};
+                                    const TextMeasure& measure, ResultColumn resultColumn) {
   ScoreTextWidths measured;
   for (std::size_t c = 0; c < kScoreColumnCount; ++c) {
-    std::string heading = kHeadings[c];
-    if (scratch && c == kScoreGross) heading = "SCORE";
-    if (c == kScoreNet) heading = NetColumnHeading(points);
+    const auto column = static_cast<ScoreReportColumn>(c);
+    const std::string heading = ScoreColumnHeading(column, scratch, resultColumn);
     measured.column[c] = texts.Widest(c, heading, measure);
+    measured.heading[c] = heading.empty() ? 0 : measure(heading);
   }
   return measured;
 }
@@ -62,44 +194,41 @@ void RaiseScoreMinimumWidths(ScoreReportWidths& widths) {
   RaiseInUse(widths.flightWidth, 6);                                // "FLIGHT"
 }
 
-ScoreColumns LayoutScoreColumns(int left, int charWidth, const ScoreReportWidths& widths,
-                                bool scratch, const ScoreTextWidths& measured) {
-  const int gap = kGapCharacters * charWidth;
-  // The room a column takes up to the next one.
-  auto span = [&](int characters, ScoreReportColumn column) {
-    return ColumnSpan(characters, charWidth, measured.column[column]) + gap;
-  };
+ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metrics,
+                                const ScoreReportWidths& widths, bool scratch,
+                                const ScoreTextWidths& measured) {
+  const int charWidth = metrics.charWidth;
   ScoreColumns columns;
-  int x = left + 1;
-  if (widths.ranked) {
-    columns.rankX = x;
-    x += span(kRankCharacters, kScoreRank);
+  columns.resultColumn = widths.resultColumn;
+  std::vector<ColumnSpec> specs;
+  for (const ScoreColumnRule& rule : kScoreColumnRules) {
+    if (!InUse(rule.id, widths, scratch)) continue;
+    const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.resultColumn);
+    ColumnSpec spec;
+    spec.width =
+        ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
+    spec.givesWay = rule.givesWay;
+    const int headingCapitals = static_cast<int>(heading.size());
+    spec.minimum = measured.heading[rule.id] > 0 ? measured.heading[rule.id]
+                                                 : headingCapitals * metrics.capsWidth;
+    spec.minimum = std::min(spec.minimum, spec.width);
+    if (rule.givesWay == kGivesWayFirst) spec.keeps = kNameKeepsCharacters * charWidth;
+    specs.push_back(spec);
+    columns.inUse.push_back({rule.id, {}});
   }
-  columns.nameX = x;
-  x += span(widths.nameWidth, kScoreName);
-  columns.genderX = x;
-  x += span(kGenderCharacters, kScoreGender);
-  columns.groupX = columns.genderX;
-  if (widths.groupWidth != 0) {
-    columns.groupX = x;
-    x += span(widths.groupWidth, kScoreGroup);
+  // Unmeasured, the content ends with its last heading in capitals.
+  if (!specs.empty() && measured.column[columns.inUse.back().id] == 0) {
+    const ScoreReportColumn last = columns.inUse.back().id;
+    const int capitals =
+        static_cast<int>(ScoreColumnHeading(last, scratch, widths.resultColumn).size());
+    specs.back().width = std::max(specs.back().width, capitals * metrics.capsWidth);
   }
-  columns.flightX = columns.groupX;
-  if (widths.flightWidth != 0) {
-    columns.flightX = x;
-    x += span(widths.flightWidth, kScoreFlight);
-  }
-  columns.grossX = x;
-  x += span(kGrossCharacters, kScoreGross);
-  columns.points = widths.points;
-  if (scratch) {
-    columns.handicapX = columns.netX = columns.grossX;
-  } else {
-    columns.handicapX = x;
-    columns.netX = x + span(kHandicapCharacters, kScoreHandicap);
-    x = columns.netX + span(widths.points ? kPointsCapitals : kNetCapitals, kScoreNet);
-  }
-  if (widths.countback) columns.countbackX = x;
+  const int left = area.left + 1;
+  const ColumnPlacement placement =
+      PlaceColumns(specs, left, kGapCharacters * charWidth, area.right - left);
+  for (std::size_t c = 0; c < specs.size(); ++c) columns.inUse[c].place = placement.columns[c];
+  columns.end = placement.end;
+  NameThePlaces(columns);
   return columns;
 }
 

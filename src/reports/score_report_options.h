@@ -2,12 +2,16 @@
 // the primary and secondary sort orders and the countback switch,
 // remembered in misc record 2. A
 // player name, gross or net primary order brings its own secondary order
-// and disables the secondary buttons.
+// and disables the secondary buttons. The two "net score" buttons say what
+// the tournament's method ranks by: points under Stableford, the result
+// under Par/Bogey (scoring/scoring_method.h).
 #pragma once
 
 #include "platform/host.h"
 #include "records/misc_file.h"
 #include "reports/option_buttons.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -20,10 +24,13 @@ constexpr unsigned kScoreOptionsHelpContext = 1039;
 
 class ScoreOptionsDialog {
  public:
-  ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+  // The options of the tournament of that header, with that many groups
+  // and flights (both kept, not copied).
+  ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons, const TournamentRecord& header,
+                     const RecordCounts& counts);
 
-  // Opening: checks the stored orders (or the defaults, net score and net
-  // score). True when they were read: the secondary buttons' enabled state
+  // Opening: names the "net score" buttons after the method, and checks
+  // the stored orders (or the defaults, net score and net score). True when they were read: the secondary buttons' enabled state
   // is then set once the dialog is on screen (SetSecondaryEnabled). After a
   // failed read no button is checked and every button stays enabled.
   bool Open();
@@ -43,6 +50,8 @@ class ScoreOptionsDialog {
 
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const TournamentRecord& header_;
+  const RecordCounts& counts_;
   ScoreReportOptions options_;
 };
 

@@ -5,34 +5,47 @@
 namespace vernmark {
 namespace {
 
-// The first hole (1-based) of each step: 10, 13, 16 and 18.
-constexpr std::array<std::size_t, kCountbackSteps> kFirstHoleOfStep{10, 13, 16, 18};
+// The holes of each step, counted back from the last hole played: the last
+// 9, 6, 3 and 1 (over nine holes the first step is the whole nine).
+constexpr std::array<std::size_t, kCountbackSteps> kHolesOfStep{9, 6, 3, 1};
 
 }  // namespace
 
 CountbackKey CountbackKeyOf(CountbackScore score, const HoleArray& scores, std::int32_t handicap,
-                            const HolePoints& points) {
+                            const HoleValues& points, PlayedHoles holes) {
   CountbackKey key{};
+  const auto played = static_cast<std::int64_t>(holes.count);
   for (std::size_t step = 0; step < kCountbackSteps; ++step) {
     std::int64_t strokes = 0;
     std::int64_t stepPoints = 0;
-    const std::size_t first = kFirstHoleOfStep[step];
-    for (std::size_t hole = first; hole <= kHoleCount; ++hole) {
-      strokes += scores[hole - 1];
-      stepPoints += points[hole - 1];
+    const std::size_t first = holes.end() - kHolesOfStep[step];
+    for (std::size_t hole = first; hole < holes.end(); ++hole) {
+      strokes += scores[hole];
+      stepPoints += points[hole];
     }
-    const auto holes = static_cast<std::int64_t>(kHoleCount - first + 1);
+    const auto stepHoles = static_cast<std::int64_t>(kHolesOfStep[step]);
     switch (score) {
       case CountbackScore::kGross:
         key[step] = strokes;
         break;
       case CountbackScore::kNet:
-        key[step] = std::int64_t{18} * strokes - std::int64_t{handicap} * holes;
+        key[step] = played * strokes - std::int64_t{handicap} * stepHoles;
         break;
       case CountbackScore::kPoints:
         key[step] = -stepPoints;
         break;
     }
+  }
+  return key;
+}
+
+CountbackKey CountbackKeyOfHoles(const HoleValues& values, bool moreIsBetter, PlayedHoles holes) {
+  CountbackKey key{};
+  for (std::size_t step = 0; step < kCountbackSteps; ++step) {
+    std::int64_t sum = 0;
+    for (std::size_t hole = holes.end() - kHolesOfStep[step]; hole < holes.end(); ++hole)
+      sum += values[hole];
+    key[step] = moreIsBetter ? -sum : sum;
   }
   return key;
 }
@@ -54,6 +67,10 @@ std::string CountbackStepText(int step) {
       return "last 3";
     case 4:
       return "last hole";
+    case kCountbackTied:
+      return "tied";
+    case kCountbackIncomplete:
+      return "incomplete";
     default:
       return "";
   }

@@ -15,18 +15,23 @@ namespace vernmark {
 
 constexpr int kCourseNameEdit = 1085;
 constexpr int kParTotalStatic = 1105;
+// The holes played: "18 holes", "Front nine", "Back nine" (1106 + HolesPlayedChoice).
+constexpr int kEighteenHolesButton = 1106;
+constexpr int kFrontNineButton = 1107;
+constexpr int kBackNineButton = 1108;
 constexpr unsigned kCourseParHelpContext = 1012;
 
 struct CourseParForm {
   std::string courseName;      // edit 1085
   HoleTexts par;               // edits 1022 to 1039
-  CourseRatingsForm ratings;   // edits 1110 to 1114, 1120 to 1137, 1140 to 1157
+  CourseRatingsForm ratings;   // edits 1110 to 1118, 1120 to 1137, 1140 to 1157
+  std::uint16_t holesPlayed = kPlayedEighteenHoles;  // radio buttons 1106 to 1108
 };
 
 class CourseParEditor {
  public:
-  // Takes a working copy of the header's pars.
-  CourseParEditor();
+  // Edits the header (kept, not copied); takes a working copy of its pars.
+  explicit CourseParEditor(TournamentRecord& header);
 
   // What the dialog shows when it opens: the header's course name and pars
   // (blank for 0).
@@ -41,12 +46,14 @@ class CourseParEditor {
 
   // OK: a course name longer than 50 characters is refused with a message
   // and the focus on 1085, then the ratings, stroke indexes and allowance
-  // are checked (course_ratings.h); otherwise the name, the 18 pars and the
-  // ratings of the form go into the header and the dialog ends. Cancel needs nothing: the
+  // are checked (course_ratings.h); otherwise the name, the 18 pars, the
+  // ratings and the holes played of the form go into the header and the
+  // dialog ends. Cancel needs nothing: the
   // header keeps its name and pars.
   OkOutcome Ok(WindowHandle dialog, const CourseParForm& form);
 
  private:
+  TournamentRecord& header_;
   HoleArray workingPar_;
 };
 

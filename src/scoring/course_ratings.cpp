@@ -4,18 +4,11 @@
 #include <cstddef>
 
 #include "base/messages.h"
+#include "platform/blanks.h"
 #include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return text.substr(first, last - first);
-}
 
 // A whole number of at most five digits, or nothing.
 std::optional<unsigned> ParseWhole(const std::string& text) {
@@ -48,11 +41,11 @@ OkOutcome Refuse(WindowHandle dialog, const std::string& text, int focus) {
 int FirstBadStrokeIndex(const HoleTexts& texts, StrokeIndexes& indexes) {
   indexes.fill(0);
   bool anyEntered = false;
-  for (const std::string& text : texts) anyEntered = anyEntered || !Trimmed(text).empty();
+  for (const std::string& text : texts) anyEntered = anyEntered || !TrimBlanks(text).empty();
   if (!anyEntered) return -1;
   std::array<bool, kHoleCount + 1> used{};
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-    const std::optional<unsigned> value = ParseWhole(Trimmed(texts[hole]));
+    const std::optional<unsigned> value = ParseWhole(std::string(TrimBlanks(texts[hole])));
     if (!value || *value < 1 || *value > kHoleCount || used[*value]) return static_cast<int>(hole);
     used[*value] = true;
     indexes[hole] = static_cast<std::uint8_t>(*value);
@@ -67,18 +60,40 @@ struct GenderFields {
   const std::string& slope;
   int ratingEdit;
   int slopeEdit;
+  bool nine = false;  // the 9-hole ratings
 };
+
+// A rating in tenths from lowest to highest, as ParseCourseRating reads it.
+std::optional<std::uint16_t> ParseRatingIn(const std::string& typed, unsigned lowest,
+                                           unsigned highest) {
+  const std::string text(TrimBlanks(typed));
+  if (text.empty()) return std::uint16_t{0};
+  const std::size_t separator = text.find_first_of(".,");
+  const std::string whole = text.substr(0, separator);
+  std::string tenth = separator == std::string::npos ? "" : text.substr(separator + 1);
+  if (tenth.size() > 1 || (separator != std::string::npos && tenth.empty())) return std::nullopt;
+  const std::optional<unsigned> wholeValue = ParseWhole(whole);
+  const std::optional<unsigned> tenthValue = tenth.empty() ? 0u : ParseWhole(tenth);
+  if (!wholeValue || !tenthValue) return std::nullopt;
+  const unsigned tenths = *wholeValue * 10 + *tenthValue;
+  if (tenths < lowest || tenths > highest) return std::nullopt;
+  return static_cast<std::uint16_t>(tenths);
+}
 
 OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uint16_t& rating,
                        std::uint16_t& slope) {
-  const std::string ratingText = Trimmed(fields.rating);
-  const std::string slopeText = Trimmed(fields.slope);
-  const std::string who = fields.gender == kFemale ? "Women's" : "Men's";
-  const std::optional<std::uint16_t> parsedRating = ParseCourseRating(ratingText);
+  const std::string ratingText(TrimBlanks(fields.rating));
+  const std::string slopeText(TrimBlanks(fields.slope));
+  const std::string who =
+      std::string(fields.gender == kFemale ? "Women's" : "Men's") + (fields.nine ? " 9-hole" : "");
+  const std::optional<std::uint16_t> parsedRating =
+      fields.nine ? ParseNineHoleCourseRating(ratingText) : ParseCourseRating(ratingText);
   if (!parsedRating) {
     return Refuse(dialog,
-                  who + " Course Rating must be a number from 40.0 to 90.0 with at most one "
-                        "decimal, or empty.",
+                  who + (fields.nine ? " Course Rating must be a number from 20.0 to 45.0 with at "
+                                       "most one decimal, or empty."
+                                     : " Course Rating must be a number from 40.0 to 90.0 with at "
+                                       "most one decimal, or empty."),
                   fields.ratingEdit);
   }
   const std::optional<unsigned> parsedSlope =
@@ -89,9 +104,11 @@ OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uin
                   fields.slopeEdit);
   }
   if ((*parsedRating == 0) != (*parsedSlope == 0)) {
-    return Refuse(dialog,
-                  std::string("Enter both the Course Rating and the Slope Rating for ") +
-                      fields.words + ", or neither.",
+    const std::string ratings = fields.nine
+                                    ? "Enter both the 9-hole Course Rating and the 9-hole Slope "
+                                      "Rating for "
+                                    : "Enter both the Course Rating and the Slope Rating for ";
+    return Refuse(dialog, ratings + fields.words + ", or neither.",
                   *parsedRating == 0 ? fields.ratingEdit : fields.slopeEdit);
   }
   rating = *parsedRating;
@@ -102,19 +119,12 @@ OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uin
 }  // namespace
 
 std::optional<std::uint16_t> ParseCourseRating(const std::string& typed) {
-  const std::string text = Trimmed(typed);
-  if (text.empty()) return std::uint16_t{0};
-  const std::size_t separator = text.find_first_of(".,");
-  const std::string whole = text.substr(0, separator);
-  std::string tenth = separator == std::string::npos ? "" : text.substr(separator + 1);
-  if (tenth.size() > 1 || (separator != std::string::npos && tenth.empty())) return std::nullopt;
-  const std::optional<unsigned> wholeValue = ParseWhole(whole);
-  const std::optional<unsigned> tenthValue = tenth.empty() ? 0u : ParseWhole(tenth);
-  if (!wholeValue || !tenthValue) return std::nullopt;
-  const unsigned tenths = *wholeValue * 10 + *tenthValue;
-  if (tenths < kLowestCourseRatingTenths || tenths > kHighestCourseRatingTenths)
-    return std::nullopt;
-  return static_cast<std::uint16_t>(tenths);
+  return ParseRatingIn(typed, kLowestCourseRatingTenths, kHighestCourseRatingTenths);
+}
+
+std::optional<std::uint16_t> ParseNineHoleCourseRating(const std::string& typed) {
+  return ParseRatingIn(typed, kLowestNineHoleCourseRatingTenths,
+                       kHighestNineHoleCourseRatingTenths);
 }
 
 std::string CourseRatingText(std::uint16_t tenths) {
@@ -129,6 +139,10 @@ CourseRatingsForm CourseRatingsFormOf(ConstHeaderRecord header) {
   form.womenCourseRating = CourseRatingText(header.courseRating(kFemale));
   form.womenSlopeRating = WordText(header.slopeRating(kFemale));
   form.allowance = std::to_string(EffectiveAllowance(header.allowance()));
+  form.menNineHoleCourseRating = CourseRatingText(header.nineHoleCourseRating(kMale));
+  form.menNineHoleSlopeRating = WordText(header.nineHoleSlopeRating(kMale));
+  form.womenNineHoleCourseRating = CourseRatingText(header.nineHoleCourseRating(kFemale));
+  form.womenNineHoleSlopeRating = WordText(header.nineHoleSlopeRating(kFemale));
   form.menStrokeIndex = StrokeIndexTexts(header.strokeIndexes(kMale));
   form.womenStrokeIndex = StrokeIndexTexts(header.strokeIndexes(kFemale));
   return form;
@@ -148,6 +162,18 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
                           kWomenCourseRatingEdit, kWomenSlopeRatingEdit},
                          womenRating, womenSlope);
   if (!outcome.endDialog) return outcome;
+  std::uint16_t menNineRating = 0, menNineSlope = 0, womenNineRating = 0, womenNineSlope = 0;
+  outcome = CheckRatings(dialog,
+                         {kMale, "men", form.menNineHoleCourseRating, form.menNineHoleSlopeRating,
+                          kMenNineHoleCourseRatingEdit, kMenNineHoleSlopeRatingEdit, true},
+                         menNineRating, menNineSlope);
+  if (!outcome.endDialog) return outcome;
+  outcome =
+      CheckRatings(dialog,
+                   {kFemale, "women", form.womenNineHoleCourseRating, form.womenNineHoleSlopeRating,
+                    kWomenNineHoleCourseRatingEdit, kWomenNineHoleSlopeRatingEdit, true},
+                   womenNineRating, womenNineSlope);
+  if (!outcome.endDialog) return outcome;
 
   StrokeIndexes menIndexes{};
   StrokeIndexes womenIndexes{};
@@ -164,7 +190,7 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
                   kWomenStrokeIndex1Field + badWomen);
   }
 
-  const std::optional<unsigned> allowance = ParseWhole(Trimmed(form.allowance));
+  const std::optional<unsigned> allowance = ParseWhole(std::string(TrimBlanks(form.allowance)));
   if (!allowance || *allowance < 1 || *allowance > kFullAllowance) {
     return Refuse(dialog, "Handicap Allowance must be a whole number from 1 to 100.",
                   kAllowanceEdit);
@@ -174,6 +200,10 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
   header.setSlopeRating(kMale, menSlope);
   header.setCourseRating(kFemale, womenRating);
   header.setSlopeRating(kFemale, womenSlope);
+  header.setNineHoleCourseRating(kMale, menNineRating);
+  header.setNineHoleSlopeRating(kMale, menNineSlope);
+  header.setNineHoleCourseRating(kFemale, womenNineRating);
+  header.setNineHoleSlopeRating(kFemale, womenNineSlope);
   header.setStrokeIndexes(kMale, menIndexes);
   header.setStrokeIndexes(kFemale, womenIndexes);
   // 0 and 100 both mean the full handicap: an unchanged field keeps the 0 of

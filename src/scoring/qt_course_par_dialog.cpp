@@ -1,5 +1,6 @@
 #include "scoring/qt_course_par_dialog.h"
 
+#include <QAbstractButton>
 #include <cstddef>
 
 #include "platform/qt_control_text.h"
@@ -36,6 +37,12 @@ void ShowCourseParForm(const QWidget* dialog, const CourseParForm& form) {
   SetControlText(dialog, kWomenCourseRatingEdit, ratings.womenCourseRating);
   SetControlText(dialog, kWomenSlopeRatingEdit, ratings.womenSlopeRating);
   SetControlText(dialog, kAllowanceEdit, ratings.allowance);
+  SetControlText(dialog, kMenNineHoleCourseRatingEdit, ratings.menNineHoleCourseRating);
+  SetControlText(dialog, kMenNineHoleSlopeRatingEdit, ratings.menNineHoleSlopeRating);
+  SetControlText(dialog, kWomenNineHoleCourseRatingEdit, ratings.womenNineHoleCourseRating);
+  SetControlText(dialog, kWomenNineHoleSlopeRatingEdit, ratings.womenNineHoleSlopeRating);
+  CheckRadioButton(dialog, kEighteenHolesButton, kBackNineButton,
+                   kEighteenHolesButton + form.holesPlayed);
   ShowStrokeIndexTexts(dialog, kMenStrokeIndex1Field, ratings.menStrokeIndex);
   ShowStrokeIndexTexts(dialog, kWomenStrokeIndex1Field, ratings.womenStrokeIndex);
 }
@@ -47,18 +54,28 @@ CourseParForm CourseParFormOf(const QWidget* dialog) {
   ratings.womenCourseRating = ControlText(dialog, kWomenCourseRatingEdit);
   ratings.womenSlopeRating = ControlText(dialog, kWomenSlopeRatingEdit);
   ratings.allowance = ControlText(dialog, kAllowanceEdit);
+  ratings.menNineHoleCourseRating = ControlText(dialog, kMenNineHoleCourseRatingEdit);
+  ratings.menNineHoleSlopeRating = ControlText(dialog, kMenNineHoleSlopeRatingEdit);
+  ratings.womenNineHoleCourseRating = ControlText(dialog, kWomenNineHoleCourseRatingEdit);
+  ratings.womenNineHoleSlopeRating = ControlText(dialog, kWomenNineHoleSlopeRatingEdit);
   ratings.menStrokeIndex = StrokeIndexTextsOf(dialog, kMenStrokeIndex1Field);
   ratings.womenStrokeIndex = StrokeIndexTextsOf(dialog, kWomenStrokeIndex1Field);
-  return {ControlText(dialog, kCourseNameEdit), HoleTextsOf(dialog), ratings};
+  std::uint16_t holesPlayed = kPlayedEighteenHoles;
+  for (const int id : {kFrontNineButton, kBackNineButton}) {
+    const auto* button = ControlAs<QAbstractButton>(dialog, id);
+    if (button != nullptr && button->isChecked())
+      holesPlayed = static_cast<std::uint16_t>(id - kEighteenHolesButton);
+  }
+  return {ControlText(dialog, kCourseNameEdit), HoleTextsOf(dialog), ratings, holesPlayed};
 }
 
 }  // namespace
 
-void RunCourseParDialog(QWidget* owner) {
+void RunCourseParDialog(QWidget* owner, TournamentRecord& header) {
   auto dialog = BuildDialog(QString::fromLatin1(kCourseParTemplate), owner);
   if (!dialog) return;
   TemplateDialog* window = dialog.get();
-  CourseParEditor editor;
+  CourseParEditor editor(header);
   ShowCourseParForm(window, editor.Form());
   SetControlText(window, kParTotalStatic, editor.ParTotalText());
   RegisterHoleGrid(window);

@@ -1,6 +1,7 @@
 #include "scoring/qt_score_entry_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <cstddef>
 
 #include "platform/editor_dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/qt_windows1252.h"
 #include "scoring/qt_hole_grid.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/player_status.h"
 
 namespace vernmark {
 namespace {
@@ -28,26 +30,39 @@ void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
   if (auto* checked = ControlAs<QCheckBox>(&dialog, kCardCheckedBox)) {
     checked->setChecked(form.checked);
   }
+  if (auto* status = ControlAs<QComboBox>(&dialog, kScoreStatusList)) {
+    for (const char* name : kPlayerStatusNames) status->addItem(FromWindows1252(name));
+    status->setCurrentIndex(form.status < kPlayerStatusNames.size() ? form.status : -1);
+  }
+  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
+    if (QWidget* field = ControlById(&dialog, kHole1Field + static_cast<int>(hole)))
+      field->setEnabled(form.holeInPlay[hole]);
+  }
 }
 
 }  // namespace
 
-int RunScoreEntryDialog(QWidget* owner) {
+int RunScoreEntryDialog(QWidget* owner, ConstHeaderRecord header, TournamentRecord& player) {
   auto dialog = BuildDialog(
       QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerScoresDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* window = dialog.get();
-  ShowScoreEntryForm(*window, LoadScoreEntryForm());
+  ScoreEntryEditor entry(header, player);
+  ShowScoreEntryForm(*window, entry.Form());
   RegisterHoleGrid(window);
-  OnHoleFieldEdited(window, [window](int controlId, const std::string& text) {
-    SetControlText(window, kScoreStatusStatic, ScoreFieldChanged(controlId, text));
+  OnHoleFieldEdited(window, [window, &entry](int controlId, const std::string& text) {
+    SetControlText(window, kScoreStatusStatic, entry.FieldChanged(controlId, text));
   });
   ConnectEditorButtons(
       *window, kScoreEntryHelpContext,
-      [window] {
-        StoreScoreFields(HoleTextsOf(window));
+      [window, &entry] {
+        entry.StoreFields(HoleTextsOf(window));
         if (auto* checked = ControlAs<QCheckBox>(window, kCardCheckedBox)) {
-          StoreCardChecked(checked->isChecked());
+          entry.StoreChecked(checked->isChecked());
+        }
+        if (const auto* status = ControlAs<QComboBox>(window, kScoreStatusList);
+            status != nullptr && status->currentIndex() >= 0) {
+          entry.StoreStatus(static_cast<std::uint16_t>(status->currentIndex()));
         }
         window->done(kEditorOk);
       },

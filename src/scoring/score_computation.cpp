@@ -4,8 +4,11 @@
 #include <functional>
 #include <optional>
 
+#include "scoring/entry_result.h"
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
-#include "scoring/stableford.h"
+#include "scoring/scoring_method.h"
+#include "scoring/team_play.h"
 
 namespace vernmark {
 namespace {
@@ -111,47 +114,57 @@ std::uint16_t CallawayHandicap(ConstPlayerRecord player, std::uint16_t grossScor
   return CallawayHandicap(player.scores(), grossScore);
 }
 
+std::uint16_t NoHandicap(const HoleArray&, const HoleArray&, const HoleArray&, std::uint16_t,
+                         std::uint16_t) {
+  return 0;
+}
+
+std::uint16_t TypedHandicap(const HoleArray&, const HoleArray&, const HoleArray&,
+                            std::uint16_t typedHandicap, std::uint16_t) {
+  return typedHandicap;
+}
+
+std::uint16_t SelectedHolesHandicap(const HoleArray& par, const HoleArray& selectedHoles,
+                                    const HoleArray& scores, std::uint16_t, std::uint16_t) {
+  return PeoriaHandicap(selectedHoles, par, scores);
+}
+
+std::uint16_t WorstHolesHandicap(const HoleArray&, const HoleArray&, const HoleArray& scores,
+                                 std::uint16_t, std::uint16_t grossScore) {
+  return CallawayHandicap(scores, grossScore);
+}
+
 std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              const HoleArray& selectedHoles, const HoleArray& scores,
                              std::uint16_t storedHandicap, std::uint16_t grossScore) {
-  switch (scoringMethod) {
-    case kHandicap:
-    case kStableford:
-      return storedHandicap;
-    case kPeoriaRules:
-      return PeoriaHandicap(selectedHoles, par, scores);
-    case kCallawayRules:
-      return CallawayHandicap(scores, grossScore);
-    default:  // Scratch, and any value that names no method
-      return 0;
-  }
+  return MethodOf(scoringMethod).handicap(par, selectedHoles, scores, storedHandicap, grossScore);
 }
 
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::uint16_t grossScore) {
-  if (header.scoringMethod() == kHandicap || header.scoringMethod() == kStableford) {
+                            std::uint16_t grossScore, std::size_t teamSize) {
+  if (const std::optional<std::int32_t> team = TeamPlayerPlayingHandicap(header, player, teamSize))
+    return *team;
+  if (MethodOf(header).takesHandicapIndex) {
     const PlayingHandicapOutcome playing = PlayingHandicapOf(header, player);
     if (playing.playingHandicap) return *playing.playingHandicap;
   }
-  return PlayerHandicap(header.scoringMethod(), header.par(), header.selectedHoles(),
-                        player.scores(), player.handicap(), grossScore);
+  // Only the holes played count for the method's handicap too.
+  const PlayedHoles holes = PlayedHolesOf(header);
+  return PlayerHandicap(header.scoringMethod(), OnlyPlayedHoles(header.par(), holes),
+                        OnlyPlayedHoles(header.selectedHoles(), holes),
+                        OnlyPlayedHoles(player.scores(), holes), player.handicap(), grossScore);
 }
 
 std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap) {
+  if (grossScore == 0) return 0;  // no score, so no net score, whatever the handicap
   const std::int64_t net = std::int64_t{grossScore} - handicap;
   if (net < 0) return 0;
   return static_cast<std::uint16_t>(std::min<std::int64_t>(net, kMaxWord));
 }
 
-PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player) {
-  PlayerResult result;
-  result.grossScore = GrossScore(player);
-  result.handicap = PlayerHandicap(header, player, result.grossScore);
-  result.netScore = NetScore(result.grossScore, result.handicap);
-  if (header.scoringMethod() == kStableford) {
-    result.points = TotalPoints(PlayerHolePoints(header, player, result.handicap));
-  }
-  return result;
+PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player,
+                                 std::size_t teamSize) {
+  return ScorePlayer(header, player, teamSize).totals;
 }
 
 }  // namespace vernmark

@@ -71,33 +71,55 @@ std::uint16_t PeoriaHandicap(ConstHeaderRecord header, ConstPlayerRecord player)
 std::uint16_t CallawayHandicap(const HoleArray& scores, std::uint16_t grossScore);
 std::uint16_t CallawayHandicap(ConstPlayerRecord player, std::uint16_t grossScore);
 
-// The handicap under the given scoring method: Scratch 0, Handicap the
-// player's stored handicap, Peoria and Callaway Rules by their rules, and 0
-// for any other method value. (The typed handicap only: see the header's
-// form below for the Playing Handicap of a Handicap Index.)
+// The handicap rules the scoring methods name (scoring_method.h): none
+// (Scratch), the player's typed handicap, the Peoria handicap of the
+// selected holes and the Callaway handicap of the worst holes.
+std::uint16_t NoHandicap(const HoleArray& par, const HoleArray& selectedHoles,
+                         const HoleArray& scores, std::uint16_t typedHandicap,
+                         std::uint16_t grossScore);
+std::uint16_t TypedHandicap(const HoleArray& par, const HoleArray& selectedHoles,
+                            const HoleArray& scores, std::uint16_t typedHandicap,
+                            std::uint16_t grossScore);
+std::uint16_t SelectedHolesHandicap(const HoleArray& par, const HoleArray& selectedHoles,
+                                    const HoleArray& scores, std::uint16_t typedHandicap,
+                                    std::uint16_t grossScore);
+std::uint16_t WorstHolesHandicap(const HoleArray& par, const HoleArray& selectedHoles,
+                                 const HoleArray& scores, std::uint16_t typedHandicap,
+                                 std::uint16_t grossScore);
+
+// The handicap under the given scoring method by its rule: Scratch 0,
+// Handicap the player's stored handicap, Peoria and Callaway Rules by their
+// rules, and 0 for any other method value. (The typed handicap only: see
+// the header's form below for the Playing Handicap of a Handicap Index.)
 std::uint16_t PlayerHandicap(std::uint16_t scoringMethod, const HoleArray& par,
                              const HoleArray& selectedHoles, const HoleArray& scores,
                              std::uint16_t storedHandicap, std::uint16_t grossScore);
-// The handicap of a player under the tournament's method. Under Handicap and
-// Stableford a player whose Handicap Index counts (playing_handicap.h) gets
-// the Playing Handicap, which is negative for a plus handicap; everyone else
-// the value above (Stableford: the typed handicap).
+// The handicap of a player under the tournament's method. Under a method
+// that takes a Handicap Index (Handicap, Stableford) a player whose index
+// counts (playing_handicap.h) gets the Playing Handicap, which is negative
+// for a plus handicap; everyone else the value above (Stableford: the
+// typed handicap). Under a best-scores team format, a player of a team of
+// teamSize players plays at the team's allowance (team_play.h).
 std::int32_t PlayerHandicap(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::uint16_t grossScore);
+                            std::uint16_t grossScore, std::size_t teamSize = 0);
 
 // Gross score less handicap (a plus handicap adds its strokes), never below 0
-// and never above 65535.
+// and never above 65535. A gross score of 0 (no score) has no net score: 0,
+// whatever the handicap, so a player who has not played never leads.
 std::uint16_t NetScore(std::uint16_t grossScore, std::int32_t handicap);
 
-// The three numbers every display shows for one player, computed in the one
-// order that all displays use: gross, then handicap from that gross, then net.
+// The numbers every display shows for one player, computed in the one
+// order that all displays use: gross, then handicap from that gross, then
+// net; and the points of a method that scores holes by points. The totals
+// of ScorePlayer (entry_result.h), which also gives each hole's result.
 struct PlayerResult {
   std::uint16_t grossScore = 0;
   std::int32_t handicap = 0;
   std::uint16_t netScore = 0;
-  std::uint16_t points = 0;  // Stableford only
+  std::int32_t points = 0;  // the holes' points (Stableford); 0 under stroke play
   bool operator==(const PlayerResult&) const = default;
 };
-PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player);
+PlayerResult ComputePlayerResult(ConstHeaderRecord header, ConstPlayerRecord player,
+                                 std::size_t teamSize = 0);
 
 }  // namespace vernmark

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
+#include "scoring/holes_played.h"
 #include "scoring/playing_handicap.h"
 #include "scoring/score_computation.h"
+#include "scoring/scoring_method.h"
 
 namespace vernmark {
 namespace {
@@ -30,20 +32,7 @@ std::string ParTotalLine(const HoleArray& par) {
 }
 
 std::string ScoreEntryCaption(std::uint16_t scoringMethod) {
-  switch (scoringMethod) {
-    case kScratch:
-      return "Edit Scores - No Handicap";
-    case kHandicap:
-      return "Edit Scores - With Handicap";
-    case kPeoriaRules:
-      return "Edit Scores - Peoria Rules";
-    case kCallawayRules:
-      return "Edit Scores - Callaway Rules";
-    case kStableford:
-      return "Edit Scores - Stableford";
-    default:
-      return "Edit Scores";
-  }
+  return MethodOf(scoringMethod).scoreEntryCaption;
 }
 
 std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
@@ -52,23 +41,27 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player) {
 
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
                             std::uint16_t grossScore, std::int32_t handicap,
-                            std::uint16_t lastValue) {
+                            std::int32_t lastValue) {
+  const ScoringMethodRow& method = MethodOf(scoringMethod);
   std::string line = ScoreStatusParPart(totalPar);
-  if (scoringMethod == kScratch) {
-    return line + kFieldSeparator + "Player Score: " + std::to_string(grossScore);
+  if (method.column == ResultColumn::kScore) {
+    return line + kFieldSeparator + method.statusLabel + std::to_string(grossScore);
   }
   line += kFieldSeparator + std::string("Gross: ") + std::to_string(grossScore);
   line += kFieldSeparator + std::string("Handicap: ") + HandicapText(handicap);
-  const char* lastLabel = scoringMethod == kStableford ? "Points: " : "Net: ";
-  line += kFieldSeparator + std::string(lastLabel) + std::to_string(lastValue);
+  const std::string last =
+      method.column == ResultColumn::kResult ? ResultText(lastValue) : std::to_string(lastValue);
+  line += kFieldSeparator + std::string(method.statusLabel) + last;
   return line;
 }
 
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player) {
   const PlayerResult result = ComputePlayerResult(header, player);
-  const bool stableford = header.scoringMethod() == kStableford;
-  return ScoreStatusLine(header.scoringMethod(), TotalPar(header), result.grossScore,
-                         result.handicap, stableford ? result.points : result.netScore);
+  const bool byPoints = MethodOf(header).rankedBy == RankedBy::kMorePoints;
+  // The par of the holes played: over a nine, the nine's.
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), PlayedHolesOf(header)));
+  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore, result.handicap,
+                         byPoints ? result.points : result.netScore);
 }
 
 std::array<std::string, kHoleCount> ScoreEntryHoleLabels(std::uint16_t scoringMethod,
@@ -76,13 +69,13 @@ std::array<std::string, kHoleCount> ScoreEntryHoleLabels(std::uint16_t scoringMe
   std::array<std::string, kHoleCount> labels;
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
     labels[hole] = std::to_string(hole + 1);
-    if (scoringMethod == kPeoriaRules && selectedHoles[hole] != 0) labels[hole] += '*';
+    if (MethodOf(scoringMethod).usesSelectedHoles && selectedHoles[hole] != 0) labels[hole] += '*';
   }
   return labels;
 }
 
 std::string ScoreEntryFootnote(std::uint16_t scoringMethod, const HoleArray& selectedHoles) {
-  if (scoringMethod != kPeoriaRules) return "";
+  if (!MethodOf(scoringMethod).usesSelectedHoles) return "";
   const int selectedCount = CountSelectedHoles(selectedHoles);
   if (selectedCount == 0) return "";
   if (selectedCount == 1) return "*Handicap based upon score for selected hole.";

@@ -24,13 +24,15 @@ std::string ScoreEntryPlayerName(ConstPlayerRecord player);
 
 // The status line under the score fields, from numbers already computed:
 // Scratch shows only the par and the player's score, every other method the
-// gross, handicap and net, and Stableford the points in place of the net
-// (pass them as lastValue). The par part is left out when the total par is
-// 0, so the line then begins with the five blanks before the first label.
+// gross, handicap and net, Stableford the points and Par/Bogey the result
+// ("+2") in place of the net (pass them as lastValue). The par part is left
+// out when the total par is 0, so the line then begins with the five
+// blanks before the first label.
 std::string ScoreStatusLine(std::uint16_t scoringMethod, std::uint16_t totalPar,
                             std::uint16_t grossScore, std::int32_t handicap,
-                            std::uint16_t lastValue);
-// The same line computed from the header and the player being edited.
+                            std::int32_t lastValue);
+// The same line computed from the header and the player being edited, the
+// par that of the holes played.
 std::string ScoreStatusLine(ConstHeaderRecord header, ConstPlayerRecord player);
 
 // The labels "1" to "18" over the score fields. Under Peoria Rules the label

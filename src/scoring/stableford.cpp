@@ -22,24 +22,20 @@ StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender
   return header.strokeIndexes(kMale);
 }
 
-bool StablefordReady(ConstHeaderRecord header) {
-  const HoleArray par = header.par();
-  if (std::find(par.begin(), par.end(), 0) != par.end()) return false;
-  return StrokeIndexesComplete(header.strokeIndexes(kMale));
-}
-
-HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes) {
+HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes,
+                            PlayedHoles holes) {
   HoleStrokes received{};
-  const auto holes = static_cast<std::int32_t>(kHoleCount);
+  const StrokeIndexes order = StrokeOrderOf(indexes, holes);
+  const auto count = static_cast<std::int32_t>(holes.count);
   const std::int32_t magnitude = handicap < 0 ? -handicap : handicap;
-  const std::int32_t everyHole = magnitude / holes;
-  const std::int32_t extra = magnitude % holes;
-  for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-    const std::int32_t index = indexes[hole];
-    // Received: the extra strokes go to indexes 1 .. extra; given back: to
-    // indexes 18 down to 19 - extra.
-    const bool getsExtra = handicap >= 0 ? index <= extra : index > holes - extra;
-    const std::int32_t strokes = everyHole + (getsExtra && index != 0 ? 1 : 0);
+  const std::int32_t everyHole = magnitude / count;
+  const std::int32_t extra = magnitude % count;
+  for (std::size_t hole = holes.first; hole < holes.end(); ++hole) {
+    const std::int32_t place = order[hole];
+    // Received: the extra strokes go to places 1 .. extra; given back: to
+    // the last places, the highest index first.
+    const bool getsExtra = handicap >= 0 ? place <= extra : place > count - extra;
+    const std::int32_t strokes = everyHole + (getsExtra && place != 0 ? 1 : 0);
     received[hole] = handicap >= 0 ? strokes : -strokes;
   }
   return received;
@@ -52,19 +48,16 @@ std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32
   return static_cast<std::uint16_t>(std::clamp<std::int64_t>(points, 0, 0xFFFF));
 }
 
+std::int32_t StablefordHoleRule(std::uint16_t par, std::uint16_t strokes, std::int32_t received) {
+  return HolePointsFor(par, strokes, received);
+}
+
 HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
                                 const HoleStrokes& received) {
   HolePoints points{};
   for (std::size_t hole = 0; hole < kHoleCount; ++hole)
     points[hole] = HolePointsFor(par[hole], scores[hole], received[hole]);
   return points;
-}
-
-HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::int32_t handicap) {
-  const HoleStrokes received =
-      StrokesReceived(handicap, PlayerStrokeIndexes(header, player.gender()));
-  return StablefordHolePoints(header.par(), player.scores(), received);
 }
 
 std::uint16_t TotalPoints(const HolePoints& points) {

@@ -8,6 +8,11 @@
 // same way from the other end: one on each of the p holes with the highest
 // indexes, index 18 first (and p div 18 on every hole past 18).
 //
+// Over nine holes the strokes go to the nine's holes in the ascending order
+// of their 18-hole stroke indexes (holes_played.h): h div 9 on each and one
+// more on the first h mod 9 of that order; a plus handicap gives back from
+// the end of it.
+//
 // Points on a hole: 2 for net par, one more for each stroke under, one less
 // for each stroke over, never below 0; a hole without a score scores 0.
 #pragma once
@@ -15,6 +20,7 @@
 #include <array>
 #include <cstdint>
 
+#include "scoring/holes_played.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -31,23 +37,18 @@ bool StrokeIndexesComplete(const StrokeIndexes& indexes);
 // a woman when the tournament has them, else the men's.
 StrokeIndexes PlayerStrokeIndexes(ConstHeaderRecord header, std::uint16_t gender);
 
-// Stableford needs all 18 pars and the men's stroke indexes (the women's,
-// when entered, are complete: the course dialog allows nothing else).
-bool StablefordReady(ConstHeaderRecord header);
-
-// The strokes received on each hole (negative: given back).
-HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes);
+// The strokes received on each hole played (negative: given back); 0 on
+// every other hole.
+HoleStrokes StrokesReceived(std::int32_t handicap, const StrokeIndexes& indexes,
+                            PlayedHoles holes = kAllHoles);
 
 std::uint16_t HolePointsFor(std::uint16_t par, std::uint16_t strokes, std::int32_t received);
+// The same as Stableford's hole rule (scoring_method.h).
+std::int32_t StablefordHoleRule(std::uint16_t par, std::uint16_t strokes, std::int32_t received);
 
 // Each hole's points and their total.
 HolePoints StablefordHolePoints(const HoleArray& par, const HoleArray& scores,
                                 const HoleStrokes& received);
 std::uint16_t TotalPoints(const HolePoints& points);
-
-// A player's points on each hole with the handicap given (from
-// PlayerHandicap) and the indexes of the player's gender.
-HolePoints PlayerHolePoints(ConstHeaderRecord header, ConstPlayerRecord player,
-                            std::int32_t handicap);
 
 }  // namespace vernmark

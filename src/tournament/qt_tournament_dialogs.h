@@ -7,6 +7,8 @@
 namespace vernmark {
 
 // Load Tournament: the number of the chosen tournament, or -1 on Cancel.
+// The open tournament's entry is chosen when the list opens, else the
+// first.
 int RunLoadTournamentDialog(QWidget* owner);
 // Copy Tournament: writes the copy when OK succeeds; always ends with 0.
 int RunCopyTournamentDialog(QWidget* owner);

@@ -8,9 +8,9 @@
 
 namespace vernmark {
 
-Status CheckSavedFile(const std::string& path, const std::string& knownName, SavedFileHolds& holds,
-                      std::string& heldName) {
-  heldName.clear();
+Status CheckSavedFile(const std::string& path, const KnownSavedFile& known, HeldSavedFile& held) {
+  held = HeldSavedFile{};
+  SavedFileHolds& holds = held.holds;
   sys::PathFacts facts;
   if (!sys::LookUpPath(path, facts)) {
     ShowSystemError("Cannot open file.");
@@ -45,9 +45,13 @@ Status CheckSavedFile(const std::string& path, const std::string& knownName, Sav
   } else {
     first = TournamentRecord{};
   }
-  heldName = ConstHeaderRecord(first).tournamentName();
-  holds = CompareNames(heldName, knownName) == 0 ? SavedFileHolds::kThisTournament
-                                                 : SavedFileHolds::kAnotherTournament;
+  const ConstHeaderRecord header(first);
+  held.name = header.tournamentName();
+  held.identity = header.identity();
+  const bool same = held.identity != 0 && known.identity != 0
+                        ? held.identity == known.identity
+                        : CompareNames(held.name, known.name) == 0;
+  holds = same ? SavedFileHolds::kThisTournament : SavedFileHolds::kAnotherTournament;
   return kOk;
 }
 

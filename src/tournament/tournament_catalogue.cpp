@@ -11,6 +11,7 @@
 #include "records/record_file.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_display.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/working_file.h"
 
@@ -110,12 +111,13 @@ Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode,
   return kFailed;
 }
 
-// Writes the working file under the copy's header into the lowest free
-// tournament file.
+// Writes the working file under the copy's header, with an identity of its
+// own, into the lowest free tournament file.
 Status WriteCopy(WindowHandle dialog, TournamentRecord copy) {
   WaitCursor wait;
   copy.setKind(kHeaderKind);
   SetTournamentSignature(copy);
+  HeaderRecord(copy).setIdentity(NewTournamentIdentity());
   const std::string name = ConstHeaderRecord(copy).tournamentName();
   std::string path;
   Status status = OpenWorkingFileIfClosed();

@@ -1,8 +1,10 @@
 #include "tournament/tournament_display.h"
 
 #include "base/app_context.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/main_window_texts.h"
+#include "tournament/play_date.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -23,7 +25,7 @@ NoDisplay noDisplay;
 TournamentDisplay* installedDisplay = nullptr;
 
 void StoreNameField() {
-  HeaderRecord(App().header)
+  HeaderRecord(CurrentTournament().header)
       .setTournamentName(CurrentDisplay().NameFieldText().substr(0, kMaxTextLength));
 }
 
@@ -38,12 +40,22 @@ void InstallDisplay(TournamentDisplay* display) {
 }
 
 void ReadFormIntoHeader() {
-  TournamentRecord& header = App().header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   SetTournamentSignature(header);
   StoreNameField();
+  if (const std::optional<std::string> typed = CurrentDisplay().DateFieldText()) {
+    if (const std::optional<std::uint32_t> date = ParsePlayDate(*typed))
+      HeaderRecord(header).setPlayDate(*date);
+  }
   const std::uint16_t method = CurrentDisplay().CheckedScoringMethod();
   if (method != kNoMethod) HeaderRecord(header).setScoringMethod(method);
+}
+
+std::string DateFieldComplaint() {
+  const std::optional<std::string> typed = CurrentDisplay().DateFieldText();
+  if (!typed || ParsePlayDate(*typed)) return {};
+  return "Date must be a date in the form YYYY-MM-DD, or empty.";
 }
 
 void NameFieldChanged() {
@@ -52,8 +64,8 @@ void NameFieldChanged() {
 }
 
 void ShowWindowTitle() {
-  CurrentDisplay().SetTitle(
-      MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName()));
+  CurrentDisplay().SetTitle(MainWindowTitle(
+      App().instanceCount, ConstHeaderRecord(CurrentTournament().header).tournamentName()));
 }
 
 void ShowCountsLine() {
@@ -61,8 +73,14 @@ void ShowCountsLine() {
 }
 
 void ShowHeaderInForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
+  ShowDateInForm();
+}
+
+void ShowDateInForm() {
+  CurrentDisplay().SetDateField(
+      PlayDateEntryText(ConstHeaderRecord(CurrentTournament().header).playDate()));
 }
 
 }  // namespace vernmark

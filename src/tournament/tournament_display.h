@@ -1,10 +1,11 @@
 // The main window as the tournament's operations see it: its title, its
-// counts line, and the form of the tournament name field and the four
-// scoring method buttons. The window program installs its main window;
+// counts line, and the form of the tournament name field, the Date field
+// and the scoring method buttons. The window program installs its main window;
 // until then a display that shows nothing is used.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vernmark {
@@ -23,6 +24,10 @@ class TournamentDisplay {
   // The method of the first checked button, 0 when none is checked.
   virtual std::uint16_t CheckedScoringMethod() const = 0;
   virtual void FocusNameField() = 0;
+  // The Date field (YYYY-MM-DD, empty for none) of a display that has one.
+  virtual void SetDateField(const std::string&) {}
+  // Everything the Date field holds; nothing for a display without one.
+  virtual std::optional<std::string> DateFieldText() const { return std::nullopt; }
 };
 
 TournamentDisplay& CurrentDisplay();
@@ -31,9 +36,13 @@ TournamentDisplay& CurrentDisplay();
 void InstallDisplay(TournamentDisplay* display);
 
 // Reads the form into the header in memory: kind '1', the signature, the
-// name field (at most 50 characters) and the checked method; the method
-// stays as it was when no button is checked.
+// name field (at most 50 characters), the date (kept as it was while the
+// Date field holds no date) and the checked method; the method stays as it
+// was when no button is checked.
 void ReadFormIntoHeader();
+// The message that refuses a Date field holding no date, or empty when it
+// holds one (or nothing).
+std::string DateFieldComplaint();
 // The name field has changed: its text becomes the header's name and the
 // title follows it.
 void NameFieldChanged();
@@ -42,7 +51,9 @@ void NameFieldChanged();
 void ShowWindowTitle();
 // The record counts as last counted.
 void ShowCountsLine();
-// The header's name and method into the form.
+// The header's name, date and method into the form.
 void ShowHeaderInForm();
+// The header's date into the form alone.
+void ShowDateInForm();
 
 }  // namespace vernmark

@@ -9,11 +9,15 @@
 #include "records/file_pattern.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
+#include "tournament/name_order.h"
+#include "tournament/queued_changes.h"
 #include "tournament/saved_file_check.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_file_size.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/working_file.h"
 #include "tournament/working_file_owner.h"
 
@@ -27,12 +31,12 @@ void Trace(const char* line) {
 // Another tournament becomes current: the player editor offers no flight
 // and no group of the old one.
 void ForgetRememberedFlightAndGroup() {
-  App().rememberedFlight = 0;
-  App().rememberedGroup = 0;
+  CurrentTournament().remembered.flightId = 0;
+  CurrentTournament().remembered.groupId = 0;
 }
 
 std::string CurrentTournamentName() {
-  return ConstHeaderRecord(App().header).tournamentName();
+  return ConstHeaderRecord(CurrentTournament().header).tournamentName();
 }
 
 // Whatever an operation ends with, the owner file beside the working file
@@ -45,9 +49,10 @@ struct OwnerRecordedAtEnd {
 };
 
 // The tournament file holds what this instance has just loaded or saved there.
-void KnowTournamentFile(const std::string& path, const std::string& name) {
-  App().knownTournamentFile = path;
-  App().knownTournamentName = name;
+void KnowTournamentFile(const std::string& path, const std::string& name, std::uint64_t identity) {
+  CurrentTournament().knownTournamentFile = path;
+  CurrentTournament().knownTournamentName = name;
+  CurrentTournament().knownTournamentIdentity = identity;
 }
 
 // What a save finds in the tournament file it is about to replace.
@@ -55,19 +60,53 @@ struct SaveTarget {
   bool elsewhere = false;  // the file holds another tournament or is gone
   bool gone = false;
   std::string heldName;  // the other tournament's name
+  std::uint64_t heldIdentity = 0;
 };
 
 // Looks at the tournament file before a save replaces it, when this instance
 // knows what it held.
 Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
-  const AppContext& app = App();
+  const TournamentState& tournament = CurrentTournament();
   found = SaveTarget{};
-  if (target.empty() || app.knownTournamentFile != target) return kOk;
-  SavedFileHolds holds = SavedFileHolds::kThisTournament;
-  if (CheckSavedFile(target, app.knownTournamentName, holds, found.heldName) != kOk) return kFailed;
-  found.elsewhere = holds != SavedFileHolds::kThisTournament;
-  found.gone = holds == SavedFileHolds::kNothing;
+  if (target.empty() || tournament.knownTournamentFile != target) return kOk;
+  HeldSavedFile held;
+  const KnownSavedFile known{tournament.knownTournamentName, tournament.knownTournamentIdentity};
+  if (CheckSavedFile(target, known, held) != kOk) return kFailed;
+  found.elsewhere = held.holds != SavedFileHolds::kThisTournament;
+  found.gone = held.holds == SavedFileHolds::kNothing;
+  found.heldName = held.name;
+  found.heldIdentity = held.identity;
   return kOk;
+}
+
+// A tournament loaded from a file without an identity whose file another
+// instance's first save has given one since: it is the same tournament (the
+// name told), and it takes that identity, so that the file keeps it.
+void TakeIdentityOfItsFile(const SaveTarget& found) {
+  TournamentState& tournament = CurrentTournament();
+  if (found.elsewhere || found.heldIdentity == 0 || tournament.knownTournamentIdentity != 0) return;
+  const std::uint64_t before = CurrentTournamentIdentity();
+  TakeTournamentIdentity(found.heldIdentity);
+  HeaderRecord(tournament.header).setIdentity(found.heldIdentity);
+  NoteIdentityChanged(before, found.heldIdentity);
+}
+
+// A first save of a tournament without one in its header writes its
+// identity; a later one keeps it.
+void PutIdentityInHeader() {
+  const HeaderRecord header(CurrentTournament().header);
+  if (header.identity() == 0) header.setIdentity(CurrentTournamentIdentity());
+}
+
+// The name the tournament had at its load or last save, unchanged: the
+// save gives no name that another tournament has (one that another
+// instance saved under it while this one's file was deleted stays beside
+// it, and neither is refused its saves).
+bool KeepsItsKnownName(const std::string& name) {
+  const TournamentState& tournament = CurrentTournament();
+  return !tournament.knownTournamentFile.empty() &&
+         tournament.knownTournamentFile == tournament.tournamentFileName &&
+         CompareNames(name, tournament.knownTournamentName) == 0;
 }
 
 // Tells that the tournament went into a new file and why.
@@ -93,32 +132,36 @@ void ShowSavedElsewhere(const SaveTarget& found, const std::string& name) {
 Status CompareWithTournamentFile(std::uint16_t& differs) {
   AppContext& app = App();
   Status status = OpenWorkingFileIfClosed();
-  if (status == kOk) status = WriteHeaderRecord(app.header);
+  if (status == kOk) status = WriteHeaderRecord(CurrentTournament().header);
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
   // A tournament file that is gone (another instance deleted it) differs from
   // every working file; opening it would create it empty.
-  if (FileExists(app.tournamentFileName) == 0) {
+  if (FileExists(CurrentTournament().tournamentFileName) == 0) {
     differs = 1;
     return kOk;
   }
   FileHandle saved = kNoFile;
-  status = FileOpen(app.tournamentFileName, saved, kOpenRead);
+  status = FileOpen(CurrentTournament().tournamentFileName, saved, kOpenRead);
   if (status == kOk) status = FilesCompare(app.workingFile, saved, differs);
   if (FileClose(saved) != kOk) status = kFailed;
   return status;
 }
 
-// A new, never saved tournament in the header, the name and the form; the
-// working file is the caller's.
+// A new, never saved tournament, with an identity of its own, in the
+// header, the name and the form; the working file is the caller's. The
+// changes that waited for the tournament before go with it.
 void ForgetCurrentTournament() {
-  AppContext& app = App();
-  app.tournamentFileName.clear();
-  ClearHeaderForNewTournament(app.header);
-  KnowTournamentFile("", "");
+  TournamentState& tournament = CurrentTournament();
+  DropQueuedChanges();
+  tournament.tournamentFileName.clear();
+  ClearHeaderForNewTournament(tournament.header);
+  TakeTournamentIdentity(0);
+  KnowTournamentFile("", "", 0);
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
+  ShowDateInForm();
 }
 
 }  // namespace
@@ -166,7 +209,10 @@ Status LoadTournament(const std::string& path) {
     (void)OpenWorkingFileIfClosed();
     return kFailed;
   }
-  app.tournamentFileName = path;
+  // The working file holds the loaded tournament now: what waited for the
+  // one before has gone into it (AskToSaveChanges) or goes with it.
+  DropQueuedChanges();
+  CurrentTournament().tournamentFileName = path;
   TournamentRecord header;
   status = OpenWorkingFile();
   if (status == kOk) status = FileRead(app.workingFile, header.data(), kTournamentRecordSize, 1);
@@ -177,8 +223,10 @@ Status LoadTournament(const std::string& path) {
     (void)ClearAndDisplayTournament();
     return kFailed;
   }
-  app.header = header;
-  KnowTournamentFile(path, CurrentTournamentName());
+  CurrentTournament().header = header;
+  const std::uint64_t identity = ConstHeaderRecord(header).identity();
+  TakeTournamentIdentity(identity);
+  KnowTournamentFile(path, CurrentTournamentName(), identity);
   ShowWindowTitle();
   status = CountRecords();
   ShowHeaderInForm();
@@ -189,7 +237,7 @@ Status LoadTournament(const std::string& path) {
 
 Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
   const WindowHandle owner = App().mainWindow;
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   if (checkName) {
     if (CurrentDisplay().NameFieldText().size() > kMaxTextLength) {
       ShowMessage(owner, captionCode, kBoxIconStop,
@@ -201,6 +249,10 @@ Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
       ShowMessage(owner, captionCode, kBoxIconStop, "Tournament Name must be entered.");
       return kFailed;
     }
+  }
+  if (const std::string complaint = DateFieldComplaint(); !complaint.empty()) {
+    ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
+    return kFailed;
   }
   if (header.scoringMethod() == kNoMethod) {
     ShowMessage(owner, captionCode, kBoxIconStop, "Scoring Method must be selected.");
@@ -217,7 +269,7 @@ Status SaveTournament(std::uint16_t& isNew) {
   WaitCursor wait;
   AppContext& app = App();
   isNew = 0;
-  std::string target = app.tournamentFileName;
+  std::string target = CurrentTournament().tournamentFileName;
   const std::string name = CurrentTournamentName();
   Status status = OpenWorkingFileIfClosed();
   // A file that now holds another tournament is left alone: the tournament
@@ -226,6 +278,8 @@ Status SaveTournament(std::uint16_t& isNew) {
   // is never written over.
   SaveTarget found;
   if (status == kOk) status = CheckSaveTarget(target, found);
+  const bool keepsName = KeepsItsKnownName(name);
+  if (status == kOk) TakeIdentityOfItsFile(found);
   if (status == kOk && found.elsewhere && !found.gone) target.clear();
   const std::string oldTarget = target;
   const bool newFile = target.empty() || found.gone;
@@ -233,10 +287,11 @@ Status SaveTournament(std::uint16_t& isNew) {
     isNew = found.elsewhere ? kSavedAsNewTournament : 1;
     status = FindFreeTournamentFile(app.mainWindow, kCaptionSaveTournament, target);
   }
-  if (status == kOk) {
+  if (status == kOk && !keepsName) {
     status = CheckForDuplicateTournamentName(app.mainWindow, kCaptionSaveTournament, target, name);
   }
-  if (status == kOk) status = WriteHeaderRecord(app.header);
+  if (status == kOk) PutIdentityInHeader();
+  if (status == kOk) status = WriteHeaderRecord(CurrentTournament().header);
   if (status != kOk) return status;
 
   // A close that fails leaves the file closed: the next operation opens it.
@@ -251,8 +306,8 @@ Status SaveTournament(std::uint16_t& isNew) {
   if (status == kOk) {
     // A file that was gone and whose number another instance took meanwhile.
     if (found.gone && target != oldTarget) isNew = kSavedAsNewTournament;
-    app.tournamentFileName = target;
-    KnowTournamentFile(target, name);
+    CurrentTournament().tournamentFileName = target;
+    KnowTournamentFile(target, name, CurrentTournamentIdentity());
     RecordWorkingFileOwner();
   }
   // Reopened even after a failed copy: left closed, the working file would
@@ -266,7 +321,7 @@ Status SaveTournament(std::uint16_t& isNew) {
 
 std::uint16_t ChangesNotSaved() {
   Trace("ChangesNotSaved()");
-  if (App().tournamentFileName.empty()) return 0;
+  if (CurrentTournament().tournamentFileName.empty()) return 0;
   WaitCursor wait;
   ReadFormIntoHeader();
   std::uint16_t differs = 0;
@@ -278,47 +333,67 @@ std::uint16_t ChangesNotSaved() {
 Status TrackPreviousTournamentFile() {
   Trace("TrackPreviousTournamentFile()");
   WaitCursor wait;
-  const PathParts parts = SplitPath(App().tournamentFileName);
+  const PathParts parts = SplitPath(CurrentTournament().tournamentFileName);
   MiscRecord record = PreviousTournamentRecord(parts.name + parts.extension);
   return WriteMiscRecord(record, kPreviousTournamentRecord);
 }
 
 Status GetPreviousTournamentFile() {
   Trace("GetPreviousTournamentFile()");
-  AppContext& app = App();
+  TournamentState& tournament = CurrentTournament();
   // With no misc file nothing is remembered (and none may be creatable).
   if (MiscFileIsMissing()) {
-    app.tournamentFileName.clear();
+    tournament.tournamentFileName.clear();
     return kOk;
   }
   MiscRecord record;
   if (ReadMiscRecord(record, kPreviousTournamentRecord) != kOk) return kFailed;
-  app.tournamentFileName.clear();
+  tournament.tournamentFileName.clear();
   // Only a tournament file's own name is taken: a pattern or a path there
   // would name other files (all of them, or one outside the data
   // directory) to load, save over and delete.
   const int number = TournamentNumberInName(record.text());
   if (number >= 0) {
-    app.tournamentFileName = TournamentFilePath(number);
-    if (FileExists(app.tournamentFileName) == 0) app.tournamentFileName.clear();
+    tournament.tournamentFileName = TournamentFilePath(number);
+    if (FileExists(tournament.tournamentFileName) == 0) tournament.tournamentFileName.clear();
   }
   return kOk;
 }
 
 bool AskToSaveChanges(SaveQuestion question) {
-  if (ChangesNotSaved() == 0) return true;
-  const std::string name = CurrentTournamentName();
-  const unsigned style = kBoxIconQuestion | kBoxYesNoCancel;
-  const int answer = question == SaveQuestion::kNamed
-                         ? ShowMessage(App().mainWindow, kCaptionVernmark, style,
-                                       "Do you wish to save your changes to \"%s\"?", name.c_str())
-                         : ShowMessage(App().mainWindow, kCaptionVernmark, style,
-                                       "Do you wish to save your changes before exiting?");
-  if (answer == kIdYes) {
-    std::uint16_t isNew = 0;
-    return SaveTournament(isNew) == kOk;
+  // The changes that waited for a dialog to close (scores from phones)
+  // belong to this tournament: they go in before the question, so that it
+  // counts them, and so do those that came while the question or the save
+  // showed a box, until none waits.
+  for (;;) {
+    if (ApplyQueuedChanges() != kOk) return false;
+    if (ChangesNotSaved() == 0) return true;
+    const std::string name = CurrentTournamentName();
+    const unsigned style = kBoxIconQuestion | kBoxYesNoCancel;
+    const int answer =
+        question == SaveQuestion::kNamed
+            ? ShowMessage(App().mainWindow, kCaptionVernmark, style,
+                          "Do you wish to save your changes to \"%s\"?", name.c_str())
+            : ShowMessage(App().mainWindow, kCaptionVernmark, style,
+                          "Do you wish to save your changes before exiting?");
+    if (answer == kIdYes) {
+      std::uint16_t isNew = 0;
+      if (SaveTournament(isNew) != kOk) return false;
+    } else if (answer != kIdNo) {
+      return false;
+    }
+    if (!CurrentTournamentHasQueuedChanges()) return true;
   }
-  return answer == kIdNo;
+}
+
+Status ReloadTournamentAfterRestore() {
+  const std::string path = CurrentTournament().tournamentFileName;
+  if (path.empty()) return kOk;
+  ForgetRememberedFlightAndGroup();
+  SaveTarget found;
+  if (CheckSaveTarget(path, found) == kOk && !found.elsewhere && LoadTournament(path) == kOk)
+    return kOk;
+  return ClearAndDisplayTournament();
 }
 
 void CreateTournamentCommand() {
@@ -358,12 +433,12 @@ void SaveTournamentCommand() {
 
 void DeleteTournamentCommand() {
   AppContext& app = App();
-  if (!app.tournamentFileName.empty()) {
+  if (!CurrentTournament().tournamentFileName.empty()) {
     const std::string name = CurrentTournamentName();
     const int answer = ShowMessage(app.mainWindow, kCaptionVernmark, kBoxIconQuestion | kBoxYesNo,
                                    "Do you wish to delete all data for \"%s\"?", name.c_str());
     if (answer != kIdYes) return;
-    if (FilesDelete(app.tournamentFileName) != kOk) return;
+    if (FilesDelete(CurrentTournament().tournamentFileName) != kOk) return;
   }
   (void)ClearAndDisplayTournament();
   ForgetRememberedFlightAndGroup();
@@ -379,6 +454,7 @@ Status CloseWorkingFileForExit() {
   Status status = FileClose(app.workingFile);
   if (FilesDelete(app.workingFileName) != kOk) status = kFailed;
   ForgetWorkingFileOwner();
+  DropQueuedChanges();
   if (TrackPreviousTournamentFile() != kOk) status = kFailed;
   return status;
 }

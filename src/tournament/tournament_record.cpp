@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tournament/play_date.h"
+
 namespace vernmark {
 namespace {
 constexpr const char* kSignatureText = "VRNTxxxx";
-constexpr std::size_t kSignatureOffset = 1;
-constexpr std::size_t kSignatureSize = 11;
+constexpr auto kSignatureOffset = HeaderRecord::kSignatureOffset;
+constexpr std::size_t kSignatureSize = kSignatureOffset.kSize;
 constexpr std::size_t kSignatureCheckedBytes = 9;  // the text and its zero
 }  // namespace
 
@@ -33,9 +35,20 @@ void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes) {
   std::memcpy(at, indexes.data(), indexes.size());
 }
 
+std::uint64_t ReadIdentity(const std::uint8_t* at) {
+  std::uint64_t identity = 0;
+  for (std::size_t i = kIdentitySize; i-- > 0;) identity = (identity << 8) | at[i];
+  return identity;
+}
+
+void WriteIdentity(std::uint8_t* at, std::uint64_t identity) {
+  for (std::size_t i = 0; i < kIdentitySize; ++i) at[i] = static_cast<std::uint8_t>(identity >> (8 * i));
+}
+
 void ClearHeaderForNewTournament(TournamentRecord& header) {
   header.clear();
   HeaderRecord(header).setAllowance(kNewTournamentAllowance);
+  HeaderRecord(header).setPlayDate(TodaysPlayDate());
 }
 
 TournamentRecord NewTournamentHeader() {

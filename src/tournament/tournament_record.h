@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "base/record_bytes.h"
+#include "base/record_layout.h"
 
 namespace vernmark {
 
@@ -29,6 +30,10 @@ constexpr std::uint32_t kLargestId = 0xFFFF;
 // 18 words, hole 1 first; 0 means "not entered" (or "not selected").
 using HoleArray = std::array<std::uint16_t, kHoleCount>;
 
+// The fields of the record by their kind of value.
+using TextField = RecordField<kTextFieldSize>;   // a text of 50 characters and its zero
+using HolesField = RecordField<2 * kHoleCount>;  // a HoleArray
+
 // Values of the record's first byte.
 enum RecordKind : char {
   kBlankKind = 0,
@@ -38,9 +43,10 @@ enum RecordKind : char {
   kGroupKind = '4',
 };
 
-// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford; 0
-// while none is chosen. Stored as a plain word, so any other value may be
-// read from a file.
+// 1 Scratch, 2 Handicap, 3 Peoria Rules, 4 Callaway Rules, 5 Stableford,
+// 6 Par/Bogey; 0 while none is chosen. Stored as a plain word, so any other value may be
+// read from a file. What each method is and scores by is its row in
+// scoring/scoring_method.h.
 enum ScoringMethod : std::uint16_t {
   kNoMethod = 0,
   kScratch = 1,
@@ -48,6 +54,7 @@ enum ScoringMethod : std::uint16_t {
   kPeoriaRules = 3,
   kCallawayRules = 4,
   kStableford = 5,
+  kParBogey = 6,
 };
 
 HoleArray ReadHoles(const std::uint8_t* at);
@@ -56,10 +63,39 @@ void WriteHoles(std::uint8_t* at, const HoleArray& holes);
 // The stroke index of each hole, hole 1 first, one byte each: 1 to 18, each
 // once; all zero when none is entered.
 using StrokeIndexes = std::array<std::uint8_t, kHoleCount>;
+using StrokeIndexesField = RecordField<kHoleCount>;
 StrokeIndexes ReadStrokeIndexes(const std::uint8_t* at);
 void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
 
 enum Gender : std::uint16_t { kMale = 1, kFemale = 2 };
+
+// The holes a tournament is played over (header word 300): all 18, the
+// front nine (holes 1 to 9) or the back nine (10 to 18). Any other word
+// reads as 18 holes.
+enum HolesPlayedChoice : std::uint16_t {
+  kPlayedEighteenHoles = 0,
+  kPlayedFrontNine = 1,
+  kPlayedBackNine = 2,
+};
+
+// Whether a player is playing, or has no rank (player word 170): no return
+// (NR), disqualified (DQ) or withdrew (WD). Any other word reads as playing.
+enum PlayerStatus : std::uint16_t {
+  kPlaying = 0,
+  kNoReturn = 1,
+  kDisqualified = 2,
+  kWithdrew = 3,
+};
+
+// A member number: up to 20 characters and a zero.
+constexpr std::size_t kMemberNumberFieldSize = 21;
+constexpr std::size_t kMaxMemberNumberLength = kMemberNumberFieldSize - 1;
+
+// A tournament's identity as 8 bytes, little-endian; 0 = none.
+constexpr std::size_t kIdentitySize = 8;
+using IdentityField = RecordField<kIdentitySize>;
+std::uint64_t ReadIdentity(const std::uint8_t* at);
+void WriteIdentity(std::uint8_t* at, std::uint64_t identity);
 
 // Sets bytes 1 to 11 to "VRNTxxxx" and three zero bytes; touches no other
 // byte (the kind in particular stays as it is).
@@ -75,6 +111,11 @@ class RecordView {
   using Record = std::conditional_t<IsConst, const TournamentRecord, TournamentRecord>;
   explicit RecordView(Record& record) : record_(&record) {}
 
+  // The fields every kind of record starts with: its kind, and the
+  // program's signature (SetTournamentSignature).
+  static constexpr ByteField kKindOffset{0};
+  static constexpr RecordField<11> kSignatureOffset{1};
+
   Record& record() const { return *record_; }
   char kind() const { return record_->kind(); }
 
@@ -83,13 +124,17 @@ class RecordView {
   std::uint8_t* mutableAt(std::size_t offset) const requires(!IsConst) {
     return record_->data() + offset;
   }
-  std::uint16_t word(std::size_t offset) const { return ReadWord(at(offset)); }
-  std::string text(std::size_t offset) const { return ReadTextField(at(offset), kTextFieldSize); }
-  void setWord(std::size_t offset, std::uint16_t value) const requires(!IsConst) {
-    WriteWord(mutableAt(offset), value);
+  std::uint16_t word(WordField field) const { return ReadWord(at(field)); }
+  template <std::size_t Size>
+  std::string text(RecordField<Size> field) const {
+    return ReadTextField(at(field), Size);
   }
-  void setText(std::size_t offset, std::string_view value) const requires(!IsConst) {
-    WriteTextField(mutableAt(offset), kTextFieldSize, value);
+  void setWord(WordField field, std::uint16_t value) const requires(!IsConst) {
+    WriteWord(mutableAt(field), value);
+  }
+  template <std::size_t Size>
+  void setText(RecordField<Size> field, std::string_view value) const requires(!IsConst) {
+    WriteTextField(mutableAt(field), Size, value);
   }
 
  private:
@@ -105,23 +150,42 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kTournamentNameOffset = 12;
-  static constexpr std::size_t kScoringMethodOffset = 64;
-  static constexpr std::size_t kCourseNameOffset = 66;
-  static constexpr std::size_t kParOffset = 118;
-  static constexpr std::size_t kSelectedHolesOffset = 154;
+  static constexpr TextField kTournamentNameOffset{12};
+  static constexpr WordField kScoringMethodOffset{64};
+  static constexpr TextField kCourseNameOffset{66};
+  static constexpr HolesField kParOffset{118};
+  static constexpr HolesField kSelectedHolesOffset{154};
   // The course's ratings for the World Handicap System: the Course Rating in
   // tenths (712 = 71.2) and the Slope Rating, for men and for women; 0 = none.
-  static constexpr std::size_t kMenCourseRatingOffset = 190;
-  static constexpr std::size_t kMenSlopeRatingOffset = 192;
-  static constexpr std::size_t kWomenCourseRatingOffset = 194;
-  static constexpr std::size_t kWomenSlopeRatingOffset = 196;
+  static constexpr WordField kMenCourseRatingOffset{190};
+  static constexpr WordField kMenSlopeRatingOffset{192};
+  static constexpr WordField kWomenCourseRatingOffset{194};
+  static constexpr WordField kWomenSlopeRatingOffset{196};
   // The handicap allowance in percent; 0 means 100.
-  static constexpr std::size_t kAllowanceOffset = 198;
+  static constexpr WordField kAllowanceOffset{198};
   // The stroke index of holes 1 to 18, a byte each; all zero = none (for
   // women: all zero = the men's).
-  static constexpr std::size_t kMenStrokeIndexOffset = 200;
-  static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  static constexpr StrokeIndexesField kMenStrokeIndexOffset{200};
+  static constexpr StrokeIndexesField kWomenStrokeIndexOffset{218};
+  // Team play (scoring/team_format.h): the format (0 individual play), the
+  // best scores that count on each hole (format 1) and the team allowance
+  // in percent (0: the recommended one).
+  static constexpr WordField kTeamFormatOffset{236};
+  static constexpr WordField kTeamCountingScoresOffset{238};
+  static constexpr WordField kTeamAllowanceOffset{240};
+  // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
+  static constexpr LongField kPlayDateOffset{242};
+  // The holes played (HolesPlayedChoice), and the 9-hole Course Rating (tenths)
+  // and Slope Rating of the nine played, for men and for women; 0 = none.
+  static constexpr WordField kHolesPlayedOffset{300};
+  static constexpr WordField kMenNineHoleCourseRatingOffset{302};
+  static constexpr WordField kMenNineHoleSlopeRatingOffset{304};
+  static constexpr WordField kWomenNineHoleCourseRatingOffset{306};
+  static constexpr WordField kWomenNineHoleSlopeRatingOffset{308};
+  // The tournament's identity: 8 random bytes given when it is created or
+  // copied, or at the first save of a file written before identities (which
+  // holds 0 there); no save changes it.
+  static constexpr IdentityField kIdentityOffset{310};
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
@@ -139,6 +203,23 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     return ReadStrokeIndexes(
         this->at(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset));
   }
+  std::uint16_t teamFormat() const { return this->word(kTeamFormatOffset); }
+  std::uint16_t teamCountingScores() const { return this->word(kTeamCountingScoresOffset); }
+  std::uint16_t teamAllowance() const { return this->word(kTeamAllowanceOffset); }
+  std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
+  std::uint16_t holesPlayed() const {
+    const std::uint16_t stored = this->word(kHolesPlayedOffset);
+    return stored == kPlayedFrontNine || stored == kPlayedBackNine ? stored : kPlayedEighteenHoles;
+  }
+  std::uint16_t nineHoleCourseRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenNineHoleCourseRatingOffset
+                                        : kMenNineHoleCourseRatingOffset);
+  }
+  std::uint16_t nineHoleSlopeRating(std::uint16_t gender) const {
+    return this->word(gender == kFemale ? kWomenNineHoleSlopeRatingOffset
+                                        : kMenNineHoleSlopeRatingOffset);
+  }
+  std::uint64_t identity() const { return ReadIdentity(this->at(kIdentityOffset)); }
 
   void setTournamentName(std::string_view v) const requires(!IsConst) {
     this->setText(kTournamentNameOffset, v);
@@ -168,6 +249,32 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
     WriteStrokeIndexes(
         this->mutableAt(gender == kFemale ? kWomenStrokeIndexOffset : kMenStrokeIndexOffset), v);
   }
+  void setTeamFormat(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamFormatOffset, v);
+  }
+  void setTeamCountingScores(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamCountingScoresOffset, v);
+  }
+  void setTeamAllowance(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kTeamAllowanceOffset, v);
+  }
+  void setIdentity(std::uint64_t v) const requires(!IsConst) {
+    WriteIdentity(this->mutableAt(kIdentityOffset), v);
+  }
+  void setPlayDate(std::uint32_t v) const requires(!IsConst) {
+    WriteLong(this->mutableAt(kPlayDateOffset), v);
+  }
+  void setHolesPlayed(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kHolesPlayedOffset, v);
+  }
+  void setNineHoleCourseRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(
+        gender == kFemale ? kWomenNineHoleCourseRatingOffset : kMenNineHoleCourseRatingOffset, v);
+  }
+  void setNineHoleSlopeRating(std::uint16_t gender, std::uint16_t v) const requires(!IsConst) {
+    this->setWord(
+        gender == kFemale ? kWomenNineHoleSlopeRatingOffset : kMenNineHoleSlopeRatingOffset, v);
+  }
 };
 
 template <bool IsConst>
@@ -176,9 +283,9 @@ class BasicFlightRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kNameOffset = 14;
-  static constexpr std::size_t kOtherInfoOffset = 65;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kNameOffset{14};
+  static constexpr TextField kOtherInfoOffset{65};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
@@ -197,22 +304,27 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kFirstNameOffset = 14;
-  static constexpr std::size_t kLastNameOffset = 65;
-  static constexpr std::size_t kGenderOffset = 116;
-  static constexpr std::size_t kScoresOffset = 118;
-  static constexpr std::size_t kHandicapOffset = 154;
-  static constexpr std::size_t kFlightIdOffset = 156;
-  static constexpr std::size_t kGroupIdOffset = 158;
-  static constexpr std::size_t kReportSelectedOffset = 160;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kFirstNameOffset{14};
+  static constexpr TextField kLastNameOffset{65};
+  static constexpr WordField kGenderOffset{116};
+  static constexpr HolesField kScoresOffset{118};
+  static constexpr WordField kHandicapOffset{154};
+  static constexpr WordField kFlightIdOffset{156};
+  static constexpr WordField kGroupIdOffset{158};
+  static constexpr WordField kReportSelectedOffset{160};
   // 1 when the player has a Handicap Index, else 0; the index in tenths as a
   // signed word (124 = 12.4, a plus index negative: +1.2 = -12).
-  static constexpr std::size_t kHasHandicapIndexOffset = 162;
-  static constexpr std::size_t kHandicapIndexOffset = 164;
+  static constexpr WordField kHasHandicapIndexOffset{162};
+  static constexpr WordField kHandicapIndexOffset{164};
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
-  static constexpr std::size_t kCheckedOffset = 166;
+  static constexpr WordField kCheckedOffset{166};
+  // The player's team: players of one number form a team; 0 = none.
+  static constexpr WordField kTeamOffset{168};
+  // The player's status (PlayerStatus) and member number (21 bytes).
+  static constexpr WordField kStatusOffset{170};
+  static constexpr RecordField<kMemberNumberFieldSize> kMemberNumberOffset{172};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -228,6 +340,15 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     return static_cast<std::int16_t>(this->word(kHandicapIndexOffset));
   }
   bool checked() const { return this->word(kCheckedOffset) == 1; }
+  std::uint16_t status() const {
+    const std::uint16_t stored = this->word(kStatusOffset);
+    return stored <= kWithdrew ? stored : kPlaying;
+  }
+  bool playing() const { return status() == kPlaying; }
+  std::string memberNumber() const {
+    return this->text(kMemberNumberOffset);
+  }
+  std::uint16_t team() const { return this->word(kTeamOffset); }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
   void setFirstName(std::string_view v) const requires(!IsConst) {
@@ -253,6 +374,11 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
     this->setWord(kHandicapIndexOffset, static_cast<std::uint16_t>(tenths.value_or(0)));
   }
   void setChecked(bool v) const requires(!IsConst) { this->setWord(kCheckedOffset, v ? 1 : 0); }
+  void setTeam(std::uint16_t v) const requires(!IsConst) { this->setWord(kTeamOffset, v); }
+  void setStatus(std::uint16_t v) const requires(!IsConst) { this->setWord(kStatusOffset, v); }
+  void setMemberNumber(std::string_view v) const requires(!IsConst) {
+    this->setText(kMemberNumberOffset, v);
+  }
 };
 
 template <bool IsConst>
@@ -261,21 +387,18 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kNameOffset = 14;
-  static constexpr std::size_t kStartingHoleOffset = 65;
-  static constexpr std::size_t kTeeTimeOffset = 116;
-  static constexpr std::size_t kOtherInfoOffset = 167;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kNameOffset{14};
+  static constexpr TextField kStartingHoleOffset{65};
+  static constexpr TextField kTeeTimeOffset{116};
+  static constexpr TextField kOtherInfoOffset{167};
   // The code the group's phones enter scores with: 8 characters and a zero;
   // empty until live results first give the group one.
-  static constexpr std::size_t kEntryCodeOffset = 218;
-  static constexpr std::size_t kEntryCodeFieldSize = 9;
+  static constexpr RecordField<9> kEntryCodeOffset{218};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
-  std::string entryCode() const {
-    return ReadTextField(this->at(kEntryCodeOffset), kEntryCodeFieldSize);
-  }
+  std::string entryCode() const { return this->text(kEntryCodeOffset); }
   std::string startingHole() const { return this->text(kStartingHoleOffset); }
   std::string teeTime() const { return this->text(kTeeTimeOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
@@ -290,7 +413,7 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
     this->setText(kOtherInfoOffset, v);
   }
   void setEntryCode(std::string_view v) const requires(!IsConst) {
-    WriteTextField(this->mutableAt(kEntryCodeOffset), kEntryCodeFieldSize, v);
+    this->setText(kEntryCodeOffset, v);
   }
 };
 
@@ -303,11 +426,47 @@ using ConstPlayerRecord = BasicPlayerRecord<true>;
 using GroupRecord = BasicGroupRecord<false>;
 using ConstGroupRecord = BasicGroupRecord<true>;
 
+// Every field of each kind of record, in the order of the record. A field
+// added to a view is added to its layout too: the build then checks that it
+// lies within the 318 bytes and shares no byte with another field.
+constexpr auto kHeaderLayout = LayoutOf(
+    HeaderRecord::kKindOffset, HeaderRecord::kSignatureOffset, HeaderRecord::kTournamentNameOffset,
+    HeaderRecord::kScoringMethodOffset, HeaderRecord::kCourseNameOffset, HeaderRecord::kParOffset,
+    HeaderRecord::kSelectedHolesOffset, HeaderRecord::kMenCourseRatingOffset,
+    HeaderRecord::kMenSlopeRatingOffset, HeaderRecord::kWomenCourseRatingOffset,
+    HeaderRecord::kWomenSlopeRatingOffset, HeaderRecord::kAllowanceOffset,
+    HeaderRecord::kMenStrokeIndexOffset, HeaderRecord::kWomenStrokeIndexOffset,
+    HeaderRecord::kTeamFormatOffset, HeaderRecord::kTeamCountingScoresOffset,
+    HeaderRecord::kTeamAllowanceOffset, HeaderRecord::kPlayDateOffset,
+    HeaderRecord::kHolesPlayedOffset, HeaderRecord::kMenNineHoleCourseRatingOffset,
+    HeaderRecord::kMenNineHoleSlopeRatingOffset, HeaderRecord::kWomenNineHoleCourseRatingOffset,
+    HeaderRecord::kWomenNineHoleSlopeRatingOffset, HeaderRecord::kIdentityOffset);
+constexpr auto kFlightLayout =
+    LayoutOf(FlightRecord::kKindOffset, FlightRecord::kSignatureOffset, FlightRecord::kIdOffset,
+             FlightRecord::kNameOffset, FlightRecord::kOtherInfoOffset);
+constexpr auto kPlayerLayout = LayoutOf(
+    PlayerRecord::kKindOffset, PlayerRecord::kSignatureOffset, PlayerRecord::kIdOffset,
+    PlayerRecord::kFirstNameOffset, PlayerRecord::kLastNameOffset, PlayerRecord::kGenderOffset,
+    PlayerRecord::kScoresOffset, PlayerRecord::kHandicapOffset, PlayerRecord::kFlightIdOffset,
+    PlayerRecord::kGroupIdOffset, PlayerRecord::kReportSelectedOffset,
+    PlayerRecord::kHasHandicapIndexOffset, PlayerRecord::kHandicapIndexOffset,
+    PlayerRecord::kCheckedOffset, PlayerRecord::kTeamOffset, PlayerRecord::kStatusOffset,
+    PlayerRecord::kMemberNumberOffset);
+constexpr auto kGroupLayout = LayoutOf(
+    GroupRecord::kKindOffset, GroupRecord::kSignatureOffset, GroupRecord::kIdOffset,
+    GroupRecord::kNameOffset, GroupRecord::kStartingHoleOffset, GroupRecord::kTeeTimeOffset,
+    GroupRecord::kOtherInfoOffset, GroupRecord::kEntryCodeOffset);
+static_assert(IsSoundLayout(kHeaderLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kFlightLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kPlayerLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kGroupLayout, kTournamentRecordSize));
+
 // The handicap allowance a new tournament starts with: 95 %, as for
 // individual stroke play and Stableford.
 constexpr std::uint16_t kNewTournamentAllowance = 95;
 
-// The header of a new, never saved tournament: all zero but the allowance.
+// The header of a new, never saved tournament: all zero but the allowance
+// and the date of play, which is today's.
 void ClearHeaderForNewTournament(TournamentRecord& header);
 TournamentRecord NewTournamentHeader();
 

@@ -1,6 +1,7 @@
 #include "tournament/working_file_owner.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -8,14 +9,21 @@
 #include "records/file_pattern.h"
 #include "records/replacement_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
+#include "tournament/queued_changes.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
 namespace {
 
-// "VRNOWNER", the tournament file's name, then '=' and the saved name
-// when it is known:  VRNOWNER\nVRNT0003.DAT\n=Spring Open
+// "VRNOWNER", the tournament file's name, the identity in 16 hexadecimal
+// digits after '#' (the file held it) or '+' (it did not yet), then '=' and
+// the saved name when it is known:
+//   VRNOWNER\nVRNT0003.DAT\n#0f1e2d3c4b5a6978\n=Spring Open
+// An owner file written before identities has no identity line.
 constexpr const char* kOwnerMagic = "VRNOWNER\n";
+constexpr std::size_t kIdentityDigits = 16;
 constexpr const char* kOwnerExtension = ".OWN";
 constexpr const char* kWorkingExtension = ".TMP";
 // The longest owner file written: magic, a file name and a text field.
@@ -23,8 +31,33 @@ constexpr std::size_t kMaxOwnerBytes = 128;
 
 std::string OwnerText(const WorkingFileOwner& owner) {
   std::string text = kOwnerMagic + owner.tournamentFile + "\n";
+  if (owner.identity != 0) {
+    char line[kIdentityDigits + 3];
+    std::snprintf(line, sizeof line, "%c%016llx\n", owner.savedIdentityKnown ? '#' : '+',
+                  static_cast<unsigned long long>(owner.identity));
+    text += line;
+  }
   if (owner.savedNameKnown) text += "=" + owner.savedName;
   return text;
+}
+
+// The identity line at the start of rest, taken off it; false when it is
+// there but not well formed.
+bool TakeIdentityLine(std::string& rest, WorkingFileOwner& owner) {
+  if (rest.empty() || (rest[0] != '#' && rest[0] != '+')) return true;
+  if (rest.size() < kIdentityDigits + 2 || rest[kIdentityDigits + 1] != '\n') return false;
+  std::uint64_t identity = 0;
+  for (std::size_t i = 1; i <= kIdentityDigits; ++i) {
+    const char c = rest[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return false;
+    identity = identity << 4 | static_cast<std::uint64_t>(digit);
+  }
+  if (identity == 0) return false;
+  owner.identity = identity;
+  owner.savedIdentityKnown = rest[0] == '#';
+  rest.erase(0, kIdentityDigits + 2);
+  return true;
 }
 
 bool ParseOwnerText(const std::string& text, WorkingFileOwner& owner) {
@@ -37,7 +70,8 @@ bool ParseOwnerText(const std::string& text, WorkingFileOwner& owner) {
   if (!owner.tournamentFile.empty() && TournamentNumberInName(owner.tournamentFile) < 0) {
     return false;
   }
-  const std::string rest = text.substr(lineEnd + 1);
+  std::string rest = text.substr(lineEnd + 1);
+  if (!TakeIdentityLine(rest, owner)) return false;
   if (rest.empty()) return true;
   if (rest[0] != '=' || rest.size() - 1 > kMaxTextLength ||
       rest.find('\0') != std::string::npos) {
@@ -85,13 +119,16 @@ std::string OwnerFilePath(const std::string& workingFileName) {
 }
 
 WorkingFileOwner CurrentWorkingFileOwner() {
-  const AppContext& app = App();
+  const TournamentState& tournament = CurrentTournament();
   WorkingFileOwner owner;
-  if (app.tournamentFileName.empty()) return owner;
-  const PathParts parts = SplitPath(app.tournamentFileName);
+  owner.identity = CurrentTournamentIdentity();
+  if (tournament.tournamentFileName.empty()) return owner;
+  const PathParts parts = SplitPath(tournament.tournamentFileName);
   owner.tournamentFile = parts.name + parts.extension;
-  owner.savedNameKnown = app.knownTournamentFile == app.tournamentFileName;
-  if (owner.savedNameKnown) owner.savedName = app.knownTournamentName;
+  owner.savedNameKnown = tournament.knownTournamentFile == tournament.tournamentFileName;
+  if (owner.savedNameKnown) owner.savedName = tournament.knownTournamentName;
+  owner.savedIdentityKnown = owner.savedNameKnown && tournament.knownTournamentIdentity != 0 &&
+                             tournament.knownTournamentIdentity == owner.identity;
   return owner;
 }
 
@@ -116,13 +153,20 @@ bool ReadWorkingFileOwner(const std::string& workingFileName, WorkingFileOwner& 
   return ReadSmallFile(OwnerFilePath(workingFileName), text) && ParseOwnerText(text, owner);
 }
 
-void RemoveOrphanOwnerFiles(const std::string& tempDirectory) {
+void RemoveFilesOfGoneWorkingFiles(const std::string& tempDirectory) {
   std::vector<std::string> names;
   if (!ListDirectoryNames(tempDirectory, FindFilter::kOrdinaryFiles, names)) return;
   const std::set<std::string> present(names.begin(), names.end());
+  const std::string queueEnd = QueuedChangesPath(kWorkingExtension);
   for (const std::string& name : names) {
-    if (!EndsWith(name, kOwnerExtension)) continue;
-    const std::string working = name.substr(0, name.size() - 4) + kWorkingExtension;
+    std::string working;
+    if (EndsWith(name, kOwnerExtension)) {
+      working = name.substr(0, name.size() - 4) + kWorkingExtension;
+    } else if (EndsWith(name, queueEnd)) {
+      working = name.substr(0, name.size() - queueEnd.size()) + kWorkingExtension;
+    } else {
+      continue;
+    }
     if (present.count(working) == 0) sys::DeleteFile(tempDirectory + name);
   }
 }

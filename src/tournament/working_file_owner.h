@@ -2,8 +2,9 @@
 // (the number of the working file nnnnnnnn.TMP), so that the next start
 // can tell what the working file of an instance that did not end normally
 // holds: the tournament file it was loaded from or last saved to (none for
-// a tournament never saved) and the tournament name that file's record 1
-// held then. It is written when a tournament is loaded, created or saved
+// a tournament never saved), the tournament's identity (and whether that
+// file's record 1 held it then) and the tournament name that file's record
+// 1 held then. It is written when a tournament is loaded, created or saved
 // and removed with the working file.
 //
 // It is written with plain system calls, outside the record file layer, so
@@ -13,6 +14,7 @@
 // names another tournament than the working file holds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vernmark {
@@ -21,6 +23,8 @@ struct WorkingFileOwner {
   std::string tournamentFile;  // "VRNT0042.DAT", or empty: never saved
   bool savedNameKnown = false;
   std::string savedName;  // record 1's tournament name of that file, as loaded or saved
+  std::uint64_t identity = 0;  // the tournament's; 0 in an owner file written before identities
+  bool savedIdentityKnown = false;  // that file's record 1 held the identity at the load or save
 };
 
 // TEMP/nnnnnnnn.OWN for TEMP/nnnnnnnn.TMP.
@@ -38,8 +42,9 @@ void ForgetWorkingFileOwner();
 // it is not one the program wrote.
 bool ReadWorkingFileOwner(const std::string& workingFileName, WorkingFileOwner& owner);
 
-// Removes the owner files in TEMP whose working file is gone. Only an
-// instance that runs alone may call it.
-void RemoveOrphanOwnerFiles(const std::string& tempDirectory);
+// Removes the owner files and the queued changes (tournament/queued_changes.h)
+// in TEMP whose working file is gone. Only an instance that runs alone may
+// call it.
+void RemoveFilesOfGoneWorkingFiles(const std::string& tempDirectory);
 
 }  // namespace vernmark

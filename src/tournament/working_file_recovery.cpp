@@ -1,7 +1,5 @@
 #include "tournament/working_file_recovery.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,9 +9,12 @@
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_file_size.h"
+#include "tournament/tournament_identity.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -62,20 +63,20 @@ bool AreTournamentRecords(const std::vector<std::uint8_t>& bytes, bool& holdsRec
   return true;
 }
 
-std::string FirstRecordName(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < kTournamentRecordSize) return {};
+TournamentRecord FirstRecord(const std::vector<std::uint8_t>& bytes) {
   TournamentRecord record;
+  if (bytes.size() < kTournamentRecordSize) return record;
   std::memcpy(record.data(), bytes.data(), kTournamentRecordSize);
   UnscrambleRecord(record.data(), kTournamentRecordSize);
-  return ConstHeaderRecord(record).tournamentName();
+  return record;
 }
 
 // Only orders the files and shows the time; 0 when it cannot be told.
 void ReadLastChanged(const std::string& path, RecoverableWorkingFile& file) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return;
-  file.lastChanged = info.st_mtim.tv_sec;
-  file.lastChangedNanoseconds = info.st_mtim.tv_nsec;
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts) || !facts.exists) return;
+  file.lastChanged = static_cast<std::time_t>(facts.lastChanged);
+  file.lastChangedNanoseconds = facts.lastChangedNanoseconds;
 }
 
 // Whether the working file at path holds something its saved file does
@@ -86,14 +87,22 @@ bool IsRecoverable(const std::string& path, RecoverableWorkingFile& file) {
   bool holdsRecords = false;
   if (!ReadWholeFile(path, working) || !AreTournamentRecords(working, holdsRecords)) return false;
   if (file.owner.tournamentFile.empty()) {
-    if (!holdsRecords) return false;
+    file.unsavedChanges = holdsRecords;
   } else {
     std::vector<std::uint8_t> saved;
     const std::string savedPath = MakeDataPath("%s", file.owner.tournamentFile.c_str());
-    if (ReadWholeFile(savedPath, saved) && saved == working) return false;
+    file.unsavedChanges = !ReadWholeFile(savedPath, saved) || saved != working;
   }
+  const TournamentRecord record1 = FirstRecord(working);
+  const ConstHeaderRecord first(record1);
+  file.identity = file.owner.identity;
+  if (file.identity == 0 && record1.kind() == kHeaderKind) file.identity = first.identity();
+  if (file.identity != 0) {
+    file.waitingScores = std::max(QueuedChangesWaiting(path, file.identity), 0);
+  }
+  if (!file.unsavedChanges && file.waitingScores == 0) return false;
   file.workingFileName = path;
-  file.tournamentName = FirstRecordName(working);
+  file.tournamentName = first.tournamentName();
   if (file.tournamentName.empty() && file.owner.savedNameKnown) {
     file.tournamentName = file.owner.savedName;
   }
@@ -128,11 +137,20 @@ std::vector<RecoverableWorkingFile> FindRecoverableWorkingFiles(const std::strin
 
 std::string RecoveredTournamentLine(const RecoverableWorkingFile& file) {
   const std::string name = file.tournamentName.empty() ? "" : "\"" + file.tournamentName + "\", ";
+  const std::string scores =
+      file.waitingScores == 0 ? ""
+      : file.waitingScores == 1
+          ? "1 phone score not stored yet"
+          : std::to_string(file.waitingScores) + " phone scores not stored yet";
   if (file.owner.tournamentFile.empty()) {
-    return file.tournamentName.empty() ? "A new tournament that was never saved"
-                                       : name + "a new tournament that was never saved";
+    const std::string line = file.tournamentName.empty()
+                                 ? "A new tournament that was never saved"
+                                 : name + "a new tournament that was never saved";
+    return scores.empty() ? line : line + ", with " + scores;
   }
-  return name + "saved as " + file.owner.tournamentFile + ", with changes that were not saved";
+  std::string with = file.unsavedChanges ? "changes that were not saved" : "";
+  if (!scores.empty()) with += (with.empty() ? "" : " and ") + scores;
+  return name + "saved as " + file.owner.tournamentFile + ", with " + with;
 }
 
 std::string LastChangedLine(const RecoverableWorkingFile& file) {
@@ -155,19 +173,28 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
     app.workingFileName.clear();
     return kFailed;
   }
-  app.header = header;
-  app.tournamentFileName.clear();
-  app.knownTournamentFile.clear();
-  app.knownTournamentName.clear();
+  CurrentTournament().header = header;
+  // Record 1 may hold the identity of a copy written through it; the
+  // tournament's own is the owner file's.
+  TakeTournamentIdentity(file.identity);
+  if (ConstHeaderRecord(CurrentTournament().header).identity() != 0) {
+    HeaderRecord(CurrentTournament().header).setIdentity(CurrentTournament().tournamentIdentity);
+  }
+  CurrentTournament().tournamentFileName.clear();
+  CurrentTournament().knownTournamentFile.clear();
+  CurrentTournament().knownTournamentName.clear();
+  CurrentTournament().knownTournamentIdentity = 0;
   if (!file.owner.tournamentFile.empty()) {
-    app.tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
+    CurrentTournament().tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
     if (file.owner.savedNameKnown) {
-      app.knownTournamentFile = app.tournamentFileName;
-      app.knownTournamentName = file.owner.savedName;
+      CurrentTournament().knownTournamentFile = CurrentTournament().tournamentFileName;
+      CurrentTournament().knownTournamentName = file.owner.savedName;
+      if (file.owner.savedIdentityKnown)
+        CurrentTournament().knownTournamentIdentity = file.owner.identity;
     }
   }
-  app.rememberedFlight = 0;
-  app.rememberedGroup = 0;
+  CurrentTournament().remembered.flightId = 0;
+  CurrentTournament().remembered.groupId = 0;
   ShowWindowTitle();
   ShowHeaderInForm();
   // A count that fails has shown its message; the tournament is current

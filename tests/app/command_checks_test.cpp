@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/system_facts.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_fixture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 class CommandChecksTest : public TournamentTest {
  protected:
-  void AddPlayer() { WriteWorkingRecord(Player(1, "Smith"), 2); }
+  void AddPlayer() { WriteWorkingRecord(PlayerOf(1, "Smith"), 2); }
 };
 
 TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
@@ -34,6 +35,9 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
       {"selected holes", CheckSelectedHolesCommand, kPeoriaRules, false, nullptr, ""},
       {"scores report", CheckScoresReportCommand, 0, true, "Print Tournament Scores",
        "Scoring Method must be selected."},
+      // A word that no method has, as a file may hold, is no method.
+      {"scores report", CheckScoresReportCommand, kParBogey + 1, true, "Print Tournament Scores",
+       "Scoring Method must be selected."},
       {"scores report", CheckScoresReportCommand, kScratch, false, "Print Tournament Scores",
        "Players must be defined."},
       {"player list", CheckPlayerListCommand, 0, false, "Print Player List",
@@ -48,30 +52,44 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
        "Stroke indexes must be entered."},
       {"individual", CheckIndividualReportCommand, kStableford, true, "Print Individual Player",
        "Stroke indexes must be entered."},
+      {"scores", CheckScoresCommand, kParBogey, true, "Edit Scores",
+       "Stroke indexes must be entered."},
+      {"scores report", CheckScoresReportCommand, kParBogey, true, "Print Tournament Scores",
+       "Stroke indexes must be entered."},
   };
+  // The same refusals, for the pars, once the stroke indexes are entered.
+  const StrokeIndexes indexes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " with method " + std::to_string(c.method));
     ASSERT_EQ(FileClose(App().workingFile), kOk);
     ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-    App().header.clear();  // an unchecked form keeps the method the header holds
+    CurrentTournament().header.clear();  // an unchecked form keeps the method the header holds
     if (c.players) AddPlayer();
     Type("Open", c.method);
     if (c.caption != nullptr) host_.Expect(c.caption, c.text);
     EXPECT_EQ(c.check(), c.caption == nullptr);
     EXPECT_TRUE(host_.scriptDone());
+    if (std::string(c.text) != "Stroke indexes must be entered.") continue;
+    HeaderRecord(CurrentTournament().header).setStrokeIndexes(kMale, indexes);
+    host_.Expect(c.caption, "Pars must be entered.");
+    EXPECT_FALSE(c.check());
+    EXPECT_TRUE(host_.scriptDone());
   }
 }
 
-TEST_F(CommandChecksTest, StablefordGoesOnWithEveryParAndTheStrokeIndexes) {
+TEST_F(CommandChecksTest, StablefordAndParBogeyGoOnWithEveryParAndTheStrokeIndexes) {
   AddPlayer();
-  Type("Open", kStableford);
-  const HeaderRecord header(App().header);
-  header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
-  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  EXPECT_TRUE(CheckScoresCommand());
-  EXPECT_TRUE(CheckScoresReportCommand());
-  EXPECT_TRUE(CheckIndividualReportCommand());
+  for (const std::uint16_t method : {kStableford, kParBogey}) {
+    Type("Open", method);
+    const HeaderRecord header(CurrentTournament().header);
+    header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
+    header.setStrokeIndexes(kMale,
+                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    EXPECT_TRUE(CheckScoresCommand()) << method;
+    EXPECT_TRUE(CheckScoresReportCommand()) << method;
+    EXPECT_TRUE(CheckIndividualReportCommand()) << method;
+  }
 }
 
 TEST_F(CommandChecksTest, OnlyAChangingChooserRecounts) {

@@ -10,8 +10,12 @@
 #include <filesystem>
 
 #include "app/start_up.h"
+#include "live/score_queue.h"
+#include "records/system_calls.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -44,18 +48,22 @@ class CrashRecoveryTest : public CoreTest {
   }
 
   void AddPlayer(std::uint16_t id, const std::string& lastName, std::uint16_t strokes = 0) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    SetTournamentSignature(record);
-    PlayerRecord player(record);
-    player.setId(id);
-    player.setLastName(lastName);
     HoleArray scores{};
     scores.fill(strokes);
-    player.setScores(scores);
+    TournamentRecord record = PlayerOf({.last = lastName, .gender = 0, .scores = scores, .id = id});
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize,
                         static_cast<RecordNumber>(id + 1)),
               kOk);
+  }
+
+  // Group 1 with the entry code AAAABBBB as record 2, and Smith (id 1) in
+  // it as record 3.
+  void AddGroupWithPlayer() {
+    TournamentRecord group = GroupOf(1, "Early");
+    GroupRecord(group).setEntryCode("AAAABBBB");
+    ASSERT_EQ(FileWrite(App().workingFile, group.data(), kTournamentRecordSize, 2), kOk);
+    TournamentRecord player = PlayerOf({.last = "Smith", .gender = 0, .groupId = 1, .id = 1});
+    ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, 3), kOk);
   }
 
   void SaveAs(const std::string& name) {
@@ -134,7 +142,7 @@ TEST_F(CrashRecoveryTest, TheCardsOfAKilledInstanceAreRecoveredAndSaved) {
   EXPECT_EQ(lastChanged_[0].rfind("Last changed on ", 0), 0u) << lastChanged_[0];
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_EQ(App().tournamentFileName, saved);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, saved);
   EXPECT_EQ(display_.name, "Spring Open");
   EXPECT_EQ(display_.method, kScratch);
   EXPECT_EQ(display_.title, "Vernmark - Spring Open");
@@ -172,7 +180,7 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
                 "A new tournament that was never saved"}));
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
   EXPECT_TRUE(PathIsThere(Temp("00000001.TMP")));  // the one declined stays
@@ -218,6 +226,68 @@ TEST_F(CrashRecoveryTest, OnlyWorkingFilesWithUnsavedChangesOfEndedInstancesAreO
   ASSERT_TRUE(Start({kIdYes}));
   EXPECT_TRUE(questions_.empty());
   EXPECT_NE(App().workingFileName, running);
+}
+
+// Scores from phones that a killed instance had queued: its working file is
+// offered even when it equals its saved file, and Yes stores them into it.
+// Ending the session without leave to ask keeps a queue for the recovery;
+// No and the clean-up remove it with its working file, so that the next
+// instance under that number never takes it; a tournament never saved gets
+// its scores back by the identity its owner file keeps.
+TEST_F(CrashRecoveryTest, ScoresQueuedByAKilledInstanceGoIntoItsRecoveredTournament) {
+  int queued[2];
+  ASSERT_EQ(::pipe(queued), 0);
+  const pid_t instance = ::fork();
+  ASSERT_GE(instance, 0);
+  if (instance == 0) {
+    ::close(queued[0]);
+    if (!Start()) ::_exit(1);
+    AddGroupWithPlayer();
+    SaveAs("Spring Open");
+    if (QueueScore({"AAAABBBB", 1, 1, 4}) != kOk) ::_exit(1);  // under a dialog
+    if (::write(queued[1], "q", 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(queued[1]);
+  char done = 0;
+  ASSERT_EQ(::read(queued[0], &done, 1), 1);
+  ::close(queued[0]);
+  ::kill(instance, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(instance, &status, 0), instance);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  ASSERT_TRUE(Start({kIdYes}));
+  EXPECT_EQ(questions_, std::vector<std::string>{"\"Spring Open\", saved as VRNT0000.DAT, with 1 "
+                                                 "phone score not stored yet"});
+  EXPECT_EQ(StrokesOnHoleOne(App().workingFileName, 3), 4);
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
+  EXPECT_EQ(ChangesNotSaved(), 1);
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 5}), kOk);
+  EXPECT_FALSE(CloseProgramWithoutAsking());
+  EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
+  Crash();
+
+  questions_.clear();
+  ASSERT_TRUE(Start({kIdNo}, 1, kIdYes));
+  EXPECT_EQ(questions_, std::vector<std::string>{"\"Spring Open\", saved as VRNT0000.DAT, with "
+                                                 "changes that were not saved and 1 phone score "
+                                                 "not stored yet"});
+  EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
+  EXPECT_EQ(ListNames(App().tempDirectory),
+            (std::vector<std::string>{"00000000.OWN", "00000000.TMP"}));
+
+  AddGroupWithPlayer();  // a new tournament, never saved
+  ASSERT_EQ(QueueScore({"AAAABBBB", 1, 1, 6}), kOk);
+  Crash();
+  questions_.clear();
+  ASSERT_TRUE(Start({kIdYes}));
+  EXPECT_EQ(questions_,
+            std::vector<std::string>{
+                "A new tournament that was never saved, with 1 phone score not stored yet"});
+  EXPECT_EQ(StrokesOnHoleOne(App().workingFileName, 3), 6);
+  EXPECT_FALSE(sys::PathExists(ScoreQueueFileName()));
 }
 
 }  // namespace

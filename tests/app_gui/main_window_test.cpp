@@ -6,7 +6,9 @@
 
 #include "app/start_up.h"
 #include "platform/qt_template_surface.h"
+#include "scoring/scoring_method.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_lifecycle.h"
 
 namespace vernmark::testing {
@@ -38,7 +40,7 @@ TEST_F(MainWindowTest, TheTitleFollowsEveryKeystrokeInTheNameField) {
     typed += c;
     EXPECT_EQ(window_.windowTitle(), "Vernmark - " + typed);
   }
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Open");
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "Open");
   NameField()->clear();
   EXPECT_EQ(window_.windowTitle(), "Vernmark - [new tournament]");
 
@@ -54,7 +56,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheRun) {
   CheckMethod(13);
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   window_.RunCommand(16);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(window_.CheckedScoringMethod(), kHandicap);
 
   QTest::keyClicks(NameField(), " 2");
@@ -65,6 +67,29 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheRun) {
   host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", kIdNo);
   EXPECT_TRUE(window_.close());
   EXPECT_FALSE(PathIsThere(App().workingFileName));
+}
+
+// Every method of the table has its button, with the table's text, one
+// line below the one before it in the Scoring Method box.
+TEST_F(MainWindowTest, EachMethodIsARadioButtonOfItsOwn) {
+  StartProgram();
+  int lastY = -1;
+  for (const ScoringMethodRow& method : ScoringMethods()) {
+    SCOPED_TRACE(method.name);
+    auto* button = ControlAs<QRadioButton>(window_.form(), method.buttonId);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromLatin1(method.buttonText));
+    EXPECT_GT(button->y(), lastY);
+    lastY = button->y();
+    CheckMethod(method.buttonId);
+    EXPECT_EQ(window_.CheckedScoringMethod(), method.id);
+    window_.SetForm("Open", kNoMethod);
+    EXPECT_EQ(window_.CheckedScoringMethod(), kNoMethod);
+    window_.SetForm("Open", method.id);
+    EXPECT_TRUE(button->isChecked());
+  }
+  EXPECT_EQ(ControlAs<QRadioButton>(window_.form(), 25)->text(), "Par/&Bogey");
+  ASSERT_TRUE(CloseProgram());
 }
 
 TEST_F(MainWindowTest, CommandsCheckTheirPreconditionsWithTheirMessages) {

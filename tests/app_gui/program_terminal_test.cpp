@@ -1,7 +1,7 @@
-// The built vernmark program asked for --help or --version: it prints its
-// answer and ends at once, without a display (no DISPLAY, and the xcb
-// platform forced, so that opening a window would fail) and without
-// touching its home directory.
+// The built vernmark program asked for --help or --version, or given an
+// option it does not know: it prints its answer and ends at once, without
+// a display (no DISPLAY, and the xcb platform forced, so that opening a
+// window would fail) and without touching its home directory.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -66,7 +66,10 @@ TEST_F(ProgramTerminalTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     std::vector<std::string> arguments;
     std::vector<std::string> printed;  // parts of the answer
   } cases[] = {
-      {{"--help"}, {"Usage: vernmark [/DEBUG] [/TRACE]\n", "/TRACE", "--version", "VERNMARK_HOME"}},
+      {{"--help"},
+       {"Usage: vernmark [/DEBUG] [/TRACE]\n", "/TRACE", "--version", "VERNMARK_HOME",
+        "VERNMARK_DRIVE_A", "VERNMARK_DRIVE_B", "VERNMARK_LIVE", "Stableford", "Handicap Index",
+        "Import Players", "Live Results", "vernmark-report --help"}},
       {{"/TRACE", "/DEBUG", "-h"}, {"Usage: vernmark"}},
       {{"--version"}, {"vernmark 1.04\n"}},
   };
@@ -80,6 +83,19 @@ TEST_F(ProgramTerminalTest, HelpAndVersionPrintAndEndWithoutAWindow) {
     EXPECT_TRUE(ListNames(home_).empty());  // no DATA, TEMP or trace file
   }
   EXPECT_EQ(RunProgram({"--version"}, home_).out, "vernmark 1.04\n");
+}
+
+TEST_F(ProgramTerminalTest, AnUnknownOptionPrintsTheUsageOnStandardErrorAndExitsTwo) {
+  for (const char* option : {"--Version", "-x"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = RunProgram({"/TRACE", option}, home_);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("vernmark: unknown option ") + option +
+                           " (see vernmark --help)\nUsage: vernmark [/DEBUG] [/TRACE]\n"
+                           "       vernmark --help | --version\n");
+    EXPECT_TRUE(ListNames(home_).empty());
+  }
 }
 
 TEST_F(ProgramTerminalTest, AFullTerminalIsExitOneWithItsReason) {

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/system_password.h"
+#include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_fixture.h"
 
 namespace vernmark::testing {
@@ -28,6 +30,39 @@ TEST_F(TournamentDialogsTest, LoadEndsWithTheChosenTournamentsNumber) {
     QTest::keyClick(list, Qt::Key_Return);  // Enter in the list chooses
   });
   EXPECT_EQ(RunLoadTournamentDialog(nullptr), 7);
+}
+
+TEST_F(TournamentDialogsTest, LoadOpensOnTheOpenTournamentElseTheFirstAndDownChoosesTheOnlyOne) {
+  DialogKeyFilter keys;
+  qApp->installEventFilter(&keys);
+  WriteTournamentFile(3, "Spring Open");
+  OnNextModal([](QWidget* dialog) {
+    auto* list = ControlAs<QListWidget>(dialog, 1004);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(), "Spring Open");
+    // The focus makes the line current without choosing it; Down chooses it.
+    list->clearSelection();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ClickControl(dialog, 1);
+  });
+  EXPECT_EQ(RunLoadTournamentDialog(nullptr), 3);
+
+  WriteTournamentFile(5, "Autumn Cup");
+  WriteTournamentFile(7, "Club Cup");
+  CurrentTournament().tournamentFileName = TournamentFilePath(5);
+  OnNextModal([](QWidget* dialog) {
+    auto* list = ControlAs<QListWidget>(dialog, 1004);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(), "Autumn Cup");
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  EXPECT_EQ(RunLoadTournamentDialog(nullptr), 7);
+  qApp->removeEventFilter(&keys);
 }
 
 TEST_F(TournamentDialogsTest, LoadWithoutAChoiceSaysSoAndCancelEndsWithMinusOne) {
@@ -74,7 +109,7 @@ TEST_F(TournamentDialogsTest, CopyKeepsTheDialogOpenUntilANameIsGiven) {
   });
   EXPECT_EQ(RunCopyTournamentDialog(nullptr), 0);
   EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT"}));
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Spring Open");
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "Spring Open");
 }
 
 }  // namespace

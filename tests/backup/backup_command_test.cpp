@@ -44,8 +44,9 @@ TEST_F(BackupCommandTest, WithoutASelectedDriveBothRefuseInTheirOwnCaptionAndSta
     EXPECT_EQ(BackUp(selected), DialogOutcome::kStaysOpen);
     EXPECT_EQ(Restore(selected), DialogOutcome::kStaysOpen);
   }
-  host_.Expect("Backup Data", kSelectDrive);
-  EXPECT_EQ(BackUpDataOnOk(&dialog_, {}, 0, {}), DialogOutcome::kStaysOpen);  // no drive at all
+  // No drive at all, so no floppy drive either.
+  host_.Expect("Backup Data", "Select a drive or a folder from the list.");
+  EXPECT_EQ(BackUpDataOnOk(&dialog_, {}, 0, {}), DialogOutcome::kStaysOpen);
   EXPECT_EQ(Styles(), (std::vector<unsigned>(5, kStop)));
   EXPECT_EQ(host_.boxes().front().owner, &dialog_);
   EXPECT_FALSE(PathIsThere(FolderA()));
@@ -99,7 +100,7 @@ TEST_F(BackupCommandTest, WithOnlyDriveBTheOneEntryIsBAndTheBackupGoesThere) {
       ListBackupDrives(NoRemovableMedia(), nullptr, driveB_.path().c_str());
   ASSERT_EQ(drives.size(), 1u);
   EXPECT_EQ(drives[0].letter, 'B');
-  host_.Expect("Backup Data", kBackedUp);
+  host_.Expect("Backup Data", "Your data has been backed up successfully to the folder.");
   EXPECT_EQ(BackUpDataOnOk(&dialog_, drives, 0, {}), DialogOutcome::kEnds);
   EXPECT_EQ(ListNames(driveB_.path() + "VERNMARK"), std::vector<std::string>{"VRNT0003.DAT"});
   EXPECT_FALSE(PathIsThere(FolderA()));
@@ -201,6 +202,51 @@ TEST_F(BackupCommandTest, RestoreReplacesTheFilesOfTheBackupAndLeavesTheOthers) 
   EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), Content(0xA5));
   EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), MiscFile(0xB0));
   EXPECT_EQ(ListNames(FolderA()), (std::vector<std::string>{"VRNT0001.DAT", "vrnmisc.dat"}));
+}
+
+// A diskette keeps the program's texts; a USB stick is "the drive" and a
+// folder "the folder", in every message that speaks of it.
+TEST_F(BackupCommandTest, TheMessagesSpeakOfTheKindOfDrive) {
+  struct Case {
+    DriveKind kind;
+    std::string holdsData, backedUp, restored, nothingThere, link;
+  };
+  const Case cases[] = {
+      {DriveKind::kDiskette, kHoldsData, kBackedUp, kRestored, kNothingOnDrive,
+       "VERNMARK on the diskette is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+      {DriveKind::kDrive,
+       "The drive already contains data.  Do you wish to delete these files?",
+       "Your data has been backed up successfully. Remove the drive.",
+       "Your data has been restored successfully from the drive. Remove the drive.",
+       "The drive does not contain any data for Vernmark.",
+       "VERNMARK on the drive is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+      {DriveKind::kFolder,
+       "The folder already contains data.  Do you wish to delete these files?",
+       "Your data has been backed up successfully to the folder.",
+       "Your data has been restored successfully from the folder.",
+       "The folder does not contain any data for Vernmark.",
+       "VERNMARK in the folder is a symbolic link, which Vernmark does not follow. Nothing has "
+       "been restored."},
+  };
+  WriteAllBytes(Data("VRNT0001.DAT"), TournamentFile(0xA1));
+  for (const Case& c : cases) {
+    TempDir stick;
+    const std::vector<BackupDrive> drives = {DriveAt('A', stick, c.kind)};
+    host_.Expect("Restore Data", c.nothingThere);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kStaysOpen);
+    fs::create_directories(stick.path() + "VERNMARK");
+    WriteAllBytes(stick.path() + "VERNMARK/notes.txt", Bytes{'n'});
+    host_.Expect("Backup Data", c.holdsData, kIdYes).Expect("Backup Data", c.backedUp);
+    EXPECT_EQ(BackUpDataOnOk(&dialog_, drives, 0, {}), DialogOutcome::kEnds);
+    host_.Expect("Restore Data", c.restored);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kEnds);
+    fs::remove_all(stick.path() + "VERNMARK");
+    fs::create_directory_symlink(App().dataDirectory, stick.path() + "VERNMARK");
+    host_.Expect("Restore Data", c.link);
+    EXPECT_EQ(RestoreDataOnOk(&dialog_, drives, 0), DialogOutcome::kStaysOpen);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // every write cut short in turn: the dialog stays open after a message, the
 // old backup or DATA stays exactly as it was (or, when only the clean-up
 // after the new one took its place failed, holds the whole new one), no
-// partial file or work folder stays behind, and success is only ever
+// partial file or work folder stays behind but the old files of such a
+// clean-up, which the next start removes, and success is only ever
 // reported when everything arrived.
 #include <functional>
 
@@ -33,7 +34,7 @@ class BackupFaultsTest : public BackupTest {
     int answer = kIdYes;  // to "The diskette already contains data..."
   };
 
-  static bool IsWorkFolderPath(const std::string& name) { return name.rfind(".VERNMARK.", 0) == 0; }
+  static bool IsWorkFolderPath(const std::string& name) { return IsWorkPath(name); }
 
   // What the place holds, its own work folders left out.
   static Tree Contents(const Walk& walk) {
@@ -42,7 +43,8 @@ class BackupFaultsTest : public BackupTest {
     return contents;
   }
 
-  // Hidden work folders of this instance that stay beside the place.
+  // Hidden work folders of this instance that stay beside the place, and
+  // a mark in it.
   static Tree LeftOver(const Walk& walk) {
     Tree left;
     for (const auto& [name, bytes] : Snapshot(walk.above))
@@ -50,12 +52,14 @@ class BackupFaultsTest : public BackupTest {
     return left;
   }
 
-  // What stays after a run that failed once the new data had taken its
-  // place: nothing but superseded old files in a work folder.
+  // What stays after a run whose clean-up failed once the new data had
+  // taken its place: nothing but superseded old files in a work folder
+  // (and the journal or mark that tells the next start so).
   void ExpectOnlyOldFilesLeft(const Walk& walk, const Tree& left) {
     for (const auto& [name, bytes] : left) {
       if (bytes == Bytes{'/'}) continue;
       const std::string file = name.substr(name.find('/') + 1);
+      if (file.rfind(".VERNMARK.", 0) == 0) continue;
       const auto old = walk.old.find(file);
       EXPECT_TRUE(old != walk.old.end() && old->second == bytes) << "left over: " << name;
     }
@@ -64,6 +68,7 @@ class BackupFaultsTest : public BackupTest {
   // How the failed runs of the last walk ended.
   int oldStates_ = 0;  // the old state as it was
   int newStates_ = 0;  // the new one in place, its clean-up failed
+  int successesLeavingWork_ = 0;  // succeeded, the clean-up left for the next start
 
   void CheckAfterRun(const Walk& walk, DialogOutcome outcome) {
     const std::vector<RecordedBox>& boxes = host_.boxes();
@@ -73,19 +78,27 @@ class BackupFaultsTest : public BackupTest {
     if (outcome == DialogOutcome::kEnds) {
       EXPECT_EQ(boxes.back().text, walk.successText);
       EXPECT_EQ(now, walk.whole);
-      EXPECT_TRUE(left.empty());
-      return;
-    }
-    EXPECT_EQ(boxes.back().caption, "System Error");
-    for (const RecordedBox& box : boxes) EXPECT_NE(box.text, walk.successText);
-    if (now == walk.whole) {
-      ++newStates_;
+      if (!left.empty()) ++successesLeavingWork_;
       ExpectOnlyOldFilesLeft(walk, left);
-      return;
+    } else {
+      EXPECT_EQ(boxes.back().caption, "System Error");
+      for (const RecordedBox& box : boxes) EXPECT_NE(box.text, walk.successText);
+      if (now == walk.whole) {
+        ++newStates_;
+        ExpectOnlyOldFilesLeft(walk, left);
+      } else {
+        EXPECT_EQ(now, walk.old) << "neither the old state nor the new one";
+        ++oldStates_;
+        EXPECT_TRUE(left.empty()) << left.begin()->first;
+      }
     }
-    EXPECT_EQ(now, walk.old) << "neither the old state nor the new one";
-    ++oldStates_;
-    EXPECT_TRUE(left.empty()) << left.begin()->first;
+    if (left.empty()) return;
+    // The next start removes what stayed and changes nothing else.
+    host_.clear();
+    PutRightAtStart();
+    EXPECT_EQ(Contents(walk), now);
+    EXPECT_TRUE(LeftOver(walk).empty()) << LeftOver(walk).begin()->first;
+    for (const RecordedBox& box : host_.boxes()) EXPECT_EQ(box.style, 0x40u) << box.text;
   }
 
   void WalkFaults(const Walk& walk) {
@@ -97,7 +110,7 @@ class BackupFaultsTest : public BackupTest {
     ASSERT_EQ(Contents(walk), walk.whole);
     const int calls = sys::Faults::CallCount();
     ASSERT_GT(calls, 10);
-    oldStates_ = newStates_ = 0;
+    oldStates_ = newStates_ = successesLeavingWork_ = 0;
     for (bool cutShort : {false, true}) {
       for (int n = 1; n <= calls; ++n) {
         walk.prepare();
@@ -171,11 +184,17 @@ class BackupFaultsTest : public BackupTest {
 
 TEST_F(BackupFaultsTest, ABackupOverAnOldOneIsWholeOrLeavesTheOldOneAsItWas) {
   WriteDataFiles();
-  for (int answer : {kIdYes, kIdNo}) {
-    SCOPED_TRACE(answer == kIdYes ? "Yes" : "No");
-    WalkFaults(BackupWalk(answer));
-    EXPECT_GT(oldStates_, 20);
-    EXPECT_GT(newStates_, 0);  // the walk reached past the change of places
+  // The folders change places in one step, or by two renames where the
+  // file system cannot swap them.
+  for (bool exchange : {true, false}) {
+    AllowFolderExchange(exchange);
+    for (int answer : {kIdYes, kIdNo}) {
+      SCOPED_TRACE(std::string(answer == kIdYes ? "Yes" : "No") +
+                   (exchange ? ", swapped" : ", renamed"));
+      WalkFaults(BackupWalk(answer));
+      EXPECT_GT(oldStates_, 20);
+      EXPECT_GT(newStates_, 0);  // the walk reached past the change of places
+    }
   }
 }
 
@@ -220,7 +239,10 @@ TEST_F(BackupFaultsTest, ARestoreIsWholeOrLeavesTheSavedDataAsItWas) {
   walk.run = [&] { return RestoreDataOnOk(nullptr, BothDrives(), 0); };
   WalkFaults(walk);
   EXPECT_GT(oldStates_, 20);
-  EXPECT_GT(newStates_, 0);  // the walk reached past the replacements
+  // Once every file is in place the restore has succeeded, whatever
+  // becomes of its work folders.
+  EXPECT_EQ(newStates_, 0);
+  EXPECT_GT(successesLeavingWork_, 0);  // the walk reached past the replacements
 }
 
 }  // namespace

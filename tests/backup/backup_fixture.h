@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "backup/backup_drives.h"
+#include "backup/backup_writer.h"
+#include "backup/interrupted_work.h"
 #include "records/scrambling.h"
 #include "support/core_fixture.h"
+#include "support/working_file_fixture.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -20,6 +23,20 @@ namespace vernmark::testing {
 class NoRemovableMedia : public RemovableMediaSource {
  public:
   std::vector<DriveMedium> MountedRemovableMedia() const override { return {}; }
+};
+
+// A system whose removable media are the given directories.
+class MediaAt : public RemovableMediaSource {
+ public:
+  explicit MediaAt(std::vector<std::string> roots) : roots_(std::move(roots)) {}
+  std::vector<DriveMedium> MountedRemovableMedia() const override {
+    std::vector<DriveMedium> media;
+    for (const std::string& root : roots_) media.push_back(DriveMedium{root, "", 8u << 30, false});
+    return media;
+  }
+
+ private:
+  std::vector<std::string> roots_;
 };
 
 class BackupTest : public CoreTest {
@@ -37,14 +54,39 @@ class BackupTest : public CoreTest {
   }
   void TearDown() override {
     EXPECT_EQ(OutsideBackupFolders(), outside_) << "a file outside VERNMARK changed";
+    UseRemovableMediaSource(nullptr);
+    AllowFolderExchange(true);
     CoreTest::TearDown();
   }
 
-  static BackupDrive DriveAt(char letter, const TempDir& directory) {
+  // Start-up's putting right of interrupted work, alone, with the two
+  // drives as the system's media.
+  void PutRightAtStart() const {
+    const MediaAt media({driveA_.path(), driveB_.path()});
+    UseRemovableMediaSource(&media);
+    PutRightInterruptedWorkAtStart(nullptr, true);
+    UseRemovableMediaSource(nullptr);
+  }
+
+  // Whether a path (from some folder) holds a work folder or mark of a
+  // backup or restore: a part of it starts with ".VERNMARK.".
+  static bool IsWorkPath(const std::string& path) {
+    return path.rfind(".VERNMARK.", 0) == 0 || path.find("/.VERNMARK.") != std::string::npos;
+  }
+
+  // A drive of the kind at the directory: a 3.5-inch diskette unless told
+  // otherwise, so that the messages are the program's own.
+  static BackupDrive DriveAt(char letter, const TempDir& directory,
+                             DriveKind kind = DriveKind::kDiskette) {
+    return DriveAtPath(letter, directory.path(), kind);
+  }
+  static BackupDrive DriveAtPath(char letter, const std::string& root,
+                                 DriveKind kind = DriveKind::kDiskette) {
     BackupDrive drive;
     drive.letter = letter;
-    drive.medium.root = directory.path();
-    drive.medium.isDirectory = true;
+    drive.medium.root = root;
+    drive.medium.isDirectory = kind == DriveKind::kFolder;
+    drive.medium.capacity = kind == DriveKind::kDiskette ? 1474560 : 8u << 30;
     return drive;
   }
   std::vector<BackupDrive> BothDrives() const {
@@ -64,10 +106,8 @@ class BackupTest : public CoreTest {
   // A tournament file as a restore accepts it, in stored form: a header
   // as record 1 and then records of the fill.
   static Bytes TournamentFile(std::uint8_t fill, std::size_t records = 2) {
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    header.bytes[12] = fill;  // a one-character name of its own
+    TournamentRecord header = RecordOfKind(kHeaderKind);
+    header.bytes[HeaderRecord::kTournamentNameOffset] = fill;  // a one-character name of its own
     Bytes file(header.bytes.begin(), header.bytes.end());
     file.resize(records * kTournamentRecordSize, fill);
     ScrambleRecord(file.data(), kTournamentRecordSize);

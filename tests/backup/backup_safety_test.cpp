@@ -48,18 +48,11 @@ class BackupSafetyTest : public BackupTest {
     const auto stick = Snapshot(drive);
     host_.clear();
     host_.Expect(caption, text);
-    const std::vector<BackupDrive> drives = {DriveAtPath(drive)};
+    const std::vector<BackupDrive> drives = {DriveAtPath('A', drive)};
     EXPECT_EQ(backup ? BackUp(drives) : Restore(drives), DialogOutcome::kStaysOpen);
     EXPECT_EQ(host_.boxes().size(), 1u);
     EXPECT_EQ(Snapshot(App().dataDirectory), data);
     EXPECT_EQ(Snapshot(drive), stick);
-  }
-
-  static BackupDrive DriveAtPath(const std::string& root) {
-    BackupDrive drive;
-    drive.medium.root = root;
-    drive.medium.isDirectory = true;
-    return drive;
   }
 };
 
@@ -120,6 +113,17 @@ TEST_F(BackupSafetyTest, AFolderThatCannotBeListedIsAFailureWithItsMessage) {
       const DialogOutcome outcome = c.backup ? BackUp(BothDrives()) : Restore(BothDrives());
       const std::string failed = sys::Faults::FailedCall();
       sys::Faults::Reset();
+      if (outcome == DialogOutcome::kEnds) {
+        // A listing that fails while interrupted work is looked for is
+        // quiet: the command's own listings tell. Back to the start.
+        for (const auto& [place, files] : {std::pair{App().dataDirectory, data},
+                                           std::pair{FolderA(), folder}}) {
+          fs::remove_all(place);
+          fs::create_directories(place);
+          for (const auto& [name, bytes] : files) WriteAllBytes(place + name, bytes);
+        }
+        continue;
+      }
       if (failed != "ListDirectory") continue;
       SCOPED_TRACE(c.folders[listing]);
       EXPECT_EQ(outcome, DialogOutcome::kStaysOpen);
@@ -191,7 +195,6 @@ TEST_F(BackupSafetyTest, ARestoreWithAFileThatIsNotWholeReplacesNothing) {
       {"VRNT0009.DAT", {}},
       {"VRNMISC.DAT", Bytes(100, 0xB0)},
       {"VRNMISC.DAT", Bytes(5 * 128, 0xB0)},
-      {"VRNMISC.DAT", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " of " + std::to_string(c.bytes.size()) + " bytes");
@@ -206,14 +209,18 @@ TEST_F(BackupSafetyTest, ARestoreWithAFileThatIsNotWholeReplacesNothing) {
     else
       fs::remove(FolderA(c.name));
   }
-  // Whole files of one to four misc records and of any number of
-  // tournament records are restored.
-  WriteAllBytes(FolderA("VRNMISC.DAT"), Bytes(4 * 128, 0xB0));
+  // Whole files of up to four misc records and of any number of
+  // tournament records are restored: an empty misc file too, as the
+  // program makes it at its first start and a backup then copies it.
   WriteAllBytes(FolderA("VRNT0009.DAT"), TournamentFile(0xB9, 1));
-  host_.clear();
-  host_.Expect("Restore Data", kRestored);
-  EXPECT_EQ(Restore(BothDrives()), DialogOutcome::kEnds);
-  EXPECT_EQ(ReadAllBytes(Data("VRNT0009.DAT")), TournamentFile(0xB9, 1));
+  for (const Bytes& misc : {Bytes(4 * 128, 0xB0), Bytes{}}) {
+    WriteAllBytes(FolderA("VRNMISC.DAT"), misc);
+    host_.clear();
+    host_.Expect("Restore Data", kRestored);
+    EXPECT_EQ(Restore(BothDrives()), DialogOutcome::kEnds);
+    EXPECT_EQ(ReadAllBytes(Data("VRNMISC.DAT")), misc);
+    EXPECT_EQ(ReadAllBytes(Data("VRNT0009.DAT")), TournamentFile(0xB9, 1));
+  }
 }
 
 TEST_F(BackupSafetyTest, ABackupAtTheRootOfADriveWithoutVernmarkIsRestoredFromThere) {
@@ -226,7 +233,7 @@ TEST_F(BackupSafetyTest, ABackupAtTheRootOfADriveWithoutVernmarkIsRestoredFromTh
   const auto stick = Snapshot(oldStick.path());
 
   host_.Expect("Restore Data", kRestored);
-  EXPECT_EQ(Restore({DriveAtPath(oldStick.path())}), DialogOutcome::kEnds);
+  EXPECT_EQ(Restore({DriveAtPath('A', oldStick.path())}), DialogOutcome::kEnds);
   EXPECT_EQ(Snapshot(App().dataDirectory),
             (std::map<std::string, Bytes>{{"VRNMISC.DAT", MiscFile(0xC0)},
                                           {"VRNT0001.DAT", TournamentFile(0xA1)},
@@ -236,7 +243,7 @@ TEST_F(BackupSafetyTest, ABackupAtTheRootOfADriveWithoutVernmarkIsRestoredFromTh
 
   // A backup onto that drive still goes into VERNMARK only.
   host_.Expect("Backup Data", kBackedUp);
-  EXPECT_EQ(BackUp({DriveAtPath(oldStick.path())}), DialogOutcome::kEnds);
+  EXPECT_EQ(BackUp({DriveAtPath('A', oldStick.path())}), DialogOutcome::kEnds);
   auto expected = stick;
   expected["VERNMARK"] = Bytes{'/'};
   for (const char* name : {"VRNMISC.DAT", "VRNT0001.DAT", "VRNT0002.DAT", "VRNT0004.DAT"})

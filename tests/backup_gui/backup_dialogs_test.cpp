@@ -11,8 +11,8 @@
 
 #include "backup/chosen_folders.h"
 #include "backup_fixture.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {
@@ -68,9 +68,7 @@ class BackupDialogsTest : public BackupTest {
 
 TEST_F(BackupDialogsTest, BackupListsBothDrivesWithTheFirstSelectedAndBacksUpToTheChosenOne) {
   WriteAllBytes(Data("VRNT0001.DAT"), Content(0xA1));
-  host_.Expect("Backup Data",
-               "Your data has been backed up successfully. Remove the diskette from the floppy "
-               "drive.");
+  host_.Expect("Backup Data", "Your data has been backed up successfully to the folder.");
   std::vector<QString> entries;
   int current = -2;
   OnNextModal([&](QWidget* dialog) {
@@ -98,7 +96,7 @@ TEST_F(BackupDialogsTest, BackupListsBothDrivesWithTheFirstSelectedAndBacksUpToT
 
 TEST_F(BackupDialogsTest, RestoreWithoutDataStaysOpenUntilCancel) {
   MakeFolderA();  // the backup is its folder, not the root's files
-  host_.Expect("Restore Data", "The diskette does not contain any data for Vernmark.");
+  host_.Expect("Restore Data", "The folder does not contain any data for Vernmark.");
   OnNextModal([&](QWidget* dialog) {
     ASSERT_NE(DriveList(dialog), nullptr);
     EXPECT_EQ(DriveList(dialog)->currentIndex(), 0);
@@ -112,40 +110,76 @@ TEST_F(BackupDialogsTest, RestoreWithoutDataStaysOpenUntilCancel) {
   EXPECT_EQ(host_.helpRequests().front().context, 1035u);
 }
 
+// The text at the top speaks of the selected entry: the program's own for
+// a diskette, "drive" for a USB stick, "folder" for a folder.
 TEST_F(BackupDialogsTest, BothDialogsShowTheirTextsAndIcon) {
+  ::unsetenv(kDriveAVariable);
+  ::unsetenv(kDriveBVariable);
+  // A diskette, a stick, and a folder chosen earlier in the run.
+  const MediaAt media({driveA_.path(), driveB_.path()});
+  class WithDiskette : public RemovableMediaSource {
+   public:
+    explicit WithDiskette(const MediaAt& media) : media_(media) {}
+    std::vector<DriveMedium> MountedRemovableMedia() const override {
+      std::vector<DriveMedium> found = media_.MountedRemovableMedia();
+      found[0].capacity = 1474560;
+      return found;
+    }
+
+   private:
+    const MediaAt& media_;
+  } system(media);
+  UseRemovableMediaSource(&system);
+  TempDir folder;
+  std::vector<BackupDrive> drives;
+  AddChosenFolder(drives, folder.path());
   struct Case {
     int (*run)(QWidget*);
     QString caption;
-    QString text;
+    std::vector<QString> texts;  // with the diskette, the stick, the folder selected
   };
   const Case cases[] = {
-      {RunBackUpDialog, "Backup Data",
-       "To create a backup copy of your data, select a floppy drive from the list below; insert a "
-       "diskette; and then click on the OK button."},
-      {RunRestoreDialog, "Restore Data",
-       "To restore your data from diskette, select a floppy drive from the list below; insert a "
-       "diskette; and then click on the OK button."},
+      {RunBackUpDialog,
+       "Backup Data",
+       {"To create a backup copy of your data, select a floppy drive from the list below; insert "
+        "a diskette; and then click on the OK button.",
+        "To create a backup copy of your data, select a drive from the list below and then click "
+        "on the OK button.",
+        "To create a backup copy of your data, select a folder from the list below and then "
+        "click on the OK button."}},
+      {RunRestoreDialog,
+       "Restore Data",
+       {"To restore your data from diskette, select a floppy drive from the list below; insert a "
+        "diskette; and then click on the OK button.",
+        "To restore your data from a drive, select the drive from the list below and then click "
+        "on the OK button.",
+        "To restore your data from a folder, select the folder from the list below and then "
+        "click on the OK button."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
     OnNextModal([&](QWidget* dialog) {
       EXPECT_EQ(dialog->windowTitle(), c.caption);
-      bool textShown = false;
       bool iconShown = false;
-      for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (label->text() == c.text) {
-          textShown = true;
-          // The whole text fits its place.
-          EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        }
+      for (QLabel* label : dialog->findChildren<QLabel*>())
         if (!label->pixmap().isNull()) iconShown = true;
-      }
-      EXPECT_TRUE(textShown);
       EXPECT_TRUE(iconShown);
+      QComboBox* list = DriveList(dialog);
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->count(), 3);
+      auto* text = ControlAs<QLabel>(dialog, 1144);
+      ASSERT_NE(text, nullptr);
+      for (int entry = 0; entry < 3; ++entry) {
+        list->setCurrentIndex(entry);
+        EXPECT_EQ(text->text(), c.texts[static_cast<std::size_t>(entry)]);
+        // The whole text fits its place.
+        EXPECT_LE(text->heightForWidth(text->width()), text->height());
+      }
       Press(dialog, 2);
     });
     EXPECT_EQ(c.run(nullptr), 0);
   }
+  ForgetChosenFolders();
 }
 
 TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOfTheRun) {
@@ -153,10 +187,8 @@ TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOf
   WriteAllBytes(Data("VRNT0001.DAT"), TournamentFile(0xA1));
   const std::string folder = driveB_.path().substr(0, driveB_.path().size() - 1);
   const QString folderEntry = QString(" Folder:  (%1)").arg(QString::fromStdString(folder));
-  host_.Expect("Backup Data", "Select a floppy drive from the list.")
-      .Expect("Backup Data",
-              "Your data has been backed up successfully. Remove the diskette from the floppy "
-              "drive.");
+  host_.Expect("Backup Data", "Select a drive or a folder from the list.")
+      .Expect("Backup Data", "Your data has been backed up successfully to the folder.");
   OnNextModal([&](QWidget* dialog) {
     QComboBox* list = DriveList(dialog);
     ASSERT_NE(list, nullptr);
@@ -169,6 +201,7 @@ TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOf
     ChooseFolderWith(dialog, folder);
     ChooseFolderWith(dialog, folder + "/");  // the same folder again
     EXPECT_EQ(Entries(list), std::vector<QString>{folderEntry});
+    EXPECT_FALSE(NoDriveLineShown(dialog));  // a folder is there to choose now
     EXPECT_EQ(list->currentIndex(), 0);
     Press(dialog, 1);
   });
@@ -178,9 +211,7 @@ TEST_F(BackupDialogsTest, WithoutADriveBothSaySoAndFolderAddsAFolderForTheRestOf
   // The restore in the same run offers the folder; a drive found then comes
   // first and the line goes.
   ::setenv(kDriveAVariable, driveA_.path().c_str(), 1);
-  host_.Expect("Restore Data",
-               "Your data has been restored successfully from the diskette. Remove the diskette "
-               "from the floppy drive.");
+  host_.Expect("Restore Data", "Your data has been restored successfully from the folder.");
   OnNextModal([&](QWidget* dialog) {
     QComboBox* list = DriveList(dialog);
     ASSERT_NE(list, nullptr);

@@ -4,28 +4,31 @@
 #include <string>
 
 #include "editing/editing_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
 
-// The editor as the chooser opens it: the buffer loaded for the ordinal,
+// The editor as the chooser opens it: the record read for the ordinal,
 // the lists filled, the form shown.
-class PlayerEditorTest : public WorkingFileTest {
+class PlayerEditorTest : public EditingTest {
  protected:
   PlayerForm OpenEditor(std::uint16_t ordinal) {
     flights_ = FakeList{};
     groups_ = FakeList{};
     RecordNumber where = 0;
-    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where), kOk);
-    return OpenPlayerEditor(ordinal, flights_, groups_);
+    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where, player_), kOk);
+    return OpenPlayerEditor(ordinal, player_, CurrentTournament().remembered, flights_, groups_);
   }
   OkOutcome PressOk(std::uint16_t ordinal, const PlayerForm& form) {
-    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_);
+    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_, player_,
+                          CurrentTournament().remembered);
   }
-  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(EditBuffer()); }
+  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(player_); }
 
   FakeList flights_;
   FakeList groups_;
+  TournamentRecord player_;  // the record the editor works on
 };
 
 TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
@@ -63,7 +66,7 @@ TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
       EXPECT_EQ(Buffer().firstName(), c.first);
       EXPECT_EQ(Buffer().lastName(), c.last);
       EXPECT_EQ(Buffer().kind(), kPlayerKind);
-      EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+      EXPECT_TRUE(HasTournamentSignature(player_));
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
     }
@@ -83,12 +86,7 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
       {"65535", true, 65535, "65535"}, {"12.4", false, 9, "9"}, {"abc", false, 9, "9"},
       {"70000", false, 9, "9"},        {"-3", false, 9, "9"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
-  PlayerRecord(record).setHandicap(9);
-  Append(record);
+  Append(PlayerOf({.last = "Cole", .gender = 0, .handicap = 9, .id = 1}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     PlayerForm form = OpenEditor(1);
@@ -99,7 +97,9 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
     EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapEdit));
     EXPECT_EQ(Buffer().handicap(), c.stored);
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicap, c.shownAgain);
+    EXPECT_EQ(
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_).handicap,
+        c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -109,6 +109,39 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
   form.handicap = "12.4";
   host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
   EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerFirstNameEdit));
+}
+
+TEST_F(PlayerEditorTest, ATeamIsAWholeNumberUpTo999OrEmptyForNone) {
+  const std::string refused = "Player Team must be a whole number from 0 to 999.";
+  struct Case {
+    const char* typed;
+    bool accepted;
+    std::uint16_t stored;  // the old 12 after a refusal
+    const char* shownAgain;
+  };
+  const Case cases[] = {
+      {"7", true, 7, "7"},       {"", true, 0, ""},         {"0", true, 0, ""},
+      {"999", true, 999, "999"}, {"1000", false, 12, "12"}, {"B", false, 12, "12"},
+  };
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  PlayerRecord(record).setId(1);
+  PlayerRecord(record).setLastName("Cole");
+  PlayerRecord(record).setTeam(12);
+  Append(record);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlayerForm form = OpenEditor(1);
+    EXPECT_EQ(form.team, "12");
+    form.team = c.typed;
+    if (!c.accepted) host_.Expect("Edit Players", refused);
+    EXPECT_EQ(PressOk(1, form), c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerTeamEdit));
+    EXPECT_EQ(Buffer().team(), c.stored);
+    EXPECT_EQ(OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_).team,
+              c.shownAgain);
+    PlayerRecord(player_).setTeam(12);
+    ASSERT_EQ(WriteEntityRecord(2, player_), kOk);
+  }
 }
 
 TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedKeepingTheOld) {
@@ -127,10 +160,7 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       {"", true, std::nullopt, ""}, {"54.1", false, 90, "9.0"},    {"+10.1", false, 90, "9.0"},
       {"-1.2", false, 90, "9.0"},   {"12.45", false, 90, "9.0"},   {"abc", false, 90, "9.0"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
+  TournamentRecord record = PlayerOf({.last = "Cole", .gender = 0, .id = 1});
   PlayerRecord(record).setHandicapIndex(90);
   Append(record);
   for (const Case& c : cases) {
@@ -147,7 +177,9 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
     }
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicapIndex, c.shownAgain);
+    EXPECT_EQ(OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_)
+                  .handicapIndex,
+              c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -178,8 +210,9 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
                         {7, kNoGenderButton, kNoGenderButton, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    PlayerRecord(EditBuffer()).setGender(c.stored);
-    PlayerForm form = OpenPlayerEditor(1, flights_, groups_);
+    PlayerRecord(player_).setGender(c.stored);
+    PlayerForm form =
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_);
     EXPECT_EQ(form.genderButton, c.shown);
     form.lastName = "Cole";
     form.genderButton = c.checked;
@@ -190,10 +223,10 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
 
 TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   // Ids that differ from the order of the names and records.
-  AppendNamed(kFlightKind, 7, "A");
-  AppendNamed(kGroupKind, 4, "X");
-  AppendNamed(kFlightKind, 3, "B");
-  AppendNamed(kGroupKind, 2, "Y");
+  Append(FlightOf(7, "A"));
+  Append(GroupOf(4, "X"));
+  Append(FlightOf(3, "B"));
+  Append(GroupOf(2, "Y"));
   AppendPlayer(1, "Ann", "Cole", 7, 0);
 
   PlayerForm form = OpenEditor(0);
@@ -207,8 +240,8 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 3);
   EXPECT_EQ(Buffer().groupId(), 2);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   OpenEditor(0);
   EXPECT_EQ(flights_.SelectedEntry(), "B");
@@ -222,7 +255,7 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(0);
   ASSERT_TRUE(PressOk(1, form).endDialog);
   EXPECT_EQ(Buffer().groupId(), 4);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   // A new player stored without a choice keeps what was remembered.
   form = OpenEditor(0);
@@ -231,13 +264,13 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(kNoSelection);
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 0);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 }
 
 TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
-  AppendNamed(kFlightKind, 1, "A");
-  AppendNamed(kGroupKind, 1, "X");
+  Append(FlightOf(1, "A"));
+  Append(GroupOf(1, "X"));
   AppendPlayer(1, "Ann", "Cole", 2, 1);  // flight 2 no longer exists
   const PlayerForm form = OpenEditor(1);
   EXPECT_EQ(flights_.entries, (std::vector<std::string>{"A"}));
@@ -249,20 +282,45 @@ TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
 }
 
 TEST_F(PlayerEditorTest, FieldsTheEditorDoesNotShowPassThrough) {
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  const PlayerRecord stored(record);
-  stored.setId(9);
-  stored.setLastName("Cole");
-  stored.setScores({4, 5, 6});
-  stored.setReportSelected(1);
-  Append(record);
+  Append(
+      PlayerOf({.last = "Cole", .gender = 0, .scores = {4, 5, 6}, .reportSelected = 1, .id = 9}));
   PlayerForm form = OpenEditor(1);
   form.firstName = "Ann";
   ASSERT_TRUE(PressOk(1, form).endDialog);
   EXPECT_EQ(Buffer().id(), 9);
   EXPECT_EQ(Buffer().scores(), (HoleArray{4, 5, 6}));
   EXPECT_EQ(Buffer().reportSelected(), 1);
+}
+
+TEST_F(PlayerEditorTest, TheMemberNumberAndTheStatusAreShownAndStoredAndALongNumberIsRefused) {
+  TournamentRecord record;
+  record.setKind(kPlayerKind);
+  const PlayerRecord stored(record);
+  stored.setId(3);
+  stored.setLastName("Cole");
+  stored.setMemberNumber("M-0042");
+  stored.setStatus(kDisqualified);
+  Append(record);
+  PlayerForm form = OpenEditor(1);
+  EXPECT_EQ(form.memberNumber, "M-0042");
+  EXPECT_EQ(form.status, kDisqualified);
+
+  form.memberNumber = std::string(21, '7');
+  form.status = kWithdrew;
+  host_.Expect("Edit Players", "Member No. must be 20 characters or less.");
+  EXPECT_EQ(PressOk(1, form), OkKeepsOpen(kPlayerMemberNumberEdit));
+  EXPECT_EQ(Buffer().status(), kDisqualified);
+
+  form.memberNumber = std::string(20, '7');
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().memberNumber(), std::string(20, '7'));
+  EXPECT_EQ(Buffer().status(), kWithdrew);
+  // Playing and no number clear both.
+  form.memberNumber.clear();
+  form.status = kPlaying;
+  ASSERT_TRUE(PressOk(1, form).endDialog);
+  EXPECT_EQ(Buffer().memberNumber(), "");
+  EXPECT_TRUE(Buffer().playing());
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/entity_lists.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "records/system_calls.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -35,7 +35,7 @@ std::string Describe(ConstPlayerRecord player, const std::map<std::uint16_t, std
          nameOf(flights, player.flightId());
 }
 
-class PlayerImportTest : public WorkingFileTest {
+class PlayerImportTest : public EditingTest {
  protected:
   std::string WriteCsv(const std::string& bytes, const std::string& name = "roster.csv") {
     const std::string path = Temp(name);
@@ -47,7 +47,7 @@ class PlayerImportTest : public WorkingFileTest {
   void Import(const std::string& bytes) {
     ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(bytes), plan_), kOk);
     bool wrote = false;
-    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   }
 
   // Every player of the working file, in record order.
@@ -58,7 +58,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() == kGroupKind)
         groups[ConstGroupRecord(record).id()] = ConstGroupRecord(record).name();
       if (record.kind() == kFlightKind)
@@ -79,7 +79,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() != kPlayerKind) continue;
       const ConstPlayerRecord player(record);
       indexes.push_back(
@@ -183,7 +183,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestoreWorkingFile(empty);
-    AppendNamed(kGroupKind, 1, "Early");
+    Append(GroupOf(1, "Early"));
     Import(c.file);
     EXPECT_EQ(Players(), c.players);
     EXPECT_EQ(Skipped(), c.skipped);
@@ -193,7 +193,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
 TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRows) {
   std::string file = "First Name,Last Name,Group,Flight\nAnn,Cole,Early,A\nBob,Dunn,Late,A\n";
   for (int i = 0; i < 12; ++i) file += ",,,B\n";
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes before = WorkingFileBytes();
   ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(file), plan_), kOk);
   std::string expected =
@@ -229,9 +229,9 @@ TEST_F(PlayerImportTest, ThePreviewNamesTheColumnsItDoesNotUseAndCountsInTheSing
            noName},
       {"one more row", elevenSkipped, elevenListed + "\n... and 1 more row."},
       {"unused columns: named, repeated, and unnamed with something in it",
-       "Member No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
+       "Locker No,First Name,Last Name,Handicap Index,,first name,,\xC3\x96rt,W H S index\n"
        "17,Ann,Cole,12.4,x,Bo,,,12.4\n",
-       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Member "
+       "1 player will be imported, 0 new groups and 0 new flights created.\nThe columns \"Locker "
        "No\", column 5 (no name), \"first name\" (column 6), \"\xC3\x96rt\" and \"W H S index\" "
        "(column 9) are not used."},
       {"one unused column, named in the Windows character set",
@@ -304,6 +304,50 @@ TEST_F(PlayerImportTest, APlayerAlreadyInTheTournamentOrInAnEarlierRowIsSkippedA
             (std::vector<std::string>{"Ann|Cole|1|0||", "Carl|Cole|1|0||", "Bob|Dunn|1|0||",
                                       "John|Smith|1|0||", "|Smith, John|1|0||",
                                       "ZO\xCB|\xD6st|1|0||", "Zo\xEB|\xD6st|1|0||"}));
+}
+
+// Two players who both have a member number are the same player when the
+// numbers are, whatever their names, and two when they differ; a row
+// without one (or a player without one) is compared by name as before.
+TEST_F(PlayerImportTest, DuplicatesAreFoundByMemberNumberWhenBothHaveOne) {
+  TournamentRecord withNumber;
+  withNumber.setKind(kPlayerKind);
+  PlayerRecord(withNumber).setId(1);
+  PlayerRecord(withNumber).setFirstName("Ann");
+  PlayerRecord(withNumber).setLastName("Cole");
+  PlayerRecord(withNumber).setMemberNumber("A17");
+  Append(withNumber);
+  AppendPlayer(2, "John", "Smith");
+  Import(
+      "First Name,Last Name,MEMBER NUMBER\n"
+      "Ann,Cole,A18\n"                     // row 2: another Ann Cole
+      "Anne,Cole,a17\n"                    // row 3: the same member, another spelling
+      "Ann,Cole,\n"                        // row 4: by name, as the player in the tournament
+      "John,Smith,S1\n"                    // row 5: by name: the tournament's has no number
+      "Bob,Dunn, D1 \n"                    // row 6
+      "Robert,Dunn,D1\n"                   // row 7: as row 6
+      "Cy,Moss,123456789012345678901\n");  // row 8: 21 characters
+  EXPECT_EQ(Skipped(),
+            (std::vector<std::string>{"Row 3: Member No. \"a17\" is already in the tournament.",
+                                      "Row 4: \"Cole, Ann\" is already in the tournament.",
+                                      "Row 5: \"Smith, John\" is already in the tournament.",
+                                      "Row 7: Member No. \"D1\" is already in row 6.",
+                                      "Row 8: Member No. must be 20 characters or less."}));
+  std::vector<std::string> members;
+  RecordCount count = 0;
+  ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+  for (RecordNumber r = 2; r <= count; ++r) {
+    const TournamentRecord record = ReadWorking(r);
+    if (record.kind() == kPlayerKind)
+      members.push_back(ConstPlayerRecord(record).lastName() + "|" +
+                        ConstPlayerRecord(record).memberNumber());
+  }
+  EXPECT_EQ(members, (std::vector<std::string>{"Cole|A17", "Cole|A18", "Dunn|D1", "Smith|"}));
+  // Each of the column's names is taken, in any case.
+  for (const char* name : {"Member No", "member id", "MEMBERSHIP NO", "Member"}) {
+    const ImportColumns columns = MatchImportHeader(CsvRecord{1, {"First Name", name}});
+    EXPECT_EQ(columns.cell[kMemberNumberColumn], 1) << name;
+  }
 }
 
 TEST_F(PlayerImportTest, AFileThatCannotBeImportedGivesOneMessageAndImportsNothing) {
@@ -383,34 +427,43 @@ class EditorPath {
   void EnterRow(const std::string& first, const std::string& last, const std::string& gender,
                 const std::string& handicap, const std::string& group, const std::string& flight) {
     if (!group.empty() && !Exists(kGroupKind, group)) {
-      editors_.Then(EditorDialog::kEditGroupDialog, [group](std::uint16_t) {
-        return GroupEditorOk(nullptr, GroupForm{group, "", "", ""}).endDialog ? kEditorOk
-                                                                              : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditGroupDialog, [group](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kGroupEditor, nullptr, {group, "", "", ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditGroup(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortGroups(), kOk);
     }
     if (!flight.empty() && !Exists(kFlightKind, flight)) {
-      editors_.Then(EditorDialog::kEditFlightDialog, [flight](std::uint16_t) {
-        return FlightEditorOk(nullptr, FlightForm{flight, ""}).endDialog ? kEditorOk
-                                                                         : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditFlightDialog, [flight](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kFlightEditor, nullptr, {flight, ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditFlight(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortFlights(), kOk);
     }
-    editors_.Then(EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal) {
-      FakeList flights;
-      FakeList groups;
-      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
-      form.firstName = first;
-      form.lastName = last;
-      form.handicap = handicap;
-      if (gender == "F") form.genderButton = kPlayerFemaleButton;
-      Choose(groups, group);
-      Choose(flights, flight);
-      return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                               : kEditorCancelled;
-    });
+    editors_.Then(
+        EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal, TournamentRecord& record) {
+          FakeList flights;
+          FakeList groups;
+          PlayerForm form =
+              OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
+          form.firstName = first;
+          form.lastName = last;
+          form.handicap = handicap;
+          if (gender == "F") form.genderButton = kPlayerFemaleButton;
+          Choose(groups, group);
+          Choose(flights, flight);
+          return PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                                CurrentTournament().remembered)
+                         .endDialog
+                     ? kEditorOk
+                     : kEditorCancelled;
+        });
     ASSERT_EQ(EditPlayer(nullptr, editors_, 0), kOk);
     ASSERT_EQ(SortPlayers(), kOk);
   }
@@ -443,10 +496,10 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
   // ("Smith, John" as a first or a last name), whose equal keys the exchange
   // sort does not keep in order.
   AppendPlayer(3, "Zoe", "Young");
-  AppendNamed(kGroupKind, 2, "Late");
+  Append(GroupOf(2, "Late"));
   AppendPlayer(1, "John", "Smith");
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kGroupKind, 1, "early");
+  Append(FlightOf(1, "Blue"));
+  Append(GroupOf(1, "early"));
   AppendPlayer(4, "Adam", "");
   const Bytes field = WorkingFileBytes();
 
@@ -489,27 +542,27 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
       csv += "\"" + std::string(r.flight) + "\"\n";
     }
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     Import(csv);
     EXPECT_EQ(plan_.steps.size(), c.rows.size());
     EXPECT_EQ(plan_.newGroups, c.newGroups);
     EXPECT_EQ(plan_.newFlights, c.newFlights);
     const Bytes imported = WorkingFileBytes();
-    const std::uint16_t importedFlight = App().rememberedFlight;
-    const std::uint16_t importedGroup = App().rememberedGroup;
+    const std::uint16_t importedFlight = CurrentTournament().remembered.flightId;
+    const std::uint16_t importedGroup = CurrentTournament().remembered.groupId;
 
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     EditorPath editors;
     for (const Row& r : c.rows) {
       editors.EnterRow(r.first, r.last, r.gender, r.handicap, r.group, r.flight);
     }
     EXPECT_EQ(imported, WorkingFileBytes());
-    EXPECT_EQ(importedFlight, App().rememberedFlight);
-    EXPECT_EQ(importedGroup, App().rememberedGroup);
-    EXPECT_NE(App().rememberedGroup, 0);
+    EXPECT_EQ(importedFlight, CurrentTournament().remembered.flightId);
+    EXPECT_EQ(importedGroup, CurrentTournament().remembered.groupId);
+    EXPECT_NE(CurrentTournament().remembered.groupId, 0);
   }
 }
 
@@ -518,7 +571,7 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
 // leaves the file it leaves from an open one.
 TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
   AppendPlayer(2, "Zoe", "Young");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes field = WorkingFileBytes();
   const std::string csv =
       "First Name,Last Name,Group,Flight\nAnn,Cole,early,Blue\nBob,Adams,Late,\n";
@@ -527,8 +580,8 @@ TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
     for (const bool quick : {false, true}) {
       SCOPED_TRACE(std::string(closed ? "closed" : "open") + (quick ? ", quick form" : ""));
       RestoreWorkingFile(field);
-      App().rememberedFlight = 0;
-      App().rememberedGroup = 0;
+      CurrentTournament().remembered.flightId = 0;
+      CurrentTournament().remembered.groupId = 0;
       if (closed) {
         ASSERT_EQ(FileClose(App().workingFile), kOk);
       }
@@ -563,7 +616,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
   // The rows sort in after the records there, so that the sorts move
   // nothing and every record the import writes is an appended one.
   AppendPlayer(1, "Ann", "Abbot");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(2, "Bob", "Baker");
   const std::string csv =
       "First Name,Last Name,Group,Flight\nCarl,Cole,Late,Red\nDora,Dunn,Early,Red\n"
@@ -574,7 +627,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 
   ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
   bool wrote = false;
-  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   const std::vector<TournamentRecord> complete = AllRecords();
   ASSERT_EQ(complete.size(), original.size() + 6);  // three players, two groups, a flight
 
@@ -586,7 +639,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
     ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
     host_.clear();
     sys::Faults::FailAtCall(n);
-    const Status status = ApplyPlayerImport(nullptr, plan_, wrote);
+    const Status status = ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote);
     const std::string failed = sys::Faults::FailedCall();
     sys::Faults::Reset();
     if (failed.empty()) {
@@ -609,7 +662,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 }
 
 TEST_F(PlayerImportTest, AFailureWhilePreparingWritesNothing) {
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(1, "Ann", "Abbot");
   const std::string path = WriteCsv("First Name,Last Name\nBob,Baker\n");
   const Bytes before = WorkingFileBytes();

@@ -10,6 +10,7 @@
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
   AppendPlayer(2, "Ted", "Jones");
   AppendPlayer(3, "Tom", "Jones");
   AppendPlayer(4, "Al", "Smith");
-  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal) {
+  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal, TournamentRecord&) {
     EXPECT_EQ(ordinal, 3);  // Jones, Tom
     return kEditorCancelled;
   });
@@ -43,7 +44,10 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
   InNextDialog([](QDialog& chooser) {
     QLineEdit* field = ComboOf(chooser)->edit();
     QListWidget* list = ComboOf(chooser)->list();
+    EXPECT_EQ(Selected(list), "Cole, Ann") << "the first entry is chosen when the chooser opens";
+    EXPECT_EQ(field->text(), "Cole, Ann");
     field->setFocus();
+    field->selectAll();  // typed over
     struct Step {
       const char* typed;  // added to the field, or "\b" for Backspace
       const char* field;
@@ -81,9 +85,44 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
     EXPECT_EQ(field->text(), "Cole, Ann");
     ClickControl(&chooser, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_), 0);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header), 0);
   EXPECT_TRUE(editors_.done());
   EXPECT_TRUE(host_.scriptDone());
+}
+
+TEST_F(ChooserList, TheArrowKeysMoveTheChoiceFromTheListAndFromTheField) {
+  AppendPlayer(1, "Ann", "Cole");
+  AppendPlayer(2, "Ted", "Jones");
+  AppendPlayer(3, "Al", "Smith");
+  InNextDialog([](QDialog& chooser) {
+    QLineEdit* field = ComboOf(chooser)->edit();
+    QListWidget* list = ComboOf(chooser)->list();
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    EXPECT_EQ(chooser.focusWidget(), list);
+    EXPECT_EQ(Selected(list), "Cole, Ann");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Selected(list), "Jones, Ted");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(Selected(list), "Cole, Ann");
+
+    // In the field, the keys move the list's choice and the focus stays.
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "q");  // no entry: nothing chosen
+    EXPECT_EQ(Selected(list), "");
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(Selected(list), "Cole, Ann") << "from the first entry";
+    EXPECT_EQ(field->text(), "Cole, Ann");
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(Selected(list), "Smith, Al");
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(Selected(list), "Jones, Ted");
+    EXPECT_EQ(chooser.focusWidget(), field);
+    ClickControl(&chooser, kCancelButton);
+  });
+  RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header);
 }
 
 TEST_F(ChooserList, TheListGrowsWithTheDialogWhichNeverShrinksBelowWhatItsEntriesNeed) {
@@ -115,7 +154,7 @@ TEST_F(ChooserList, TheListGrowsWithTheDialogWhichNeverShrinksBelowWhatItsEntrie
     EXPECT_EQ(edit->geometry(), button);
     close->click();
   });
-  RunSelectionDialog(nullptr, kSelectPlayers, editors_);
+  RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header);
 }
 
 }  // namespace

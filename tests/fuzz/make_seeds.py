@@ -99,3 +99,14 @@ write("load_list", "three_tournaments",
 write("load_list", "odd_names",
       entry("VRNTAB.DAT", header("Not Loadable", 2)) + entry(".VRNT0001.DAT.1.2.copying", b"x")
       + entry("VRNT????.DAT", b"") + entry("VRNT0001.DAT.DAT", tournament[:318]))
+
+# A live results connection: the first byte is the size of the pieces the
+# rest comes in.
+score = b'{"code":"AAAABBBB","player":1,"hole":1,"strokes":4}'
+write("http_request", "two_requests",
+      b"\x07POST /api/scores HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n"
+      b"Content-Type: application/json\r\nContent-Length: %d\r\n\r\n" % len(score) + score
+      + b"GET /api/leaderboard?from=0&count=20 HTTP/1.1\r\nHost: h\r\n"
+      b"Accept-Encoding: gzip;q=0.5\r\nIf-None-Match: W/\"ab\"\r\n\r\n")
+write("http_request", "one_byte_pieces",
+      b"\x01GET /api/group?code=AB%2DCD HTTP/1.0\r\nConnection: keep-alive\r\n\r\n")

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "live/entry_code_sheet.h"
-#include "live/qr_modules.h"
+#include "drawing/qr_modules.h"
 #include "support/recording_device.h"
 
 namespace vernmark::testing {
@@ -25,7 +25,7 @@ TEST(EntryCodeSheetTest, PrintsAPartPerGroupWithItsCodeAddressPlayersAndQrCodePa
   // Seven players and the start take eight lines, more than the QR code.
   lines[2].startingHole = "10";
   lines[2].players = {"A, A", "B, B", "C, C", "D, D", "E, E", "F, F", "G, G"};
-  EntryCodeSheet sheet(lines);
+  EntryCodeSheet sheet(lines, "Spring Cup");
   RecordingDevice device(8, 16);
   // A group takes its QR code's 6 lines (or its own lines, when more) and
   // one more: two groups fit from y = 64 before the page is full at 352;
@@ -63,8 +63,9 @@ TEST(EntryCodeSheetTest, PrintsAPartPerGroupWithItsCodeAddressPlayersAndQrCodePa
   const QrModules code = QrModulesOf(lines[0].address);
   ASSERT_GT(code.width, 0);
   const int size = 6 * 16;
+  const int module = size / (code.width + 2 * kQrQuietZone);
   const DeviceRect square{page.right - size - 1, 64, page.right - 1, 64 + size};
-  std::size_t inFirst = 0;
+  long long filledArea = 0;
   for (const RecordingDevice::FilledRect& filled : device.filled()) {
     const DeviceRect& r = filled.rect;
     if (filled.page != 1 || r.top >= square.bottom) continue;
@@ -72,11 +73,11 @@ TEST(EntryCodeSheetTest, PrintsAPartPerGroupWithItsCodeAddressPlayersAndQrCodePa
     EXPECT_LE(r.right, square.right);
     EXPECT_GE(r.top, square.top);
     EXPECT_LE(r.bottom, square.bottom);
-    ++inFirst;
+    filledArea += static_cast<long long>(r.width()) * r.height();
   }
-  std::size_t dark = 0;
-  for (std::uint8_t module : code.dark) dark += module;
-  EXPECT_EQ(inFirst, dark);
+  long long dark = 0;
+  for (std::uint8_t m : code.dark) dark += m;
+  EXPECT_EQ(filledArea, dark * module * module);
 
   // A failing drawing call stops the sheet.
   RecordingDevice failing(8, 16);

@@ -4,17 +4,24 @@
 //
 //   live_page_host DIRECTORY [PLAYERS]
 //   live_page_host DIRECTORY PLAYERS --dialog-shot FILE.png
-//   live_page_host DIRECTORY PLAYERS --load-figures
+//   live_page_host DIRECTORY PLAYERS --load-figures [--window]
 //
 // --method N after the others plays the tournament under scoring method N
-// (2, Handicap, unless told).
+// (2, Handicap, unless told); --sort N orders the board as the scores
+// report sorted by N (1 gender, 2 group, 3 flight; then by net score).
 //
 // With --load-figures it also prints the time one board takes to build
-// ("BUILD_MS"), and the longest the event loop was held ("LOOP_MAX_MS",
-// each time it grows), for the load benchmark.
+// ("BUILD_MS"), and every time the window's event loop was held for more
+// than 20 ms ("LOOP_HELD_MS"), for the load benchmark, and ends when its
+// standard input ends; with --window the server is started as the Live
+// Results window starts it, with the window open.
 //
 // The second form starts live results as the window does, sends two scores
 // and saves a picture of the Live Results window.
+//
+// Group g has the entry code "AAAABBB" and the g-th character of the code
+// alphabet for g up to 30 (group 1: "AAAABBB3"), else "CC" and g in six
+// characters of the alphabet, first character most significant.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,20 +30,48 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "base/app_context.h"
 #include "live/live_board.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
+#include "records/misc_file.h"
 #include "records/record_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace {
 
 using namespace vernmark;
+
+constexpr char kAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// The tests and the load benchmark know every group's code (see above).
+std::string GroupCode(int g) {
+  if (g <= 30) return "AAAABBB" + std::string(1, kAlphabet[g]);
+  std::string code = "CC000000";
+  for (int i = 7, rest = g; i >= 2; --i, rest /= 31) code[static_cast<std::size_t>(i)] = kAlphabet[rest % 31];
+  return code;
+}
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void Print(const char* what, std::int64_t ms) {
+  std::printf("%s %lld\n", what, static_cast<long long>(ms));
+  std::fflush(stdout);
+}
 
 void Append(TournamentRecord record, RecordNumber& next) {
   SetTournamentSignature(record);
@@ -51,8 +86,10 @@ int main(int argc, char** argv) {
   const std::string directory = std::string(argv[1]) + "/";
   const int players = argc > 2 ? std::stoi(argv[2]) : 8;
   std::uint16_t method = kHandicap;
+  std::uint16_t sort = 0;
   for (int i = 2; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--method") method = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--sort") sort = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
   }
   AppContext& app = App();
   app.moduleDirectory = directory;
@@ -64,7 +101,7 @@ int main(int argc, char** argv) {
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return 1;
 
   RecordNumber next = 1;
-  TournamentRecord& header = app.header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   HeaderRecord(header).setTournamentName("Spring Cup");
   HeaderRecord(header).setScoringMethod(method);
@@ -85,13 +122,7 @@ int main(int argc, char** argv) {
     GroupRecord(record).setTeeTime(std::to_string(minutes / 60) + ":" +
                                    std::to_string(minutes % 60 / 10) + "0");
     GroupRecord(record).setStartingHole(g % 2 == 1 ? "1" : "10");
-    // The first group's code is known to the tests; the others' follow it.
-    std::string code = "AAAABBB" + std::string(1, "23456789ABCDEFGHJKMNPQRSTUVWXYZ"[g % 31]);
-    if (g > 31) code = "CCCC" + std::to_string(1000 + g).substr(0, 4);
-    for (char& c : code) {
-      if (c == '0' || c == '1') c = 'Z';
-    }
-    GroupRecord(record).setEntryCode(code);
+    GroupRecord(record).setEntryCode(GroupCode(g));
     Append(record, next);
   }
   const char* lastNames[] = {"Ames", "Brown", "Cole", "Diaz", "Evans", "Ford", "Gray", "Hill"};
@@ -118,10 +149,18 @@ int main(int argc, char** argv) {
     Append(record, next);
   }
 
+  if (sort != 0) {
+    MiscRecord options;
+    options.setSortWord(sort);
+    options.setSecondarySort(3);
+    if (WriteMiscRecord(options, kScoreReportOptionsRecord) != kOk) return 1;
+  }
+
   if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {
     QString error;
-    if (!TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) return 1;
-    ShowLiveResultsDialog(nullptr);
+    if (!TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+      return 1;
+    ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     QNetworkAccessManager network;
     const QString url =
         QStringLiteral("http://127.0.0.1:%1/api/scores").arg(TheLiveResults().server()->port());
@@ -144,38 +183,64 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  LiveServer server;
+  const bool figures = argc > 3 && std::string(argv[3]) == "--load-figures";
+  const bool window = argc > 4 && std::string(argv[4]) == "--window";
+  std::unique_ptr<LiveServer> own;
+  LiveServer* server = nullptr;
   QString error;
-  if (!server.Listen(QHostAddress::LocalHost, 0, error)) {
+  if (window) {
+    if (TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error)) {
+      server = TheLiveResults().server();
+      ShowLiveResultsDialog(nullptr, CurrentTournament().header);
+    }
+  } else {
+    own = std::make_unique<LiveServer>(CurrentTournament().header);
+    if (own->Listen(QHostAddress::LocalHost, 0, error)) server = own.get();
+  }
+  if (server == nullptr) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }
-  std::printf("PORT %u\n", server.port());
+  std::printf("PORT %u\n", server->port());
   std::fflush(stdout);
-  QTimer loopWatch;
-  QElapsedTimer sinceTick;
-  qint64 longest = 0;
-  if (argc > 3 && std::string(argv[3]) == "--load-figures") {
+  QTimer loopTick;
+  std::atomic<std::int64_t> lastTick{NowMs()};
+  if (figures) {
     QElapsedTimer build;
     build.start();
     LiveBoard board;
-    (void)BuildLiveBoard(board);
+    (void)BuildLiveBoard(CurrentTournament().header, board);
     const std::string json = BoardJson(board);
     std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
                 json.size());
     std::fflush(stdout);
-    // A tick every 5 ms: a late tick is the time the loop was held.
-    loopWatch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&loopWatch, &QTimer::timeout, [&] {
-      const qint64 held = sinceTick.restart() - 5;
-      if (held > longest) {
-        longest = held;
-        std::printf("LOOP_MAX_MS %lld\n", static_cast<long long>(longest));
-        std::fflush(stdout);
+    // The window's event loop ticks every 5 ms; a watcher on a thread of its
+    // own tells each time a tick came more than 20 ms late, and at the end
+    // of its input (the benchmark closes it) a hold still going on.
+    lastTick = NowMs();
+    loopTick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&loopTick, &QTimer::timeout, [&lastTick] { lastTick = NowMs(); });
+    loopTick.start(5);
+    std::thread([&lastTick] {
+      std::int64_t longest = 0;
+      for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::int64_t held = NowMs() - lastTick - 5;
+        if (held > longest) {
+          longest = held;
+        } else if (held < longest) {
+          if (longest > 20) Print("LOOP_HELD_MS", longest);
+          longest = 0;
+        }
       }
-    });
-    sinceTick.start();
-    loopWatch.start(5);
+    }).detach();
+    std::thread([&lastTick] {
+      while (std::getchar() != EOF) {
+      }
+      const std::int64_t held = NowMs() - lastTick - 5;
+      if (held > 20) Print("LOOP_HELD_MS", held);
+      std::_Exit(0);
+    }).detach();
   }
   return application.exec();
 }

@@ -31,15 +31,16 @@ debs=("$work"/out/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single .deb: ${debs[*]}"; fi
 deb=${debs[0]}
 
-# The file list: exactly the expected files (directories aside); README's
-# pictures are checked against its links below.
+# The file list: exactly the expected files (directories aside), the
+# documents of docs/ among them; the files the documents link to are
+# checked against their links below.
 docs=./usr/share/doc/vernmark
 {
   cat "$expected"
   if [ $# -gt 0 ]; then printf '%s\n' "$@"; fi
 } | sort >"$work/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/all"
-grep -v "^$docs/docs/" "$work/all" >"$work/actual" || true
+awk -v docs="$docs/docs/" 'index($0, docs) != 1 || /\.md$/' "$work/all" >"$work/actual"
 diff -u "$work/expected" "$work/actual" || fail "the package holds other files than expected"
 
 # The control fields.
@@ -70,22 +71,41 @@ done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ||
   fail "Icon=$icon_name has no scalable picture"
 
-# README's pictures are beside it at the paths its links use, and they are
-# the only files there besides README itself.
-readme=$root/${docs#./}/README.md
-grep -o '!\[[^]]*\]([^)]*)' "$readme" | sed 's/.*(\(.*\))$/\1/' | grep -v '^[a-z]*:' |
-  sort -u >"$work/pictures"
-[ -s "$work/pictures" ] || fail "README links no pictures"
-while read -r picture; do
-  file -b "$root/${docs#./}/$picture" | grep -q 'image data' ||
-    fail "README's picture $picture is not in the package"
-done <"$work/pictures"
-(cd "$root/${docs#./}" && find docs -type f | sort) >"$work/doc-files"
-diff -u "$work/pictures" "$work/doc-files" || fail "the doc folder holds other files than README's pictures"
+# Every link of the installed README and of the documents beside it leads
+# to a file of the package (a picture to a picture), at the path the link
+# gives; the folder docs holds those documents and the files they link to,
+# nothing else.
+docroot=$root/${docs#./}
+(cd "$docroot" && find . -name '*.md' -type f | sed 's|^\./||' | sort) >"$work/documents"
+grep -qx README.md "$work/documents" || fail "README.md is not in the package"
+readme=$docroot/README.md
+: >"$work/linked"
+# The targets of a document's links, or of its pictures alone, as written.
+targets() {
+  { grep -o "$2"'\]([^)]*)' "$1" || true; } | sed 's/.*](\(.*\))$/\1/; s/#.*//' |
+    { grep -Ev '^([a-z]+:|$)' || true; }
+}
+resolved() { realpath -m --relative-to="$docroot" "$docroot/$(dirname "$1")/$2"; }
+while read -r document; do
+  while read -r target; do
+    path=$(resolved "$document" "$target")
+    [ -f "$docroot/$path" ] || fail "$document links $target, which is not in the package"
+    echo "$path" >>"$work/linked"
+  done < <(targets "$docroot/$document" '')
+  while read -r target; do
+    file -b "$docroot/$(resolved "$document" "$target")" | grep -q 'image data' ||
+      fail "$document's picture $target is no picture"
+  done < <(targets "$docroot/$document" '!\[[^]]*')
+done <"$work/documents"
+grep -q '^docs/.*\.png$' "$work/linked" || fail "the documents link no pictures"
+{ grep '^docs/' "$work/documents" "$work/linked" -h || true; } | sort -u >"$work/doc-expected"
+(cd "$docroot" && find docs -type f | sort) >"$work/doc-files"
+diff -u "$work/doc-expected" "$work/doc-files" ||
+  fail "the doc folder holds other files than the documents and what they link to"
 
 # Every program has its manual page, compressed as Debian does (gzip -9n),
-# that groff reads without a warning and that names every option its
-# --help lists. --help runs with no display and the xcb platform forced,
+# that groff reads without a warning and that names every option and
+# variable its --help lists. --help runs with no display and the xcb platform forced,
 # so it must not open a window.
 for program in "$root"/usr/bin/*; do
   name=${program##*/}
@@ -101,6 +121,11 @@ for program in "$root"/usr/bin/*; do
     "$program" --help) || fail "$name --help failed"
   for option in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
     grep -q -- "$option" "$work/$name.page" || fail "$name.1 does not name $option"
+  done
+  # So do the manual page and README for every variable it names.
+  for variable in $(grep -oE 'VERNMARK_[A-Z_]+' <<<"$help" | sort -u); do
+    grep -q -- "$variable" "$work/$name.page" || fail "$name.1 does not name $variable"
+    grep -q -- "$variable" "$readme" || fail "README.md does not name $variable"
   done
 done
 

@@ -118,5 +118,22 @@ TEST_F(KeyFilterTest, EnterKeepsItsMeaningOutsideARegisteredGrid) {
   EXPECT_EQ(CommandsWith(commands, kHelpButton), 1);
 }
 
+TEST_F(KeyFilterTest, AltAndALabelsLetterMovesTheFocusPastTheFilter) {
+  // Alt and a letter reaches the filter as a shortcut, not as a key press.
+  const auto labelled =
+      ParseDialogTemplate(QStringLiteral("DIALOG LABELDIALOG 0 0 120 40\nSTYLE caption sysmenu\n"
+                                         "CONTROL edit 10 \"\" 5 5 50 12\n"
+                                         "CONTROL static -1 \"&Select\" 5 20 40 8\n"
+                                         "CONTROL edit 11 \"\" 50 20 50 12\n"));
+  auto dialog = BuildDialog(*labelled, nullptr);
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto* first = ControlAs<QLineEdit>(dialog.get(), 10);
+  first->setFocus();
+  QTest::keyClick(dialog->windowHandle(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(dialog->focusWidget(), ControlById(dialog.get(), 11));
+}
+
 }  // namespace
 }  // namespace vernmark

@@ -14,6 +14,7 @@
 #include "reports/player_list_report.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -24,9 +25,12 @@ using Texts = std::vector<std::string>;
 // charWidth 10 in a variable-pitch font (capsWidth 15), lineHeight 20. Its
 // page area is {30, 100, 770, 400}: H = 300 holds 9 lines on page 1 (from
 // y 180) and 11 on later pages (from y 140), under a page-full mark at 340.
+// The scores have a head of one line under the title: their page 1 holds 8
+// lines, from y 200.
 constexpr PageSizes kPage{800, 440, 850, 460};
 constexpr int kTop = 100;
 constexpr int kFirstLineY = 180;
+constexpr int kScoresFirstLineY = 200;
 constexpr int kLaterFirstLineY = 140;
 constexpr int kFirstColumnX = 31;
 constexpr int kLineHeight = 20;
@@ -34,6 +38,8 @@ constexpr int kLineHeight = 20;
 const Texts kOnePage{"Vernmark"};
 const Texts kTwoPages{"Vernmark - Page 1", "Vernmark - Page 2"};
 const Texts kScoreHeadings{"PLAYER", "M/F", "GROSS", "HANDICAP", "NET"};
+// The head of the fixture's tournament: no course, no date.
+const char* const kScoresHead = "Handicap - allowance 100%";
 
 class ReportPrinting : public ReportTest {
  protected:
@@ -59,7 +65,7 @@ class ReportPrinting : public ReportTest {
   // it through the job as its Print button does, and closes the preview.
   template <typename Report>
   void Print() {
-    Report report;
+    Report report(CurrentTournament().header);
     ReportPreview preview(report, window_);
     preview.Open();
     preview.Build();
@@ -74,8 +80,8 @@ class ReportPrinting : public ReportTest {
     StoreMisc(kScoreReportOptionsRecord, ScoreReportOptionsRecord({primary, secondary}));
     Print<ScoreReport>();
   }
-  void PrintPlayerList(std::uint16_t order) {
-    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({order, false, false}));
+  void PrintPlayerList(std::uint16_t order, bool groupDetail = false) {
+    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({order, groupDetail, false}));
     Print<PlayerListReport>();
   }
   void PrintCards() { Print<PlayerCardsReport>(); }
@@ -106,22 +112,26 @@ class ReportPrinting : public ReportTest {
 
 TEST_F(ReportPrinting, TheScoresFillPageOneExactlyOrBreakBeforeTheNextPlayer) {
   AddPlayer({.last = "A", .gender = kFemale});
-  AddPlayers("P", 8);
+  AddPlayers("P", 7);
   PrintScores(4, 1);  // by player name: no ranks
   EXPECT_TRUE(JobEnded());
   EXPECT_EQ(printer_.pageEnds(), 1);
   EXPECT_EQ(Footers(), kOnePage);
-  // The title on W / 2 at the top, the headings two lines down and the
-  // lines from four lines down, laid out from the page area's left + 1 with
-  // the printer's character width.
+  // The title on W / 2 at the top, the head under it, the headings three
+  // lines down and the lines from five lines down, laid out from the page
+  // area's left + 1 with the printer's character width.
   EXPECT_EQ(printer_.drawn().front().text, "Spring Cup");
   EXPECT_EQ(printer_.drawn().front().x, 740 / 2);
   EXPECT_EQ(printer_.drawn().front().y, kTop);
-  EXPECT_EQ(Find("PLAYER").y, kTop + 2 * kLineHeight);
+  EXPECT_EQ(printer_.drawn()[1].text, kScoresHead);
+  EXPECT_EQ(printer_.drawn()[1].x, 740 / 2);
+  EXPECT_EQ(printer_.drawn()[1].align, TextAlign::kCentre);
+  EXPECT_EQ(printer_.drawn()[1].y, kTop + kLineHeight);
+  EXPECT_EQ(Find("PLAYER").y, kTop + 3 * kLineHeight);
   EXPECT_EQ(Find("A").x, kFirstColumnX);
-  EXPECT_EQ(Find("A").y, kFirstLineY);
+  EXPECT_EQ(Find("A").y, kScoresFirstLineY);
   EXPECT_EQ(Find("F").x, kFirstColumnX + 6 * 10 + 4 * 10);  // PLAYER's 6 and the gap
-  EXPECT_EQ(Find("P8").y, PageFullMark({30, 100, 770, 400}, kLineHeight));
+  EXPECT_EQ(Find("P7").y, PageFullMark({30, 100, 770, 400}, kLineHeight));
 
   AddPlayer({.last = "Q"});
   PrintScores(4, 1);
@@ -131,7 +141,7 @@ TEST_F(ReportPrinting, TheScoresFillPageOneExactlyOrBreakBeforeTheNextPlayer) {
   Texts page2 = kScoreHeadings;
   for (const char* text : {"Q", "0", "0", "0", "Vernmark - Page 2"}) page2.push_back(text);
   EXPECT_EQ(printer_.textsOnPage(2), page2);
-  EXPECT_EQ(Find("NET").y, kTop + 2 * kLineHeight);  // page 1's headings
+  EXPECT_EQ(Find("NET").y, kTop + 3 * kLineHeight);  // page 1's headings
   EXPECT_EQ(printer_.drawn()[printer_.drawn().size() - page2.size()].y, kTop);
   EXPECT_EQ(Find("Q").y, kLaterFirstLineY);
 }
@@ -142,19 +152,24 @@ TEST_F(ReportPrinting, AScoresSeparatorOnlyMovesDownAndStartsNoPageOfItsOwn) {
     int men;
     int women;
     std::uint16_t primary;  // 1 by gender; 2 by group, the second group empty
-    const char* player;     // where this player lands
+    const char* text;       // where this text lands
     int page;
     int y;
     int pages;
   };
+  const int mark = kScoresFirstLineY + 7 * kLineHeight;
   const Case cases[] = {
-      // M1 ... M9 fill page 1; the separator past the mark starts nothing,
-      // W1 starts page 2.
-      {"separator past the mark", 9, 1, 1, "W1", 2, kLaterFirstLineY, 2},
-      // M1 ... M7, the separator, W1 on the mark: W2 starts page 2.
-      {"separator above the mark", 7, 2, 1, "W1", 1, kFirstLineY + 8 * kLineHeight, 2},
-      // M1 ... M9 and the separator of the empty group: one page.
-      {"separator last", 9, 0, 2, "M9", 1, kFirstLineY + 8 * kLineHeight, 1},
+      // Men, M1 ... M7 fill page 1; the separator past the mark starts
+      // nothing, Women starts page 2 with W1.
+      {"separator past the mark", 7, 1, 1, "W1", 2, kLaterFirstLineY + kLineHeight, 2},
+      // Men, M1 ... M4, the separator, Women, W1 on the mark: W2 starts
+      // page 2.
+      {"separator above the mark", 4, 2, 1, "W1", 1, mark, 2},
+      // Men, M1 ... M5, the separator, Women on the mark: Women goes to
+      // page 2 with W1 rather than stay alone at the foot of page 1.
+      {"heading on the mark", 5, 1, 1, "Women", 2, kLaterFirstLineY, 2},
+      // A, M1 ... M7 and the separator of the empty group: one page.
+      {"separator last", 7, 0, 2, "M7", 1, mark, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,8 +182,8 @@ TEST_F(ReportPrinting, AScoresSeparatorOnlyMovesDownAndStartsNoPageOfItsOwn) {
     EXPECT_TRUE(JobEnded());
     EXPECT_EQ(printer_.pageEnds(), c.pages);
     EXPECT_EQ(Footers(), c.pages == 1 ? kOnePage : kTwoPages);
-    EXPECT_EQ(Find(c.player).page, c.page);
-    EXPECT_EQ(Find(c.player).y, c.y);
+    EXPECT_EQ(Find(c.text).page, c.page);
+    EXPECT_EQ(Find(c.text).y, c.y);
   }
 }
 
@@ -200,6 +215,38 @@ TEST_F(ReportPrinting, ThePlayerListBreaksBeforeAnyLineBelowTheMarkBlankLinesToo
   PrintPlayerList(2);
   EXPECT_EQ(printer_.textsOnPage(2), (Texts{"PLAYER", "B", "Q", "Vernmark - Page 2"}));
   EXPECT_EQ(Find("B").y, kLaterFirstLineY + kLineHeight);
+}
+
+TEST_F(ReportPrinting, APlayerListHeadingGoesToTheNextPageWithItsDetailsAndFirstPlayer) {
+  struct Case {
+    const char* what;
+    int players;       // in A
+    bool groupDetail;  // B's starting hole "10" under its name
+    Texts page2;
+  };
+  const Case cases[] = {
+      // A, blank, P1 ... P5, blank, B on the mark, blank, Q.
+      {"the heading on the mark", 5, false, {"PLAYER", "B", "Q", "Vernmark - Page 2"}},
+      // A, blank, P1 ... P4, blank, B, 10 on the mark, blank, Q.
+      {"its detail on the mark", 4, true, {"PLAYER", "B", "10", "Q", "Vernmark - Page 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewField();
+    AddGroup(1, "A");
+    AddGroup(2, "B", "10");
+    AddPlayers("P", c.players, kMale, 1);
+    AddPlayer({.last = "Q", .groupId = 2});
+    PrintPlayerList(2, c.groupDetail);
+    EXPECT_TRUE(JobEnded());
+    EXPECT_EQ(printer_.pageEnds(), 2);
+    EXPECT_EQ(printer_.textsOnPage(2), c.page2);
+    EXPECT_EQ(Find("B").page, 2);
+    EXPECT_EQ(Find("B").y, kLaterFirstLineY);
+    // Page 1 ends with the last player of A.
+    const Texts page1 = printer_.textsOnPage(1);
+    EXPECT_EQ(page1.rbegin()[1], "P" + std::to_string(c.players));
+  }
 }
 
 TEST_F(ReportPrinting, EachCardHasAPageOfItsOwnUnderTheTitleWithTheProductNameBelow) {
@@ -246,7 +293,8 @@ TEST_F(ReportPrinting, TheTitleIsCentredOnEachReportsOwnWidth) {
   };
   const Case cases[] = {
       {"scores: the page area", [this] { PrintScores(4, 1); }, 740},
-      {"player list: the columns", [this] { PrintPlayerList(1); }, 1020 + 40},
+      // The name gives way: the columns fit the page area.
+      {"player list: the page area", [this] { PrintPlayerList(1); }, 740},
       {"cards: the longest line", [this] { PrintCards(); }, (6 + 102) * 10},
   };
   for (const Case& c : cases) {
@@ -268,7 +316,7 @@ TEST_F(ReportPrinting, AReportWithNoLinesPrintsOnePageWithTitleHeadingsAndFooter
     std::function<void()> print;
     Texts texts;
   };
-  Texts scores{"Spring Cup"};
+  Texts scores{"Spring Cup", kScoresHead};
   scores.insert(scores.end(), kScoreHeadings.begin(), kScoreHeadings.end());
   scores.push_back("Vernmark");
   const Case cases[] = {

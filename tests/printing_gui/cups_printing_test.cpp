@@ -136,19 +136,21 @@ class CupsReportTest : public PrintedReportTest {
 TEST_F(CupsReportTest, AResultsReportReachesTheQueueAsOneJobWithThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::vector<std::string> before = JobTitles("Laser");
-  PrintFromCommand(RunTournamentScoresReport, {}, kOkButton, QueueEntry("Laser"));
+  PrintFromCommand(ScoresCommand, {}, kOkButton, QueueEntry("Laser"));
 
   const std::vector<std::string> after = JobTitles("Laser");
   ASSERT_EQ(after.size(), before.size() + 1);
   EXPECT_EQ(after.back(), "Vernmark - Spring Cup");
-  const int pages = PagesFor(150, PageOfPrinter({"Laser", kCupsDriver, ""}));
+  // The results' head takes a line of page 1.
+  const int pages = PagesFor(150, PageOfPrinter({"Laser", kCupsDriver, ""}), 1);
   ASSERT_GE(pages, 2);
   const std::string job = WaitForJobFile(LastJobNumber("Laser"));
   ASSERT_EQ(ReadPdfFacts(job).pages, pages);
   const std::vector<std::string> first = ReadPdfLines(job, 1);
   ASSERT_GE(first.size(), 3u);
   EXPECT_EQ(first.front(), "Spring Cup");
-  EXPECT_EQ(Columns(first[2]).at(1), "Player 001");
+  EXPECT_EQ(first[1], "Handicap - allowance 100%");
+  EXPECT_EQ(Columns(first[3]).at(1), "Player 001");
   const std::vector<std::string> last = ReadPdfLines(job, pages);
   ASSERT_GE(last.size(), 3u);
   EXPECT_EQ(Columns(last.rbegin()[1]).at(1), "Player 150");

@@ -26,14 +26,15 @@
 
 #include "base/app_context.h"
 #include "drawing/page_layout.h"
-#include "platform/file_dialog_helper.h"
-#include "platform/modal_helper.h"
 #include "printing/print_cancel.h"
 #include "printing/printer_selection.h"
 #include "printing/printing_fakes.h"
 #include "printing/qt_printer_device.h"
 #include "printing/qt_printer_setup.h"
 #include "support/core_fixture.h"
+#include "support/file_dialog_helper.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -128,12 +129,12 @@ inline JobPage PageOfPrinter(const PrinterEntry& printer, const std::string& pdf
 }
 
 // The pages that a report of this many lines fills when every line counts
-// towards the page: (H - 7L) / L + 1 lines on page 1, (H - 5L) / L + 1 on
-// every later page.
-inline int PagesFor(int lines, const JobPage& page) {
+// towards the page: (H - 7L) / L + 1 lines on page 1, fewer by the lines of
+// the report's head there, and (H - 5L) / L + 1 on every later page.
+inline int PagesFor(int lines, const JobPage& page, int headLines = 0) {
   const int h = page.area.height();
   const int l = page.lineHeight;
-  const int first = (h - 7 * l) / l + 1;
+  const int first = (h - (7 + headLines) * l) / l + 1;
   const int later = (h - 5 * l) / l + 1;
   return lines <= first ? 1 : 1 + (lines - first + later - 1) / later;
 }
@@ -234,7 +235,7 @@ class PrintingGuiTest : public CoreTest {
       ownHomeFolder_.emplace(dir_.path() + "home");
       home_ = ownHomeFolder_->path();
     }
-    HeaderRecord(App().header).setTournamentName("Spring Open");
+    HeaderRecord(CurrentTournament().header).setTournamentName("Spring Open");
     mainWindow_.setWindowTitle("Vernmark - Spring Open");
     App().mainWindow = &mainWindow_;
     preview_ = new QDialog(&mainWindow_);

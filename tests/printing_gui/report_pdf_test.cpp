@@ -5,9 +5,14 @@
 // and the first and the last player. And a results report of 150 players
 // over the pages that the job's page area and line height give.
 #include <QListWidget>
+#include <filesystem>
 
 #include "platform/dialog_button_ids.h"
 #include "printed_report_fixture.h"
+#include "printing/printer_list.h"
+#include "printing/qt_printer_setup.h"
+#include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -60,29 +65,32 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     std::function<void(QDialog&)> choose;
     int okId;
     int pages;
-    Texts headings;  // under the title on page 1 (the cards have none)
+    const char* head;  // under the title on page 1 (the results only)
+    Texts headings;    // under the title and head on page 1 (the cards have none)
     Texts first;     // the columns of the first line below them
     Texts last;      // and of the last line above the footer on the last page
   };
   const Case cases[] = {
       {"scores.pdf",
-       RunTournamentScoresReport,
+       ScoresCommand,
        {},
        kOkButton,
        1,
+       "Handicap - allowance 100%",
        Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"},
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
        Texts{"4", "Young, Yvonne", "F", "Red", "Gold", "90", "12", "78"}},
       {"players.pdf",
-       RunPlayerListReport,
+       PlayerListCommand,
        {},
        kOkButton,
        1,
+       nullptr,
        Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
        Texts{"Young, Yvonne", "Red", "Gold"}},
-      {"cards.pdf", RunIndividualPlayersReport, chooseAdamsClarkYoung, kPreviewPrintButton, 3,
-       Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
+      {"cards.pdf", CardsCommand, chooseAdamsClarkYoung, kPreviewPrintButton, 3, nullptr, Texts{},
+       Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -101,6 +109,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
     const Texts firstPage = ReadPdfLines(pdf, 1);
     const Texts lastPage = ReadPdfLines(pdf, facts.pages);
     std::size_t firstLine = 1;
+    if (c.head != nullptr) EXPECT_EQ(firstPage[firstLine++], c.head);
     if (!c.headings.empty()) {
       EXPECT_EQ(Words(firstPage[firstLine++]), c.headings);
     }
@@ -116,10 +125,10 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
 TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::string pdf = Path("results.pdf");
-  PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
+  PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
 
   const JobPage page = PageOfPrinter(PdfFilePrinter(), Path("probe.pdf"));
-  const int pages = PagesFor(150, page);
+  const int pages = PagesFor(150, page, 1);  // the head takes a line of page 1
   ASSERT_GE(pages, 2);
   const PdfFacts facts = ReadPdfFacts(pdf);
   EXPECT_EQ(facts.title, "Vernmark - Spring Cup");
@@ -130,10 +139,12 @@ TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
     SCOPED_TRACE(n);
     const Texts lines = ReadPdfLines(pdf, n);
     ASSERT_GE(lines.size(), 3u);
-    // The title on page 1 only; the headings at the top of every page.
-    const std::size_t headings = n == 1 ? 1 : 0;
+    // The title and the head on page 1 only; the headings at the top of
+    // every page.
+    const std::size_t headings = n == 1 ? 2 : 0;
     if (n == 1) {
       EXPECT_EQ(lines.front(), "Spring Cup");
+      EXPECT_EQ(lines[1], "Handicap - allowance 100%");
     }
     EXPECT_EQ(Words(lines[headings]), (Texts{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "NET"}));
     EXPECT_EQ(lines.back(), "Vernmark - Page " + std::to_string(n));
@@ -148,6 +159,94 @@ TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   ASSERT_EQ(players.size(), 150u);
   EXPECT_EQ(players.front(), "Player 001");
   EXPECT_EQ(players.back(), "Player 150");
+}
+
+// A Stableford day in two flights with countback, printed by flight as a
+// club prints it, with one player whose name is 20, 36 or 52 characters
+// long, on A4 and on Letter: every line keeps its POINTS and COUNTBACK,
+// and the long name is shortened with "..." where it does not fit.
+TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
+  struct Name {
+    const char* first;
+    const char* last;
+  };
+  const Name names[] = {{"Anna-Lena", "Whitworth"},
+                        {"Max-Alexander", "Featherstone-Cholmond"},
+                        {"Maximilian-Alexander", "Featherstonehaugh-Cholmondeley"}};
+  const QPageSize::PageSizeId sheets[] = {QPageSize::A4, QPageSize::Letter};
+  for (const Name& name : names) {
+    for (const QPageSize::PageSizeId sheet : sheets) {
+      const std::string longName = std::string(name.last) + ", " + name.first;
+      SCOPED_TRACE(longName + (sheet == QPageSize::A4 ? " on A4" : " on Letter"));
+      NewTournament("Saturday Stableford", kStableford);
+      const HeaderRecord header(CurrentTournament().header);
+      header.setCourseName("Vernmark Links");
+      header.setAllowance(95);
+      HoleArray fours{};
+      fours.fill(4);
+      header.setPar(fours);
+      header.setStrokeIndexes(kMale,
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+      TournamentRecord stored = CurrentTournament().header;
+      ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+      AddGroup(1, "Hole 10B");
+      AddFlight(1, "Gold");
+      AddFlight(2, "Silver");
+      HoleArray lateBirdie = fours;
+      lateBirdie[0] = 5;
+      lateBirdie[9] = 3;
+      AddPlayer({.last = "Cole",
+                 .first = "Di",
+                 .scores = lateBirdie,
+                 .handicap = 12,
+                 .groupId = 1,
+                 .flightId = 1});
+      AddPlayer({.last = "Dunn",
+                 .first = "Ed",
+                 .scores = fours,
+                 .handicap = 12,
+                 .groupId = 1,
+                 .flightId = 1});
+      AddPlayer({.last = name.last,
+                 .first = name.first,
+                 .scores = fours,
+                 .handicap = 18,
+                 .groupId = 1,
+                 .flightId = 2});
+      ASSERT_EQ(CountRecords(), kOk);
+      StoreMisc(kScoreReportOptionsRecord,
+                ScoreReportOptionsRecord({kSortByFlight, kThenByNetScore, true}));
+      QPageLayout layout = MakePrinter(PdfFilePrinter())->pageLayout();
+      layout.setPageSize(QPageSize(sheet));
+      KeepPdfFilePageLayout(layout);
+      const std::string pdf = Path("fitted.pdf");
+      std::filesystem::remove(pdf);
+      PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
+
+      const Texts lines = ReadPdfLines(pdf, 1);
+      ASSERT_EQ(lines.size(), 9u);
+      EXPECT_EQ(lines[1], "Vernmark Links - Stableford - allowance 95%");
+      EXPECT_EQ(Words(lines[2]), (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS",
+                                        "HANDICAP", "POINTS", "COUNTBACK"}));
+      EXPECT_EQ(lines[3], "Gold");
+      EXPECT_EQ(Columns(lines[4]),
+                (Texts{"1", "Cole, Di", "Hole 10B", "Gold", "72", "12", "48", "last 9"}));
+      EXPECT_EQ(Columns(lines[5]),
+                (Texts{"2", "Dunn, Ed", "Hole 10B", "Gold", "72", "12", "48", "last 9"}));
+      EXPECT_EQ(lines[6], "Silver");
+      const Texts last = Columns(lines[7]);
+      ASSERT_EQ(last.size(), 7u) << lines[7];
+      EXPECT_EQ((Texts{last[0], last[2], last[3], last[4], last[5], last[6]}),
+                (Texts{"1", "Hole 10B", "Silver", "72", "18", "54"}));
+      // The whole name, or its beginning and the dots.
+      if (last[1] != longName) {
+        ASSERT_TRUE(last[1].ends_with("...")) << last[1];
+        EXPECT_EQ(longName.rfind(last[1].substr(0, last[1].size() - 3), 0), 0u) << last[1];
+        EXPECT_GE(last[1].size(), 12u);
+      }
+      if (longName.size() == 52) EXPECT_NE(last[1], longName);
+    }
+  }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@
 #include "reports/player_list_build.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "reports/team_report.h"
+#include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 
 extern char** environ;
@@ -261,7 +264,9 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net or points" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net, points or "
+       "result" +
+           help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
@@ -428,7 +433,8 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
 // it writes without the failure (a failure it can pass over, such as
 // closing a file at the end) or stops with one line, which names no fault
 // of the tournament, and no output; DATA stays as it was and the private
-// directory goes in every case.
+// directory goes, unless the failing call was one of its own removal's at
+// the end of a run that wrote its output.
 TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   const struct {
     std::vector<std::string> arguments;
@@ -457,7 +463,8 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
         std::ostringstream out;
         std::ostringstream err;
         const int status = RunReportCommand(arguments, {}, out, err);
-        const bool failed = !sys::Faults::FailedCall().empty();
+        const std::string failedCall = sys::Faults::FailedCall();
+        const bool failed = !failedCall.empty();
         sys::Faults::Reset();
         const std::string line = err.str();
         if (status == 0) {
@@ -473,7 +480,12 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
             EXPECT_EQ(line.find(refusal), std::string::npos) << line;
           }
         }
-        EXPECT_TRUE(ListNames(TempRoot()).empty());
+        if (!ListNames(TempRoot()).empty()) {
+          EXPECT_EQ(status, 0);
+          EXPECT_TRUE(IsPrivateDirectoryRemoval(failedCall)) << failedCall;
+          std::filesystem::remove_all(TempRoot());
+          std::filesystem::create_directories(TempRoot());
+        }
         EXPECT_EQ(Snapshot(Home() + "DATA"), before);
         if (!failed) break;
       }
@@ -538,14 +550,14 @@ namespace {
 // the step that decided each tie.
 TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   Tournament("Medal Day", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray fours{};
   fours.fill(4);
@@ -580,6 +592,287 @@ TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   EXPECT_EQ(shared.front().back(), "POINTS");
   EXPECT_EQ(shared[1].front(), "1");
   EXPECT_EQ(shared[2].front(), "1");
+}
+
+
+// A Par/Bogey day: RESULT in place of NET in the scores and on the cards,
+// each hole's result on the cards, and "result" as another name of the
+// net order.
+TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
+  Tournament("Bogey Day", kParBogey);
+  const HeaderRecord header(CurrentTournament().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  TournamentRecord stored = CurrentTournament().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray fours{};
+  fours.fill(4);
+  HoleArray fives{};
+  fives.fill(5);
+  AddPlayer({.last = "Ames", .first = "Bo", .scores = fives, .handicap = 16});  // -2
+  AddPlayer({.last = "Cole", .first = "Di", .scores = fours, .handicap = 1});   // +1
+  SaveAs(21);
+
+  const CommandRun run = Command({"Bogey Day", "scores", "--sort", "result", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out), (Table{{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "RESULT"},
+                                     {"1", "Cole, Di", "M", "72", "1", "+1"},
+                                     {"2", "Ames, Bo", "M", "90", "16", "-2"}}));
+  EXPECT_EQ(Command({"Bogey Day", "scores", "--sort", "net", "--format", "csv"}).out, run.out);
+  EXPECT_NE(Command({"Bogey Day", "scores"}).out.find("HANDICAP    RESULT"), std::string::npos);
+
+  const Table cards = ReadCsv(Command({"Bogey Day", "cards", "--format", "csv"}).out);
+  ASSERT_EQ(cards.size(), 3u);
+  const std::vector<std::string>& heading = cards[0];
+  const auto at = [&](const std::string& column) {
+    return static_cast<std::size_t>(std::find(heading.begin(), heading.end(), column) -
+                                    heading.begin());
+  };
+  ASSERT_LT(at("RESULT 18"), heading.size());
+  EXPECT_EQ(heading.back(), "RESULT");
+  EXPECT_EQ(at("RESULT 1") + 17, at("RESULT 18"));
+  EXPECT_EQ(at("NET SCORE"), heading.size());  // the result stands in its place
+  EXPECT_EQ(cards[1][0], "Ames, Bo");
+  EXPECT_EQ(cards[1][at("RESULT 1")], "0");   // a stroke received on index 1
+  EXPECT_EQ(cards[1][at("RESULT 17")], "-");  // none on index 17
+  EXPECT_EQ(cards[1].back(), "-2");
+  EXPECT_EQ(cards[2][at("RESULT 1")], "+");
+  EXPECT_EQ(cards[2].back(), "+1");
+}
+
+
+// The results that name the right winner: a player without a score comes
+// last with no net score and no place, whatever his plus handicap; a
+// stroke-play card with a hole unscored is placed after the complete cards
+// of its score; every line of a place still shared says "tied"; and
+// Stableford without pars is refused for them.
+TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
+  Tournament("Results Day", kHandicap);
+  const HeaderRecord header(CurrentTournament().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setCourseRating(kMale, 720);
+  header.setSlopeRating(kMale, 113);
+  TournamentRecord stored = CurrentTournament().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray blank = fours;
+  blank[0] = 8;
+  blank[17] = 0;  // 72, hole 18 unscored: 4 strokes fewer over the last 9
+  HoleArray seventy = fours;
+  seventy[0] = seventy[1] = 3;
+  AddPlayer({.last = "Ames", .first = "Bo", .scores = fours});
+  AddPlayer({.last = "Blank", .first = "Cy", .scores = blank});
+  AddPlayer({.last = "Cole", .first = "Di", .scores = fours});
+  const RecordNumber plus = AddPlayer({.last = "Plus", .first = "Al"});
+  TournamentRecord record;
+  ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  PlayerRecord(record).setHandicapIndex(-20);  // +2.0, and no score
+  ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
+  AddPlayer({.last = "Zane", .first = "Ed", .scores = seventy});
+  SaveAs(22);
+
+  const CommandRun run =
+      Command({"Results Day", "scores", "--sort", "net", "--countback", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadCsv(run.out),
+            (Table{{"RANK", "PLAYER", "INDEX", "M/F", "GROSS", "HANDICAP", "NET", "COUNTBACK"},
+                   {"1", "Zane, Ed", "", "M", "70", "0", "70", ""},
+                   {"2", "Ames, Bo", "", "M", "72", "0", "72", "tied"},
+                   {"2", "Cole, Di", "", "M", "72", "0", "72", "tied"},
+                   {"4", "Blank, Cy", "", "M", "72", "0", "72", "incomplete"},
+                   {"", "Plus, Al", "+2.0", "M", "0", "+2", "0", ""}}));
+
+  Tournament("Points Day", kStableford);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  stored = CurrentTournament().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  AddPlayer({.last = "Ames", .scores = fours});
+  SaveAs(23);
+  for (const char* report : {"scores", "cards"}) {
+    const CommandRun refused = Command({"Points Day", report});
+    EXPECT_EQ(refused.status, 1) << report;
+    EXPECT_EQ(refused.err, "vernmark-report: Pars must be entered.\n") << report;
+    EXPECT_EQ(refused.out, "") << report;
+  }
+}
+
+// A four-ball better ball of the worked example's players (Course Rating
+// 72.3, Slope 135, par 72; indexes 8.4, 12.6, 23.4 and 31.2, Playing
+// Handicaps 9, 13, 24 and 32 at the recommended 85 %) and one player in no
+// team: the team scores as text and CSV; a foursomes day of the same
+// players on the card of each team's lowest id; and the refusals of team
+// play.
+class TeamReportCommandTest : public ReportCommandTest {
+ protected:
+  void TeamDay(const std::string& name, std::uint16_t method, std::uint16_t format,
+               std::array<std::uint16_t, 4> teams) {
+    Tournament(name, method);
+    const HeaderRecord header(CurrentTournament().header);
+    HoleArray fours{};
+    fours.fill(4);
+    header.setPar(fours);
+    header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    header.setCourseRating(kMale, 723);
+    header.setSlopeRating(kMale, 135);
+    header.setTeamFormat(format);
+    TournamentRecord stored = CurrentTournament().header;
+    ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+    HoleArray fives{};
+    fives.fill(5);
+    HoleArray sixes{};
+    sixes.fill(6);
+    sixes[0] = 4;
+    const auto inTeam = [](RecordNumber n, std::int16_t tenths, std::uint16_t team) {
+      TournamentRecord record;
+      ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      PlayerRecord(record).setHandicapIndex(tenths);
+      PlayerRecord(record).setTeam(team);
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+    };
+    inTeam(AddPlayer({.last = "Ames", .first = "Al", .scores = fours}), 84, teams[0]);
+    inTeam(AddPlayer({.last = "Brown", .first = "Ben", .scores = fours}), 126, teams[1]);
+    inTeam(AddPlayer({.last = "Clark", .first = "Cy", .scores = fives}), 234, teams[2]);
+    inTeam(AddPlayer({.last = "Dunn", .first = "Di", .scores = sixes}), 312, teams[3]);
+    AddPlayer({.last = "Evans", .first = "Ed", .scores = fours});
+  }
+};
+
+TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
+  TeamDay("Four Ball", kHandicap, kBestScores, {1, 2, 1, 2});
+  SaveAs(24);
+  // Brown / Dunn: Dunn's 4 on hole 1 (net 2) and Brown's net 3 on holes 2
+  // to 13 and 4 after; Ames / Clark: Ames's card, net 3 on holes 1 to 9.
+  const CommandRun csv = Command({"Four Ball", "teams", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(
+      ReadCsv(csv.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "18", "72", "13/32", "58", "", "", ""},
+             {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "18", "72", "9/24", "63", "", "", ""}}));
+  const CommandRun text = Command({"Four Ball", "teams", "--sort", "name"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, Expected("teams-by-name.txt"));
+  // The players' own lines in the scores report take the team allowance:
+  // Ames 9 (10 at the tournament's 100 %); Evans, in no team, his own 0.
+  const Table scores =
+      ReadCsv(Command({"Four Ball", "scores", "--sort", "name", "--format", "csv"}).out);
+  ASSERT_EQ(scores.size(), 6u);
+  EXPECT_EQ(scores[0][4], "HANDICAP");
+  EXPECT_EQ(scores[1][0], "Ames, Al");
+  EXPECT_EQ(scores[1][4], "9");
+  EXPECT_EQ(scores[4][4], "32");
+  EXPECT_EQ(scores[5][4], "0");
+
+#ifdef VERNMARK_REPORT_PDF
+  // On paper: the head names the format and its allowance, every team is
+  // on the page.
+  ASSERT_EQ(Command({"Four Ball", "teams", "--format", "pdf", "-o", Out("teams.pdf")}).status, 0);
+  const std::string toText = "pdftotext '" + Out("teams.pdf") + "' '" + Out("teams.txt") + "'";
+  ASSERT_EQ(std::system(toText.c_str()), 0);
+  const std::string paper = FileText(Out("teams.txt"));
+  EXPECT_NE(paper.find("Handicap - Best 1 score of each team - recommended team allowance"),
+            std::string::npos)
+      << paper;
+  EXPECT_LT(paper.find("Brown / Dunn"), paper.find("Ames / Clark"));
+#endif
+
+  TeamDay("Foursomes Day", kStableford, kFoursomes, {1, 1, 2, 2});
+  SaveAs(25);
+  // Ames's card (72, handicap 13: 13 threes and 5 twos, 49 points) for
+  // Ames / Brown; Clark's (90, handicap 33: 15 threes and 3 twos, 51) for
+  // Clark / Dunn.
+  const CommandRun oneBall = Command({"Foursomes Day", "teams", "--countback", "--format", "csv"});
+  ASSERT_EQ(oneBall.status, 0) << oneBall.err;
+  EXPECT_EQ(
+      ReadCsv(oneBall.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Clark / Dunn", "Clark, Cy; Dunn, Di", "18", "90", "33", "57", "51", "", ""},
+             {"2", "Ames / Brown", "Ames, Al; Brown, Ben", "18", "72", "13", "59", "49", "", ""}}));
+}
+
+// The four-ball over the front nine (par 36, 9-hole ratings 36.1 and 132):
+// the 9-hole Playing Handicaps at 85 % are 4, 6, 12 and 16. Dunn is
+// disqualified, so Brown / Dunn plays on Brown's card alone; Evans, a team
+// of one who made no return, comes last with NR in the rank's place.
+TEST_F(TeamReportCommandTest, TeamsOverANineWithAPlayerOutAndATeamThatMadeNoReturn) {
+  TeamDay("Nine Pairs", kHandicap, kBestScores, {1, 2, 1, 2});
+  const HeaderRecord header(CurrentTournament().header);
+  header.setHolesPlayed(kPlayedFrontNine);
+  header.setNineHoleCourseRating(kMale, 361);
+  header.setNineHoleSlopeRating(kMale, 132);
+  TournamentRecord stored = CurrentTournament().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  const auto change = [](const std::string& last, auto&& changeIt) {
+    for (RecordNumber n = 2;; ++n) {
+      TournamentRecord record;
+      ASSERT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      if (ConstPlayerRecord(record).lastName() != last) continue;
+      changeIt(PlayerRecord(record));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
+      return;
+    }
+  };
+  change("Dunn", [](PlayerRecord player) { player.setStatus(kDisqualified); });
+  change("Evans", [](PlayerRecord player) {
+    player.setTeam(3);
+    player.setStatus(kNoReturn);
+  });
+  SaveAs(30);
+  // Ames / Clark: Ames's 4s with strokes on holes 1 to 4 (net 32); Brown's
+  // 4s with strokes on holes 1 to 6 (net 30), without Dunn's net 2 on hole 1.
+  const CommandRun csv = Command({"Nine Pairs", "teams", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(
+      ReadCsv(csv.out),
+      (Table{{"RANK", "TEAM", "PLAYERS", "THRU", "GROSS", "HANDICAP", "NET", "POINTS", "RESULT",
+              "COUNTBACK"},
+             {"1", "Brown / Dunn", "Brown, Ben; Dunn, Di", "9", "36", "6/16", "30", "", "", ""},
+             {"2", "Ames / Clark", "Ames, Al; Clark, Cy", "9", "36", "4/12", "32", "", "", ""},
+             {"NR", "Evans", "Evans, Ed", "9", "36", "0", "36", "", "", ""}}));
+  const CommandRun text = Command({"Nine Pairs", "teams", "--sort", "name"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("RANK"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("NR      Evans"), std::string::npos) << text.out;
+  HeaderRecord(CurrentTournament().header).setCourseName("Links");
+  EXPECT_EQ(TeamResultsHeadText(ConstHeaderRecord(CurrentTournament().header)),
+            "Links - Front nine - Handicap - Best 1 score of each team - recommended team "
+            "allowance");
+}
+
+TEST_F(TeamReportCommandTest, RefusesWhatTeamPlayCannotScore) {
+  TeamDay("Solo Day", kHandicap, kIndividualPlay, {1, 2, 1, 2});
+  SaveAs(26);
+  TeamDay("Peoria Pairs", kPeoriaRules, kBestScores, {1, 2, 1, 2});
+  SaveAs(27);
+  TeamDay("No Teams", kHandicap, kScramble, {0, 0, 0, 0});
+  SaveAs(28);
+  TeamDay("Big Greensome", kHandicap, kGreensomes, {1, 1, 1, 2});
+  SaveAs(29);
+  const struct {
+    const char* tournament;
+    const char* report;
+    std::string line;
+  } cases[] = {
+      {"Solo Day", "teams", "A team format must be chosen under Edit > Teams."},
+      {"Peoria Pairs", "teams", kTeamMethodRefusal},
+      {"Peoria Pairs", "scores", kTeamMethodRefusal},
+      {"No Teams", "teams", kNoTeamsRefusal},
+      {"Big Greensome", "teams",
+       "Team 1 (Ames / Brown / Clark) has 3 players. Greensomes are played by teams of 2 "
+       "players."},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Command({c.tournament, c.report});
+    EXPECT_EQ(run.status, 1) << c.tournament;
+    EXPECT_EQ(run.err, "vernmark-report: " + c.line + "\n") << c.tournament;
+    EXPECT_EQ(run.out, "") << c.tournament;
+  }
+  EXPECT_EQ(Command({"Four Ball", "teams", "--sort", "gross"}).status, 2);
 }
 
 }  // namespace

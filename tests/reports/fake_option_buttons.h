@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include "reports/option_buttons.h"
 
@@ -29,11 +30,13 @@ class FakeOptionButtons : public OptionButtons {
       disabled.insert(id);
     }
   }
+  void SetText(int id, const std::string& text) override { texts[id] = text; }
   // What a click on an automatic radio button does by itself.
   void Click(int id, int firstId, int lastId) { CheckRadio(firstId, lastId, id); }
 
   std::set<int> checked;
   std::set<int> disabled;
+  std::map<int, std::string> texts;
 };
 
 }  // namespace vernmark::testing

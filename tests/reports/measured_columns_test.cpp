@@ -12,6 +12,7 @@
 #include "report_fixture.h"
 #include "reports/player_list_report.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -85,7 +86,8 @@ class MeasuredColumns : public ReportTest {
                .groupId = 1,
                .flightId = 1});
     AddPlayer({.last = "Ames", .first = "Bo", .scores = GrossOf(80), .groupId = 1, .flightId = 1});
-    measuring_.frame = {8, 20, 568, 282};
+    // Room for the whole long name, in the preview and on the page.
+    measuring_.frame = {8, 20, 4008, 282};
   }
 
   // Builds the report's preview and paints it whole, then prints it on the
@@ -96,14 +98,14 @@ class MeasuredColumns : public ReportTest {
     preview.Open();
     preview.Build();
     proportional_.clear();
-    preview.Paint(proportional_, {0, 0, 600, 400});
+    preview.Paint(proportional_, {0, 0, 4008, 400});
     const std::vector<std::string> shown = proportional_.texts();
     ASSERT_NE(std::count(shown.begin(), shown.end(), kLongName), 0);
     EXPECT_EQ(Overlaps(proportional_), std::vector<std::string>{}) << "in the preview";
 
     proportional_.clear();
     PrintableReport& printable = report;
-    const DeviceRect page{0, 0, 2000, 400};
+    const DeviceRect page{0, 0, 4000, 400};
     const int width = printable.LayOutOnPage(page, proportional_.metrics());
     ASSERT_EQ(printable.PaintHeadings(proportional_, page, 32), 0);
     ASSERT_EQ(printable.PrintLines(proportional_, page, 64, width), 0);
@@ -118,7 +120,7 @@ class MeasuredColumns : public ReportTest {
 TEST_F(MeasuredColumns, ALongNameNeverRunsIntoTheNextColumnOfTheScores) {
   StoreMisc(kScoreReportOptionsRecord,
             ScoreReportOptionsRecord({kSortByNetScore, kThenByNetScore}));
-  ScoreReport report;
+  ScoreReport report(CurrentTournament().header);
   PreviewAndPrint(report);
   // The name column is the name as measured wide; M/F follows after the gap.
   const ScoreColumns& columns = report.columns();
@@ -131,24 +133,27 @@ TEST_F(MeasuredColumns, NoTextOfThePlayerListRunsIntoTheNextColumn) {
                                           PlayerListOptions{kListByFlight, false, false}}) {
     SCOPED_TRACE("order " + std::to_string(options.sortOrder));
     StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(options));
-    PlayerListReport report;
+    PlayerListReport report(CurrentTournament().header);
     PreviewAndPrint(report);
   }
 }
 
 TEST_F(MeasuredColumns, TheWidthsInCharactersRemainTheMinimum) {
+  // A line area from x 12 with no width: the columns at their full widths.
+  const DeviceRect kFromX12{12, 0, 12, 0};
+  const LineMetrics kMetrics{8, 12, 16};
   // A name narrower than its width in characters keeps the columns where
   // the characters put them.
   const ScoreReportWidths widths{20, 0, 0, false};
   ScoreTextWidths narrow;
   narrow.column[kScoreName] = 5;
-  EXPECT_EQ(LayoutScoreColumns(12, 8, widths, false, narrow),
-            LayoutScoreColumns(12, 8, widths, false));
+  EXPECT_EQ(LayoutScoreColumns(kFromX12, kMetrics, widths, false, narrow),
+            LayoutScoreColumns(kFromX12, kMetrics, widths, false));
   // A wider one moves every column after it.
   ScoreTextWidths wide;
   wide.column[kScoreName] = 20 * 8 + 40;
-  const ScoreColumns moved = LayoutScoreColumns(12, 8, widths, false, wide);
-  const ScoreColumns plain = LayoutScoreColumns(12, 8, widths, false);
+  const ScoreColumns moved = LayoutScoreColumns(kFromX12, kMetrics, widths, false, wide);
+  const ScoreColumns plain = LayoutScoreColumns(kFromX12, kMetrics, widths, false);
   EXPECT_EQ(moved.nameX, plain.nameX);
   EXPECT_EQ(moved.genderX, plain.genderX + 40);
   EXPECT_EQ(moved.netX, plain.netX + 40);

@@ -9,6 +9,7 @@
 #include "reports/player_cards_paint.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_choice.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -65,7 +66,7 @@ class PlayerCardsTest : public ReportTest {
   Lines Build(std::uint16_t* longest = nullptr) {
     const FileHandle workFile = OpenWorkFile();
     std::uint16_t longestLine = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longestLine), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longestLine), kOk);
     if (longest) *longest = longestLine;
     Lines lines;
     for (const PlayerCardLine& line : LinesOf<PlayerCardLine>(workFile))
@@ -117,6 +118,32 @@ TEST_F(PlayerCardsTest, UnderScratchACardEndsWithTheScoreAlone) {
   SetHeader("Spring Cup", kScratch);
   AddPlayer({.last = "Adams", .scores = kFrontNine36, .handicap = 10, .reportSelected = 1});
   EXPECT_EQ(Build(), (Lines{"NAME: Adams", "", kFront36, "SCORE: 36"}));
+}
+
+// Under Par/Bogey each nine's holes won, halved and lost stand under their
+// scores in the card's hole grid, and the result takes the net score's
+// place. A hole of ten strokes widens its column on every row.
+TEST_F(PlayerCardsTest, UnderParBogeyACardShowsEachHolesResultAndTheTotal) {
+  SetHeader("Spring Cup", kParBogey);
+  const HeaderRecord header(CurrentTournament().header);
+  HoleArray par{};
+  par.fill(4);
+  header.setPar(par);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  // A stroke on indexes 1 and 2: hole 1 won with 4, hole 2 halved with 5,
+  // hole 3 lost with 10, four birdies on holes 10 to 13, hole 18 left blank.
+  AddPlayer({.last = "Adams",
+             .scores = {4, 5, 10, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 4, 4, 4, 4, 0},
+             .handicap = 2,
+             .reportSelected = 1});
+  EXPECT_EQ(Build(), (Lines{"NAME: Adams", "",
+                            "HOLE:       1   2   3    4   5   6   7   8   9   ",
+                            "FRONT NINE: 4   5   10   4   4   4   4   4   4   ",
+                            "  RESULT:   +   0   -    0   0   0   0   0   0   ",
+                            "HOLE:        10   11   12   13   14   15   16   17   18   ",
+                            "BACK NINE:   3    3    3    3    4    4    4    4    0    ",
+                            "  RESULT:    +    +    +    +    0    0    0    0    -    ",
+                            "GROSS SCORE: 71", "HANDICAP: 2", "RESULT: +3"}));
 }
 
 class PlayerChoice : public PlayerCardsTest {
@@ -212,6 +239,61 @@ TEST_F(PlayerCardsPreview, ShowsTheTitleAboveAndADashedRuleBetweenCards) {
       EXPECT_EQ(text.x, 13);
     }
   }
+}
+
+// A Stableford card on par 4s with the stroke index of each hole its
+// number: the hole numbers above each nine, the points under the scores.
+TEST_F(PlayerCardsPreview, AStablefordCardDrawsEachHolesScoreAndPointsUnderItsNumber) {
+  SetHeader("Spring Cup", kStableford);
+  const HeaderRecord header(CurrentTournament().header);
+  HoleArray fours{};
+  fours.fill(4);
+  header.setPar(fours);
+  header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  TournamentRecord stored = CurrentTournament().header;
+  ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+  HoleArray scores = fours;
+  scores[0] = 3;
+  scores[8] = 10;
+  scores[17] = 5;
+  AddPlayer({.last = "Adams", .scores = scores, .handicap = 2, .reportSelected = 1});
+  OpenAndBuild();
+  Lines rows;
+  for (const PlayerCardLine& line : LinesOf<PlayerCardLine>(report_.state().workFile)) {
+    if (line.lineType() == PlayerCardLine::kHoleRow) rows.push_back(line.text());
+  }
+  // As text too the rows stand hole under hole.
+  EXPECT_EQ(rows, (Lines{"HOLE:       1   2   3   4   5   6   7   8   9    ",
+                         "FRONT NINE: 3   4   4   4   4   4   4   4   10   ",
+                         "  POINTS:   4   3   2   2   2   2   2   2   0    ",
+                         "HOLE:        10   11   12   13   14   15   16   17   18   ",
+                         "BACK NINE:   4    4    4    4    4    4    4    4    5    ",
+                         "  POINTS:    2    2    2    2    2    2    2    2    1    "}));
+  Paint();
+  // Each hole's three texts centred on one x, the holes 40 apart after a
+  // label column of 13 capitals (12 wide each); the labels from x0.
+  const PreviewState& state = report_.state();
+  std::map<int, Lines> byX;
+  for (const DrawnText& text : device_.drawn()) {
+    if (text.clip != state.bodyArea) continue;
+    if (text.align == TextAlign::kLeft) {
+      EXPECT_EQ(text.x, 13) << text.text;
+      continue;
+    }
+    byX[text.x].push_back(text.text);
+  }
+  ASSERT_EQ(byX.size(), 9u);
+  int hole = 0;
+  for (const auto& [x, texts] : byX) {
+    EXPECT_EQ(x, HoleCellCentre(13, state.metrics, hole));
+    EXPECT_EQ(x, 13 + 13 * 12 + hole * 40 + 20);
+    EXPECT_EQ(texts.size(), 6u);  // front and back: numbers, scores, points
+    EXPECT_EQ(texts[0], std::to_string(hole + 1));
+    EXPECT_EQ(texts[3], std::to_string(hole + 10));
+    ++hole;
+  }
+  EXPECT_EQ(byX.begin()->second, (Lines{"1", "3", "4", "10", "4", "2"}));
+  EXPECT_EQ(byX.rbegin()->second, (Lines{"9", "10", "0", "18", "5", "1"}));
 }
 
 TEST(PlayerCardsRule, HasTheDashesOfTheSmallerOfWAnd149LessTwoCharacters) {

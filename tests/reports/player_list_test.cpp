@@ -14,6 +14,7 @@
 #include "reports/player_list_paint.h"
 #include "reports/player_list_report.h"
 #include "reports/preview_scrolling.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark::testing {
 namespace {
@@ -135,7 +136,8 @@ TEST_F(PlayerListTest, WidthsCoverEveryLineAndRiseToTheirHeadings) {
 }
 
 TEST(PlayerListColumns, PlaceThePresentColumnsFourCharactersApart) {
-  const DeviceRect area{12, 25, 564, 277};
+  // A line area from x 12 with room for every column.
+  const DeviceRect area{12, 25, 1000, 277};
   struct Case {
     const char* name;
     PlayerListOptions options;
@@ -284,24 +286,45 @@ TEST_F(PlayerListPrinting, EveryLineCountsTowardsThePageBlankLinesToo) {
   }
 }
 
-TEST_F(PlayerListPrinting, AReportWiderThanThePageCentresOnItsOwnWidth) {
-  AddGroup(1, "A");
-  AddPlayer({.last = std::string(50, 'L'), .first = std::string(50, 'F'), .groupId = 1});
-  StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(Options(2)));
-  OpenAndBuild();
+TEST_F(PlayerListPrinting, ALongNameGivesWayToThePageAndAWiderReportCentresOnItsOwnWidth) {
+  AddGroup(1, "A", "1", "8:00", "x");
+  AddFlight(1, "F");
+  AddPlayer(
+      {.last = std::string(50, 'L'), .first = std::string(50, 'F'), .groupId = 1, .flightId = 1});
   PrintableReport& printable = report_;
-  // 102 characters and the gap from x 1: the content is 848 wide.
-  EXPECT_EQ(printable.LayOutOnPage(kPage, device_.metrics()), 848);
-  ASSERT_EQ(Print(), 0);
-  EXPECT_EQ(device_.drawn()[1].text, "A");
-  EXPECT_EQ(device_.drawn()[1].x, 424);
-  EXPECT_EQ(device_.drawn().back().text, "Vernmark");
+  struct Case {
+    const char* name;
+    PlayerListOptions options;
+    int width;
+    const char* centred;  // the block's heading
+  };
+  const Case cases[] = {
+      // PLAYER and FLIGHT: the name gives way to fit the page; W is the
+      // page area's.
+      {"by group", Options(2), 400, "A"},
+      // PLAYER, GROUP, STARTING HOLE, TEE TIME, OTHER INFO: their headings
+      // alone and the gaps are 496 wide from x 1.
+      {"by flight with the group's details", Options(3, true), 496, "F"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(c.options));
+    OpenAndBuild();
+    EXPECT_EQ(printable.LayOutOnPage(kPage, device_.metrics()), c.width);
+    ASSERT_EQ(Print(), 0);
+    EXPECT_EQ(device_.drawn()[c.width == 400 ? 2 : 5].text, c.centred);
+    EXPECT_EQ(device_.drawn()[c.width == 400 ? 2 : 5].x, c.width / 2);
+    const DrawnText& name = device_.drawn()[c.width == 400 ? 3 : 6];
+    EXPECT_TRUE(name.text.starts_with("LLL") && name.text.ends_with("...")) << name.text;
+    EXPECT_EQ(device_.drawn().back().text, "Vernmark");
+    preview_.Close();
+  }
 }
 
 class PlayerListOptionsTest : public ReportTest {
  protected:
   FakeOptionButtons buttons_;
-  PlayerListOptionsDialog dialog_{&mainWindow_, buttons_};
+  PlayerListOptionsDialog dialog_{&mainWindow_, buttons_, Counts()};
 };
 
 TEST_F(PlayerListOptionsTest, OpensOnTheStoredOptions) {
@@ -320,14 +343,14 @@ TEST_F(PlayerListOptionsTest, OpensOnTheStoredOptions) {
     SCOPED_TRACE(c.name);
     if (c.stored) StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(*c.stored));
     FakeOptionButtons buttons;
-    PlayerListOptionsDialog(&mainWindow_, buttons).Open();
+    PlayerListOptionsDialog(&mainWindow_, buttons, Counts()).Open();
     EXPECT_EQ(buttons.checked, c.checked);
   }
   host_.AnswerUnscripted(kIdOk);
   BreakDataDirectory();
   FakeOptionButtons untouched;
   untouched.checked = {1146};
-  PlayerListOptionsDialog(&mainWindow_, untouched).Open();
+  PlayerListOptionsDialog(&mainWindow_, untouched, Counts()).Open();
   EXPECT_EQ(untouched.checked, (std::set<int>{1146}));
 }
 

@@ -22,6 +22,17 @@ class Preview : public PreviewTest<PlayerListReport> {
       AddPlayer({.last = "P" + std::string(i < 10 ? "0" : "") + std::to_string(i)});
     }
   }
+  // Every player in group G and flight F, with the details of both shown:
+  // seven columns whose headings alone, with their gaps, are 688 wide and
+  // so wider than the line area (552) however far PLAYER gives way.
+  void ShowEveryDetail() {
+    AddGroup(1, "G", "1", "8:00", "x");
+    AddFlight(1, "F", "y");
+    StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord({kListAlphabetically, true, true}));
+  }
+  void AddDetailedPlayer(const std::string& last, const std::string& first = "") {
+    AddPlayer({.last = last, .first = first, .groupId = 1, .flightId = 1});
+  }
   // A frame whose line area has room for the given whole lines (and a
   // little more, not a whole line).
   void RoomFor(int lines) { window_.frame = {8, 20, 568, 20 + 5 + lines * 16 + 10 + 5}; }
@@ -93,17 +104,19 @@ TEST_F(Preview, TenLinesWithRoomForFourScrollBySixLines) {
 }
 
 TEST_F(Preview, AResizedWindowKeepsTheRangesAndAreasOfItsNewFrame) {
-  // Ten lines and a name of 102 characters, W = 848 across.
-  AddPlayers(9);
-  AddPlayer({.last = std::string(50, 'W'), .first = std::string(50, 'F')});
+  // Ten lines, every detail and a name of 102 characters: W = 688 across
+  // the line area of 552 once PLAYER has given way as far as it can.
+  ShowEveryDetail();
+  for (int i = 1; i <= 9; ++i) AddDetailedPlayer("P0" + std::to_string(i));
+  AddDetailedPlayer(std::string(50, 'W'), std::string(50, 'F'));
   RoomFor(4);
   preview_.Resize();  // before the build: nothing is laid out yet
   EXPECT_TRUE(window_.ranges.empty());
   OpenAndBuild();
   preview_.ScrollVertically(kScrollBottom);
-  preview_.ScrollHorizontally(kScrollThumbPosition, 30);
+  preview_.ScrollHorizontally(kScrollThumbPosition, 15);
   ASSERT_EQ(state().vScrollPos, 6);
-  ASSERT_EQ(state().hScrollPos, 30);
+  ASSERT_EQ(state().hScrollPos, 15);
 
   struct Case {
     DeviceRect frame;
@@ -111,10 +124,11 @@ TEST_F(Preview, AResizedWindowKeepsTheRangesAndAreasOfItsNewFrame) {
     int vMax, vPos, hMax, hPos;
   };
   const Case cases[] = {
-      // Room for 8 lines, 200 wider: the positions cut to the new ranges.
-      {{8, 20, 768, 20 + 5 + 8 * 16 + 10 + 5}, {12, 25, 764, 163}, 2, 2, 13, 13},
+      // Room for 8 lines, 200 wider: the columns fit once PLAYER gives way,
+      // and the positions are cut to the new ranges.
+      {{8, 20, 768, 20 + 5 + 8 * 16 + 10 + 5}, {12, 25, 764, 163}, 2, 2, 1, 1},
       // Back to the first size: the ranges grow, the positions stay.
-      {{8, 20, 568, 20 + 5 + 4 * 16 + 10 + 5}, {12, 25, 564, 99}, 6, 2, 38, 13},
+      {{8, 20, 568, 20 + 5 + 4 * 16 + 10 + 5}, {12, 25, 564, 99}, 6, 2, 18, 1},
       // The whole report fits: no vertical range, the one character across.
       {{8, 20, 1008, 400}, {12, 25, 1004, 395}, 0, 0, 1, 1},
   };
@@ -134,8 +148,9 @@ TEST_F(Preview, AResizedWindowKeepsTheRangesAndAreasOfItsNewFrame) {
     EXPECT_EQ(window_.positions[kPreviewHorizontalScrollBar], c.hPos);
     EXPECT_EQ(window_.invalidated, (std::vector<DeviceRect>{state().headerArea, c.bodyArea}));
   }
-  // The lines follow the new area: all ten show from the top.
-  EXPECT_EQ(PlayersShown().size(), 10u);
+  // The lines follow the new area: all ten show from the top, seven texts
+  // each.
+  EXPECT_EQ(PlayersShown().size(), 70u);
 }
 
 TEST_F(Preview, VerticalRequestsMoveByTheirStepsWithinTheRange) {
@@ -161,12 +176,12 @@ TEST_F(Preview, VerticalRequestsMoveByTheirStepsWithinTheRange) {
 }
 
 TEST_F(Preview, HorizontalRequestsMoveOnlyWhenTheThumbIsReleased) {
-  // Names of 102 characters make the report wider than the line area.
-  for (const char c : {'A', 'B'})
-    AddPlayer({.last = std::string(50, c), .first = std::string(50, 'F')});
+  // Every detail makes the report wider than the line area.
+  ShowEveryDetail();
+  for (const char c : {'A', 'B'}) AddDetailedPlayer(std::string(50, c), std::string(50, 'F'));
   OpenAndBuild();
-  // W = 102 x 8 + 32 = 848 across an area 552 wide: 296 / 8 + 1.
-  ASSERT_EQ(state().hScrollMax, 38);
+  // W = 688 across an area 552 wide: 136 / 8 + 1.
+  ASSERT_EQ(state().hScrollMax, 18);
   struct Step {
     int request;
     int thumb;
@@ -174,9 +189,9 @@ TEST_F(Preview, HorizontalRequestsMoveOnlyWhenTheThumbIsReleased) {
   };
   const Step steps[] = {
       {kScrollLineDown, 0, 1},  {kScrollPageDown, 0, 9},    {kScrollLineUp, 0, 8},
-      {kScrollPageUp, 0, 0},    {kScrollThumbTrack, 20, 0}, {kScrollThumbPosition, 20, 20},
-      {kScrollTop, 0, 20},      {kScrollBottom, 0, 20},     {kScrollThumbPosition, 99, 38},
-      {kScrollPageDown, 0, 38}, {kScrollLineUp, 0, 37},
+      {kScrollPageUp, 0, 0},    {kScrollThumbTrack, 10, 0}, {kScrollThumbPosition, 10, 10},
+      {kScrollTop, 0, 10},      {kScrollBottom, 0, 10},     {kScrollThumbPosition, 99, 18},
+      {kScrollPageDown, 0, 18}, {kScrollLineUp, 0, 17},
   };
   for (const Step& step : steps) {
     preview_.ScrollHorizontally(step.request, step.thumb);
@@ -197,8 +212,9 @@ TEST_F(Preview, AnAreaLowerThanALineStillPagesByOneLine) {
 }
 
 TEST_F(Preview, ScrollingAcrossMovesTheHeadingsWithTheLinesAndDownTheLinesAlone) {
-  AddPlayers(20);
-  AddPlayer({.last = std::string(50, 'L'), .first = std::string(50, 'F')});
+  ShowEveryDetail();
+  for (int i = 1; i <= 20; ++i)
+    AddDetailedPlayer("P" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   OpenAndBuild();
   preview_.ScrollHorizontally(kScrollPageDown);
   ASSERT_EQ(window_.scrolls.size(), 2u);
@@ -212,7 +228,12 @@ TEST_F(Preview, ScrollingAcrossMovesTheHeadingsWithTheLinesAndDownTheLinesAlone)
   EXPECT_EQ(device_.drawn().front().text, "PLAYER");
   EXPECT_EQ(device_.drawn().front().x, 13 - 64);
   EXPECT_EQ(device_.drawn().front().y, 3);
-  EXPECT_EQ(device_.drawn()[1].x, 13 - 64);
+  const auto firstLine =
+      std::find_if(device_.drawn().begin(), device_.drawn().end(),
+                   [this](const DrawnText& d) { return d.clip == state().bodyArea; });
+  ASSERT_NE(firstLine, device_.drawn().end());
+  EXPECT_EQ(firstLine->text, "P01");
+  EXPECT_EQ(firstLine->x, 13 - 64);
 
   window_.scrolls.clear();
   preview_.ScrollVertically(kScrollLineDown);

@@ -1,7 +1,8 @@
 // The quick forms of the report builds change nothing: random fields (equal
-// scores, players without scores, groups and flights that are gone or
-// empty, every scoring method) built record by record and in the quick
-// forms under every order, from an open working file and from one an
+// scores, players without scores or not playing, groups and flights that
+// are gone or empty, every scoring method, 18 holes or a nine) built record
+// by record and in the quick forms under every order, and the skins and the
+// handicap return, from an open working file and from one an
 // earlier failure left closed, give the same work files byte for byte, the
 // same widths and, after the individual players report, the same working
 // file.
@@ -11,7 +12,12 @@
 #include "report_fixture.h"
 #include "reports/player_cards_build.h"
 #include "reports/player_list_build.h"
+#include "reports/return_report.h"
 #include "reports/score_report_build.h"
+#include "reports/skins_report.h"
+#include "reports/team_report_build.h"
+#include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -29,9 +35,16 @@ class ReportQuickFormsTest : public ReportTest {
     lastPlayerId_ = 0;
     const std::uint16_t methods[] = {kScratch, kHandicap, kPeoriaRules, kCallawayRules};
     SetHeader("Spring Cup", methods[random() % std::size(methods)]);
-    HeaderRecord(App().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
-    HeaderRecord(App().header)
+    HeaderRecord(CurrentTournament().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
+    HeaderRecord(CurrentTournament().header)
         .setPar(Holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}));
+    const HeaderRecord header(CurrentTournament().header);
+    header.setStrokeIndexes(kMale, {9, 3, 15, 1, 13, 7, 17, 5, 11, 10, 4, 16, 2, 14, 8, 18, 6, 12});
+    header.setCourseRating(kMale, 723);
+    header.setSlopeRating(kMale, 135);
+    header.setNineHoleCourseRating(kMale, 361);
+    header.setNineHoleSlopeRating(kMale, 130);
+    header.setHolesPlayed(static_cast<std::uint16_t>(random() % 3));
     const int groups = static_cast<int>(random() % 4);
     const int flights = static_cast<int>(random() % 4);
     for (int id = 1; id <= groups; ++id) {
@@ -56,7 +69,14 @@ class ReportQuickFormsTest : public ReportTest {
       wanted.groupId = static_cast<std::uint16_t>(random() % (groups + 2));  // one that is gone
       wanted.flightId = static_cast<std::uint16_t>(random() % (flights + 2));
       wanted.reportSelected = random() % 2;
-      AddPlayer(wanted);
+      const RecordNumber r = AddPlayer(wanted);
+      // Some with an index, some not playing.
+      TournamentRecord record = ReadWorking(r);
+      const PlayerRecord player(record);
+      if (random() % 2 == 0)
+        player.setHandicapIndex(static_cast<std::int16_t>(random() % 300) - 20);
+      if (random() % 6 == 0) player.setStatus(static_cast<std::uint16_t>(1 + random() % 3));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
     }
   }
 
@@ -110,7 +130,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
             "scores " + std::to_string(primary) + "/" + std::to_string(secondary),
             [&](FileHandle workFile) {
               ScoreReportWidths widths;
-              const Status status = BuildScoreReport(orders, workFile, widths);
+              const Status status =
+                  BuildScoreReport(orders, CurrentTournament().header, workFile, widths);
               return std::to_string(status) + " " + std::to_string(widths.nameWidth) + " " +
                      std::to_string(widths.groupWidth) + " " + std::to_string(widths.flightWidth) +
                      " " + std::to_string(widths.ranked);
@@ -128,6 +149,18 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
         });
       }
     }
+    for (const bool net : {false, true}) {
+      ExpectSameInBothForms(net ? "net skins" : "skins", [&](FileHandle workFile) {
+        SkinsReport report(CurrentTournament().header);
+        report.SetOptions({net, round % 2 == 0});
+        return std::to_string(report.Build(workFile));
+      });
+    }
+    ExpectSameInBothForms("return", [&](FileHandle workFile) {
+      ReturnReport report(CurrentTournament().header);
+      report.SetPcc(round % 5 - 1);
+      return std::to_string(report.Build(workFile));
+    });
     // The cards, and the choice cleared afterwards in the working file.
     const Bytes chosen = ReadAllBytes(App().workingFileName);
     Bytes clearedBy[2];
@@ -137,7 +170,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
       ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
       ExpectSameInBothForms("cards", [&](FileHandle workFile) {
         std::uint16_t longest = 0;
-        return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
+        return std::to_string(BuildPlayerCards(CurrentTournament().header, workFile, longest)) +
+               " " + std::to_string(longest);
       });
       // The choice is cleared from a closed working file as well.
       if (round % 2 == 1) {
@@ -170,11 +204,13 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
     FileHandle workFile = kNoFile;
     ASSERT_EQ(FileOpen(Temp("report.TMP"), workFile, kOpenReadWrite), kOk);
     ScoreReportWidths widths;
-    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, workFile, widths), kOk);
+    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, CurrentTournament().header,
+                               workFile, widths),
+              kOk);
     PlayerListBuild build;
     EXPECT_EQ(BuildPlayerList({kListByFlight, true, true}, workFile, build), kOk);
     std::uint16_t longest = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longest), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longest), kOk);
     EXPECT_EQ(ClearPlayerChoice(), kOk);
     ASSERT_EQ(FileClose(workFile), kOk);
     std::filesystem::remove(Temp("report.TMP"));
@@ -184,6 +220,42 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
   }
   EXPECT_EQ(traces[1], traces[0]);
   EXPECT_NE(traces[0].find("FileWrite()"), std::string::npos);
+}
+
+// The team scores, and the scores under a team's allowance, in both forms:
+// random teams of the random fields under each format.
+TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DrawField(random);
+    const HeaderRecord header(CurrentTournament().header);
+    header.setScoringMethod(random() % 2 ? kScratch : kHandicap);
+    header.setTeamFormat(static_cast<std::uint16_t>(1 + random() % 4));
+    header.setTeamCountingScores(static_cast<std::uint16_t>(random() % 5));
+    RecordCount count = 0;
+    ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    for (RecordNumber r = 2; r <= count; ++r) {
+      TournamentRecord record = ReadWorking(r);
+      if (record.kind() != kPlayerKind) continue;
+      PlayerRecord(record).setTeam(static_cast<std::uint16_t>(random() % 8));
+      ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+    }
+    for (const TeamReportOptions& options :
+         {TeamReportOptions{}, TeamReportOptions{false, true, true},
+          TeamReportOptions{true, true, false}}) {
+      ExpectSameInBothForms("teams", [&](FileHandle workFile) {
+        TeamReportWidths widths;
+        const Status status = BuildTeamReport(ConstHeaderRecord(CurrentTournament().header),
+                                              options, workFile, widths);
+        return std::to_string(status) + " " + std::to_string(widths.countback);
+      });
+    }
+    ExpectSameInBothForms("scores", [&](FileHandle workFile) {
+      ScoreReportWidths widths;
+      return std::to_string(BuildScoreReport({}, CurrentTournament().header, workFile, widths));
+    });
+  }
 }
 
 }  // namespace

@@ -14,13 +14,15 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_printing.h"
+#include "reports/player_cards_report.h"
 #include "reports/preview_geometry.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -43,9 +45,27 @@ class PreviewWindowTest : public ReportTest {
     for (int i = 10; i < 10 + players; ++i) AddPlayer({.last = "Player " + std::to_string(i)});
   }
   void AddLongName() { AddPlayer({.last = std::string(50, 'W'), .first = std::string(50, 'F')}); }
+  // Cards of players 10, 11, ... and one of a name of 102 characters: the
+  // cards' lines never give way, so a long one keeps the report wider than
+  // the window.
+  void AddWideCards(int players) {
+    for (int i = 10; i < 10 + players; ++i)
+      AddPlayer({.last = "Player " + std::to_string(i), .reportSelected = 1});
+    AddPlayer({.last = std::string(50, 'W'), .first = std::string(50, 'F'), .reportSelected = 1});
+  }
 
-  // Runs the scores preview, hands the built window to act, and closes it.
-  void InPreview(std::function<void(QDialog&)> act) {
+  // The window at its smallest, the template's size, narrower than the
+  // cards of a long name.
+  static void Smallest(QDialog& preview) {
+    preview.resize(preview.minimumSize());
+    QApplication::processEvents();
+  }
+
+  // Runs the scores preview (or the report's), hands the built window to
+  // act, and closes it.
+  void InPreview(std::function<void(QDialog&)> act) { InPreview(report_, act); }
+  template <typename Report>
+  void InPreview(Report& report, std::function<void(QDialog&)> act) {
     OnNextModal([this, act](QWidget* modal) {
       QCoreApplication::sendPostedEvents();
       QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
@@ -56,22 +76,23 @@ class PreviewWindowTest : public ReportTest {
       act(*dialog);
       if (dialog && dialog->isVisible()) dialog->reject();
     });
-    RunReportPreview(nullptr, report_, report_, PrintReportFromPreview);
+    RunReportPreview(nullptr, report, report, PrintReportFromPreview);
     EXPECT_EQ(TempFiles(), (std::vector<std::string>{"00000000.TMP"}));
   }
   int WholeLines() const {
     return WholeLinesIn(report_.state().bodyArea, report_.state().metrics.lineHeight);
   }
 
-  ScoreReport report_;
+  ScoreReport report_{CurrentTournament().header};
+  PlayerCardsReport cards_{CurrentTournament().header};
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
 };
 
 TEST_F(PreviewWindowTest, TheWheelOverTheLinesScrollsDownAndWithShiftAcross) {
-  AddField(80);
-  AddLongName();
-  InPreview([this](QDialog& preview) {
+  AddWideCards(20);
+  InPreview(cards_, [this](QDialog& preview) {
+    Smallest(preview);
     QWidget* frame = ControlById(&preview, kPreviewLineFrame);
     QWidget* canvas = preview.findChild<PreviewCanvas*>();
     ASSERT_TRUE(frame && canvas);
@@ -98,21 +119,21 @@ TEST_F(PreviewWindowTest, TheWheelOverTheLinesScrollsDownAndWithShiftAcross) {
     for (const Step& step : steps) {
       Turn(step.over, step.angle, step.modifiers);
       EXPECT_EQ(vertical_->value(), step.down) << step.angle.x() << "," << step.angle.y();
-      EXPECT_EQ(report_.state().vScrollPos, step.down);
+      EXPECT_EQ(cards_.state().vScrollPos, step.down);
       EXPECT_EQ(horizontal_->value(), step.across) << step.angle.x() << "," << step.angle.y();
-      EXPECT_EQ(report_.state().hScrollPos, step.across);
+      EXPECT_EQ(cards_.state().hScrollPos, step.across);
     }
   });
 }
 
 TEST_F(PreviewWindowTest, TheKeysScrollAsTheScrollBarsStepsWhereverTheFocusIs) {
-  AddField(150);
-  AddLongName();
-  InPreview([this](QDialog& preview) {
+  AddWideCards(30);
+  InPreview(cards_, [this](QDialog& preview) {
+    Smallest(preview);
     QWidget* close = ControlById(&preview, kPreviewCloseButton);
     QWidget* print = ControlById(&preview, kPreviewPrintButton);
     ASSERT_TRUE(close && print);
-    const int page = WholeLines();
+    const int page = WholeLinesIn(cards_.state().bodyArea, cards_.state().metrics.lineHeight);
     const int bottom = vertical_->maximum();
     ASSERT_GT(bottom, page + 1);
     struct Step {
@@ -153,11 +174,33 @@ TEST_F(PreviewWindowTest, ItOpensAsWideAsTheReportWhenTheScreenHasTheRoom) {
   });
 }
 
-TEST_F(PreviewWindowTest, AReportWiderThanTheScreenOpensAtTheScreensAvailableSize) {
+TEST_F(PreviewWindowTest, AReportWiderThanTheScreenOpensAtTheScreensSizeWithItsNamesShortened) {
   AddLongName();
   AddPlayer({.last = std::string(50, 'M'), .first = std::string(50, 'W')});
-  InPreview([](QDialog& preview) {
+  InPreview([this](QDialog& preview) {
     EXPECT_EQ(preview.frameGeometry(), preview.screen()->availableGeometry());
+    // The columns fit the line area: the names gave way, so the view has
+    // no more than the one character of range across.
+    EXPECT_LE(horizontal_->maximum(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* canvas = preview.findChild<PreviewCanvas*>();
+    ASSERT_NE(canvas, nullptr);
+    std::vector<std::string> names;
+    std::vector<int> rights;
+    const QFontMetrics metrics(preview.font());
+    DeviceRect lineArea;
+    canvas->setDrawObserver(
+        [&](const std::string& text, int x, int, TextAlign, const DeviceRect& clip) {
+          if (clip.top == 0) return;  // the headings
+          lineArea = clip;
+          rights.push_back(x + metrics.horizontalAdvance(QString::fromLatin1(text.c_str())));
+          if (text.size() > 20) names.push_back(text);
+        });
+    canvas->repaint();
+    canvas->setDrawObserver({});
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) EXPECT_TRUE(name.ends_with("...")) << name;
+    for (const int right : rights) EXPECT_LE(right, lineArea.right);
   });
 }
 

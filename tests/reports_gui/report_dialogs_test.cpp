@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
@@ -15,13 +16,17 @@
 #include <functional>
 
 #include "platform/dialog_button_ids.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_commands.h"
 #include "printing/qt_report_printing.h"
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
+#include "reports/return_report.h"
 #include "reports/score_report.h"
+#include "reports/skins_report.h"
+#include "reports/week_report_options.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -130,14 +135,26 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
                 (Texts{"RANK", "PLAYER", "M/F", "GROUP", "FLIGHT", "GROSS", "HANDICAP", "NET"}));
       EXPECT_EQ(drawing.lines, (Texts{"1", "Adams", "Blue", "80", "10", "70",      //
                                       "2", "Baker", "F", "Gold", "77", "5", "72",  //
-                                      "3", "Clark", "0", "8", "0"}));
+                                      "Clark", "0", "8", "0"}));  // no score, no rank
       Click(preview, 19);
       Click(preview, kCancelButton);
     });
     Click(options, kOkButton);
   });
-  RunTournamentScoresReport(nullptr);
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(host_.helpRequests().at(0).context, 1040u);
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kParBogey);
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1153)->text(), "Sort by res&ult");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1156)->text(), "Sort by resul&t");
+    EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1152)->text(), "Sort by gro&ss score");
+    Click(options, kCancelButton);
+  });
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   ExpectOnlyTheWorkingFileInTemp();
 }
 
@@ -158,7 +175,7 @@ TEST_F(ReportDialogs, ThePlayerListByGroupWarnsOfThePlayersWithoutAGroup) {
     });
     Click(options, kOkButton);
   });
-  RunPlayerListReport(nullptr);
+  RunPlayerListReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(ReadMisc(kPlayerListOptionsRecord).sortWord(), 2);
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -186,7 +203,7 @@ TEST_F(ReportDialogs, TheCardsOfTheChosenPlayersFollowEachOtherUnderTheTournamen
     });
     Click(choice, 1075);
   });
-  RunIndividualPlayersReport(nullptr);
+  RunIndividualPlayersReport(nullptr, CurrentTournament().header);
   EXPECT_EQ(ReportSelectedFlags(), (std::vector<std::uint16_t>{0, 0, 0}));
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -234,8 +251,69 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     EXPECT_EQ(FirstX(preview), x);
     Click(preview, kCancelButton);
   });
-  ScoreReport report;
+  ScoreReport report(CurrentTournament().header);
   RunReportPreview(nullptr, report, report, PrintReportFromPreview);
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+// Skins: net refused without stroke indexes (the dialog stays open,
+// nothing kept); gross with carry-over at first, the choice offered again.
+TEST_F(ReportDialogs, SkinsRefuseNetWithoutStrokeIndexesAndKeepTheChoiceForTheRun) {
+  host_.Expect("Print Skins", "Stroke indexes must be entered.");
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(options.windowTitle(), "Print Skins");
+    EXPECT_TRUE(Checked(options, 1161));
+    EXPECT_TRUE(Checked(options, 1163));
+    Click(options, 1162);
+    Click(options, kOkButton);
+    EXPECT_TRUE(options.isVisible());
+    Click(options, 1161);
+    Click(options, 1163);  // no carry-over
+    InNextDialog([](QDialog& preview) {
+      EXPECT_EQ(preview.windowTitle(), "Skins");
+      const Drawing drawing = Paint(preview);
+      EXPECT_EQ(drawing.headings, (Texts{"HOLE", "PAR", "WINNER", "SCORE", "SKINS"}));
+      // 4s to hole 17 for both with a score; Adams's 12 on 18, Baker's 9.
+      ASSERT_GE(drawing.lines.size(), 4u);
+      EXPECT_EQ(Texts(drawing.lines.begin(), drawing.lines.begin() + 3), (Texts{"1", "0", "0"}));
+      Click(preview, kCancelButton);
+    });
+    Click(options, kOkButton);
+  });
+  RunSkinsReport(nullptr, CurrentTournament().header);
+  InNextDialog([](QDialog& options) {
+    EXPECT_TRUE(Checked(options, 1161));
+    EXPECT_FALSE(Checked(options, 1163));
+    Click(options, kCancelButton);
+  });
+  RunSkinsReport(nullptr, CurrentTournament().header);
+  RememberedSkinsOptions() = {};
+  ExpectOnlyTheWorkingFileInTemp();
+}
+
+TEST_F(ReportDialogs, TheReturnRefusesAPccOutOfRangeAndKeepsTheOneTaken) {
+  host_.Expect("Print Handicap Return", "PCC must be a whole number from -1 to 3.");
+  InNextDialog([](QDialog& options) {
+    EXPECT_EQ(options.windowTitle(), "Print Handicap Return");
+    auto* pcc = ControlAs<QLineEdit>(&options, kPccEdit);
+    ASSERT_TRUE(pcc);
+    EXPECT_EQ(pcc->text(), "0");
+    pcc->setText("4");
+    Click(options, kOkButton);
+    EXPECT_TRUE(options.isVisible());
+    pcc->setText("+1");
+    InNextDialog([](QDialog& preview) {
+      EXPECT_EQ(preview.windowTitle(), "Handicap Return");
+      const Drawing drawing = Paint(preview);
+      EXPECT_EQ(drawing.headings.front(), "PLAYER");
+      EXPECT_TRUE(drawing.lines.empty());  // nobody has a Handicap Index
+      Click(preview, kCancelButton);
+    });
+    Click(options, kOkButton);
+  });
+  RunHandicapReturnReport(nullptr, CurrentTournament().header);
+  EXPECT_EQ(RememberedPcc(), 1);
+  RememberedPcc() = 0;
   ExpectOnlyTheWorkingFileInTemp();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using sample::kPlayerAScores;
 
-HolePoints NoPoints() { return HolePoints{}; }
+HoleValues NoPoints() { return HoleValues{}; }
 
 // Two cards of gross 90 that differ only where the test moves a stroke.
 HoleArray MoveStroke(HoleArray scores, int fromHole, int toHole) {
@@ -59,9 +59,9 @@ TEST(Countback, NetKeepsTheFractionsOfTheHandicapExact) {
   EXPECT_EQ(plus[2], 18 * 13 + 2 * 3);
 }
 
-TEST(Countback, MorePointsWinUnderStableford) {
-  HolePoints a{};
-  HolePoints b{};
+TEST(Countback, MorePointsWin) {
+  HoleValues a{};
+  HoleValues b{};
   a.fill(2);
   b.fill(2);
   a[17] = 3;  // one point more on the last hole

@@ -139,7 +139,8 @@ TEST(PlayingHandicapOf, PlusHandicapAddsStrokesToTheNet) {
   EXPECT_EQ(result.netScore, 93);  // gross 90 + 3
   EXPECT_EQ(ScoreStatusLine(cards.header(), cards.player()),
             "Par: 72     Gross: 90     Handicap: +3     Net: 93");
-  EXPECT_EQ(NetScore(0, -3), 3);
+  // No gross, no net: a card without a score gets no strokes added.
+  EXPECT_EQ(NetScore(0, -3), 0);
   EXPECT_EQ(NetScore(65534, -3), 65535);
   EXPECT_EQ(NetScore(5, 9), 0);
 }

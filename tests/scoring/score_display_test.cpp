@@ -30,7 +30,8 @@ TEST(ScoreEntryCaptionTest, NamesTheMethod) {
   EXPECT_EQ(ScoreEntryCaption(kCallawayRules), "Edit Scores - Callaway Rules");
   EXPECT_EQ(ScoreEntryCaption(kNoMethod), "Edit Scores");
   EXPECT_EQ(ScoreEntryCaption(kStableford), "Edit Scores - Stableford");
-  EXPECT_EQ(ScoreEntryCaption(6), "Edit Scores");
+  EXPECT_EQ(ScoreEntryCaption(kParBogey), "Edit Scores - Par/Bogey");
+  EXPECT_EQ(ScoreEntryCaption(7), "Edit Scores");
 }
 
 TEST(ScoreEntryPlayerNameTest, JoinsNamesWithOneBlank) {
@@ -85,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "     Player Score: 0"},
         StatusCase{"StablefordShowsPointsInPlaceOfNet", kStableford, kCoursePar, kNoHoles,
                    kPlayerAScores, 18, "Par: 72     Gross: 90     Handicap: 18     Points: 36"},
+        // A stroke on each hole: hole 2 and hole 4 lost, hole 18 won.
+        StatusCase{"ParBogeyShowsTheResultInPlaceOfNet", kParBogey, kCoursePar, kNoHoles,
+                   kPlayerAScores, 18, "Par: 72     Gross: 90     Handicap: 18     Result: -1"},
         StatusCase{"PeoriaNoHoleSelected", kPeoriaRules, kCoursePar, kNoHoles, kPlayerAScores, 18,
                    "Par: 72     Gross: 90     Handicap: 0     Net: 90"}),
     [](const auto& info) { return info.param.name; });

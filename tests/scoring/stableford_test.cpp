@@ -104,19 +104,12 @@ TEST(StablefordPoints, WomenTakeTheirOwnIndexesWhenThereAreAny) {
   EXPECT_EQ(points[0], 1);
 }
 
-TEST(StablefordReady, NeedsEveryParAndCompleteIndexes) {
-  TournamentCards cards(kStableford, kCoursePar, kNoHoles, kPlayerAScores, 0);
-  const HeaderRecord header(cards.headerRecord);
-  EXPECT_FALSE(StablefordReady(cards.header()));
-  header.setStrokeIndexes(kMale, kCardIndexes);
-  EXPECT_TRUE(StablefordReady(cards.header()));
-  HoleArray par = kCoursePar;
-  par[8] = 0;
-  header.setPar(par);
-  EXPECT_FALSE(StablefordReady(cards.header()));
+TEST(StrokeIndexes, AreCompleteWhenEachOf1To18IsThereOnce) {
+  EXPECT_TRUE(StrokeIndexesComplete(kCardIndexes));
   StrokeIndexes twice = kCardIndexes;
   twice[0] = twice[1];
   EXPECT_FALSE(StrokeIndexesComplete(twice));
+  EXPECT_FALSE(StrokeIndexesComplete(StrokeIndexes{}));
 }
 
 }  // namespace

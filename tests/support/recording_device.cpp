@@ -36,6 +36,13 @@ bool RecordingDevice::FillRect(const DeviceRect& rect, const DeviceRect&) {
   return true;
 }
 
+bool RecordingDevice::DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                               const DeviceRect& clip) {
+  if (CallFails()) return false;
+  lines_.push_back({x1, y1, x2, y2, weight, clip, pageEnds_ + 1});
+  return true;
+}
+
 bool RecordingDevice::EndPage() {
   if (CallFails()) return false;
   ++pageEnds_;
@@ -58,6 +65,7 @@ std::vector<std::string> RecordingDevice::textsOnPage(int page) const {
 void RecordingDevice::clear() {
   drawn_.clear();
   filled_.clear();
+  lines_.clear();
   pageEnds_ = 0;
   failAt_ = 0;
   metricsFail_ = false;

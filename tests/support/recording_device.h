@@ -23,8 +23,8 @@ class RecordingDevice : public ReportDevice {
   // Every character is charWidth wide; capsWidth follows the pitch rule.
   explicit RecordingDevice(int charWidth = 8, int lineHeight = 16, bool variablePitch = true);
 
-  // The n-th call from now (1 = the next) of DrawText, EndPage or
-  // GetLineMetrics fails; 0 disarms.
+  // The n-th call from now (1 = the next) of DrawText, DrawLine, FillRect,
+  // EndPage or GetLineMetrics fails; 0 disarms.
   void FailAtCall(int n) { failAt_ = n; }
   // The metrics cannot be read.
   void FailMetrics() { metricsFail_ = true; }
@@ -48,6 +48,19 @@ class RecordingDevice : public ReportDevice {
     int page = 0;
   };
   const std::vector<FilledRect>& filled() const { return filled_; }
+  bool DrawLine(int x1, int y1, int x2, int y2, LineWeight weight,
+                const DeviceRect& clip) override;
+  // The lines drawn, with the page they are on.
+  struct DrawnLine {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    LineWeight weight = LineWeight::kThin;
+    DeviceRect clip;
+    int page = 0;
+  };
+  const std::vector<DrawnLine>& lines() const { return lines_; }
 
  private:
   bool CallFails();
@@ -55,6 +68,7 @@ class RecordingDevice : public ReportDevice {
   LineMetrics metrics_;
   std::vector<DrawnText> drawn_;
   std::vector<FilledRect> filled_;
+  std::vector<DrawnLine> lines_;
   int pageEnds_ = 0;
   int failAt_ = 0;
   bool metricsFail_ = false;

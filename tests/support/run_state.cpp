@@ -7,7 +7,11 @@
 #include "printing/printer_selection.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "reports/return_report.h"
+#include "reports/skins_report.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
 
 #ifdef VERNMARK_TEST_WINDOW_STATE
@@ -18,13 +22,16 @@ namespace vernmark::testing {
 
 void ResetRunState() {
   ResetAppContext();
-  EditBuffer() = TournamentRecord{};
+  ResetCurrentTournament();
   Counts() = RecordCounts{};
   PrintJob() = PrintJobState{};
   ForgetChosenPrinter();
   ForgetChosenFolders();
+  RememberedSkinsOptions() = {};
+  RememberedPcc() = 0;
   UseRemovableMediaSource(nullptr);
   InstallDisplay(nullptr);
+  UseQueuedChanges({});
   SetQuickFormsEnabled(true);
   sys::Faults::Reset();
 #ifdef VERNMARK_TEST_WINDOW_STATE

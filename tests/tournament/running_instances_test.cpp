@@ -21,6 +21,7 @@
 #include "base/messages.h"
 #include "records/misc_file.h"
 #include "records/replacement_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -59,12 +60,20 @@ class ChildHost : public Host {
 
 class RunningInstancesTest : public TournamentTest {
  protected:
+  // The tournament of each name, with an identity of its own that every
+  // instance of it shares.
+  static TournamentRecord TournamentHeader(const std::string& name) {
+    TournamentRecord header = HeaderOf(name);
+    HeaderRecord(header).setIdentity(std::hash<std::string>{}(name) | 1);
+    return header;
+  }
+
   // The tournament file a save of this name and these players writes.
   static Bytes SavedForm(const std::string& name, std::uint16_t handicap) {
     TempDir scratch;
     const std::string path = scratch.path() + "F.DAT";
-    TournamentRecord header = Header(name);
-    WriteRecordFile(path, {header, Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    WriteRecordFile(path, {TournamentHeader(name), PlayerOf(1, "Smith", handicap),
+                           PlayerOf(2, "Jones", handicap)});
     return ReadAllBytes(path);
   }
 
@@ -77,11 +86,11 @@ class RunningInstancesTest : public TournamentTest {
     ::close(App().workingFile);
     App().workingFile = kNoFile;
     App().workingFileName = Temp("0000000" + std::to_string(instance) + ".TMP");
-    WriteRecordFile(App().workingFileName,
-                    {Header(name), Player(1, "Smith", handicap), Player(2, "Jones", handicap)});
+    WriteRecordFile(App().workingFileName, {TournamentHeader(name), PlayerOf(1, "Smith", handicap),
+                                            PlayerOf(2, "Jones", handicap)});
     (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
-    App().tournamentFileName = tournamentFile;
-    App().header = Header(name);
+    CurrentTournament().tournamentFileName = tournamentFile;
+    CurrentTournament().header = TournamentHeader(name);
     Type(name, kHandicap);
   }
 
@@ -119,8 +128,8 @@ TEST_F(RunningInstancesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
       // remembering the tournament in the misc file as closing does.
       BecomeInstance(1, "Spring Open", 10, "");
       for (std::uint16_t handicap = 10;; handicap = handicap == 10 ? 11 : 10) {
-        WriteWorkingRecord(Player(1, "Smith", handicap), 2);
-        WriteWorkingRecord(Player(2, "Jones", handicap), 3);
+        WriteWorkingRecord(PlayerOf(1, "Smith", handicap), 2);
+        WriteWorkingRecord(PlayerOf(2, "Jones", handicap), 3);
         SaveOrExit();
         if (TrackPreviousTournamentFile() != kOk) ::_exit(ChildHost::kFailedExit);
       }
