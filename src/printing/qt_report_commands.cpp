@@ -1,6 +1,8 @@
 #include "printing/qt_report_commands.h"
 
 #include "printing/qt_report_printing.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/qt_report_dialog.h"
@@ -52,6 +54,28 @@ void RunTeamScoresReport(QWidget* mainWindow) {
   if (mainWindow != nullptr) mainWindow->repaint();
   TeamReport report;
   report.SetOptions(options);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+}
+
+void RunEventScoresReport(QWidget* mainWindow, const std::string& eventName) {
+  if (RunEventScoresOptionsDialog(mainWindow, eventName) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  if (RememberedEventReportOptions().eclectic) {
+    EclecticReport report;
+    report.SetEvent(eventName, true);
+    RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+  } else {
+    EventScoresReport report;
+    report.SetEvent(eventName, true);
+    RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+  }
+}
+
+void RunMeritReport(QWidget* mainWindow) {
+  if (RunMeritOptionsDialog(mainWindow) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  MeritReport report;
+  report.UseOpenTournament(true);
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 

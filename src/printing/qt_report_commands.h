@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 namespace vernmark {
 
@@ -13,5 +14,9 @@ void RunIndividualPlayersReport(QWidget* mainWindow);
 void RunSkinsReport(QWidget* mainWindow);
 void RunHandicapReturnReport(QWidget* mainWindow);
 void RunTeamScoresReport(QWidget* mainWindow);
+// The event's scores or its eclectic, as the options dialog chooses; the
+// order of merit.
+void RunEventScoresReport(QWidget* mainWindow, const std::string& eventName);
+void RunMeritReport(QWidget* mainWindow);
 
 }  // namespace vernmark

@@ -2,6 +2,7 @@
 
 #include "base/app_context.h"
 #include "tournament/entity_records.h"
+#include "tournament/event_fields.h"
 #include "tournament/main_window_texts.h"
 #include "tournament/play_date.h"
 #include "tournament/tournament_record.h"
@@ -28,6 +29,26 @@ void StoreNameField() {
       .setTournamentName(CurrentDisplay().NameFieldText().substr(0, kMaxTextLength));
 }
 
+std::string TrimmedBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The event's name (without the blanks around it, so that rounds typed
+// alike belong to one event) and the round, each as far as it may be kept.
+void StoreEventFields() {
+  const HeaderRecord header(App().header);
+  if (const std::optional<std::string> typed = CurrentDisplay().EventFieldText()) {
+    const std::string name = TrimmedBlanks(*typed);
+    if (name.size() <= kMaxTextLength) header.setEventName(name);
+  }
+  if (const std::optional<std::string> typed = CurrentDisplay().RoundFieldText()) {
+    if (const std::optional<std::uint16_t> round = ParseRoundNumber(*typed))
+      header.setRoundNumber(*round);
+  }
+}
+
 }  // namespace
 
 TournamentDisplay& CurrentDisplay() {
@@ -47,6 +68,7 @@ void ReadFormIntoHeader() {
     if (const std::optional<std::uint32_t> date = ParsePlayDate(*typed))
       HeaderRecord(header).setPlayDate(*date);
   }
+  StoreEventFields();
   const std::uint16_t method = CurrentDisplay().CheckedScoringMethod();
   if (method != kNoMethod) HeaderRecord(header).setScoringMethod(method);
 }
@@ -55,6 +77,12 @@ std::string DateFieldComplaint() {
   const std::optional<std::string> typed = CurrentDisplay().DateFieldText();
   if (!typed || ParsePlayDate(*typed)) return {};
   return "Date must be a date in the form YYYY-MM-DD, or empty.";
+}
+
+std::string EventFieldsComplaint() {
+  const TournamentDisplay& display = CurrentDisplay();
+  return EventFieldsComplaint(display.EventFieldText(), display.RoundFieldText(),
+                              ConstHeaderRecord(App().header));
 }
 
 void NameFieldChanged() {
@@ -75,10 +103,16 @@ void ShowHeaderInForm() {
   const ConstHeaderRecord header(App().header);
   CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
   ShowDateInForm();
+  ShowEventInForm();
 }
 
 void ShowDateInForm() {
   CurrentDisplay().SetDateField(PlayDateEntryText(ConstHeaderRecord(App().header).playDate()));
+}
+
+void ShowEventInForm() {
+  const ConstHeaderRecord header(App().header);
+  CurrentDisplay().SetEventFields(header.eventName(), RoundNumberText(header.roundNumber()));
 }
 
 }  // namespace vernmark

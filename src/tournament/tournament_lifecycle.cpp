@@ -160,6 +160,7 @@ void ForgetCurrentTournament() {
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
   ShowDateInForm();
+  ShowEventInForm();
 }
 
 }  // namespace
@@ -249,6 +250,10 @@ Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
     }
   }
   if (const std::string complaint = DateFieldComplaint(); !complaint.empty()) {
+    ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
+    return kFailed;
+  }
+  if (const std::string complaint = EventFieldsComplaint(); !complaint.empty()) {
     ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
     return kFailed;
   }

@@ -1,0 +1,110 @@
+// The order of merit (Print > Order of Merit..., vernmark-report merit):
+// over every saved tournament dated within a range (a tournament on its
+// own, or an event counted once by its final result, dated by its last
+// dated round), each player's points by finishing place, summed over the
+// best results when asked (scoring/order_of_merit.h); a line per player:
+// rank, player, the competitions with a place, the points. Tournaments
+// without a date are left out and counted in a last line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/event_report.h"
+#include "scoring/order_of_merit.h"
+
+namespace vernmark {
+
+constexpr unsigned kMeritHelpContext = 1138;
+constexpr const char* kMeritCaption = "Order of Merit";
+
+struct MeritOptions {
+  std::uint32_t from = 0;  // YYYYMMDD, both days counted
+  std::uint32_t to = 0;
+  std::vector<std::int32_t> points = DefaultMeritPoints();
+  std::optional<std::size_t> best;  // none: every result counts
+  bool operator==(const MeritOptions&) const = default;
+};
+
+// The options the Order of Merit dialog last chose in this run: at first
+// the year of today's date.
+MeritOptions& RememberedMeritOptions();
+
+// A points list as typed: whole numbers from 0 to 9999 parted by commas
+// (blanks allowed), at least one; nothing for any other text.
+std::optional<std::vector<std::int32_t>> ParseMeritPoints(const std::string& text);
+// "25,18,15,12,10,8,6,4,2,1".
+std::string MeritPointsListText(const std::vector<std::int32_t>& points);
+// The best results as typed: empty for all, else a whole number from 1 to
+// 999; nothing for any other text.
+std::optional<std::optional<std::size_t>> ParseBestResults(const std::string& text);
+
+// The competitions dated within the range, in date order, read whole; the
+// number of tournaments and events without a date in undated. A refusal
+// (rounds of an event that clash) is set in refusal; kFailed after the
+// file layer's message.
+Status ReadMeritCompetitions(const MeritOptions& options, bool withOpenTournament,
+                             std::vector<MeritCompetition>& competitions, int& undated,
+                             std::string& refusal);
+
+// "2 tournaments without a date are left out."
+std::string UndatedLineText(int undated);
+
+struct MeritLine : LineBytes<140> {
+  static constexpr std::size_t kRank = 0;
+  static constexpr std::size_t kRankSize = 6;
+  static constexpr std::size_t kPlayer = 6;
+  static constexpr std::size_t kPlayerSize = 105;
+  static constexpr std::size_t kEvents = 111;
+  static constexpr std::size_t kEventsSize = 6;
+  static constexpr std::size_t kPoints = 117;
+  static constexpr std::size_t kPointsSize = 20;
+  static constexpr std::size_t kUndatedLine = 137;  // byte: 1 for the last line's count
+
+  std::string rank() const { return text(kRank, kRankSize); }
+  std::string player() const { return text(kPlayer, kPlayerSize); }
+  std::string events() const { return text(kEvents, kEventsSize); }
+  std::string points() const { return text(kPoints, kPointsSize); }
+  bool undatedLine() const { return bytes[kUndatedLine] == 1; }
+
+  void setRank(std::string_view v) { setText(kRank, kRankSize, v); }
+  void setPlayer(std::string_view v) { setText(kPlayer, kPlayerSize, v); }
+  void setEvents(std::string_view v) { setText(kEvents, kEventsSize, v); }
+  void setPoints(std::string_view v) { setText(kPoints, kPointsSize, v); }
+  void setUndatedLine(bool v) { bytes[kUndatedLine] = v ? 1 : 0; }
+};
+
+// The lines: a line per player, and after a blank line the count of the
+// tournaments without a date when there are any.
+std::vector<MeritLine> MeritLines(const std::vector<MeritEntry>& entries, int undated);
+// RANK, PLAYER, EVENTS, POINTS.
+std::vector<std::string> MeritCells(const MeritLine& line);
+
+class MeritReport : public TableReport {
+ public:
+  MeritReport();
+  PreviewParameters parameters() const override;
+  // The options of the Order of Merit dialog (RememberedMeritOptions).
+  Status ReadOptions() override;
+  Status Build(FileHandle workFile) override;
+  Status ReadCells(FileHandle workFile, RecordNumber n,
+                   std::vector<std::string>& cells) const override;
+  // "Order of merit, Wednesday 1 January 2025 to Wednesday 31 December 2025
+  // - points 25, 18, ... - best 8 results".
+  std::vector<std::string> HeadLines() const override;
+
+  void SetOptions(const MeritOptions& options) { options_ = options; }
+  const MeritOptions& options() const { return options_; }
+  void UseOpenTournament(bool use) { withOpen_ = use; }
+  // The tournaments without a date the last build left out.
+  int undated() const { return undated_; }
+
+ private:
+  MeritOptions options_;
+  bool withOpen_ = false;
+  int undated_ = 0;
+};
+
+}  // namespace vernmark
