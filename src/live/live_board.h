@@ -12,6 +12,7 @@
 
 #include "base/file_handle.h"
 #include "records/misc_file.h"
+#include "tournament/event_catalogue.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -33,6 +34,11 @@ struct BoardEntry {
   // In team play (live/team_board.h): the team's name and its players'.
   std::string team;
   std::vector<std::string> players;
+  // On the board of a round of an event (live/event_board.h): each round's
+  // score so far, this one last, as the event's scores show them ("71",
+  // "MC", "NR", empty), and the event's total.
+  std::vector<std::string> rounds;
+  std::string total;
 };
 
 struct LiveBoard {
@@ -45,6 +51,7 @@ struct LiveBoard {
   std::string ranking;
   std::vector<BoardEntry> entries;
   bool teams = false;  // the entries are teams: each has "team" and "players"
+  bool eventTotals = false;  // the entries have "rounds" and "total"
 };
 
 // The name of a scoring method as the board gives it.
@@ -64,6 +71,9 @@ struct BoardSource {
   std::vector<TournamentRecord> records;
   ScoreReportOptions orders;
   std::string updated;  // ISO 8601 in UTC
+  // For a round of an event, the event's rounds before it (live/event_board.h).
+  bool eventRound = false;
+  std::vector<TournamentData> earlierRounds;
 };
 // kFailed after the file layer's message.
 Status TakeBoardSource(const ScoreReportOptions& orders, BoardSource& source);
@@ -81,7 +91,8 @@ Status BuildLiveBoard(const ScoreReportOptions& orders, LiveBoard& board);
 Status BuildLiveBoard(LiveBoard& board);
 
 // {"tournament", "method", "updated", "columns", "ranking", "entries": [...]}
-// in UTF-8. When entryStarts is given, it gets where each entry begins in
+// in UTF-8; on the board of a round of an event each entry has "rounds"
+// and "total" too. When entryStarts is given, it gets where each entry begins in
 // the text and, last, where the closing "]" lies.
 std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts = nullptr);
 // A complete page showing the board, with no script and nothing loaded
