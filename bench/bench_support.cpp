@@ -13,9 +13,10 @@
 #include <stdexcept>
 
 #include "base/app_context.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "support/run_state.h"
@@ -131,29 +132,36 @@ BenchDisplay& Display() {
   return display;
 }
 
-int TypingEditors::RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) {
+int TypingEditors::RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                             TournamentRecord& record) {
   switch (editor) {
     case EditorDialog::kEditPlayerDialog: {
       BenchList flights;
       BenchList groups;
-      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+      PlayerForm form =
+          OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
       form.firstName = firstName;
       form.lastName = lastName;
       form.handicap = "12";
       if (flights.selected == kNoSelection) flights.Select(0);
       if (groups.selected == kNoSelection) groups.Select(0);
-      return PlayerEditorOk(owner, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                             : kEditorCancelled;
+      return PlayerEditorOk(owner, ordinal, form, flights, groups, record,
+                            CurrentTournament().remembered)
+                     .endDialog
+                 ? kEditorOk
+                 : kEditorCancelled;
     }
     case EditorDialog::kEditFlightDialog: {
-      FlightForm form = LoadFlightForm();
-      form.name = name;
-      return FlightEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+      TextRecordForm form = LoadTextRecordForm(kFlightEditor, record);
+      form[kNameField] = name;
+      return TextRecordEditorOk(kFlightEditor, owner, form, record).endDialog ? kEditorOk
+                                                                              : kEditorCancelled;
     }
     case EditorDialog::kEditGroupDialog: {
-      GroupForm form = LoadGroupForm();
-      form.name = name;
-      return GroupEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+      TextRecordForm form = LoadTextRecordForm(kGroupEditor, record);
+      form[kNameField] = name;
+      return TextRecordEditorOk(kGroupEditor, owner, form, record).endDialog ? kEditorOk
+                                                                             : kEditorCancelled;
     }
     default:
       return kEditorCancelled;
@@ -273,7 +281,7 @@ void ResetWorkingFile(const Bytes& bytes) {
     std::copy_n(bytes.begin(), kTournamentRecordSize, header.bytes.begin());
     UnscrambleRecord(header.data(), kTournamentRecordSize);
   }
-  app.header = header;
+  CurrentTournament().header = header;
   Display().name = ConstHeaderRecord(header).tournamentName();
   Display().method = ConstHeaderRecord(header).scoringMethod();
 }

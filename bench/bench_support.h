@@ -87,7 +87,8 @@ class BenchList : public SelectionView {
 // group editors' OK store the name.
 class TypingEditors : public EditorRunner {
  public:
-  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) override;
+  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                TournamentRecord& record) override;
 
   // What the next editor gets typed into it.
   std::string firstName;

@@ -3,7 +3,6 @@
 // the group and player records written, the groups sorted), for every
 // order and every start; and the start sheet's build as its preview makes
 // it.
-#include "base/app_context.h"
 #include "bench_fields.h"
 #include "editing/draw.h"
 #include "editing/draw_field.h"
@@ -12,6 +11,7 @@
 #include "editing/random_source.h"
 #include "editing/tee_start.h"
 #include "reports/start_sheet_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -32,7 +32,7 @@ void DrawField(benchmark::State& state, DrawOrder order, StartKind start) {
     Host().clear();
     timer.Start();
     vernmark::DrawField drawn;
-    bool written = ReadDrawField(ConstHeaderRecord(App().header), drawn) == kOk;
+    bool written = ReadDrawField(ConstHeaderRecord(CurrentTournament().header), drawn) == kOk;
     const std::vector<DrawnGroup> groups = DrawGroups(drawn, choice, random);
     written = written && !StartComplaint(groups.size(), when);
     written = written && WriteDraw(drawn, PlanDraw(drawn, groups, when)) == kOk;
@@ -46,7 +46,7 @@ void StartSheet(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    StartSheetReport report;
+    StartSheetReport report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

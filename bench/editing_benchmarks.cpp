@@ -9,6 +9,7 @@
 #include "bench_fields.h"
 #include "editing/player_import.h"
 #include "editing/selection_controller.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::bench {
@@ -36,9 +37,9 @@ void ChooserChange(benchmark::State& state, SelectionMode mode, Change change,
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
-    SelectionController chooser(mode, &list, list, editors);
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
+    SelectionController chooser(mode, &list, list, editors, CurrentTournament().header);
     chooser.Open();
     list.Select(static_cast<int>(listed * 2 / 3));
     TypeName(mode, editors);
@@ -65,7 +66,7 @@ void EnterAllPlayers(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(empty);
-    SelectionController chooser(kSelectPlayers, &list, list, editors);
+    SelectionController chooser(kSelectPlayers, &list, list, editors, CurrentTournament().header);
     chooser.Open();
     Host().clear();
     timer.Start();
@@ -123,8 +124,9 @@ void ImportRows(benchmark::State& state, Names names, RowOrder rowOrder) {
     timer.Start();
     PlayerImportPlan plan;
     bool wrote = false;
-    const bool imported = PreparePlayerImport(&dialog, path, plan) == kOk &&
-                          ApplyPlayerImport(&dialog, plan, wrote) == kOk;
+    const bool imported =
+        PreparePlayerImport(&dialog, path, plan) == kOk &&
+        ApplyPlayerImport(&dialog, plan, CurrentTournament().remembered, wrote) == kOk;
     timer.Stop(state);
     if (!CheckRun(state, imported && static_cast<std::int32_t>(plan.steps.size()) == players,
                   "not every row was imported")) {

@@ -8,6 +8,7 @@
 #include "base/app_context.h"
 #include "bench_fields.h"
 #include "records/misc_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
@@ -31,16 +32,16 @@ void FirstSave(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(FieldBytes(kClubField));
-    App().tournamentFileName.clear();
+    CurrentTournament().tournamentFileName.clear();
     Host().clear();
     timer.Start();
     SaveTournamentCommand();
     timer.Stop(state);
-    const bool done = App().tournamentFileName == created;
+    const bool done = CurrentTournament().tournamentFileName == created;
     RemoveFile(created);
     if (!CheckRun(state, done, "the tournament was not saved as the next number")) break;
   }
-  App().tournamentFileName.clear();
+  CurrentTournament().tournamentFileName.clear();
 }
 
 void CopyCommand(benchmark::State& state) {
@@ -51,8 +52,8 @@ void CopyCommand(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(FieldBytes(kClubField));
-    App().tournamentFileName.clear();
-    const TournamentRecord copyBuffer = App().header;
+    CurrentTournament().tournamentFileName.clear();
+    const TournamentRecord copyBuffer = CurrentTournament().header;
     Host().clear();
     timer.Start();
     const Status copied = CopyTournament(&dialog, copyBuffer, "Bench Copy");
@@ -119,7 +120,7 @@ void StartUpWithField(benchmark::State& state) {
   app.tempDirectory = benchDirectory + "TEMP/";
   app.workingFileName = app.tempDirectory + "00000000.TMP";
   app.workingFile = kNoFile;
-  app.tournamentFileName.clear();
+  CurrentTournament().tournamentFileName.clear();
   app.mainWindow = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "report_command/report_pdf.h"
 #include "reports/scorecards_report.h"
 #include "table_reporter.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -39,7 +40,7 @@ void ScorecardsToPdf(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    ScorecardsReport report;
+    ScorecardsReport report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

@@ -31,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/app_context.h"
 #include "base/memory_reuse.h"
 #include "bench_fields.h"
 #include "editing/player_editor.h"
@@ -43,6 +42,7 @@
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_surface.h"
 #include "table_reporter.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::bench {
 namespace {
@@ -132,7 +132,7 @@ class ChooserRun {
     failure_.clear();
     timed_ = false;
     const WhenModalOpens chooser([this](QWidget* dialog) { ActOnChooser(dialog); });
-    RunSelectionDialog(nullptr, kSelectPlayers, editors);
+    RunSelectionDialog(nullptr, kSelectPlayers, editors, CurrentTournament().header);
     if (failure_.empty() && !timed_) failure_ = "the chooser did not open";
     return failure_.empty();
   }
@@ -237,12 +237,12 @@ class ChooserRun {
 void ChooserChange(benchmark::State& state, Change change) {
   const auto players = static_cast<std::int32_t>(state.range(0));
   const Bytes& field = FieldBytes(players);
-  QtEditorRunner editors;
+  QtEditorRunner editors(CurrentTournament());
   ChooserRun run(change, players);
   for (auto _ : state) {
     ResetWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     if (!run.Run(editors)) {
       state.SkipWithError(run.failure().c_str());
       break;

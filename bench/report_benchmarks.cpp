@@ -3,7 +3,6 @@
 // for the tournament scores; the skins of each hole; each player's
 // return), the line count, the individual players' choice cleared, the
 // layout.
-#include "base/app_context.h"
 #include "bench_fields.h"
 #include "records/misc_file.h"
 #include "reports/player_cards_report.h"
@@ -11,6 +10,7 @@
 #include "reports/return_report.h"
 #include "reports/score_report.h"
 #include "reports/skins_report.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 #include <map>
@@ -23,7 +23,7 @@ void BuildReport(benchmark::State& state, const Bytes& field) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    Report report;
+    Report report(CurrentTournament().header);
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
     preview.Open();

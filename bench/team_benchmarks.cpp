@@ -10,6 +10,7 @@
 #include "editing/teams_editor.h"
 #include "reports/team_report.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::bench {
@@ -52,7 +53,7 @@ void TeamScores(benchmark::State& state) {
   IterationTimer timer;
   for (auto _ : state) {
     ResetWorkingFile(field);
-    TeamReport report;
+    TeamReport report(CurrentTournament().header);
     report.SetOptions({.countback = true});
     BenchPreviewWindow window;
     ReportPreview preview(report, window);
@@ -76,8 +77,9 @@ void FormTeams(benchmark::State& state) {
     timer.Start();
     TeamsEditor editor;
     bool formed = editor.Open() == kOk && editor.EachGroupIsATeam(nullptr);
-    formed =
-        formed && editor.Ok(nullptr, {kBestScores, "2", ""}, HeaderRecord(App().header)).endDialog;
+    formed = formed &&
+             editor.Ok(nullptr, {kBestScores, "2", ""}, HeaderRecord(CurrentTournament().header))
+                 .endDialog;
     timer.Stop(state);
     if (!CheckRun(state, formed, "the teams were not formed")) break;
   }

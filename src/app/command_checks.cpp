@@ -12,6 +12,7 @@
 #include "reports/week_report_options.h"
 #include "scoring/scoring_method.h"
 #include "scoring/team_play.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -23,13 +24,14 @@ void Refuse(std::uint16_t captionCode, const char* text) {
 }
 
 bool MethodChosen() {
-  return FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) != nullptr;
+  return FindScoringMethod(ConstHeaderRecord(CurrentTournament().header).scoringMethod()) !=
+         nullptr;
 }
 
 // A team format played under a method that plays no teams; false after
 // the refusal.
 bool TeamMethodPlays(std::uint16_t captionCode) {
-  const std::string refusal = TeamMethodRefusal(ConstHeaderRecord(App().header));
+  const std::string refusal = TeamMethodRefusal(ConstHeaderRecord(CurrentTournament().header));
   if (refusal.empty()) return true;
   Refuse(captionCode, refusal.c_str());
   return false;
@@ -38,7 +40,7 @@ bool TeamMethodPlays(std::uint16_t captionCode) {
 // What the method needs of the course (Stableford: every par and the
 // stroke indexes); false after the refusal when the course lacks it.
 bool CourseReady(std::uint16_t captionCode) {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   const std::string missing = MissingCourseNeed(MethodOf(header), header);
   if (missing.empty()) return true;
   Refuse(captionCode, missing.c_str());
@@ -70,7 +72,7 @@ bool CheckScoresCommand() {
 
 bool CheckSelectedHolesCommand() {
   ReadFormIntoHeader();
-  if (MethodOf(ConstHeaderRecord(App().header)).usesSelectedHoles) return true;
+  if (MethodOf(ConstHeaderRecord(CurrentTournament().header)).usesSelectedHoles) return true;
   Refuse(kCaptionEditSelectedHoles,
          "Holes need to be selected only when playing under Peoria rules.");
   return false;
@@ -94,7 +96,7 @@ bool CheckTeamScoresReportCommand() {
                              kBoxIconStop | kBoxOk);
     return false;
   };
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   if (!MethodChosen()) return refuse("Scoring Method must be selected.");
   if (TeamFormatOf(header) == nullptr) return refuse(kNoTeamFormatRefusal);
   if (const std::string refusal = TeamMethodRefusal(header); !refusal.empty())
@@ -140,7 +142,7 @@ bool CheckSkinsCommand() {
 
 bool CheckHandicapReturnCommand() {
   ReadFormIntoHeader();
-  const std::string missing = ReturnRefusal(ConstHeaderRecord(App().header));
+  const std::string missing = ReturnRefusal(ConstHeaderRecord(CurrentTournament().header));
   if (!missing.empty()) {
     CurrentHost().MessageBox(App().mainWindow, missing, kHandicapReturnCaption,
                              kBoxIconStop | kBoxOk);
@@ -152,7 +154,7 @@ bool CheckHandicapReturnCommand() {
 bool CheckEventScoresCommand(std::string& eventName) {
   ReadFormIntoHeader();
   std::string refusal = EventFieldsComplaint();
-  eventName = ConstHeaderRecord(App().header).eventName();
+  eventName = ConstHeaderRecord(CurrentTournament().header).eventName();
   if (refusal.empty() && eventName.empty())
     refusal = "The tournament is no round of an event: enter its Event and Round.";
   if (refusal.empty()) return true;

@@ -1,9 +1,6 @@
 #include "app/instance_count.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "records/system_calls.h"
 
 namespace vernmark {
 namespace {
@@ -17,16 +14,6 @@ std::string SlotPath(const std::string& moduleDirectory, int slot) {
   return moduleDirectory + ".vernmark-running-" + std::to_string(slot);
 }
 
-// Whether the open file still is the one the path names. An instance that
-// ends removes its slot file; a lock taken on that file just after the
-// removal would lock a file that no other instance can find.
-bool IsFileAt(int fd, const std::string& path) {
-  struct stat opened {};
-  struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
-         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
 struct SlotLock {
   int fd = -1;        // locked by us when not -1
   bool held = false;  // another instance holds the slot
@@ -35,22 +22,25 @@ struct SlotLock {
 // Opens the slot file, made when create is set, and locks it.
 SlotLock LockSlot(const std::string& path, bool create) {
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    const int fd = sys::OpenSlotFile(path, create);
     if (fd < 0) return {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
+    if (sys::TryLockFile(fd) != 0) {
+      (void)sys::CloseFile(fd);
       return {-1, true};
     }
-    if (IsFileAt(fd, path)) return {fd, false};
-    ::close(fd);
+    // An instance that ends removes its slot file; a lock taken on that
+    // file just after the removal would lock a file that no other instance
+    // can find.
+    if (sys::NamesOpenFile(path, fd)) return {fd, false};
+    (void)sys::CloseFile(fd);
   }
   return {};
 }
 
 // Removes a slot file while its lock is still ours, then lets the lock go.
 void ReleaseSlot(int fd, const std::string& path) {
-  ::unlink(path.c_str());
-  ::close(fd);
+  (void)sys::DeleteFile(path);
+  (void)sys::CloseFile(fd);
 }
 
 }  // namespace
@@ -84,7 +74,8 @@ int InstanceSlot::RunningNow() const {
     }
     const SlotLock lock = LockSlot(path, false);
     if (lock.held) ++held;
-    if (lock.fd >= 0) ::close(lock.fd);  // free: a crashed instance's file, left for the next start
+    if (lock.fd >= 0)
+      (void)sys::CloseFile(lock.fd);  // free: a crashed instance's file, left for the next start
   }
   return held;
 }

@@ -20,6 +20,7 @@
 #include "platform/qt_host.h"
 #include "platform/qt_key_filter.h"
 #include "records/program_directories.h"
+#include "tournament/current_tournament.h"
 #include "tournament/qt_tournament_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  StartLiveResultsFromEnvironment();
+  StartLiveResultsFromEnvironment(CurrentTournament().header);
 
   // The session is ending: closing runs now (with its save question, when
   // the session manager lets the program ask); the program then ends with

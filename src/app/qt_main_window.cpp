@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "base/app_context.h"
 #include "app/command_checks.h"
 #include "app/qt_app_dialogs.h"
 #include "app/start_up.h"
 #include "backup/qt_backup_dialogs.h"
+#include "base/app_context.h"
 #include "base/trace.h"
 #include "editing/new_round_dialog.h"
 #include "editing/qt_draw_dialog.h"
@@ -34,6 +34,8 @@
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/qt_selected_holes_dialog.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
@@ -269,80 +271,87 @@ void MainWindow::RunCommand(int id) {
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
       break;
     case kNewRoundItem:
-      NewRoundCommand([this](const NewRoundStart& start) { return RunNewRoundDialog(this, start); });
+      NewRoundCommand(CurrentTournament(), [this](const NewRoundStart& start) { return RunNewRoundDialog(this, start); });
       break;
     case kImportPlayersItem:
-      RecountAfterSelection(RunPlayerImport(this) ? 1 : 0);
+      RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);
       break;
     case kLiveResultsItem:
-      ShowLiveResultsDialog(this);
+      ShowLiveResultsDialog(this, CurrentTournament().header);
       break;
     case kExitButton:
     case kExitItem:
       Exit();
       break;
     case kCourseParItem:
-      RunCourseParDialog(this);
+      RunCourseParDialog(this, CurrentTournament().header);
       break;
     case kTeamsItem:
-      RunTeamsDialog(this);
+      RunTeamsDialog(this, CurrentTournament().header);
       break;
     case kFlightsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectFlights));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectFlights, CurrentTournament()));
       break;
     case kGroupsItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectGroups));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectGroups, CurrentTournament()));
       break;
     case kPlayersButton:
     case kPlayersItem:
-      RecountAfterSelection(RunSelectionDialog(this, SelectionMode::kSelectPlayers));
+      RecountAfterSelection(
+          RunSelectionDialog(this, SelectionMode::kSelectPlayers, CurrentTournament()));
       break;
     case kDrawItem:
-      RecountAfterSelection(RunDrawDialog(this));
+      RecountAfterSelection(RunDrawDialog(this, CurrentTournament().header));
       break;
     case kScoresButton:
     case kScoresItem:
       if (CheckScoresCommand())
-        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, RunScoreEntryDialog);
+        RunSelectionDialog(this, SelectionMode::kSelectPlayerScores, CurrentTournament(),
+                           RunScoreEntryDialog);
       break;
     case kSelectedHolesItem:
-      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this);
+      if (CheckSelectedHolesCommand()) RunSelectedHolesDialog(this, CurrentTournament().header);
       break;
     case kPasswordItem:
       RunPasswordDialog(this);
       break;
     case kPlayerListItem:
-      if (CheckPlayerListCommand()) RunPlayerListReport(this);
+      if (CheckPlayerListCommand()) RunPlayerListReport(this, CurrentTournament().header, Counts());
       break;
     case kScoresReportItem:
-      if (CheckScoresReportCommand()) RunTournamentScoresReport(this);
+      if (CheckScoresReportCommand())
+        RunTournamentScoresReport(this, CurrentTournament().header, Counts());
       break;
     case kIndividualItem:
-      if (CheckIndividualReportCommand()) RunIndividualPlayersReport(this);
+      if (CheckIndividualReportCommand())
+        RunIndividualPlayersReport(this, CurrentTournament().header);
       break;
     case kStartSheetItem:
-      RunStartSheetReport(this);
+      RunStartSheetReport(this, CurrentTournament().header);
       break;
     case kScorecardsItem:
-      RunScorecardsReport(this, LiveScoringPagesForCards);
+      RunScorecardsReport(this, CurrentTournament().header, LiveScoringPagesForCards);
       break;
     case kTeamScoresItem:
-      if (CheckTeamScoresReportCommand()) RunTeamScoresReport(this);
+      if (CheckTeamScoresReportCommand())
+        RunTeamScoresReport(this, CurrentTournament().header, Counts());
       break;
     case kSkinsItem:
-      if (CheckSkinsCommand()) RunSkinsReport(this);
+      if (CheckSkinsCommand()) RunSkinsReport(this, CurrentTournament().header);
       break;
     case kHandicapReturnItem:
-      if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this);
+      if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this, CurrentTournament().header);
       break;
     case kEventScoresItem: {
       std::string eventName;
-      if (CheckEventScoresCommand(eventName)) RunEventScoresReport(this, eventName);
+      if (CheckEventScoresCommand(eventName)) RunEventScoresReport(this, CurrentTournament());
       break;
     }
     case kMeritItem:
       ReadFormIntoHeader();
-      RunMeritReport(this);
+      RunMeritReport(this, CurrentTournament());
       break;
     case kBackupItem:
       RunBackUpDialog(this);

@@ -10,6 +10,7 @@
 #include "records/program_directories.h"
 #include "records/record_file.h"
 #include "records/replacement_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_identity.h"
@@ -47,8 +48,7 @@ void PrepareRun(const StartUpRequest& request) {
     ShowMessage(app.mainWindow, kCaptionTraceMode, kBoxIconInformation,
                 "Trace mode started.\n\nFile = %s", app.traceFile.c_str());
   }
-  app.rememberedFlight = 0;
-  app.rememberedGroup = 0;
+  CurrentTournament().remembered = {};
   // A backup or restore that was killed is finished or undone before
   // anything reads DATA.
   PutRightInterruptedWorkAtStart(app.mainWindow, request.instanceCount == 1);
@@ -97,23 +97,24 @@ bool OfferRecovery(const StartUpRequest& request, const StartUpDialogs& dialogs)
 // The remembered tournament, or a new one in an empty working file.
 bool OpenFirstTournament() {
   AppContext& app = App();
+  TournamentState& tournament = CurrentTournament();
   WaitCursor wait;
   // Taken in the same step that finds it free: an instance started at the
   // same moment never shares it.
   if (ReserveTempFileName(app.workingFileName) != kOk) return false;
-  app.tournamentFileName.clear();
+  tournament.tournamentFileName.clear();
   if (GetPreviousTournamentFile() != kOk) return false;
-  if (!app.tournamentFileName.empty()) {
+  if (!tournament.tournamentFileName.empty()) {
     Trace("Loading previous tournament ...");
-    const std::string remembered = app.tournamentFileName;
-    app.tournamentFileName.clear();
+    const std::string remembered = tournament.tournamentFileName;
+    tournament.tournamentFileName.clear();
     if (LoadTournament(remembered) == kOk) return true;
     // The load has shown its message. Ending here would end every start
     // and keep every tournament from the user: a new one starts instead.
     return ClearAndDisplayTournament() == kOk;
   }
   Trace("No previous tournament.  Clearing screen for new tournament ...");
-  ClearHeaderForNewTournament(app.header);
+  ClearHeaderForNewTournament(tournament.header);
   TakeTournamentIdentity(0);
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return false;
   RecordWorkingFileOwner();
@@ -131,7 +132,7 @@ bool StartUp(const StartUpRequest& request, const StartUpDialogs& dialogs) {
   AppContext& app = App();
   app.instanceCount = request.instanceCount;
   app.mainWindow = request.mainWindow;
-  UseScoreQueue();
+  UseScoreQueue(CurrentTournament().header);
   PrepareRun(request);
 
   Trace("Checking for system password ...");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "backup/copy_data_files.h"
-#include "backup/file_system_sync.h"
 #include "backup/work_folder.h"
 #include "base/app_context.h"
 #include "base/messages.h"
@@ -72,7 +71,7 @@ class NewBackup {
  private:
   // Writes everything of the drive to its device.
   static Status Sync(const std::string& folder) {
-    if (SyncFileSystemOf(folder)) return kOk;
+    if (sys::SyncFileSystem(folder) == 0) return kOk;
     ShowSystemError("Cannot write to destination file.");
     return kFailed;
   }

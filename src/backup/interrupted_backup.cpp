@@ -4,7 +4,6 @@
 
 #include "backup/backup_drives.h"
 #include "backup/backup_writer.h"
-#include "backup/file_system_sync.h"
 #include "backup/folder_entries.h"
 #include "backup/work_folder.h"
 #include "records/replacement_file.h"
@@ -66,7 +65,7 @@ class BackupRepair {
 
  private:
   std::vector<RepairDone> Told(PutRight outcome) const {
-    (void)SyncFileSystemOf(root_);
+    (void)sys::SyncFileSystem(root_);
     return {RepairDone{outcome, WithoutSeparator(folder_)}};
   }
   static std::vector<RepairDone> NotPutRight(const std::string& folder) {

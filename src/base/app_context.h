@@ -1,12 +1,12 @@
-// The process-wide state of one run: directories, switches, the working file
-// and the header of the current tournament held in memory.
+// The program's own state in one run: its main window, the instances
+// running, its directories, its switches and its working file. The open
+// tournament's state is the tournament layer's (tournament/current_tournament.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "base/file_handle.h"
-#include "base/record_bytes.h"
 #include "platform/host.h"
 
 namespace vernmark {
@@ -23,21 +23,6 @@ struct AppContext {
   bool traceMode = false;
   std::string workingFileName;
   FileHandle workingFile = kNoFile;
-  std::string tournamentFileName;  // empty while the tournament was never saved
-  TournamentRecord header;         // plain form
-  // The current tournament's identity (never 0 once a tournament is
-  // current); the header holds it too, except for a tournament loaded from
-  // a file written before identities, until its first save.
-  std::uint64_t tournamentIdentity = 0;
-  // The tournament file as this instance last loaded or saved it and the
-  // tournament name and identity its record 1 held then (0 for a file
-  // without one): a save replaces that file only while it still holds that
-  // tournament.
-  std::string knownTournamentFile;
-  std::string knownTournamentName;
-  std::uint64_t knownTournamentIdentity = 0;
-  std::uint16_t rememberedFlight = 0;
-  std::uint16_t rememberedGroup = 0;
 };
 
 AppContext& App();

@@ -13,6 +13,10 @@ namespace vernmark {
 class PrintableReport {
  public:
   virtual ~PrintableReport() = default;
+  // The title printed centred at the top of page 1 (and under which a
+  // card report starts each card's page): the tournament's name; empty for
+  // none.
+  virtual std::string Title() const = 0;
   // Lays the report out on the page area with the printer's metrics (the
   // first column at pageArea.left + 1) and returns the report width W.
   virtual int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/app_context.h"
 #include "editing/draw_write.h"
 #include "editing/start_order.h"
 #include "platform/unsigned_entry.h"
@@ -51,13 +50,14 @@ std::string DrawResultLine(const DrawField& field, const PlannedGroup& group) {
   return line;
 }
 
-DrawDialog::DrawDialog(WindowHandle dialog, DrawDialogView& view, RandomSource& random)
-    : dialog_(dialog), view_(view), random_(random) {}
+DrawDialog::DrawDialog(WindowHandle dialog, DrawDialogView& view, RandomSource& random,
+                       const TournamentRecord& header)
+    : header_(header), dialog_(dialog), view_(view), random_(random) {}
 
 bool DrawDialog::Open() {
   {
     const WaitCursor wait;
-    if (ReadDrawField(ConstHeaderRecord(App().header), field_) != kOk) return false;
+    if (ReadDrawField(ConstHeaderRecord(header_), field_) != kOk) return false;
   }
   if (field_.players.empty()) {
     Refuse(dialog_, "Players must be defined.");

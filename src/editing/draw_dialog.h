@@ -17,6 +17,7 @@
 #include "editing/tee_start.h"
 #include "platform/host.h"
 #include "platform/list_view.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -59,7 +60,9 @@ class DrawDialogView {
 
 class DrawDialog {
  public:
-  DrawDialog(WindowHandle dialog, DrawDialogView& view, RandomSource& random);
+  // Draws the field of the tournament of that header (kept, not copied).
+  DrawDialog(WindowHandle dialog, DrawDialogView& view, RandomSource& random,
+             const TournamentRecord& header);
 
   // Once the dialog is on screen: reads the field and shows the first draw
   // with the default choices. False when the dialog must close: the
@@ -84,6 +87,7 @@ class DrawDialog {
   const DrawPlan& plan() const { return plan_; }
 
  private:
+  const TournamentRecord& header_;
   DrawChoice ReadChoice() const;
   // The start as typed, or the complaint about it (with the control to
   // focus); nothing is shown.

@@ -1,6 +1,5 @@
 #include "editing/entity_edit.h"
 
-#include "base/app_context.h"
 #include "scoring/team_format.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
@@ -9,44 +8,35 @@
 namespace vernmark {
 namespace {
 
-// The id lies at the same place in flights, players and groups.
-std::uint16_t BufferId() {
-  return ConstFlightRecord(EditBuffer()).id();
-}
-void SetBufferId(std::uint16_t id) {
-  FlightRecord(EditBuffer()).setId(id);
-}
-
-Status WriteBuffer(RecordNumber recordNumber) {
-  return WriteEntityRecord(recordNumber, EditBuffer());
-}
-
 // A new record has id 0 until it is first written; it takes the smallest
-// id that is free within its kind.
-Status GiveNewRecordAnId(char kind) {
-  if (BufferId() != 0) return kOk;
+// id that is free within its kind. (The id lies at the same place in
+// flights, players and groups.)
+Status GiveNewRecordAnId(char kind, TournamentRecord& record) {
+  if (ConstFlightRecord(record).id() != 0) return kOk;
   std::uint16_t id = 0;
   if (NextFreeId(kind, id) != kOk) return kFailed;
-  SetBufferId(id);
+  FlightRecord(record).setId(id);
   return kOk;
 }
 
 Status EditRecord(char kind, EditorDialog editor, WindowHandle owner, EditorRunner& editors,
                   std::uint16_t ordinal, bool givesId) {
+  TournamentRecord record;
   RecordNumber recordNumber = 0;
-  if (FindNthRecord(kind, ordinal, recordNumber) != kOk) return kFailed;
-  if (editors.RunEditor(editor, owner, ordinal) != kEditorOk) return kFailed;
+  if (FindNthRecord(kind, ordinal, recordNumber, record) != kOk) return kFailed;
+  if (editors.RunEditor(editor, owner, ordinal, record) != kEditorOk) return kFailed;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  if (givesId && GiveNewRecordAnId(kind) != kOk) return kFailed;
-  return WriteBuffer(recordNumber);
+  if (givesId && GiveNewRecordAnId(kind, record) != kOk) return kFailed;
+  return WriteEntityRecord(recordNumber, record);
 }
 
 // Under a one-ball format a team's strokes are kept on the card of its
 // player with the lowest id: the scores of another player of the team
 // open that card instead (score entry says whose it is).
-Status OpenTeamsCard(RecordNumber& recordNumber) {
-  const TeamFormatRow* format = TeamFormatOf(ConstHeaderRecord(App().header));
-  const ConstPlayerRecord chosen(EditBuffer());
+Status OpenTeamsCard(ConstHeaderRecord header, RecordNumber& recordNumber,
+                     TournamentRecord& chosenRecord) {
+  const TeamFormatRow* format = TeamFormatOf(header);
+  const ConstPlayerRecord chosen(chosenRecord);
   if (format == nullptr || format->ball != TeamBall::kOneBall || chosen.team() == 0) return kOk;
   RecordNumber card = 0;
   std::uint16_t cardId = chosen.id();
@@ -62,7 +52,7 @@ Status OpenTeamsCard(RecordNumber& recordNumber) {
   });
   if (found != kOk) return kFailed;
   if (card == 0) return kOk;
-  if (WithWorkingStore([&](RecordStore& store) { return ReadRecord(store, card, EditBuffer()); }) !=
+  if (WithWorkingStore([&](RecordStore& store) { return ReadRecord(store, card, chosenRecord); }) !=
       kOk)
     return kFailed;
   recordNumber = card;
@@ -83,14 +73,17 @@ Status EditGroup(WindowHandle owner, EditorRunner& editors, std::uint16_t ordina
   return EditRecord(kGroupKind, EditorDialog::kEditGroupDialog, owner, editors, ordinal, true);
 }
 
-Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal) {
+Status EditPlayerScores(WindowHandle owner, EditorRunner& editors, std::uint16_t ordinal,
+                        const TournamentRecord& header) {
+  TournamentRecord record;
   RecordNumber recordNumber = 0;
-  if (FindNthRecord(kPlayerKind, ordinal, recordNumber) != kOk) return kFailed;
-  if (OpenTeamsCard(recordNumber) != kOk) return kFailed;
-  if (editors.RunEditor(EditorDialog::kEditPlayerScoresDialog, owner, ordinal) != kEditorOk)
+  if (FindNthRecord(kPlayerKind, ordinal, recordNumber, record) != kOk) return kFailed;
+  if (OpenTeamsCard(ConstHeaderRecord(header), recordNumber, record) != kOk) return kFailed;
+  if (editors.RunEditor(EditorDialog::kEditPlayerScoresDialog, owner, ordinal, record) !=
+      kEditorOk)
     return kFailed;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  return WriteBuffer(recordNumber);
+  return WriteEntityRecord(recordNumber, record);
 }
 
 }  // namespace vernmark

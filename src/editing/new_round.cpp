@@ -174,13 +174,13 @@ Status BuildNextRound(const std::vector<TournamentData>& soFar, const NewRoundCh
   return kOk;
 }
 
-bool PrepareNewRound(NewRoundStart& start) {
+bool PrepareNewRound(const TournamentState& open, NewRoundStart& start) {
   start = NewRoundStart{};
   ReadFormIntoHeader();
   for (const std::string& complaint : {DateFieldComplaint(), EventFieldsComplaint()}) {
     if (!complaint.empty()) return Refuse(complaint);
   }
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(open.header);
   const std::string eventName = header.eventName();
   const std::uint16_t round = header.roundNumber();
   if (eventName.empty() || round == 0) {
@@ -190,15 +190,15 @@ bool PrepareNewRound(NewRoundStart& start) {
     return Refuse("An event has at most " + std::to_string(kMostEventRounds) + " rounds.");
   }
   if (ApplyQueuedChanges() != kOk) return false;
-  if (App().tournamentFileName.empty() || ChangesNotSaved() != 0) {
-    return Refuse("Save " + Quoted(ConstHeaderRecord(App().header).tournamentName()) +
+  if (open.tournamentFileName.empty() || ChangesNotSaved() != 0) {
+    return Refuse("Save " + Quoted(header.tournamentName()) +
                   " before making its next round.");
   }
-  OpenTournament open;
-  if (TakeOpenTournament(open) != kOk) return false;
+  OpenTournament taken;
+  if (TakeOpenTournament(open, taken) != kOk) return false;
   EventRounds event;
   std::string refusal;
-  if (ReadEventRounds(eventName, &open, event, refusal) != kOk) return false;
+  if (ReadEventRounds(eventName, &taken, event, refusal) != kOk) return false;
   if (refusal.empty()) refusal = EventMethodClash(event.name, event.rounds);
   if (!refusal.empty()) return Refuse(refusal);
   start.nextRound = static_cast<std::uint16_t>(round + 1);

@@ -102,7 +102,7 @@ struct NewRoundStart {
 // its next round."), rounds that do not clash and are played under one
 // method, and a next round not made yet. False after the box (or a file
 // layer's message).
-bool PrepareNewRound(NewRoundStart& start);
+bool PrepareNewRound(const TournamentState& open, NewRoundStart& start);
 
 // Makes the new round's file (tournament_catalogue.h, CreateTournamentFile)
 // and tells the cut; the caller then opens it. kFailed after a message.

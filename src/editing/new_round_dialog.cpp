@@ -1,5 +1,7 @@
 #include "editing/new_round_dialog.h"
 
+#include "platform/blanks.h"
+
 #include <optional>
 
 #include "base/app_context.h"
@@ -43,8 +45,8 @@ NewRoundDialog::NewRoundDialog(WindowHandle dialog, NewRoundDialogView& view, Ra
     : dialog_(dialog), view_(view), random_(random), start_(start) {}
 
 void NewRoundDialog::Open() {
-  view_.SetText(kNewRoundEventText, "Round " + std::to_string(start_.nextRound) + " of \"" +
-                                        start_.soFar.name + "\"");
+  view_.SetText(kNewRoundEventText,
+                "Round " + std::to_string(start_.nextRound) + " of \"" + start_.soFar.name + "\"");
   view_.SetText(kNewRoundNameEdit, start_.offeredName);
   view_.SetChecked(kNewRoundNoCutButton, true);
   view_.SetText(kNewRoundCutEdit, "");
@@ -79,9 +81,9 @@ bool NewRoundDialog::ReadChoice(NewRoundChoice& choice) {
   choice = NewRoundChoice{};
   const std::string name = view_.Text(kNewRoundNameEdit);
   if (name.size() > kMaxTextLength) {
-    return Refuse("New tournament name must be " + std::to_string(kMaxTextLength) +
-                      " characters or less.",
-                  kNewRoundNameEdit);
+    return Refuse(
+        "New tournament name must be " + std::to_string(kMaxTextLength) + " characters or less.",
+        kNewRoundNameEdit);
   }
   if (name.empty()) return Refuse("New tournament name must be entered.", kNewRoundNameEdit);
   choice.tournamentName = name;
@@ -91,7 +93,7 @@ bool NewRoundDialog::ReadChoice(NewRoundChoice& choice) {
   if (choice.cut.kind != CutKind::kNone) {
     const std::optional<std::uint16_t> n = ParseUnsignedEntry(view_.Text(kNewRoundCutEdit));
     const int least = choice.cut.kind == CutKind::kTopAndTies ? 1 : 0;
-    const bool blank = view_.Text(kNewRoundCutEdit).find_first_not_of(" \t") == std::string::npos;
+    const bool blank = TrimBlanks(view_.Text(kNewRoundCutEdit)).empty();
     if (!n || blank || *n < least || *n > kMostCut) {
       return Refuse(choice.cut.kind == CutKind::kTopAndTies
                         ? "N must be a number of places from 1 to 999."
@@ -156,9 +158,10 @@ std::string NewRoundMadeText(const NewRound& round) {
   return text + "New tournament \"" + round.data.name() + "\" has been created.";
 }
 
-void NewRoundCommand(const std::function<std::string(const NewRoundStart&)>& runDialog) {
+void NewRoundCommand(const TournamentState& open,
+                     const std::function<std::string(const NewRoundStart&)>& runDialog) {
   NewRoundStart start;
-  if (!PrepareNewRound(start)) return;
+  if (!PrepareNewRound(open, start)) return;
   const std::string path = runDialog(start);
   if (path.empty()) return;
   const PathParts parts = SplitPath(path);

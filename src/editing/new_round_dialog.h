@@ -85,6 +85,7 @@ std::string NewRoundMadeText(const NewRound& round);
 // File > New Round...: the checks (PrepareNewRound), the dialog (through
 // runDialog, which ends with the new round's path, empty when cancelled),
 // and the new round opened as Load Tournament opens a tournament.
-void NewRoundCommand(const std::function<std::string(const NewRoundStart&)>& runDialog);
+void NewRoundCommand(const TournamentState& open,
+                     const std::function<std::string(const NewRoundStart&)>& runDialog);
 
 }  // namespace vernmark

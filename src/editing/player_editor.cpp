@@ -1,6 +1,5 @@
 #include "editing/player_editor.h"
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "editing/entity_lists.h"
 #include "editing/playing_handicap_line.h"
@@ -13,16 +12,14 @@
 namespace vernmark {
 namespace {
 
-void OfferRememberedChoices(PlayerRecord player) {
-  const AppContext& app = App();
-  if (app.rememberedFlight != 0) player.setFlightId(app.rememberedFlight);
-  if (app.rememberedGroup != 0) player.setGroupId(app.rememberedGroup);
+void OfferRememberedChoices(const RememberedChoices& remembered, PlayerRecord player) {
+  if (remembered.flightId != 0) player.setFlightId(remembered.flightId);
+  if (remembered.groupId != 0) player.setGroupId(remembered.groupId);
 }
 
-void RememberChoices(ConstPlayerRecord player) {
-  AppContext& app = App();
-  if (player.flightId() != 0) app.rememberedFlight = player.flightId();
-  if (player.groupId() != 0) app.rememberedGroup = player.groupId();
+void RememberChoices(ConstPlayerRecord player, RememberedChoices& remembered) {
+  if (player.flightId() != 0) remembered.flightId = player.flightId();
+  if (player.groupId() != 0) remembered.groupId = player.groupId();
 }
 
 int GenderButton(std::uint16_t gender) {
@@ -56,10 +53,10 @@ bool NamesMissing(const PlayerForm& form) {
 
 // The gender a form gives the player: that of the checked button, else the
 // one the player has.
-std::uint16_t FormGender(const PlayerForm& form) {
+std::uint16_t FormGender(const PlayerForm& form, ConstPlayerRecord player) {
   if (form.genderButton == kPlayerMaleButton) return kMale;
   if (form.genderButton == kPlayerFemaleButton) return kFemale;
-  return ConstPlayerRecord(EditBuffer()).gender();
+  return player.gender();
 }
 
 std::string IndexEntryText(ConstPlayerRecord player) {
@@ -110,16 +107,19 @@ std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form) {
   return FieldComplaint{"Player Team must be a whole number from 0 to 999.", kPlayerTeamEdit};
 }
 
-std::string PlayingHandicapLineOf(const PlayerForm& form) {
-  return PlayingHandicapLine(ConstHeaderRecord(App().header), FormGender(form), form.handicapIndex);
+std::string PlayingHandicapLineOf(ConstHeaderRecord header, const TournamentRecord& player,
+                                  const PlayerForm& form) {
+  return PlayingHandicapLine(header, FormGender(form, ConstPlayerRecord(player)),
+                             form.handicapIndex);
 }
 
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
-                     std::uint16_t groupId) {
-  const PlayerRecord player(EditBuffer());
+                     std::uint16_t groupId, TournamentRecord& record,
+                     RememberedChoices& remembered) {
+  const PlayerRecord player(record);
   player.setFirstName(form.firstName);
   player.setLastName(form.lastName);
-  player.setGender(FormGender(form));
+  player.setGender(FormGender(form, ConstPlayerRecord(record)));
   player.setHandicap(ReadUnsignedEntry(form.handicap));
   player.setHandicapIndex(ParseHandicapIndex(form.handicapIndex).tenths);
   player.setMemberNumber(form.memberNumber);
@@ -128,19 +128,21 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
   player.setTeam(ReadUnsignedEntry(form.team));
   player.setFlightId(flightId);
   player.setGroupId(groupId);
-  if (ordinal == 0) RememberChoices(ConstPlayerRecord(EditBuffer()));
+  if (ordinal == 0) RememberChoices(ConstPlayerRecord(record), remembered);
 }
 
-PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList) {
-  const PlayerRecord player(EditBuffer());
-  if (ordinal == 0) OfferRememberedChoices(player);
+PlayerForm OpenPlayerEditor(std::uint16_t ordinal, TournamentRecord& record,
+                            const RememberedChoices& remembered, ListView& flightList,
+                            ListView& groupList) {
+  const PlayerRecord player(record);
+  if (ordinal == 0) OfferRememberedChoices(remembered, player);
 
   PlayerForm form;
   form.firstName = player.firstName();
   form.lastName = player.lastName();
   form.handicap = UnsignedEntryText(player.handicap());
   form.genderButton = GenderButton(player.gender());
-  form.handicapIndex = IndexEntryText(ConstPlayerRecord(EditBuffer()));
+  form.handicapIndex = IndexEntryText(ConstPlayerRecord(record));
   form.memberNumber = player.memberNumber();
   form.status = player.status();
   form.team = UnsignedEntryText(player.team());
@@ -152,10 +154,10 @@ PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListVie
 
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
                          const ListView& flightList, const ListView& groupList,
+                         TournamentRecord& record, RememberedChoices& remembered,
                          const UnstorableCharacters& unstorable) {
-  TournamentRecord& buffer = EditBuffer();
-  buffer.setKind(kPlayerKind);
-  SetTournamentSignature(buffer);
+  record.setKind(kPlayerKind);
+  SetTournamentSignature(record);
 
   if (const auto complaint = UnstorableTextComplaint(kPlayerTextFields, unstorable)) {
     ShowUnstorableTextComplaint(editor, kCaptionEditPlayers, *complaint);
@@ -176,7 +178,7 @@ OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const Playe
   std::uint16_t groupId = 0;
   if (ChosenId(kFlightKind, flightList, flightId) != kOk) return OkKeepsOpen(kKeepFocus);
   if (ChosenId(kGroupKind, groupList, groupId) != kOk) return OkKeepsOpen(kKeepFocus);
-  StorePlayerForm(ordinal, form, flightId, groupId);
+  StorePlayerForm(ordinal, form, flightId, groupId, record, remembered);
   return OkEndsDialog();
 }
 

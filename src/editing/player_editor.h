@@ -1,6 +1,6 @@
-// The player editor (EDITPLAYERDIALOG): shows the player in the edit
-// buffer, offers the tournament's flights and groups for choice, and on OK
-// checks what was typed and stores it there. A new player (ordinal 0) opens
+// The player editor (EDITPLAYERDIALOG): shows the player's record it is
+// given, offers the tournament's flights and groups for choice, and on OK
+// checks what was typed and stores it in the record. A new player (ordinal 0) opens
 // with the flight and group chosen for the last new player. Cancel ends the
 // dialog with -1 and needs nothing from here.
 #pragma once
@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/list_view.h"
 #include "platform/ok_outcome.h"
+#include "tournament/current_tournament.h"
 #include "tournament/text_field_checks.h"
 #include "tournament/tournament_record.h"
 
@@ -62,7 +63,9 @@ constexpr NamedTextField kPlayerTextFields[] = {
 // selects the player's own flight and group in them (none when the player
 // has none, or when it was deleted), and returns what the edits and the
 // radio buttons show.
-PlayerForm OpenPlayerEditor(std::uint16_t ordinal, ListView& flightList, ListView& groupList);
+PlayerForm OpenPlayerEditor(std::uint16_t ordinal, TournamentRecord& player,
+                            const RememberedChoices& remembered, ListView& flightList,
+                            ListView& groupList);
 
 // The first complaint OK makes about the names of a form, in the editor's
 // order (each name's length, then both missing), or nullopt when they pass.
@@ -86,21 +89,23 @@ std::optional<FieldComplaint> PlayerMemberNumberComplaint(const PlayerForm& form
 std::optional<FieldComplaint> PlayerTeamComplaint(const PlayerForm& form);
 
 // The line under the handicap fields (static 1070) for what the form holds,
-// with the ratings and pars of the tournament in memory: the Playing
-// Handicap the index gives for the checked gender (the player's stored
-// gender when neither button is checked), or why it gives none.
-std::string PlayingHandicapLineOf(const PlayerForm& form);
+// with the ratings and pars of the header: the Playing Handicap the index
+// gives for the checked gender (the player's stored gender when neither
+// button is checked), or why it gives none.
+std::string PlayingHandicapLineOf(ConstHeaderRecord header, const TournamentRecord& player,
+                                  const PlayerForm& form);
 
-// What an accepted OK stores into the edit buffer, already marked as a
+// What an accepted OK stores into the player's record, already marked as a
 // player: the names, the gender of the checked button (kept when neither
 // is), the handicap, the Handicap Index (none for an empty field), the
 // member number, the status, the team and the ids of the flight and group
 // chosen (0 = none). A new player's (ordinal 0)
 // flight and group are remembered for the next new player.
 void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_t flightId,
-                     std::uint16_t groupId);
+                     std::uint16_t groupId, TournamentRecord& player,
+                     RememberedChoices& remembered);
 
-// OK: marks the edit buffer as a player of this tournament, checks the
+// OK: marks the record as a player of this tournament, checks the
 // names for characters a record text cannot hold (unstorable, as the
 // window found them), then the names, the handicap, the Handicap Index,
 // the member number and the team, then stores the form and the ids of the
@@ -109,6 +114,7 @@ void StorePlayerForm(std::uint16_t ordinal, const PlayerForm& form, std::uint16_
 // lookup of a chosen flight or group, keeps the editor open.
 OkOutcome PlayerEditorOk(WindowHandle editor, std::uint16_t ordinal, const PlayerForm& form,
                          const ListView& flightList, const ListView& groupList,
+                         TournamentRecord& player, RememberedChoices& remembered,
                          const UnstorableCharacters& unstorable = {});
 
 }  // namespace vernmark

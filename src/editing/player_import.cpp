@@ -4,10 +4,8 @@
 #include <map>
 #include <string_view>
 
-#include "base/app_context.h"
 #include "base/messages.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "platform/windows1252.h"
 #include "records/record_file.h"
 #include "tournament/entity_records.h"
@@ -191,34 +189,35 @@ std::uint16_t EntityId(const TournamentRecord& record) {
   return ConstFlightRecord(record).id();
 }
 
-Status WriteEditBuffer(std::uint16_t id) {
-  TournamentRecord& buffer = EditBuffer();
-  FlightRecord(buffer).setId(id);  // the id lies at the same place in every kind
+// Appends a new record, given its id (which lies at the same place in every
+// kind).
+Status AppendNewRecord(TournamentRecord& record, std::uint16_t id) {
+  FlightRecord(record).setId(id);
   RecordNumber recordNumber = 0;
   if (NewRecordSlot(recordNumber) != kOk) return kFailed;
-  return WriteEntityRecord(recordNumber, buffer);
+  return WriteEntityRecord(recordNumber, record);
 }
 
-// A new group or flight: the buffer is prepared as for New, filled by the
+// A new group or flight: the record is prepared as for New, filled by the
 // editor's OK with the name alone, and appended.
-Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& record) {
+Status WriteNamedRecord(WindowHandle owner, char kind, const NewNamedRecord& named) {
+  TournamentRecord record;
   RecordNumber unused = 0;
-  if (FindNthRecord(kind, 0, unused) != kOk) return kFailed;
-  const OkOutcome outcome = kind == kGroupKind
-                                ? GroupEditorOk(owner, GroupForm{record.name, "", "", ""})
-                                : FlightEditorOk(owner, FlightForm{record.name, ""});
+  if (FindNthRecord(kind, 0, unused, record) != kOk) return kFailed;
+  const TextRecordEditor& editor = kind == kGroupKind ? kGroupEditor : kFlightEditor;
+  const OkOutcome outcome = TextRecordEditorOk(editor, owner, TextRecordForm{named.name}, record);
   if (!outcome.endDialog) return kFailed;  // checked when planned: never refused here
-  return WriteEditBuffer(record.id);
+  return AppendNewRecord(record, named.id);
 }
 
-Status WritePlayer(const ImportStep& step) {
+Status WritePlayer(const ImportStep& step, RememberedChoices& remembered) {
+  TournamentRecord record;
   RecordNumber unused = 0;
-  if (FindNthRecord(kPlayerKind, 0, unused) != kOk) return kFailed;
-  TournamentRecord& buffer = EditBuffer();
-  buffer.setKind(kPlayerKind);
-  SetTournamentSignature(buffer);
-  StorePlayerForm(0, step.form, step.flightId, step.groupId);
-  return WriteEditBuffer(step.playerId);
+  if (FindNthRecord(kPlayerKind, 0, unused, record) != kOk) return kFailed;
+  record.setKind(kPlayerKind);
+  SetTournamentSignature(record);
+  StorePlayerForm(0, step.form, step.flightId, step.groupId, record, remembered);
+  return AppendNewRecord(record, step.playerId);
 }
 
 Status SortKinds(const PlayerImportPlan& plan) {
@@ -362,7 +361,8 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
   return kOk;
 }
 
-Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote) {
+Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan,
+                         RememberedChoices& remembered, bool& wrote) {
   wrote = false;
   const WaitCursor wait;
   // The rows, their places and the sorts share one read of the working file.
@@ -376,7 +376,7 @@ Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool&
       if (WriteNamedRecord(owner, kFlightKind, *step.newFlight) != kOk) return kFailed;
       wrote = true;
     }
-    if (WritePlayer(step) != kOk) return kFailed;
+    if (WritePlayer(step, remembered) != kOk) return kFailed;
     wrote = true;
   }
   return SortKinds(plan);

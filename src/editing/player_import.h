@@ -16,6 +16,7 @@
 #include "editing/player_import_file.h"
 #include "editing/player_import_rows.h"
 #include "platform/host.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 
@@ -100,10 +101,11 @@ Status PreparePlayerImport(WindowHandle owner, const std::string& path, PlayerIm
 
 // Writes the plan: for each step its new group and flight, each through its
 // editor's OK, then the player as the player editor's OK stores it (a new
-// player's flight and group are remembered), each appended to the working
-// file; then one sort of each kind that got a record. A failure stops at
-// once after the file layer's message, with every record present exactly
-// once. wrote tells whether any record was written.
-Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan, bool& wrote);
+// player's flight and group are remembered in remembered), each appended
+// to the working file; then one sort of each kind that got a record. A
+// failure stops at once after the file layer's message, with every record
+// present exactly once. wrote tells whether any record was written.
+Status ApplyPlayerImport(WindowHandle owner, const PlayerImportPlan& plan,
+                         RememberedChoices& remembered, bool& wrote);
 
 }  // namespace vernmark

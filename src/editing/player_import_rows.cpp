@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/messages.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing/unstorable_text.h"
+#include "platform/blanks.h"
 #include "platform/unsigned_entry.h"
 #include "platform/utf8.h"
 #include "platform/windows1252.h"
@@ -47,10 +47,6 @@ constexpr std::array<const char*, kImportColumnCount> kColumnLabels = {
 constexpr const char* kGenderReason =
     "Gender must be M, F, Male, Female, Men, Women, Gents, Ladies, G, L or W, or empty.";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
 char SmallAsciiLetter(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -72,12 +68,6 @@ std::optional<ImportColumn> ColumnNamed(std::string_view cell) {
     if (name.key == key) return name.column;
   }
   return std::nullopt;
-}
-
-std::string_view WithoutBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // The C0 controls (line breaks and tabs among them) and DEL, which no edit
@@ -193,7 +183,7 @@ bool IsOneOf(std::string_view text, std::span<const std::string_view> smallWords
 
 // The radio button the gender stands for; false when it is no gender.
 bool ReadGender(std::string_view cell, int& button) {
-  const std::string_view gender = WithoutBlanks(cell);
+  const std::string_view gender = TrimBlanks(cell);
   if (gender.empty()) {
     button = kNoGenderButton;  // no choice: the new player keeps the editor's male
   } else if (IsOneOf(gender, kMaleWords)) {
@@ -231,12 +221,11 @@ std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportCo
     const int cell = static_cast<int>(i);
     if (std::find(columns.cell.begin(), columns.cell.end(), cell) != columns.cell.end()) continue;
     const std::string number = std::to_string(i + 1);
-    const std::string name =
-        ShownCellText(std::string(WithoutBlanks(header.cells[i])), file.encoding);
+    const std::string name = ShownCellText(std::string(TrimBlanks(header.cells[i])), file.encoding);
     if (name.empty()) {
       const bool holdsSomething =
           std::any_of(file.records.begin() + 1, file.records.end(), [i](const CsvRecord& row) {
-            return i < row.cells.size() && !WithoutBlanks(row.cells[i]).empty();
+            return i < row.cells.size() && !TrimBlanks(row.cells[i]).empty();
           });
       if (holdsSomething) unused.push_back("column " + number + " (no name)");
     } else if (ColumnNamed(header.cells[i])) {
@@ -250,7 +239,7 @@ std::vector<std::string> UnusedImportColumns(const CsvFile& file, const ImportCo
 
 bool IsBlankRecord(const CsvRecord& record) {
   for (const std::string& cell : record.cells) {
-    if (!WithoutBlanks(cell).empty()) return false;
+    if (!TrimBlanks(cell).empty()) return false;
   }
   return true;
 }
@@ -287,18 +276,18 @@ std::optional<std::string> CheckImportRow(const CsvRecord& record, const ImportC
            " must be a number such as 12.4 or +1.2, from +10.0 to 54.0, or empty.";
   }
   row.form.handicapIndex = texts[kHandicapIndexColumn];
-  row.form.memberNumber = std::string(WithoutBlanks(texts[kMemberNumberColumn]));
+  row.form.memberNumber = std::string(TrimBlanks(texts[kMemberNumberColumn]));
   if (auto complaint = PlayerMemberNumberComplaint(row.form)) return std::move(complaint->text);
 
   row.groupName = texts[kGroupColumn];
   if (!row.groupName.empty()) {
-    if (auto complaint = GroupFormComplaint(GroupForm{row.groupName, "", "", ""})) {
+    if (auto complaint = TextRecordFormComplaint(kGroupEditor, TextRecordForm{row.groupName})) {
       return std::move(complaint->text);
     }
   }
   row.flightName = texts[kFlightColumn];
   if (!row.flightName.empty()) {
-    if (auto complaint = FlightFormComplaint(FlightForm{row.flightName, ""})) {
+    if (auto complaint = TextRecordFormComplaint(kFlightEditor, TextRecordForm{row.flightName})) {
       return std::move(complaint->text);
     }
   }

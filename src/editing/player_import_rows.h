@@ -70,7 +70,7 @@ struct SkippedRow {
   bool duplicate = false;  // its player is in the tournament or an earlier row
 };
 
-// True when every cell of the record is empty: a row left blank in the
+// True when every cell of the record is empty or blank: a row left blank in the
 // spreadsheet, which is neither imported nor skipped.
 bool IsBlankRecord(const CsvRecord& record);
 

@@ -47,7 +47,7 @@ class QtDrawView : public DrawDialogView {
 
 }  // namespace
 
-int RunDrawDialog(QWidget* owner) {
+int RunDrawDialog(QWidget* owner, const TournamentRecord& header) {
   auto built = BuildDialog(QStringLiteral("DRAWDIALOG"), owner);
   if (!built) return kNotKept;
   TemplateDialog* window = built.get();
@@ -56,7 +56,7 @@ int RunDrawDialog(QWidget* owner) {
   if (sizes == nullptr || result == nullptr) return kNotKept;
   QtDrawView view(*window, *sizes, *result);
   const std::unique_ptr<RandomSource> random = SystemRandomSource();
-  DrawDialog draw(HandleOf(window), view, *random);
+  DrawDialog draw(HandleOf(window), view, *random, header);
 
   bool opened = false;
   RunWhenShown(window, [&] {

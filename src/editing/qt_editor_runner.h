@@ -8,20 +8,28 @@
 #include <cstdint>
 
 #include "editing/entity_edit.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 
-// Runs the score entry of the chosen player, owned by owner; returns the
-// editor's result (kEditorOk or kEditorCancelled).
-using ScoreEntryDialog = int (*)(QWidget* owner);
+// Runs the score entry of the chosen player's record under the header,
+// owned by owner; returns the editor's result (kEditorOk or
+// kEditorCancelled).
+using ScoreEntryDialog = int (*)(QWidget* owner, ConstHeaderRecord header,
+                                 TournamentRecord& player);
 
 class QtEditorRunner : public EditorRunner {
  public:
-  // Without a score entry dialog, asking for score entry is a cancel.
-  explicit QtEditorRunner(ScoreEntryDialog scoreEntry = nullptr) : scoreEntry_(scoreEntry) {}
-  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) override;
+  // The editors work for the tournament (its header, the choices offered to
+  // a new player). Without a score entry dialog, asking for score entry is
+  // a cancel.
+  explicit QtEditorRunner(TournamentState& tournament, ScoreEntryDialog scoreEntry = nullptr)
+      : tournament_(tournament), scoreEntry_(scoreEntry) {}
+  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                TournamentRecord& record) override;
 
  private:
+  TournamentState& tournament_;
   ScoreEntryDialog scoreEntry_;
 };
 

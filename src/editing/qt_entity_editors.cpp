@@ -5,10 +5,9 @@
 #include <QLineEdit>
 
 #include "editing/entity_edit.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_unstorable_notes.h"
+#include "editing/text_record_editor.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_editor_dialog.h"
@@ -20,25 +19,19 @@
 namespace vernmark {
 namespace {
 
-void ShowFlightForm(const QWidget* dialog, const FlightForm& form) {
-  SetControlText(dialog, kFlightNameEdit, form.name);
-  SetControlText(dialog, kFlightOtherInfoEdit, form.otherInfo);
+void ShowTextRecordForm(const QWidget* dialog, const TextRecordEditor& editor,
+                        const TextRecordForm& form) {
+  for (std::size_t i = 0; i < editor.fields.size(); ++i) {
+    SetControlText(dialog, editor.fields[i].edit.controlId, form[i]);
+  }
 }
 
-FlightForm FlightFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kFlightNameEdit), ControlText(dialog, kFlightOtherInfoEdit)};
-}
-
-void ShowGroupForm(const QWidget* dialog, const GroupForm& form) {
-  SetControlText(dialog, kGroupNameEdit, form.name);
-  SetControlText(dialog, kGroupStartingHoleEdit, form.startingHole);
-  SetControlText(dialog, kGroupTeeTimeEdit, form.teeTime);
-  SetControlText(dialog, kGroupOtherInfoEdit, form.otherInfo);
-}
-
-GroupForm GroupFormOf(const QWidget* dialog) {
-  return {ControlText(dialog, kGroupNameEdit), ControlText(dialog, kGroupStartingHoleEdit),
-          ControlText(dialog, kGroupTeeTimeEdit), ControlText(dialog, kGroupOtherInfoEdit)};
+TextRecordForm TextRecordFormOf(const QWidget* dialog, const TextRecordEditor& editor) {
+  TextRecordForm form;
+  for (std::size_t i = 0; i < editor.fields.size(); ++i) {
+    form[i] = ControlText(dialog, editor.fields[i].edit.controlId);
+  }
+  return form;
 }
 
 // The Status list with its four choices, the status's chosen (none for a
@@ -87,14 +80,19 @@ PlayerForm PlayerFormOf(const QWidget* dialog) {
       ChosenStatus(dialog, kPlayerStatusList),       ControlText(dialog, kPlayerTeamEdit)};
 }
 
-void ShowPlayingHandicapLine(const QWidget* dialog) {
-  SetControlText(dialog, kPlayerPlayingHandicapStatic, PlayingHandicapLineOf(PlayerFormOf(dialog)));
+void ShowPlayingHandicapLine(const QWidget* dialog, ConstHeaderRecord header,
+                             const TournamentRecord& player) {
+  SetControlText(dialog, kPlayerPlayingHandicapStatic,
+                 PlayingHandicapLineOf(header, player, PlayerFormOf(dialog)));
 }
 
 // The Playing Handicap line follows the index as it is typed and the gender
 // as it is changed.
-void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
-  const auto refresh = [editor] { ShowPlayingHandicapLine(editor); };
+void KeepPlayingHandicapLineCurrent(TemplateDialog* editor, ConstHeaderRecord header,
+                                    const TournamentRecord& player) {
+  const auto refresh = [editor, header, &player] {
+    ShowPlayingHandicapLine(editor, header, player);
+  };
   if (auto* index = ControlAs<QLineEdit>(editor, kPlayerHandicapIndexEdit)) {
     QObject::connect(index, &QLineEdit::textChanged, editor, refresh);
   }
@@ -107,63 +105,50 @@ void KeepPlayingHandicapLineCurrent(TemplateDialog* editor) {
 
 }  // namespace
 
-int RunFlightEditor(QWidget* owner) {
-  auto dialog =
-      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditFlightDialog)), owner);
+int RunTextRecordEditor(const TextRecordEditor& textEditor, QWidget* owner,
+                        TournamentRecord& record) {
+  auto dialog = BuildDialog(QString::fromLatin1(EditorTemplateName(textEditor.dialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
-  KeepUnstorableCharactersNoted(*editor, kFlightTextFields);
-  ShowFlightForm(editor, LoadFlightForm());
-  FocusControl(editor, kFlightEditorFirstFocus);
+  const std::vector<NamedTextField> edits = EditsOf(textEditor);
+  KeepUnstorableCharactersNoted(*editor, edits);
+  ShowTextRecordForm(editor, textEditor, LoadTextRecordForm(textEditor, record));
+  FocusControl(editor, textEditor.fields.front().edit.controlId);
   ConnectEditorButtons(
-      *editor, kFlightEditorHelpContext,
-      [editor] {
-        ApplyOkOutcome(*editor, FlightEditorOk(HandleOf(editor), FlightFormOf(editor),
-                                               UnstorableCharactersIn(*editor, kFlightTextFields)));
+      *editor, textEditor.helpContext,
+      [editor, &textEditor, &edits, &record] {
+        ApplyOkOutcome(*editor, TextRecordEditorOk(textEditor, HandleOf(editor),
+                                                   TextRecordFormOf(editor, textEditor), record,
+                                                   UnstorableCharactersIn(*editor, edits)));
       },
       kEditorCancelled);
   return editor->exec();
 }
 
-int RunGroupEditor(QWidget* owner) {
-  auto dialog =
-      BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditGroupDialog)), owner);
-  if (!dialog) return kEditorCancelled;
-  TemplateDialog* editor = dialog.get();
-  KeepUnstorableCharactersNoted(*editor, kGroupTextFields);
-  ShowGroupForm(editor, LoadGroupForm());
-  FocusControl(editor, kGroupEditorFirstFocus);
-  ConnectEditorButtons(
-      *editor, kGroupEditorHelpContext,
-      [editor] {
-        ApplyOkOutcome(*editor, GroupEditorOk(HandleOf(editor), GroupFormOf(editor),
-                                              UnstorableCharactersIn(*editor, kGroupTextFields)));
-      },
-      kEditorCancelled);
-  return editor->exec();
-}
-
-int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal) {
+int RunPlayerEditor(QWidget* owner, std::uint16_t ordinal, TournamentRecord& player,
+                    TournamentState& tournament) {
   auto dialog =
       BuildDialog(QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* editor = dialog.get();
+  const ConstHeaderRecord header(tournament.header);
   KeepUnstorableCharactersNoted(*editor, kPlayerTextFields);
   DropDownListView flights(*ControlAs<QComboBox>(editor, kPlayerFlightList));
   DropDownListView groups(*ControlAs<QComboBox>(editor, kPlayerGroupList));
   // The lists are read from the working file once the editor is on screen.
-  RunWhenShown(editor, [editor, ordinal, &flights, &groups] {
-    ShowPlayerForm(editor, OpenPlayerEditor(ordinal, flights, groups));
-    ShowPlayingHandicapLine(editor);
-    KeepPlayingHandicapLineCurrent(editor);
+  RunWhenShown(editor, [editor, ordinal, header, &player, &tournament, &flights, &groups] {
+    ShowPlayerForm(editor,
+                   OpenPlayerEditor(ordinal, player, tournament.remembered, flights, groups));
+    ShowPlayingHandicapLine(editor, header, player);
+    KeepPlayingHandicapLineCurrent(editor, header, player);
     FocusControl(editor, kPlayerEditorFirstFocus);
   });
   ConnectEditorButtons(
       *editor, kPlayerEditorHelpContext,
-      [editor, ordinal, &flights, &groups] {
-        ApplyOkOutcome(*editor,
-                       PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor), flights,
-                                      groups, UnstorableCharactersIn(*editor, kPlayerTextFields)));
+      [editor, ordinal, &player, &tournament, &flights, &groups] {
+        ApplyOkOutcome(*editor, PlayerEditorOk(HandleOf(editor), ordinal, PlayerFormOf(editor),
+                                               flights, groups, player, tournament.remembered,
+                                               UnstorableCharactersIn(*editor, kPlayerTextFields)));
       },
       kEditorCancelled);
   return editor->exec();

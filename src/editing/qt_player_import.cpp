@@ -92,7 +92,7 @@ bool ConfirmPlayerImport(QWidget* owner, const std::string& preview) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-bool RunPlayerImport(QWidget* owner) {
+bool RunPlayerImport(QWidget* owner, RememberedChoices& remembered) {
   const QString path = ChooseImportFile(owner);
   if (path.isEmpty()) return false;
   PlayerImportPlan plan;
@@ -101,7 +101,8 @@ bool RunPlayerImport(QWidget* owner) {
   }
   if (!ConfirmPlayerImport(owner, PlayerImportPreview(plan))) return false;
   bool wrote = false;
-  (void)ApplyPlayerImport(HandleOf(owner), plan, wrote);  // a failure has shown its message
+  (void)ApplyPlayerImport(HandleOf(owner), plan, remembered,
+                          wrote);  // a failure has shown its message
   return wrote;
 }
 

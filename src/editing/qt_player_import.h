@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "tournament/current_tournament.h"
+
 namespace vernmark {
 
 // The control ids of the preview box: its summary and the skipped rows
@@ -15,9 +17,10 @@ constexpr int kImportPreviewText = 1201;
 constexpr int kImportPreviewRows = 1202;
 
 // Runs the command from the main window: asks for the file, prepares the
-// import, shows the preview and imports on OK. True when a record was
-// written, so that the caller shows the counts line again.
-bool RunPlayerImport(QWidget* owner);
+// import, shows the preview and imports on OK (the flight and group of the
+// last new player kept in remembered). True when a record was written, so
+// that the caller shows the counts line again.
+bool RunPlayerImport(QWidget* owner, RememberedChoices& remembered);
 
 // The file dialog: the chosen .csv file, or an empty text after Cancel.
 // It opens in the folder of the file chosen last in this run.

@@ -83,19 +83,21 @@ void ConnectListOpening(QListWidget& list, SelectionController& controller) {
 
 }  // namespace
 
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, ScoreEntryDialog scoreEntry) {
-  QtEditorRunner editors(scoreEntry);
-  return RunSelectionDialog(owner, mode, editors);
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, TournamentState& tournament,
+                       ScoreEntryDialog scoreEntry) {
+  QtEditorRunner editors(tournament, scoreEntry);
+  return RunSelectionDialog(owner, mode, editors, tournament.header);
 }
 
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors) {
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors,
+                       const TournamentRecord& header) {
   auto dialog = BuildDialog(QString::fromLatin1(SelectionModeTable(mode).templateName), owner);
   if (!dialog) return 0;
   TemplateDialog* chooser = dialog.get();
   auto* combo = ControlAs<SimpleComboBox>(chooser, kSelectionList);
   QListWidget& list = *combo->list();
   QtSelectionView view(*chooser, list);
-  SelectionController controller(mode, HandleOf(chooser), view, editors);
+  SelectionController controller(mode, HandleOf(chooser), view, editors, header);
   ConnectSelectionCommands(*chooser, controller);
   ConnectListOpening(list, controller);
   SelectEntriesAsTyped(*combo);

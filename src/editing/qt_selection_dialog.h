@@ -13,11 +13,14 @@ namespace vernmark {
 // Runs the chooser in the mode, owned by owner (the main window), with the
 // program's own editors. Returns the changed flag: 1 once a record was
 // written or deleted through it, so that the caller recounts the records;
-// else 0 (always 0 in score mode). In score mode scoreEntry is the dialog
-// that enters the chosen player's scores.
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, ScoreEntryDialog scoreEntry = nullptr);
+// else 0 (always 0 in score mode). The editors work for the tournament. In
+// score mode scoreEntry is the dialog that enters the chosen player's
+// scores.
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, TournamentState& tournament,
+                       ScoreEntryDialog scoreEntry = nullptr);
 
 // The same with the editors that the runner supplies.
-int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors);
+int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors,
+                       const TournamentRecord& header);
 
 }  // namespace vernmark

@@ -45,7 +45,7 @@ void ShowTeams(TemplateDialog* dialog, ListView& list, const TeamsEditor& editor
 
 }  // namespace
 
-int RunTeamsDialog(QWidget* owner) {
+int RunTeamsDialog(QWidget* owner, TournamentRecord& header) {
   TeamsEditor editor;
   if (editor.Open() != kOk) return kCancelled;
   auto dialog = BuildDialog(QStringLiteral("TEAMSDIALOG"), owner);
@@ -57,7 +57,7 @@ int RunTeamsDialog(QWidget* owner) {
   DropDownListView formatList(*formats);
   ListWidgetView teamList(*teams);
 
-  const TeamsForm form = editor.Form(ConstHeaderRecord(App().header));
+  const TeamsForm form = editor.Form(ConstHeaderRecord(header));
   formatList.AppendAll(TeamFormatEntries());
   formatList.Select(form.format);
   SetControlText(window, kTeamCountingEdit, form.counting);
@@ -85,9 +85,9 @@ int RunTeamsDialog(QWidget* owner) {
   });
   ConnectEditorButtons(
       *window, kTeamsHelpContext,
-      [window, &editor] {
+      [window, &editor, &header] {
         ApplyOkOutcome(
-            *window, editor.Ok(HandleOf(window), TeamsFormOf(window), HeaderRecord(App().header)));
+            *window, editor.Ok(HandleOf(window), TeamsFormOf(window), HeaderRecord(header)));
       },
       kCancelled);
   return window->exec();

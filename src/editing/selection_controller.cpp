@@ -14,8 +14,9 @@ int RestoredSelection(int previousIndex, std::int32_t itemCount) {
 }
 
 SelectionController::SelectionController(SelectionMode mode, WindowHandle dialog,
-                                         SelectionView& view, EditorRunner& editors)
-    : mode_(mode), dialog_(dialog), view_(view), editors_(editors) {}
+                                         SelectionView& view, EditorRunner& editors,
+                                         const TournamentRecord& header)
+    : mode_(mode), dialog_(dialog), view_(view), editors_(editors), header_(header) {}
 
 void SelectionController::Open() {
   const WaitCursor waitCursor;
@@ -60,7 +61,7 @@ void SelectionController::Edit() {
   }
   const auto ordinal = static_cast<std::uint16_t>(index + 1);
   if (mode_ == kSelectPlayerScores) {
-    (void)EditPlayerScores(dialog_, editors_, ordinal);
+    (void)EditPlayerScores(dialog_, editors_, ordinal, header_);
     return;
   }
   EditAndRefresh(ordinal);
@@ -106,15 +107,14 @@ void SelectionController::EditAndRefresh(std::uint16_t ordinal) {
   RefillKeepingSelection();
 }
 
-int SelectionController::AskDeleteQuestion() {
+int SelectionController::AskDeleteQuestion(const TournamentRecord& record) {
   const unsigned style = kBoxIconQuestion | kBoxYesNo;
-  const TournamentRecord& buffer = EditBuffer();
   if (row().kind == kPlayerKind) {
-    const ConstPlayerRecord player(buffer);
+    const ConstPlayerRecord player(record);
     return ShowMessage(dialog_, row().captionCode, style, row().deleteQuestion,
                        player.firstName().c_str(), player.lastName().c_str());
   }
-  const ConstFlightRecord entity(buffer);  // a group's name lies at the same place
+  const ConstFlightRecord entity(record);  // a group's name lies at the same place
   return ShowMessage(dialog_, row().captionCode, style, row().deleteQuestion,
                      entity.name().c_str());
 }
@@ -129,10 +129,12 @@ void SelectionController::Delete() {
   }
   const WorkingStoreSession session;
   RecordNumber recordNumber = 0;
-  if (FindNthRecord(row().kind, static_cast<std::uint16_t>(index + 1), recordNumber) != kOk) {
+  TournamentRecord record;
+  if (FindNthRecord(row().kind, static_cast<std::uint16_t>(index + 1), recordNumber, record) !=
+      kOk) {
     return;
   }
-  if (AskDeleteQuestion() != kIdYes) return;
+  if (AskDeleteQuestion(record) != kIdYes) return;
 
   const WaitCursor waitCursor;
   bool removed = false;

@@ -14,6 +14,7 @@
 #include "editing/selection_mode.h"
 #include "platform/host.h"
 #include "platform/list_view.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -27,10 +28,11 @@ class SelectionView : public ListView {
 
 class SelectionController {
  public:
-  // dialog: the chooser's window, owner of its boxes and editors. The view
-  // and the editors must outlive the controller.
+  // dialog: the chooser's window, owner of its boxes and editors; header:
+  // the tournament's (score entry plays by its team format). The view, the
+  // editors and the header must outlive the controller.
   SelectionController(SelectionMode mode, WindowHandle dialog, SelectionView& view,
-                      EditorRunner& editors);
+                      EditorRunner& editors, const TournamentRecord& header);
 
   // Once the dialog is on screen: puts the mode's texts on it (mode 2 keeps
   // its template's) and fills the list, under the wait cursor. The first
@@ -60,12 +62,13 @@ class SelectionController {
   void EditAndRefresh(std::uint16_t ordinal);
   Status RunEdit(std::uint16_t ordinal);
   Status SortKind();
-  int AskDeleteQuestion();
+  int AskDeleteQuestion(const TournamentRecord& record);
 
   SelectionMode mode_;
   WindowHandle dialog_;
   SelectionView& view_;
   EditorRunner& editors_;
+  const TournamentRecord& header_;
   std::uint16_t changed_ = 0;
   std::int32_t itemCount_ = 0;
 };

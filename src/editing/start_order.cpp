@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <tuple>
 
+#include "platform/blanks.h"
+
 namespace vernmark {
 namespace {
 
@@ -13,12 +15,6 @@ bool IsDigit(char c) {
 
 char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 // A starting hole's number and the letters right after it ("16A" in
@@ -89,7 +85,7 @@ int TeeTimeMinutes(const std::string& teeTime) {
 }
 
 std::optional<int> ParseTeeTime(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon < 1 || colon > 2 || text.size() != colon + 3)
     return std::nullopt;

@@ -28,7 +28,11 @@ std::string GroupStartText(const std::string& teeTime, const std::string& starti
 
 class EntryCodeSheet : public PrintableReport {
  public:
-  explicit EntryCodeSheet(std::vector<EntryCodeLine> lines) : lines_(std::move(lines)) {}
+  // The sheet of those lines, under that title (the tournament's name).
+  EntryCodeSheet(std::vector<EntryCodeLine> lines, std::string title)
+      : lines_(std::move(lines)), title_(std::move(title)) {}
+
+  std::string Title() const override { return title_; }
 
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
@@ -38,6 +42,7 @@ class EntryCodeSheet : public PrintableReport {
 
  private:
   std::vector<EntryCodeLine> lines_;
+  std::string title_;
   LineMetrics metrics_;
   int groupX_ = 0;
   int codeX_ = 0;

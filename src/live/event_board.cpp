@@ -1,15 +1,14 @@
 #include "live/event_board.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
 #include "base/app_context.h"
+#include "records/system_calls.h"
 #include "scoring/event_standings.h"
+#include "tournament/current_tournament.h"
 #include "tournament/name_order.h"
 
 namespace vernmark {
@@ -28,25 +27,24 @@ struct RoundsKey {
   bool operator==(const RoundsKey&) const = default;
 };
 
-RoundsKey KeyOf(ConstHeaderRecord header) {
+RoundsKey KeyOf(ConstHeaderRecord header, const std::string& ownPath) {
   RoundsKey key;
   key.eventName = header.eventName();
   for (char& c : key.eventName) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   key.round = header.roundNumber();
-  key.ownPath = App().tournamentFileName;
+  key.ownPath = ownPath;
   key.dataDirectory = App().dataDirectory;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(App().dataDirectory, error)) {
-    const std::string name = entry.path().filename().string();
-    if (TournamentNumberInName(name) < 0) continue;
-    struct stat facts {};
-    if (::stat(entry.path().c_str(), &facts) != 0) continue;
-    key.files.emplace_back(name, static_cast<std::uint64_t>(facts.st_ino),
-                           static_cast<std::int64_t>(facts.st_size),
-                           static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1000000000 +
-                               facts.st_mtim.tv_nsec);
+  std::vector<sys::DirectoryEntry> entries;
+  bool missing = false;
+  if (!sys::ListDirectory(App().dataDirectory, entries, missing)) return key;
+  for (const sys::DirectoryEntry& entry : entries) {
+    if (TournamentNumberInName(entry.name) < 0) continue;
+    sys::PathFacts facts;
+    if (!sys::LookUpPath(App().dataDirectory + entry.name, facts) || !facts.exists) continue;
+    key.files.emplace_back(entry.name, facts.fileId, facts.size,
+                           facts.lastChanged * 1000000000 + facts.lastChangedNanoseconds);
   }
   std::sort(key.files.begin(), key.files.end());
   return key;
@@ -66,7 +64,7 @@ KeptRounds& Kept() {
 
 TournamentData RoundOfSource(const BoardSource& source) {
   TournamentData data;
-  data.path = App().tournamentFileName;
+  data.path = source.tournamentFile;
   data.header = source.header;
   for (std::size_t i = 1; i < source.records.size(); ++i) {
     if (source.records[i].kind() != kBlankKind) data.records.push_back(source.records[i]);
@@ -79,17 +77,20 @@ TournamentData RoundOfSource(const BoardSource& source) {
 void TakeEarlierRounds(BoardSource& source) {
   source.eventRound = false;
   source.earlierRounds.clear();
+  // The live window's tournament is the current one: its saved file is
+  // the round the working file holds, read no more from DATA.
+  source.tournamentFile = CurrentTournament().tournamentFileName;
   const ConstHeaderRecord header(source.header);
   const std::uint16_t round = header.roundNumber();
   if (header.eventName().empty() || round == 0 || round > kMostEventRounds) return;
   KeptRounds& kept = Kept();
-  RoundsKey key = KeyOf(header);
+  RoundsKey key = KeyOf(header, source.tournamentFile);
   if (!kept.valid || !(kept.key == key)) {
     kept = KeptRounds{};
     kept.valid = true;
     kept.key = std::move(key);
     OpenTournament open;
-    open.path = App().tournamentFileName;
+    open.path = source.tournamentFile;
     open.data = RoundOfSource(source);
     EventRounds event;
     std::string refusal;
@@ -105,6 +106,8 @@ void TakeEarlierRounds(BoardSource& source) {
   source.eventRound = kept.eventRound;
   source.earlierRounds = kept.earlier;
 }
+
+void ForgetEarlierRounds() { Kept() = KeptRounds{}; }
 
 bool AddEventTotals(const BoardSource& source, std::vector<BoardEntry>& entries) {
   if (!source.eventRound) return false;

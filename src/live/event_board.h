@@ -19,6 +19,9 @@ namespace vernmark {
 // the file layer's message, once while the files stay as they are).
 void TakeEarlierRounds(BoardSource& source);
 
+// Forgets the rounds kept, so that the next source reads them again.
+void ForgetEarlierRounds();
+
 // The rounds and total of each entry of the source's round, by the
 // player's id; false when the source is no round of an event.
 bool AddEventTotals(const BoardSource& source, std::vector<BoardEntry>& entries);

@@ -30,7 +30,7 @@ const TournamentRecord* GroupWithCode(const std::vector<TournamentRecord>& recor
   return nullptr;
 }
 
-Found Look(const PhoneScore& score) {
+Found Look(ConstHeaderRecord header, const PhoneScore& score) {
   Found found;
   if (!PhoneScoreInRange(score)) {
     found.outcome = PhoneScoreOutcome::kMalformed;
@@ -52,7 +52,7 @@ Found Look(const PhoneScore& score) {
   std::uint16_t cardId = score.player;
   bool teamInGroup = false;
   const std::optional<TeamCard> team =
-      TeamCardOf(ConstHeaderRecord(App().header), records, score.player);
+      TeamCardOf(header, records, score.player);
   if (team && team->oneBall) {
     cardId = team->cardPlayerId;
     for (const TournamentRecord& record : records) {
@@ -77,17 +77,44 @@ Found Look(const PhoneScore& score) {
 
 }  // namespace
 
+bool IsScoreId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestScoreId) return false;
+  for (const char c : id) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit && c != '-') return false;
+  }
+  return true;
+}
+
+std::uint16_t GroupOfCode(const std::string& typedCode) {
+  const std::string code = TypedEntryCode(typedCode);
+  if (!IsEntryCode(code)) return 0;
+  // The records where they lie in the snapshot (a session's, when one
+  // lives), none of them copied.
+  std::unique_ptr<RecordStore> store;
+  if (OpenWorkingStore(store, StoreForm::kSnapshot) != kOk) return 0;
+  std::uint16_t id = 0;
+  (void)ScanEntityRecords(*store, [&](RecordNumber, const TournamentRecord& record) {
+    if (record.kind() != kGroupKind || ConstGroupRecord(record).entryCode() != code)
+      return ScanStep::kNext;
+    id = ConstGroupRecord(record).id();
+    return ScanStep::kStop;
+  });
+  return id;
+}
+
 bool PhoneScoreInRange(const PhoneScore& score) {
   return score.player != 0 && score.hole >= 1 && score.hole <= static_cast<int>(kHoleCount) &&
          score.strokes >= 0 && score.strokes <= 99;
 }
 
-PhoneScoreOutcome CheckPhoneScore(const PhoneScore& score) {
-  return Look(score).outcome;
+PhoneScoreOutcome CheckPhoneScore(ConstHeaderRecord header, const PhoneScore& score) {
+  return Look(header, score).outcome;
 }
 
-PhoneScoreOutcome StorePhoneScore(const PhoneScore& score) {
-  Found found = Look(score);
+PhoneScoreOutcome StorePhoneScore(ConstHeaderRecord header, const PhoneScore& score) {
+  Found found = Look(header, score);
   if (found.outcome != PhoneScoreOutcome::kStored) return found.outcome;
   const PlayerRecord player(found.player);
   HoleArray scores = player.scores();
@@ -102,7 +129,8 @@ PhoneScoreOutcome StorePhoneScore(const PhoneScore& score) {
   return PhoneScoreOutcome::kStored;
 }
 
-PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
+PhoneScoreOutcome FindGroupCard(ConstHeaderRecord header, const std::string& typedCode,
+                                GroupCard& card) {
   std::vector<TournamentRecord> records;
   if (ReadWorkingRecords(records) != kOk) return PhoneScoreOutcome::kFailed;
   const TournamentRecord* group = GroupWithCode(records, TypedEntryCode(typedCode));
@@ -110,7 +138,6 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
   card = GroupCard{};
   card.id = ConstGroupRecord(*group).id();
   card.name = ConstGroupRecord(*group).name();
-  const ConstHeaderRecord header(App().header);
   for (const TournamentRecord& record : records) {
     if (record.kind() != kPlayerKind) continue;
     const ConstPlayerRecord player(record);
@@ -136,7 +163,8 @@ PhoneScoreOutcome FindGroupCard(const std::string& typedCode, GroupCard& card) {
   return PhoneScoreOutcome::kStored;
 }
 
-std::string GroupCardJson(const GroupCard& card, const std::string& code) {
+std::string GroupCardJson(ConstHeaderRecord header, const GroupCard& card,
+                          const std::string& code) {
   auto numbers = [](const auto& values) {
     std::string text = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -146,8 +174,7 @@ std::string GroupCardJson(const GroupCard& card, const std::string& code) {
     return text + "]";
   };
   std::string json = "{\"group\":" + JsonString(card.name) + ",\"code\":" + JsonString(code) +
-                     ",\"par\":" + numbers(ConstHeaderRecord(App().header).par()) +
-                     ",\"players\":[";
+                     ",\"par\":" + numbers(header.par()) + ",\"players\":[";
   for (std::size_t i = 0; i < card.players.size(); ++i) {
     const GroupCard::Player& p = card.players[i];
     if (i > 0) json += ',';

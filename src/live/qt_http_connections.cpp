@@ -21,6 +21,8 @@
 #include <malloc.h>
 #endif
 
+#include "live/player_card.h"
+
 static void InitLiveResources() {
   Q_INIT_RESOURCE(live);
 }
@@ -57,6 +59,8 @@ constexpr int kPartGzipFrom = 1024;
 constexpr int kPartGzipUpTo = 256 * 1024;
 constexpr std::size_t kMaxParts = 64;
 constexpr qsizetype kMaxPartBytes = 16 * 1024 * 1024;
+// The players' cards kept at once (about 2 KB each).
+constexpr qsizetype kMaxCardBytes = 8 * 1024 * 1024;
 
 // The static files, each by its one path.
 struct StaticFile {
@@ -124,6 +128,13 @@ bool ParseScore(const std::string& body, PhoneScore& score) {
   if (!WholeNumber(object.value("strokes"), 0, 99, score.strokes)) return false;
   score.player = static_cast<std::uint16_t>(player);
   score.code = object.value("code").toString().left(32).toStdString();
+  if (object.contains("id")) {
+    const QJsonValue id = object.value("id");
+    if (!id.isString()) return false;
+    const std::string text = id.toString().toStdString();
+    if (!IsScoreId(text)) return false;
+    score.id = text;
+  }
   return true;
 }
 
@@ -187,6 +198,7 @@ struct HttpConnections::Connection {
   std::string ifNoneMatch;
   bool gzip = false;
   std::optional<std::pair<std::size_t, std::size_t>> part;
+  std::uint16_t card = 0;  // the player whose card is asked for
 
   // The answer being written: its head, then its body.
   QByteArray head;
@@ -267,6 +279,9 @@ void HttpConnections::Accept() {
     // Qt keeps no more of a connection's bytes than a request needs; the
     // rest waits in the system until the connection's turn.
     socket->setReadBufferSize(kReadChunk);
+    // An answer's last bytes go at once, not held back until the phone has
+    // acknowledged the bytes before them (which a phone may delay by 40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const quint64 id = c->id;
     connect(socket, &QTcpSocket::readyRead, this, [this, id] {
       if (Connection* found = Find(id)) Read(*found);
@@ -345,6 +360,7 @@ void HttpConnections::Handle(Connection& c) {
   c.ifNoneMatch = std::string(request.Field("if-none-match").value_or(""));
   c.gzip = AcceptsGzip(request.Field("accept-encoding").value_or(""));
   c.part.reset();
+  c.card = 0;
   Route(c, request);
 }
 
@@ -401,6 +417,14 @@ void HttpConnections::Route(Connection& c, const HttpRequest& request) {
       return;
     }
     ServeBoard(c, request);
+    return;
+  }
+  if (path == "/api/player") {
+    if (!isGet) {
+      SendError(c, 405, "method not allowed");
+      return;
+    }
+    ServeCard(c, request);
     return;
   }
   const quint64 id = c.id;
@@ -498,6 +522,53 @@ void HttpConnections::SendBoard(Connection& c) {
   Send(c, 200, body, kJson, std::move(fields), false, board_);
 }
 
+void HttpConnections::ServeCard(Connection& c, const HttpRequest& request) {
+  const std::optional<std::string> idText = QueryValue(request.query, "id");
+  const std::optional<std::size_t> id = idText ? WholeNumberText(*idText) : std::nullopt;
+  if (!id || *id == 0 || *id > kLargestId) {
+    SendError(c, 400, "id is a player's id, a whole number from 1 to 65535");
+    return;
+  }
+  c.card = static_cast<std::uint16_t>(*id);
+  // The card is as fresh as the board.
+  WantBoardLook();
+  if (!cardSource_) {
+    waitingForCard_.push_back(c.id);
+    return;
+  }
+  SendCard(c);
+}
+
+void HttpConnections::SendCard(Connection& c) {
+  auto found = cards_.find(c.card);
+  if (found == cards_.end()) {
+    if (cardBytes_ > kMaxCardBytes) {
+      cards_.clear();
+      cardBytes_ = 0;
+    }
+    std::string json;
+    const bool known = PlayerCardJson(*cardSource_, c.card, json);
+    found = cards_.emplace(c.card, known ? QByteArray::fromStdString(json) : QByteArray()).first;
+    cardBytes_ += found->second.size() + 64;
+  }
+  if (found->second.isEmpty()) {
+    SendError(c, 404, "no such player");
+    return;
+  }
+  SendJson(c, 200, found->second, true);
+}
+
+void HttpConnections::SetCardSource(std::shared_ptr<const BoardSource> source) {
+  cardSource_ = std::move(source);
+  cards_.clear();
+  cardBytes_ = 0;
+  std::vector<quint64> waiting;
+  waiting.swap(waitingForCard_);
+  for (const quint64 id : waiting) {
+    if (Connection* c = Find(id)) SendCard(*c);
+  }
+}
+
 void HttpConnections::WantBoardLook() {
   if (lookPending_) return;
   if (board_ && lastLook_.isValid() &&
@@ -527,6 +598,8 @@ void HttpConnections::SetBoard(std::shared_ptr<const BoardAnswer> board) {
 void HttpConnections::NoBoard(int status, const QByteArray& body) {
   std::vector<quint64> waiting;
   waiting.swap(waitingForBoard_);
+  waiting.insert(waiting.end(), waitingForCard_.begin(), waitingForCard_.end());
+  waitingForCard_.clear();
   for (const quint64 id : waiting) {
     if (Connection* c = Find(id)) SendJson(*c, status, body, false);
   }

@@ -48,6 +48,8 @@ class HttpConnections : public QObject {
   void Answer(quint64 id, const LiveAnswer& answer);
   // a new board;
   void SetBoard(std::shared_ptr<const BoardAnswer> board);
+  // what the last board was built from, for the players' cards;
+  void SetCardSource(std::shared_ptr<const BoardSource> source);
   // the look at the board is done (a new one may be on its way);
   void BoardLooked();
   // no board can be had now: the phones waiting for one get this.
@@ -69,6 +71,8 @@ class HttpConnections : public QObject {
   void Route(Connection& c, const HttpRequest& request);
   void ServeBoard(Connection& c, const HttpRequest& request);
   void SendBoard(Connection& c);
+  void ServeCard(Connection& c, const HttpRequest& request);
+  void SendCard(Connection& c);
   void Send(Connection& c, int status, QByteArray body, const QByteArray& type,
             std::vector<std::pair<QByteArray, QByteArray>> fields = {}, bool close = false,
             std::shared_ptr<const void> keep = {});
@@ -103,6 +107,11 @@ class HttpConnections : public QObject {
   std::map<std::pair<std::size_t, std::size_t>, BoardPart> parts_;
   qsizetype partBytes_ = 0;
   std::vector<quint64> waitingForBoard_;
+  // The players' cards, made from the source of the last board once each.
+  std::shared_ptr<const BoardSource> cardSource_;
+  std::unordered_map<std::uint16_t, QByteArray> cards_;  // JSON, empty: no such player
+  qsizetype cardBytes_ = 0;
+  std::vector<quint64> waitingForCard_;
   bool lookPending_ = false;
   QElapsedTimer lastLook_;
 };

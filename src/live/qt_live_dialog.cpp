@@ -1,6 +1,7 @@
 #include "live/qt_live_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -30,6 +31,8 @@
 #include "printing/qt_report_printing.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "tournament/tournament_identity.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 namespace {
@@ -42,14 +45,9 @@ std::uint64_t WorkingFileId() {
   return facts.fileId;
 }
 
-// The header's tournament identity (offset 310), 0 while it has none.
-std::uint64_t TournamentId() {
-  constexpr std::size_t kTournamentIdOffset = 310;
-  std::uint64_t id = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    id |= std::uint64_t{App().header.bytes[kTournamentIdOffset + i]} << (8 * i);
-  }
-  return id;
+// The header's tournament identity, 0 while it has none.
+std::uint64_t TournamentId(const TournamentRecord& header) {
+  return ConstHeaderRecord(header).identity();
 }
 
 // The window's groups table: the group, its start, its code and players.
@@ -107,7 +105,8 @@ bool NotStored(const QString& state) {
 // only what changed.
 class LiveResultsView : public QObject {
  public:
-  explicit LiveResultsView(TemplateDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+  LiveResultsView(TemplateDialog& dialog, const TournamentRecord& header)
+      : QObject(&dialog), dialog_(dialog), header_(header) {
     address_ = ControlAs<QComboBox>(&dialog, kLiveAddressList);
     port_ = ControlAs<QLineEdit>(&dialog, kLivePortEdit);
     address_->addItem(QStringLiteral("Every network interface"),
@@ -161,6 +160,9 @@ class LiveResultsView : public QObject {
       case kLiveStopButton: TheLiveResults().Stop(); break;
       case kLiveNewCodeButton: RenewSelected(); break;
       case kLivePrintCodesButton: PrintCodes(); break;
+      case kLiveResultsFinalCheck:
+        TheLiveResults().SetResultsFinal(ControlAs<QCheckBox>(&dialog_, kLiveResultsFinalCheck)->isChecked());
+        break;
       case kHelpButton:
         CurrentHost().Help(HandleOf(&dialog_), HelpCommand::kContext, kLiveResultsHelpContext);
         break;
@@ -174,7 +176,7 @@ class LiveResultsView : public QObject {
     const uint port = port_->text().toUInt(&read);
     QString error = QStringLiteral("Type a port from 1 to 65535.");
     if (read && port >= 1 && port <= 65535 &&
-        TheLiveResults().Start(QHostAddress(address_->currentData().toString()),
+        TheLiveResults().Start(header_, QHostAddress(address_->currentData().toString()),
                                static_cast<quint16>(port), error)) {
       return;
     }
@@ -202,7 +204,7 @@ class LiveResultsView : public QObject {
       line.players = group.players;
       lines.push_back(std::move(line));
     }
-    EntryCodeSheet sheet(std::move(lines));
+    EntryCodeSheet sheet(std::move(lines), ConstHeaderRecord(header_).tournamentName());
     PrintReportFromPreview(&dialog_, sheet);
   }
 
@@ -233,6 +235,7 @@ class LiveResultsView : public QObject {
     ControlAs<QLabel>(&dialog_, kLiveStateText)
         ->setText(running ? QStringLiteral("Running on port %1.").arg(server->port())
                           : QStringLiteral("Not running."));
+    ControlAs<QCheckBox>(&dialog_, kLiveResultsFinalCheck)->setChecked(live.resultsFinal());
     const QString base = running ? LiveBaseUrl(live.address(), server->port()) : QString();
     ControlById(&dialog_, kLivePrintCodesButton)->setEnabled(running && !shownGroups_.empty());
     if (running != wasRunning_) {
@@ -326,6 +329,7 @@ class LiveResultsView : public QObject {
   }
 
   TemplateDialog& dialog_;
+  const TournamentRecord& header_;
   QComboBox* address_ = nullptr;
   QLineEdit* port_ = nullptr;
   QTableWidget* groups_ = nullptr;
@@ -348,23 +352,37 @@ LiveResults::LiveResults(QObject* parent) : QObject(parent) {
 
 LiveResults::~LiveResults() = default;
 
-bool LiveResults::Start(const QHostAddress& address, quint16 port, QString& error) {
+bool LiveResults::Start(const TournamentRecord& header, const QHostAddress& address, quint16 port,
+                        QString& error) {
   if (server_) return true;
   if (GiveGroupsEntryCodes() != kOk) {
     error = QStringLiteral("The groups' entry codes could not be written.");
     return false;
   }
-  auto server = std::make_unique<LiveServer>();
+  auto server = std::make_unique<LiveServer>(header);
+  server->SetResultsFinal(resultsFinal());
   if (!server->Listen(address, port, error)) return false;
   connect(server.get(), &LiveServer::ScoreReceived, this, &LiveResults::ScoreReceived);
   server_ = std::move(server);
   address_ = address;
   workingFileId_ = WorkingFileId();
-  tournamentId_ = TournamentId();
+  header_ = &header;
+  tournamentId_ = TournamentId(header);
   codesGivenAt_ = FileChangeCount();
   watch_.start();
   emit Changed();
   return true;
+}
+
+void LiveResults::SetResultsFinal(bool final) {
+  resultsFinal_ = final;
+  resultsFinalFor_ = CurrentTournamentIdentity();
+  if (server_) server_->SetResultsFinal(final);
+  emit Changed();
+}
+
+bool LiveResults::resultsFinal() const {
+  return resultsFinal_ && resultsFinalFor_ == CurrentTournamentIdentity();
 }
 
 void LiveResults::Stop() {
@@ -378,7 +396,7 @@ void LiveResults::Stop() {
 // or the header's tournament identity is another (a tournament that gets
 // its first identity is still the one that was open).
 void LiveResults::Watch() {
-  const std::uint64_t tournament = TournamentId();
+  const std::uint64_t tournament = TournamentId(*header_);
   if (tournamentId_ == 0) tournamentId_ = tournament;
   if (WorkingFileId() != workingFileId_ || tournament != tournamentId_) {
     Stop();
@@ -402,7 +420,7 @@ LiveResults& TheLiveResults() {
   return *live;
 }
 
-QWidget* ShowLiveResultsDialog(QWidget* owner) {
+QWidget* ShowLiveResultsDialog(QWidget* owner, const TournamentRecord& header) {
   static QPointer<TemplateDialog> shown;
   if (shown.isNull()) {
     std::unique_ptr<TemplateDialog> dialog =
@@ -411,7 +429,7 @@ QWidget* ShowLiveResultsDialog(QWidget* owner) {
     shown = dialog.release();
     shown->setWindowModality(Qt::NonModal);
     shown->setAttribute(Qt::WA_DeleteOnClose);
-    new LiveResultsView(*shown);
+    new LiveResultsView(*shown, header);
     shown->show();
   }
   shown->raise();
@@ -419,7 +437,7 @@ QWidget* ShowLiveResultsDialog(QWidget* owner) {
   return shown;
 }
 
-bool StartLiveResultsFromEnvironment() {
+bool StartLiveResultsFromEnvironment(const TournamentRecord& header) {
   const char* value = std::getenv(kLiveVariable);
   if (value == nullptr || *value == '\0') return false;
   const QString text = QString::fromLocal8Bit(value);
@@ -432,7 +450,7 @@ bool StartLiveResultsFromEnvironment() {
     return false;
   }
   QString error;
-  if (!TheLiveResults().Start(address, static_cast<quint16>(port), error)) {
+  if (!TheLiveResults().Start(header, address, static_cast<quint16>(port), error)) {
     std::fprintf(stderr, "vernmark: live results did not start: %s\n", qPrintable(error));
     return false;
   }

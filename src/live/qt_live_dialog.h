@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "tournament/tournament_record.h"
+
 class QWidget;
 
 namespace vernmark {
@@ -42,6 +44,7 @@ constexpr int kLiveGroupTable = 1180;      // a table over the template's frame
 constexpr int kLiveNewCodeButton = 1181;
 constexpr int kLivePrintCodesButton = 1182;
 constexpr int kLiveReceivedTable = 1183;   // a table over the template's frame
+constexpr int kLiveResultsFinalCheck = 1184;
 // The groups are looked at again this often while the window is open.
 constexpr int kLiveGroupLookMs = 1000;
 // The last scores received the window lists, the newest first.
@@ -54,20 +57,28 @@ class LiveResults : public QObject {
   explicit LiveResults(QObject* parent = nullptr);
   ~LiveResults() override;
 
-  // Gives the groups their entry codes and listens; false with the reason.
-  bool Start(const QHostAddress& address, quint16 port, QString& error);
+  // Gives the groups their entry codes and listens for the tournament of
+  // that header (kept, not copied); false with the reason.
+  bool Start(const TournamentRecord& header, const QHostAddress& address, quint16 port,
+             QString& error);
   void Stop();
   LiveServer* server() const { return server_.get(); }
   QHostAddress address() const { return address_; }
+  // The organiser's "Results final" for the tournament open now: the board
+  // shows the final results before every card is complete. It holds for
+  // that tournament only, the server running or not.
+  void SetResultsFinal(bool final);
+  bool resultsFinal() const;
 
  signals:
-  void Changed();        // started or stopped
+  void Changed();        // started or stopped, or Results final set
   void ScoreReceived();  // the server's list of scores received has a new first line
   void Stopped(const QString& why);
 
  private:
   void Watch();
 
+  const TournamentRecord* header_ = nullptr;  // while it runs
   std::unique_ptr<LiveServer> server_;
   QHostAddress address_;
   QTimer watch_;
@@ -77,6 +88,9 @@ class LiveResults : public QObject {
   std::uint64_t tournamentId_ = 0;
   // The record layer's change count when the groups last got their codes.
   std::uint64_t codesGivenAt_ = 0;
+  // Results final, and the identity of the tournament it was set for.
+  bool resultsFinal_ = false;
+  std::uint64_t resultsFinalFor_ = 0;
 };
 
 // The program's live results, made at first use.
@@ -84,13 +98,14 @@ LiveResults& TheLiveResults();
 
 // Shows the Live Results window (one at a time; it does not block the main
 // window, so the organiser goes on entering scores while it is open) and
-// returns it; nullptr when its template cannot be built.
-QWidget* ShowLiveResultsDialog(QWidget* owner);
+// returns it; nullptr when its template cannot be built. Its Start serves
+// the tournament of that header.
+QWidget* ShowLiveResultsDialog(QWidget* owner, const TournamentRecord& header);
 
 // VERNMARK_LIVE=ADDRESS:PORT starts the server at start-up ("0.0.0.0:8080",
 // "127.0.0.1:0" for any free port). A value that cannot be read, or a start
 // that fails, is reported on standard error. True when it was started.
-bool StartLiveResultsFromEnvironment();
+bool StartLiveResultsFromEnvironment(const TournamentRecord& header);
 
 // The address a phone on the network opens: the listening address, or for
 // every interface the first address of this machine that is not loopback.

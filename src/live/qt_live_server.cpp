@@ -62,7 +62,8 @@ QString RefusedState(int status, const char* error) {
 
 }  // namespace
 
-LiveServer::LiveServer(QObject* parent) : QObject(parent) {
+LiveServer::LiveServer(const TournamentRecord& header, QObject* parent)
+    : QObject(parent), header_(header) {
   builder_.setMaxThreadCount(1);
   thread_.setObjectName(QStringLiteral("live results"));
   waiting_.setInterval(250);
@@ -132,7 +133,7 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
   entry.hole = score.hole;
   entry.strokes = score.strokes;
   entry.state = state;
-  if (FindGroupCard(score.code, card) == PhoneScoreOutcome::kStored) {
+  if (FindGroupCard(ConstHeaderRecord(header_), score.code, card) == PhoneScoreOutcome::kStored) {
     entry.group = FromWindows1252(card.name);
     for (const GroupCard::Player& player : card.players) {
       if (player.id == score.player) entry.player = FromWindows1252(player.name);
@@ -145,12 +146,17 @@ void LiveServer::Note(const PhoneScore& score, const QString& state) {
 
 void LiveServer::ApplyWaitingScores() {
   if (DialogOpen() || queueFailed_) return;
-  queueFailed_ = ApplyQueuedScores(StorePhoneScore, [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
-    Note(score, outcome == PhoneScoreOutcome::kStored ? QStringLiteral("stored after the dialog")
-                : outcome == PhoneScoreOutcome::kOverridden
-                    ? QStringLiteral("overridden")
-                    : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
-  });
+  queueFailed_ = ApplyQueuedScores(
+      [this](const PhoneScore& score) {
+        return StorePhoneScore(ConstHeaderRecord(header_), score);
+      },
+      [this](const PhoneScore& score, PhoneScoreOutcome outcome) {
+        Note(score, outcome == PhoneScoreOutcome::kStored
+                        ? QStringLiteral("stored after the dialog")
+                    : outcome == PhoneScoreOutcome::kOverridden
+                        ? QStringLiteral("overridden")
+                        : QStringLiteral("refused: %1").arg(QLatin1String(ErrorOf(outcome))));
+      });
 }
 
 LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& address) {
@@ -158,11 +164,12 @@ LiveAnswer LiveServer::AnswerGroup(const std::string& code, const std::string& a
   const auto now = WrongCodeLimit::Clock::now();
   if (wrongCodes_.Refused(address, now)) return Refusal(429, "too many wrong codes", true);
   GroupCard card;
-  const PhoneScoreOutcome outcome = FindGroupCard(code, card);
+  const PhoneScoreOutcome outcome = FindGroupCard(ConstHeaderRecord(header_), code, card);
   if (outcome == PhoneScoreOutcome::kWrongCode) return WrongCode(address);
   if (outcome != PhoneScoreOutcome::kStored) return Refusal(StatusOf(outcome), ErrorOf(outcome));
   LiveAnswer answer;
-  answer.body = QByteArray::fromStdString(GroupCardJson(card, TypedEntryCode(code)));
+  answer.body = QByteArray::fromStdString(
+      GroupCardJson(ConstHeaderRecord(header_), card, TypedEntryCode(code)));
   answer.tagged = true;
   return answer;
 }
@@ -182,10 +189,18 @@ LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address)
   }
   // The look, the write and the note read the working file once.
   const WorkingStoreSession session;
+  // A score sent again, its answer lost with the network, is stored once.
+  const std::uint16_t group = score.id.empty() ? 0 : GroupOfCode(score.code);
+  if (group != 0 && ScoreIdKnown(group, score.id)) {
+    LiveAnswer duplicate;
+    duplicate.body = "{\"status\":\"duplicate\"}";
+    return duplicate;
+  }
   const bool wait = DialogOpen();
   // Scores that waited go in before this one, so that the last sent wins.
   if (!wait) ApplyWaitingScores();
-  const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(score) : StorePhoneScore(score);
+  const PhoneScoreOutcome outcome = wait ? CheckPhoneScore(ConstHeaderRecord(header_), score)
+                                          : StorePhoneScore(ConstHeaderRecord(header_), score);
   if (outcome != PhoneScoreOutcome::kStored) {
     const LiveAnswer refused = outcome == PhoneScoreOutcome::kWrongCode
                                    ? WrongCode(address)
@@ -198,12 +213,15 @@ LiveAnswer LiveServer::AnswerScore(PhoneScore score, const std::string& address)
   LiveAnswer answer;
   if (wait) {
     queueFailed_ = false;  // a new score tries the waiting ones again
-    if (QueueScore(score) != kOk) return Refusal(500, "not stored");
+    if (QueueScore(score, group) != kOk) return Refusal(500, "not stored");
     Note(score, QStringLiteral("waiting"));
     answer.status = 202;
     answer.body = "{\"status\":\"queued\"}";
     return answer;
   }
+  // The score is in: a failure to keep its id has shown its message, and
+  // the phone is told the truth all the same.
+  (void)KeepScoreId(group, score.id);
   Note(score, QStringLiteral("stored"));
   answer.body = "{\"status\":\"stored\"}";
   return answer;
@@ -224,26 +242,29 @@ void LiveServer::LookAtBoard() {
     return;
   }
   // Nothing the board comes from has changed: no file is read.
-  if (taken_ && CurrentBoardKey() == takenKey_) return;
+  if (taken_ && CurrentBoardKey(header_, resultsFinal_) == takenKey_) return;
   if (WorkingFileBusy()) {
     if (!handedOut_) Unavailable(503, "busy: try again");
     return;
   }
   auto source = std::make_shared<BoardSource>();
-  if (TakeBoardSource(*source) != kOk) {
+  if (TakeBoardSource(header_, *source) != kOk) {
     if (!handedOut_) Unavailable(500, "the board could not be built");
     return;
   }
+  source->resultsFinal = resultsFinal_;
   // Taking the source opened the misc file: the key after it.
-  takenKey_ = CurrentBoardKey();
+  takenKey_ = CurrentBoardKey(header_, resultsFinal_);
   taken_ = true;
   building_ = true;
   builder_.start([this, source] {
-    LiveBoard board;
+    auto board = std::make_shared<LiveBoard>();
     std::shared_ptr<const BoardAnswer> fresh;
-    const bool built = BuildLiveBoardFrom(*source, board) == kOk;
+    const bool built = BuildLiveBoardFrom(*source, *board) == kOk;
     if (built) {
-      auto answer = std::make_shared<BoardAnswer>(MakeBoardAnswer(board));
+      CarryBirdies(lastBoard_.get(), *board);
+      lastBoard_ = board;
+      auto answer = std::make_shared<BoardAnswer>(MakeBoardAnswer(*board));
       // A change that leaves the board as it was (a queued score written,
       // a group's code) keeps its answer, and its tag.
       if (!lastBuilt_ || lastBuilt_->json != answer->json) {
@@ -251,22 +272,30 @@ void LiveServer::LookAtBoard() {
         fresh = std::move(answer);
       }
     }
-    QMetaObject::invokeMethod(this, [this, fresh, built] { BoardBuilt(fresh, built); },
+    std::shared_ptr<const BoardSource> cards = built ? source : nullptr;
+    QMetaObject::invokeMethod(this, [this, fresh, cards, built] { BoardBuilt(fresh, cards, built); },
                               Qt::QueuedConnection);
   });
 }
 
-void LiveServer::BoardBuilt(std::shared_ptr<const BoardAnswer> board, bool built) {
+void LiveServer::SetResultsFinal(bool final) {
+  resultsFinal_ = final;
+}
+
+void LiveServer::BoardBuilt(std::shared_ptr<const BoardAnswer> board,
+                            std::shared_ptr<const BoardSource> source, bool built) {
   building_ = false;
   if (!built) {
     taken_ = false;
     if (!handedOut_) Unavailable(500, "the board could not be built");
   }
-  if (board && connections_ != nullptr) {
-    handedOut_ = true;
+  if (connections_ != nullptr && (board || source)) {
+    if (board) handedOut_ = true;
     HttpConnections* connections = connections_;
-    QMetaObject::invokeMethod(connections, [connections, board] { connections->SetBoard(board); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(connections, [connections, board, source] {
+      if (source) connections->SetCardSource(source);
+      if (board) connections->SetBoard(board);
+    }, Qt::QueuedConnection);
   }
   if (lookAgain_) {
     lookAgain_ = false;

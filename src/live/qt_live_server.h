@@ -73,7 +73,8 @@ class LiveServer : public QObject {
   Q_OBJECT
 
  public:
-  explicit LiveServer(QObject* parent = nullptr);
+  // Serves the tournament of that header (kept, not copied).
+  explicit LiveServer(const TournamentRecord& header, QObject* parent = nullptr);
   ~LiveServer() override;
 
   // Listens on the address and port; false with the reason in error.
@@ -84,6 +85,10 @@ class LiveServer : public QObject {
   int OpenConnections() const;
 
   const std::deque<ReceivedScore>& received() const { return received_; }
+  // The organiser has set the results final: the board shows the report's
+  // order whether or not every card is complete.
+  void SetResultsFinal(bool final);
+  bool resultsFinal() const { return resultsFinal_; }
   // Stores the waiting scores when no modal dialog is open (also called by
   // a timer while the server runs).
   void ApplyWaitingScores();
@@ -110,8 +115,10 @@ class LiveServer : public QObject {
   // look is done.
   void LookAtBoard();
   // The build is done: a board that differs from the last one goes to the
-  // connections.
-  void BoardBuilt(std::shared_ptr<const BoardAnswer> board, bool built);
+  // connections, and the source it was built from always (the players'
+  // cards are made from it).
+  void BoardBuilt(std::shared_ptr<const BoardAnswer> board,
+                  std::shared_ptr<const BoardSource> source, bool built);
   // The phones waiting for a first board get this.
   void Unavailable(int status, const char* error);
   void Note(const PhoneScore& score, const QString& state);
@@ -122,6 +129,7 @@ class LiveServer : public QObject {
     HttpConnections* connections_;
   };
 
+  const TournamentRecord& header_;
   QThread thread_;
   HttpConnections* connections_ = nullptr;  // lives on thread_
   QThreadPool builder_;                     // one build at a time
@@ -138,7 +146,9 @@ class LiveServer : public QObject {
   bool building_ = false;
   bool lookAgain_ = false;   // a look came while building
   bool handedOut_ = false;   // a board has gone to the connections
-  // The builder's last board; only the build thread touches it.
+  bool resultsFinal_ = false;
+  // The builder's last board and answer; only the build thread touches them.
+  std::shared_ptr<const LiveBoard> lastBoard_;
   std::shared_ptr<const BoardAnswer> lastBuilt_;
 };
 

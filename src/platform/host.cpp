@@ -12,13 +12,7 @@ class PlainHost : public Host {
   int MessageBox(WindowHandle, const std::string& text, const std::string& caption,
                  unsigned style) override {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    switch (style & kBoxButtonMask) {
-      case kBoxYesNo:
-      case kBoxYesNoCancel:
-        return kIdYes;
-      default:
-        return kIdOk;
-    }
+    return FirstButtonOf(style);
   }
   CursorToken BeginWaitCursor() override { return 0; }
   void EndWaitCursor(CursorToken) override {}
@@ -29,6 +23,16 @@ PlainHost plainHost;
 Host* installedHost = nullptr;
 
 }  // namespace
+
+int FirstButtonOf(unsigned style) {
+  switch (style & kBoxButtonMask) {
+    case kBoxYesNo:
+    case kBoxYesNoCancel:
+      return kIdYes;
+    default:
+      return kIdOk;
+  }
+}
 
 Host& CurrentHost() {
   return installedHost ? *installedHost : plainHost;

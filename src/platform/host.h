@@ -36,6 +36,10 @@ enum BoxResult : int {
   kIdNo = 7,
 };
 
+// The first button of a box of that style: Yes for a question, else OK. A
+// host without a screen answers every box with it.
+int FirstButtonOf(unsigned style);
+
 // What the help window is asked to do.
 enum class HelpCommand {
   kContents,    // the contents page

@@ -2,29 +2,21 @@
 
 #include <cstdint>
 
+#include "platform/blanks.h"
+
 namespace vernmark {
 namespace {
 
 constexpr std::uint32_t kLargestEntry = 0xFFFF;
 
-bool IsBlank(char c) {
-  return c == ' ';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view WithoutBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace
 
 std::optional<std::uint16_t> ParseUnsignedEntry(std::string_view text) {
-  const std::string_view digits = WithoutBlanks(text);
+  const std::string_view digits = TrimBlanks(text);
   std::uint32_t value = 0;
   for (char c : digits) {
     if (!IsDigit(c)) return std::nullopt;

@@ -9,10 +9,10 @@
 
 namespace vernmark {
 
-// The number a field holds: decimal digits with nothing but blanks before or
-// after them, or 0 for a field that is empty or blank. nullopt when it holds
-// anything else (a letter, a sign, a decimal point as in "12.4") or a number
-// above 65535.
+// The number a field holds: decimal digits with nothing but blanks
+// (platform/blanks.h) before or after them, or 0 for a field that is empty
+// or blank. nullopt when it holds anything else (a letter, a sign, a
+// decimal point as in "12.4") or a number above 65535.
 std::optional<std::uint16_t> ParseUnsignedEntry(std::string_view text);
 
 // The same with 0 in place of nullopt, for the fields that take any text.

@@ -1,11 +1,9 @@
 #include "printing/file_output.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "printing/pdf_check.h"
 #include "records/system_calls.h"
@@ -32,15 +30,21 @@ std::string NameOf(const std::string& path) {
 bool FollowLinks(const std::string& path, std::string& target, std::string& failure) {
   target = path;
   for (int step = 0; step <= kMostLinks; ++step) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
-    std::vector<char> link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 2);
-    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size() - 1);
-    if (length < 0) {
+    unsigned mode = 0;
+    if (sys::LookUpLink(target, mode) != 0) {
+      // Nothing is there yet: the output makes the file. Anything else
+      // that cannot be looked at may be a link, which must never be
+      // replaced by a file.
+      if (errno == ENOENT || errno == ENOTDIR) return true;
       failure = std::strerror(errno);
       return false;
     }
-    const std::string named(link.data(), static_cast<std::size_t>(length));
+    if (!S_ISLNK(mode)) return true;
+    std::string named;
+    if (sys::ReadLinkTarget(target, named) != 0) {
+      failure = std::strerror(errno);
+      return false;
+    }
     target = !named.empty() && named.front() == '/' ? named : DirectoryOf(target) + named;
   }
   failure = std::strerror(ELOOP);

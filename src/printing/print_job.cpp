@@ -1,6 +1,5 @@
 #include "printing/print_job.h"
 
-#include "base/app_context.h"
 #include "drawing/text_fit.h"
 #include "printing/print_cancel.h"
 #include "tournament/tournament_record.h"
@@ -76,7 +75,7 @@ void PrintReport(PrintJobPlatform& platform, PrintableReport& report) {
   const DeviceRect pageArea = PrintPageArea(sizes, metrics);
   const int reportWidth = report.LayOutOnPage(pageArea, metrics);
 
-  const std::string tournamentName = ConstHeaderRecord(App().header).tournamentName();
+  const std::string tournamentName = report.Title();
   PrintJobState& job = PrintJob();
   platform.EnablePreview(false);
   job.printCancelled = false;

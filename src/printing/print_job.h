@@ -11,7 +11,7 @@
 
 namespace vernmark {
 
-// Prints the report with the tournament name (the header's) as its title.
+// Prints the report under its title (the tournament's name).
 void PrintReport(PrintJobPlatform& platform, PrintableReport& report);
 
 }  // namespace vernmark

@@ -19,63 +19,71 @@ constexpr int kCancelled = -1;
 
 // The main window is repainted before the preview opens over it.
 template <typename Report>
-void RunPreviewAfter(int optionsResult, QWidget* mainWindow) {
+void RunPreviewAfter(int optionsResult, QWidget* mainWindow, Report& report) {
   if (optionsResult == kCancelled) return;
   if (mainWindow != nullptr) mainWindow->repaint();
-  Report report;
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
 }  // namespace
 
-void RunTournamentScoresReport(QWidget* mainWindow) {
-  RunPreviewAfter<ScoreReport>(RunScoreOptionsDialog(mainWindow), mainWindow);
+void RunTournamentScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                               const RecordCounts& counts) {
+  ScoreReport report(header);
+  RunPreviewAfter(RunScoreOptionsDialog(mainWindow, header, counts), mainWindow, report);
 }
 
-void RunPlayerListReport(QWidget* mainWindow) {
-  RunPreviewAfter<PlayerListReport>(RunPlayerListOptionsDialog(mainWindow), mainWindow);
+void RunPlayerListReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts) {
+  PlayerListReport report(header);
+  RunPreviewAfter(RunPlayerListOptionsDialog(mainWindow, counts), mainWindow, report);
 }
 
-void RunIndividualPlayersReport(QWidget* mainWindow) {
-  RunPreviewAfter<PlayerCardsReport>(RunPlayerChoiceDialog(mainWindow), mainWindow);
+void RunIndividualPlayersReport(QWidget* mainWindow, const TournamentRecord& header) {
+  PlayerCardsReport report(header);
+  RunPreviewAfter(RunPlayerChoiceDialog(mainWindow), mainWindow, report);
 }
 
-void RunSkinsReport(QWidget* mainWindow) {
-  RunPreviewAfter<SkinsReport>(RunSkinsOptionsDialog(mainWindow), mainWindow);
+void RunSkinsReport(QWidget* mainWindow, const TournamentRecord& header) {
+  SkinsReport report(header);
+  RunPreviewAfter(RunSkinsOptionsDialog(mainWindow, header), mainWindow, report);
 }
 
-void RunHandicapReturnReport(QWidget* mainWindow) {
-  RunPreviewAfter<ReturnReport>(RunReturnOptionsDialog(mainWindow), mainWindow);
+void RunHandicapReturnReport(QWidget* mainWindow, const TournamentRecord& header) {
+  ReturnReport report(header);
+  RunPreviewAfter(RunReturnOptionsDialog(mainWindow), mainWindow, report);
 }
 
-void RunTeamScoresReport(QWidget* mainWindow) {
+void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const RecordCounts& counts) {
   TeamReportOptions options;
-  if (RunTeamScoreOptionsDialog(mainWindow, options) == kCancelled) return;
+  if (RunTeamScoreOptionsDialog(mainWindow, counts, options) == kCancelled) return;
   if (mainWindow != nullptr) mainWindow->repaint();
-  TeamReport report;
+  TeamReport report(header);
   report.SetOptions(options);
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
-void RunEventScoresReport(QWidget* mainWindow, const std::string& eventName) {
-  if (RunEventScoresOptionsDialog(mainWindow, eventName) == kCancelled) return;
+void RunEventScoresReport(QWidget* mainWindow, const TournamentState& open) {
+  if (RunEventScoresOptionsDialog(mainWindow, open) == kCancelled) return;
+  const std::string eventName = ConstHeaderRecord(open.header).eventName();
   if (mainWindow != nullptr) mainWindow->repaint();
   if (RememberedEventReportOptions().eclectic) {
     EclecticReport report;
-    report.SetEvent(eventName, true);
+    report.SetEvent(eventName, &open);
     RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
   } else {
     EventScoresReport report;
-    report.SetEvent(eventName, true);
+    report.SetEvent(eventName, &open);
     RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
   }
 }
 
-void RunMeritReport(QWidget* mainWindow) {
+void RunMeritReport(QWidget* mainWindow, const TournamentState& open) {
   if (RunMeritOptionsDialog(mainWindow) == kCancelled) return;
   if (mainWindow != nullptr) mainWindow->repaint();
   MeritReport report;
-  report.UseOpenTournament(true);
+  report.UseOpenTournament(&open);
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 

@@ -81,7 +81,9 @@ void FrameCancelBox(TemplateDialog& box) {
 
 class QtPrintJobPlatform : public PrintJobPlatform {
  public:
-  explicit QtPrintJobPlatform(QWidget* preview) : preview_(preview) {}
+  // The job of a report of that title (the tournament's name).
+  QtPrintJobPlatform(QWidget* preview, std::string title)
+      : preview_(preview), title_(std::move(title)) {}
   ~QtPrintJobPlatform() override { DestroyCancelBox(); }
 
   std::unique_ptr<PrinterDevice> SelectPrinter() override {
@@ -143,7 +145,7 @@ class QtPrintJobPlatform : public PrintJobPlatform {
   std::string DocumentName() override {
     if (QWidget* mainWindow = WidgetOf(App().mainWindow))
       return ToWindows1252(mainWindow->windowTitle());
-    return MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName());
+    return MainWindowTitle(App().instanceCount, title_);
   }
 
   // "The report could not be printed to "<file>": <reason>." (or "on
@@ -159,11 +161,11 @@ class QtPrintJobPlatform : public PrintJobPlatform {
  private:
   QString ProposedFileName() const {
     const std::string caption = preview_ ? ToWindows1252(preview_->windowTitle()) : std::string();
-    return FromWindows1252(
-        ProposedPdfFileName(ConstHeaderRecord(App().header).tournamentName(), caption));
+    return FromWindows1252(ProposedPdfFileName(title_, caption));
   }
 
   QPointer<QWidget> preview_;
+  std::string title_;
   QPointer<TemplateDialog> cancelBox_;
   std::string destination_;  // where the job goes: to "<file>", on <queue>
 };
@@ -172,7 +174,7 @@ class QtPrintJobPlatform : public PrintJobPlatform {
 
 void PrintReportFromPreview(QWidget* preview, PrintableReport& report) {
   const CloseRefuser keepOpen(preview);
-  QtPrintJobPlatform platform(preview);
+  QtPrintJobPlatform platform(preview, report.Title());
   PrintReport(platform, report);
 }
 

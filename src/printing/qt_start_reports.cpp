@@ -8,19 +8,20 @@
 
 namespace vernmark {
 
-void RunStartSheetReport(QWidget* mainWindow) {
+void RunStartSheetReport(QWidget* mainWindow, const TournamentRecord& header) {
   if (!CheckFieldReportCommand(kStartSheetCaption, false)) return;
   if (mainWindow != nullptr) mainWindow->repaint();
-  StartSheetReport report;
+  StartSheetReport report(header);
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 
-void RunScorecardsReport(QWidget* mainWindow, const std::function<std::string()>& scoringPages) {
+void RunScorecardsReport(QWidget* mainWindow, const TournamentRecord& header,
+                         const std::function<std::string()>& scoringPages) {
   if (!CheckFieldReportCommand(kScorecardsCaption, true)) return;
   CardsFor cardsFor = CardsFor::kGroups;
   if (RunScorecardOptionsDialog(mainWindow, cardsFor) != 0) return;
   if (mainWindow != nullptr) mainWindow->repaint();
-  ScorecardsReport report;
+  ScorecardsReport report(header);
   report.SetCardsFor(cardsFor);
   report.SetScoringPages(scoringPages ? scoringPages() : std::string());
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/file_handle.h"
+#include "base/record_layout.h"
 
 namespace vernmark {
 
@@ -25,14 +26,15 @@ enum MiscRecordNumber : std::int32_t {
 
 // Plain form of one record; the fields a record does not use stay zero.
 struct MiscRecord {
-  static constexpr std::size_t kSortOffset = 12;  // primarySort or sortOrder
-  static constexpr std::size_t kIncludeGroupDetailOffset = 14;
-  static constexpr std::size_t kTextOffset = 18;  // password or previousTournamentFile
-  static constexpr std::size_t kSecondarySortOffset = 70;
-  static constexpr std::size_t kIncludeFlightDetailOffset = 72;
-  static constexpr std::size_t kCountbackOffset = 74;  // record 2: 1 on, 0 off
-  static constexpr std::size_t kSignatureSize = 11;
-  static constexpr std::size_t kTextSize = 50;
+  static constexpr RecordField<11> kSignatureOffset{0};
+  static constexpr WordField kSortOffset{12};  // primarySort or sortOrder
+  static constexpr LongField kIncludeGroupDetailOffset{14};
+  static constexpr RecordField<50> kTextOffset{18};  // password or previousTournamentFile
+  static constexpr WordField kSecondarySortOffset{70};
+  static constexpr LongField kIncludeFlightDetailOffset{72};
+  static constexpr WordField kCountbackOffset{74};  // record 2: 1 on, 0 off
+  static constexpr std::size_t kSignatureSize = kSignatureOffset.kSize;
+  static constexpr std::size_t kTextSize = kTextOffset.kSize;
 
   std::array<std::uint8_t, kMiscRecordSize> bytes{};
 
@@ -55,6 +57,23 @@ struct MiscRecord {
   std::string text() const;
   void setText(std::string_view value);
 };
+
+// Each record's fields (the records share the places of some that only one
+// of them uses: the flight detail of record 4 lies where record 2 keeps its
+// countback).
+constexpr auto kPasswordRecordLayout =
+    LayoutOf(MiscRecord::kSignatureOffset, MiscRecord::kTextOffset);
+constexpr auto kScoreReportOptionsLayout =
+    LayoutOf(MiscRecord::kSignatureOffset, MiscRecord::kSortOffset,
+             MiscRecord::kSecondarySortOffset, MiscRecord::kCountbackOffset);
+constexpr auto kPreviousTournamentLayout = LayoutOf(MiscRecord::kTextOffset);
+constexpr auto kPlayerListOptionsLayout =
+    LayoutOf(MiscRecord::kSignatureOffset, MiscRecord::kSortOffset,
+             MiscRecord::kIncludeGroupDetailOffset, MiscRecord::kIncludeFlightDetailOffset);
+static_assert(IsSoundLayout(kPasswordRecordLayout, kMiscRecordSize));
+static_assert(IsSoundLayout(kScoreReportOptionsLayout, kMiscRecordSize));
+static_assert(IsSoundLayout(kPreviousTournamentLayout, kMiscRecordSize));
+static_assert(IsSoundLayout(kPlayerListOptionsLayout, kMiscRecordSize));
 
 // Reads one record; a missing file or record reads as zeros with success.
 // kFailed when the file cannot be opened or read (the message was shown).

@@ -1,12 +1,9 @@
 #include "records/program_directories.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "base/app_context.h"
 #include "base/messages.h"
@@ -17,16 +14,28 @@ namespace vernmark {
 namespace {
 
 bool IsDirectory(const char* path) {
-  struct stat info {};
-  return path != nullptr && *path != '\0' && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+  sys::PathFacts facts;
+  return path != nullptr && *path != '\0' && sys::LookUpPath(path, facts) && facts.isDirectory;
 }
 
 // A build tree that the program may write into: CMake's cache beside the
 // program and the directory writable.
 bool IsWritableBuildTree(const std::string& directory) {
-  struct stat info {};
-  return ::stat((directory + "CMakeCache.txt").c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         ::access(directory.c_str(), W_OK) == 0;
+  sys::PathFacts cache;
+  sys::PathFacts facts;
+  return sys::LookUpPath(directory + "CMakeCache.txt", cache) && cache.isRegularFile &&
+         sys::LookUpPath(directory, facts) && facts.writable;
+}
+
+// Makes the directory (ending in a separator) and each one on the way that
+// is missing; what cannot be made is left for the caller to find.
+void MakeDirectories(const std::string& directory) {
+  for (std::size_t slash = directory.find('/', 1); slash != std::string::npos;
+       slash = directory.find('/', slash + 1)) {
+    const std::string path = directory.substr(0, slash);
+    sys::PathFacts facts;
+    if (sys::LookUpPath(path, facts) && !facts.exists) (void)sys::MakeDirectory(path);
+  }
 }
 
 std::string UserHome() {
@@ -74,10 +83,7 @@ std::string ModuleDirectoryFor(const std::string& programPath, const char* home,
   // Only the user's data directory can be missing here. One that cannot be
   // made shows up at once: DATA and TEMP cannot be created in it, and
   // start-up says so.
-  if (directory == UserDataDirectory(userHome)) {
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
-  }
+  if (directory == UserDataDirectory(userHome)) MakeDirectories(directory);
   return directory;
 }
 

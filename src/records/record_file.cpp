@@ -92,11 +92,14 @@ Status OpenShowing(const std::string& path, const std::string& shownPath, FileHa
   return kOk;
 }
 
-// FileClearContents on `path`, with `shownPath` in its box and line.
-Status ClearShowing(const std::string& path, const std::string& shownPath) {
+// FileClearContents: the file that createEmpty makes empty and opens (its
+// descriptor, or -1) is closed again at once; its box and line name
+// shownPath.
+template <typename CreateEmpty>
+Status ClearShowing(const std::string& shownPath, CreateEmpty createEmpty) {
   VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
   VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
-  const int fd = sys::CreateOrTruncateFile(path);
+  const int fd = createEmpty();
   if (fd < 0) {
     ShowSystemError("Cannot clear file.");
     return kFailed;
@@ -135,23 +138,11 @@ Status FillGap(FileHandle handle, std::uint16_t size, RecordNumber from, RecordN
   return kOk;
 }
 
-// FileClearContents of the replacement file of the destination: created empty and
-// closed again; its box and line name shownPath. replacement stays set when the
-// file was created, also after a failure, so that the caller removes it.
-Status CreateReplacementShowing(const std::string& destination, const std::string& shownPath,
-                                std::string& replacement) {
-  VERNMARK_DEBUG_BOX("FileClearContents()\n\nFilename = %s", shownPath.c_str());
-  VERNMARK_TRACE("FileClearContents()    Filename = %s", shownPath.c_str());
-  const int fd = CreateReplacementFile(destination, replacement);
-  if (fd < 0) {
-    ShowSystemError("Cannot clear file.");
-    return kFailed;
-  }
-  if (sys::CloseFile(fd) != 0) {
-    ShowSystemError("Cannot close file.");
-    return kFailed;
-  }
-  return kOk;
+// FileClearContents of the replacement file of the destination, shown under
+// the destination's name. replacement stays set when the file was created,
+// also after a failure, so that the caller removes it.
+Status CreateReplacementShowing(const std::string& destination, std::string& replacement) {
+  return ClearShowing(destination, [&] { return CreateReplacementFile(destination, replacement); });
 }
 
 // The messages of a failed copy loop: its read, and its write.
@@ -540,7 +531,7 @@ Status FileClose(FileHandle& handle) {
 
 Status FileClearContents(const std::string& path) {
   ++fileChanges;
-  return ClearShowing(path, path);
+  return ClearShowing(path, [&] { return sys::CreateOrTruncateFile(path); });
 }
 
 Status FilesDelete(const std::string& pattern) {
@@ -591,7 +582,7 @@ Status CopyFile(const std::string& destination, const std::string& source, bool 
   FileHandle from = kNoFile;
   FileHandle to = kNoFile;
   Status status = FileOpen(source, from, kOpenRead);
-  if (status == kOk) status = CreateReplacementShowing(destination, destination, replacement);
+  if (status == kOk) status = CreateReplacementShowing(destination, replacement);
   if (status == kOk) status = OpenShowing(replacement, destination, to, kOpenWrite);
   if (status == kOk) status = CopyAllBytes(from, to, kCopyToDestination);
   if (status == kOk && !SetReplacementBits(to, destination, facts)) {
@@ -704,7 +695,7 @@ Status FileDeleteRecord(const std::string& path, std::uint16_t recordSize, Recor
   // only once it is complete.
   std::string replacement;
   FileHandle kept = kNoFile;
-  if (status == kOk) status = CreateReplacementShowing(path, path, replacement);
+  if (status == kOk) status = CreateReplacementShowing(path, replacement);
   if (status == kOk) status = OpenShowing(replacement, path, kept, kOpenWrite);
   RecordNumber target = 0;
   if (status == kOk)

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace vernmark::sys {
@@ -124,6 +125,9 @@ bool LookUpPath(const std::string& path, PathFacts& facts) {
   facts.permissions = info.st_mode & 07777;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
   facts.fileId = static_cast<std::uint64_t>(info.st_ino);
+  facts.deviceId = static_cast<std::uint64_t>(info.st_dev);
+  facts.lastChanged = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  facts.lastChangedNanoseconds = info.st_mtim.tv_nsec;
   return true;
 }
 
@@ -245,6 +249,17 @@ int SyncDirectory(const std::string& directory) {
   return result;
 }
 
+int SyncFileSystem(const std::string& directory) {
+  if (InjectedFailure("SyncFileSystem")) return -1;
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int synced = ::syncfs(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
 int RenameFile(const std::string& from, const std::string& to) {
   if (InjectedFailure("RenameFile")) return -1;
   return std::rename(from.c_str(), to.c_str());
@@ -292,6 +307,24 @@ void UnlockDirectory(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
+int OpenSlotFile(const std::string& path, bool create) {
+  if (InjectedFailure("OpenSlotFile")) return -1;
+  return ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+}
+
+int TryLockFile(int fd) {
+  if (InjectedFailure("TryLockFile")) return -1;
+  return ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+bool NamesOpenFile(const std::string& path, int fd) {
+  if (InjectedFailure("NamesOpenFile")) return false;
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 int DeleteFile(const std::string& path) {
   if (InjectedFailure("DeleteFile")) return -1;
   return ::unlink(path.c_str());
@@ -300,6 +333,15 @@ int DeleteFile(const std::string& path) {
 int MakeDirectory(const std::string& path) {
   if (InjectedFailure("MakeDirectory")) return -1;
   return ::mkdir(path.c_str(), 0777);
+}
+
+int MakeUniqueDirectory(std::string& pathTemplate) {
+  if (InjectedFailure("MakeUniqueDirectory")) return -1;
+  std::vector<char> name(pathTemplate.begin(), pathTemplate.end());
+  name.push_back('\0');
+  if (::mkdtemp(name.data()) == nullptr) return -1;
+  pathTemplate = name.data();
+  return 0;
 }
 
 int RemoveDirectory(const std::string& path) {

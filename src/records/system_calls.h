@@ -31,8 +31,12 @@ struct PathFacts {
   unsigned permissions = 0;  // the permission bits, as chmod takes them
   bool writable = false;     // this process may write it
   // Which file the path names: another one once a file is renamed over it
-  // (the file's serial number on its device).
+  // (the file's serial number on its device, and the device).
   std::uint64_t fileId = 0;
+  std::uint64_t deviceId = 0;
+  // When the file was last written: seconds since 1970 and nanoseconds.
+  std::int64_t lastChanged = 0;
+  long lastChangedNanoseconds = 0;
 };
 // Looks one path up. False when that cannot be told (a directory on the
 // way cannot be searched, ...); a path that is not there gives true with
@@ -73,6 +77,10 @@ std::int64_t WriteFile(int fd, const void* buffer, std::size_t count);
 int TruncateFile(int fd, std::int64_t length);
 int SyncFile(int fd);
 int SyncDirectory(const std::string& directory);
+// Writes everything the system still holds for the file system of the
+// directory to its device (syncfs), so that a stick can be pulled once a
+// backup says it is done. 0, or -1 with errno.
+int SyncFileSystem(const std::string& directory);
 int RenameFile(const std::string& from, const std::string& to);
 // Gives the file `from` the second name `to`, which must not exist yet:
 // the one step that creates a complete file under a new name. When `to`
@@ -92,8 +100,22 @@ int SetFileMode(int fd, unsigned permissions);
 int LockDirectory(const std::string& directory);
 // Gives the lock back (a descriptor of -1 is left alone).
 void UnlockDirectory(int fd);
+// The slot files that count the running instances: opened for reading and
+// writing, made when create is set; the descriptor, or -1.
+int OpenSlotFile(const std::string& path, bool create);
+// Takes the lock of an open file without waiting (the lock goes when the
+// descriptor is closed): 0, or -1 when another process holds it or it
+// cannot be had.
+int TryLockFile(int fd);
+// Whether the path still names the open file: not once the file was
+// removed, or another renamed over it, since it was opened.
+bool NamesOpenFile(const std::string& path, int fd);
 int DeleteFile(const std::string& path);
 int MakeDirectory(const std::string& path);
+// Makes a new directory of this process's own (mode 0700): pathTemplate
+// ends in six X, which become the characters that make its name unique.
+// 0 with the directory's path in pathTemplate, or -1 with errno.
+int MakeUniqueDirectory(std::string& pathTemplate);
 // Removes an empty directory; 0, or -1 with errno.
 int RemoveDirectory(const std::string& path);
 // Lists a directory. Returns false when it cannot be read; missing is then

@@ -17,13 +17,7 @@ CommandHost::~CommandHost() {
 int CommandHost::MessageBox(WindowHandle, const std::string& text, const std::string&,
                             unsigned style) {
   messages_.push_back(text);
-  switch (style & kBoxButtonMask) {
-    case kBoxYesNo:
-    case kBoxYesNoCancel:
-      return kIdYes;
-    default:
-      return kIdOk;
-  }
+  return FirstButtonOf(style);
 }
 
 std::vector<std::string> CommandHost::TakeMessages() {

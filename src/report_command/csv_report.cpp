@@ -287,7 +287,7 @@ std::vector<Card> Cards(const std::vector<PlayerCardLine>& lines) {
 }  // namespace
 
 std::string ScoreReportCsv(const ScoreReport& report, CommandHost& host) {
-  const bool scratch = PlayedAsScratch();
+  const bool scratch = report.scratch();
   const ResultColumn resultColumn = report.widths().resultColumn;
   const std::vector<ScoreReportLine> lines = ReadAllLines<ScoreReportLine>(report.state(), host);
   const std::vector<ScoreColumn> shown =

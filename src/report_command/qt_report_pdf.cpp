@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "base/app_context.h"
 #include "platform/qt_windows1252.h"
 #include "printing/print_job.h"
 #include "printing/printer_list.h"
@@ -80,7 +79,8 @@ class WatchedPrinter : public PrinterDevice {
 // writing to the given file, and there is no preview and no cancel box.
 class PdfFileJobPlatform : public PrintJobPlatform {
  public:
-  explicit PdfFileJobPlatform(QString path) : path_(std::move(path)) {}
+  PdfFileJobPlatform(QString path, std::string title)
+      : path_(std::move(path)), title_(std::move(title)) {}
 
   std::unique_ptr<PrinterDevice> SelectPrinter() override {
     std::unique_ptr<PrinterDevice> printer = OpenPrinterDevice(PdfFilePrinter(), path_, failure_);
@@ -93,9 +93,7 @@ class PdfFileJobPlatform : public PrintJobPlatform {
   void DestroyCancelBox() override {}
   void ProcessPendingEvents() override {}
   // The title the main window shows for this tournament.
-  std::string DocumentName() override {
-    return MainWindowTitle(1, ConstHeaderRecord(App().header).tournamentName());
-  }
+  std::string DocumentName() override { return MainWindowTitle(1, title_); }
   void ShowPrintFailure(const std::string& reason) override { failure_ = reason; }
 
   bool ended() const { return ended_; }
@@ -103,6 +101,7 @@ class PdfFileJobPlatform : public PrintJobPlatform {
 
  private:
   QString path_;
+  std::string title_;
   bool ended_ = false;
   std::string failure_;
 };
@@ -112,7 +111,7 @@ class PdfFileJobPlatform : public PrintJobPlatform {
 bool WriteReportPdf(PrintableReport& report, const std::string& path, const std::string& shownName,
                     std::string& failure) {
   EnsureApplication();
-  PdfFileJobPlatform platform(QFile::decodeName(path.c_str()));
+  PdfFileJobPlatform platform(QFile::decodeName(path.c_str()), report.Title());
   PrintReport(platform, report);
   // The device puts its work file in place only when the whole job has
   // printed and the file is a complete document.

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "base/app_context.h"
 #include "live/live_board.h"
@@ -22,6 +20,7 @@
 #include "report_command/report_session.h"
 #include "report_command/start_csv.h"
 #include "report_command/tournament_source.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -34,21 +33,25 @@ constexpr const char* kSeeHelp = " (see vernmark-report --help)\n";
 // read from the misc file by the preview.
 class GivenScoreReport : public ScoreReport {
  public:
+  using ScoreReport::ScoreReport;
   Status ReadOptions() override { return kOk; }
 };
 
 class GivenPlayerListReport : public PlayerListReport {
  public:
+  using PlayerListReport::PlayerListReport;
   Status ReadOptions() override { return kOk; }
 };
 
 class GivenSkinsReport : public SkinsReport {
  public:
+  using SkinsReport::SkinsReport;
   Status ReadOptions() override { return kOk; }
 };
 
 class GivenReturnReport : public ReturnReport {
  public:
+  using ReturnReport::ReturnReport;
   Status ReadOptions() override { return kOk; }
 };
 
@@ -66,6 +69,14 @@ class GivenMeritReport : public MeritReport {
  public:
   Status ReadOptions() override { return kOk; }
 };
+
+// Whether both paths name one file (or directory) that is there.
+bool SameFile(const std::string& first, const std::string& second) {
+  sys::PathFacts a;
+  sys::PathFacts b;
+  return sys::LookUpPath(first, a) && sys::LookUpPath(second, b) && a.exists && b.exists &&
+         a.fileId == b.fileId && a.deviceId == b.deviceId;
+}
 
 std::string WithSeparator(std::string directory) {
   if (directory.empty() || directory.back() != '/') directory += '/';
@@ -92,15 +103,15 @@ std::string HomeDirectory(const ReportRequest& request, const CommandEnvironment
 // symbolic link (which the output follows).
 void CheckOutputPath(const std::string& output, const std::string& tournamentFile) {
   if (output.empty()) return;
-  namespace fs = std::filesystem;
-  std::error_code ignored;
   const std::string target = OutputTarget(output);
-  fs::path directory = fs::path(target).parent_path();
-  if (directory.empty()) directory = ".";
-  if (fs::equivalent(directory, App().dataDirectory, ignored)) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : target.substr(0, slash);
+  if (SameFile(directory, App().dataDirectory)) {
     FailWithUsage("-o " + output + " is in the DATA directory, which this command never writes");
   }
-  if (fs::equivalent(output, tournamentFile, ignored)) {
+  if (SameFile(output, tournamentFile)) {
     FailWithUsage("-o " + output + " is the tournament file itself");
   }
 }
@@ -171,9 +182,7 @@ std::string EventNameOf(const ReportRequest& request) {
 void ProduceSeason(const ReportRequest& request, const ReportSession& session, CommandHost& host,
                    std::ostream& out, std::ostream& err) {
   CheckOutputPath(request.outputPath, "");
-  const HeaderRecord title(App().header);
   if (request.report == ReportKind::kMerit) {
-    title.setTournamentName(kMeritCaption);
     GivenMeritReport report;
     MeritOptions options;
     options.from = request.meritFrom;
@@ -187,7 +196,6 @@ void ProduceSeason(const ReportRequest& request, const ReportSession& session, C
     return;
   }
   const std::string eventName = EventNameOf(request);
-  title.setTournamentName(eventName);
   EventReportOptions options;
   options.standings.countback = request.countback.value_or(true);
   options.standings.basis = request.eventByGross ? EventScoreBasis::kGross : EventScoreBasis::kMethod;
@@ -195,13 +203,13 @@ void ProduceSeason(const ReportRequest& request, const ReportSession& session, C
   options.net = request.netEclectic;
   if (request.report == ReportKind::kEventScores) {
     GivenEventScoresReport report;
-    report.SetEvent(eventName, false);
+    report.SetEvent(eventName, nullptr);
     report.SetOptions(options);
     Deliver(report, EventScoresCsv, request, session, host, out, err);
   } else {
     options.eclectic = true;
     GivenEclecticReport report;
-    report.SetEvent(eventName, false);
+    report.SetEvent(eventName, nullptr);
     report.SetOptions(options);
     Deliver(report, EclecticCsv, request, session, host, out, err);
   }
@@ -221,55 +229,56 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
   CheckReportCanRun(request);
   switch (request.report) {
     case ReportKind::kScores: {
-      GivenScoreReport report;
+      GivenScoreReport report(CurrentTournament().header);
       report.SetOrders(ScoreOptionsFor(request, host));
       Deliver(report, ScoreReportCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kPlayers: {
-      GivenPlayerListReport report;
+      GivenPlayerListReport report(CurrentTournament().header);
       report.SetOptions(PlayerListOptionsFor(request, host));
       Deliver(report, PlayerListCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kBoard: {
       LiveBoard board;
-      if (BuildLiveBoard(ScoreOptionsFor(request, host), board) != kOk) {
+      if (BuildLiveBoard(CurrentTournament().header, ScoreOptionsFor(request, host), board) !=
+          kOk) {
         FailWithData("the board could not be built: " + OneLine(host.TakeMessages()));
       }
       Emit(request, BoardHtmlPage(board), out);
       break;
     }
     case ReportKind::kTeams: {
-      TeamReport report;
+      TeamReport report(CurrentTournament().header);
       report.SetOptions(TeamOptionsFor(request, host));
       Deliver(report, TeamReportCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kCards: {
       ChoosePlayers(request, host);
-      PlayerCardsReport report;
+      PlayerCardsReport report(CurrentTournament().header);
       Deliver(report, PlayerCardsCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kStartSheet: {
-      StartSheetReport report;
+      StartSheetReport report(CurrentTournament().header);
       Deliver(report, StartSheetCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kScorecards: {
-      ScorecardsReport report;
+      ScorecardsReport report(CurrentTournament().header);
       Deliver(report, ScorecardsCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kSkins: {
-      GivenSkinsReport report;
+      GivenSkinsReport report(CurrentTournament().header);
       report.SetOptions({request.netSkins, request.carryOver});
       Deliver(report, SkinsCsv, request, session, host, out, err);
       break;
     }
     case ReportKind::kReturn: {
-      GivenReturnReport report;
+      GivenReturnReport report(CurrentTournament().header);
       report.SetPcc(request.pcc);
       Deliver(report, HandicapReturnCsv, request, session, host, out, err);
       break;
@@ -310,9 +319,8 @@ int RunReportCommand(const std::vector<std::string>& arguments,
 }
 
 std::string RunningProgramPath(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return path.string();
+  std::string path;
+  if (sys::ReadLinkTarget("/proc/self/exe", path) == 0) return path;
   return argv0 != nullptr ? argv0 : "";
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
+#include "platform/blanks.h"
 #include "platform/windows1252.h"
 #include "records/data_paths.h"
 #include "records/record_file.h"
@@ -16,6 +16,7 @@
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
 #include "scoring/team_play.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_record.h"
@@ -53,13 +54,7 @@ const char* ScoreSortWord(std::uint16_t primary) {
 }
 
 std::string TournamentName() {
-  return Windows1252ToUtf8(ConstHeaderRecord(App().header).tournamentName());
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return Windows1252ToUtf8(ConstHeaderRecord(CurrentTournament().header).tournamentName());
 }
 
 // The two ways a player is named: "Last, First" and "First Last".
@@ -75,11 +70,11 @@ bool NamedAs(ConstPlayerRecord player, const std::string& name) {
 void CheckReportCanRun(const ReportRequest& request) {
   const ReportKind report =
       request.report == ReportKind::kBoard ? ReportKind::kScores : request.report;
+  const ConstHeaderRecord header(CurrentTournament().header);
   const bool ranked = report == ReportKind::kScores || report == ReportKind::kTeams;
-  if (ranked && FindScoringMethod(ConstHeaderRecord(App().header).scoringMethod()) == nullptr) {
+  if (ranked && FindScoringMethod(header.scoringMethod()) == nullptr) {
     FailWithData("Scoring Method must be selected.");
   }
-  const ConstHeaderRecord header(App().header);
   if (report == ReportKind::kTeams && TeamFormatOf(header) == nullptr)
     FailWithData(kNoTeamFormatRefusal);
   if (ranked) {
@@ -170,7 +165,7 @@ void ChoosePlayers(const ReportRequest& request, CommandHost& host) {
   // The names as record texts; one the code page cannot hold matches no one.
   std::vector<std::string> names;
   for (const std::string& given : request.players) {
-    const Windows1252Text name = Utf8ToWindows1252(Trimmed(given));
+    const Windows1252Text name = Utf8ToWindows1252(TrimBlanks(given));
     names.push_back(name.complete() ? name.bytes : std::string());
   }
   std::vector<bool> matched(names.size(), false);

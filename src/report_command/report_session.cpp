@@ -1,10 +1,10 @@
 #include "report_command/report_session.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "base/app_context.h"
@@ -12,6 +12,7 @@
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 namespace {
@@ -26,18 +27,47 @@ bool IsDirectory(const std::string& path) {
   return facts.isDirectory;
 }
 
-std::string MakePrivateDirectory() {
-  std::error_code error;
-  std::filesystem::path root = std::filesystem::temp_directory_path(error);
-  if (error) root = "/tmp";
-  std::string pattern = (root / "vernmark-report-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) == nullptr) {
-    FailWithData("cannot make a temporary directory in " + root.string() + ": " +
-                 std::strerror(errno));
+// The directory temporary files go into: the first of TMPDIR, TMP, TEMP
+// and TEMPDIR that is set, when it names a directory; else /tmp.
+std::string TemporaryRoot() {
+  for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) continue;
+    sys::PathFacts facts;
+    if (*value != '\0' && sys::LookUpPath(value, facts) && facts.isDirectory) return value;
+    break;
   }
-  return std::string(name.data()) + "/";
+  return "/tmp";
+}
+
+std::string MakePrivateDirectory() {
+  const std::string root = TemporaryRoot();
+  std::string name = root + (root.ends_with('/') ? "" : "/") + "vernmark-report-XXXXXX";
+  if (sys::MakeUniqueDirectory(name) != 0) {
+    FailWithData("cannot make a temporary directory in " + root + ": " + std::strerror(errno));
+  }
+  return name + "/";
+}
+
+// Removes the directory (without its separator) and everything in it; a
+// symbolic link is removed, never followed. What cannot be removed stays:
+// the run is over, and nothing of the user's is in there.
+void RemoveTree(const std::string& directory) {
+  std::vector<sys::DirectoryEntry> entries;
+  bool missing = false;
+  if (sys::ListDirectory(directory, entries, missing)) {
+    for (const sys::DirectoryEntry& entry : entries) {
+      if (entry.name == "." || entry.name == "..") continue;
+      const std::string path = directory + "/" + entry.name;
+      unsigned mode = 0;
+      if (entry.isDirectory && sys::LookUpLink(path, mode) == 0 && S_ISDIR(mode)) {
+        RemoveTree(path);
+      } else {
+        (void)sys::DeleteFile(path);
+      }
+    }
+  }
+  (void)sys::RemoveDirectory(directory);
 }
 
 }  // namespace
@@ -51,6 +81,7 @@ ReportSession::ReportSession(const std::string& moduleDirectory) {
   privateDirectory_ = MakePrivateDirectory();
 
   ResetAppContext();
+  ResetCurrentTournament();
   AppContext& app = App();
   app.moduleDirectory = moduleDirectory;
   app.dataDirectory = dataDirectory;
@@ -64,9 +95,9 @@ ReportSession::ReportSession(const std::string& moduleDirectory) {
 ReportSession::~ReportSession() {
   AppContext& app = App();
   if (app.workingFile != kNoFile) (void)FileClose(app.workingFile);
-  std::error_code ignored;
-  std::filesystem::remove_all(privateDirectory_, ignored);
+  RemoveTree(privateDirectory_.substr(0, privateDirectory_.size() - 1));
   ResetAppContext();
+  ResetCurrentTournament();
 }
 
 }  // namespace vernmark

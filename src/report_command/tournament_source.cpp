@@ -12,6 +12,7 @@
 #include "records/record_file.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_catalogue.h"
@@ -181,10 +182,11 @@ void LoadTournamentForReport(const std::string& path, CommandHost& host) {
   AppContext& app = App();
   Status status = FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite);
   if (status == kOk)
-    status = FileRead(app.workingFile, app.header.data(), kTournamentRecordSize, 1);
+    status = FileRead(app.workingFile, CurrentTournament().header.data(), kTournamentRecordSize, 1);
   if (status == kOk) status = CountRecords();
   if (status != kOk) FailWithData("cannot load " + path + ": " + OneLine(host.TakeMessages()));
-  if (app.header.kind() != kHeaderKind || !HasTournamentSignature(app.header)) {
+  if (CurrentTournament().header.kind() != kHeaderKind ||
+      !HasTournamentSignature(CurrentTournament().header)) {
     FailWithData(path + " is not a tournament file");
   }
 }

@@ -37,13 +37,13 @@ EventReportOptions& RememberedEventReportOptions() {
   return options;
 }
 
-Status ReadEventForReport(const std::string& eventName, bool withOpenTournament, bool eclectic,
-                          EventRounds& event) {
+Status ReadEventForReport(const std::string& eventName, const TournamentState* open,
+                          bool eclectic, EventRounds& event) {
   const char* caption = eclectic ? kEclecticCaption : kEventScoresCaption;
-  OpenTournament open;
-  if (withOpenTournament && TakeOpenTournament(open) != kOk) return kFailed;
+  OpenTournament taken;
+  if (open != nullptr && TakeOpenTournament(*open, taken) != kOk) return kFailed;
   std::string refusal;
-  if (ReadEventRounds(eventName, withOpenTournament ? &open : nullptr, event, refusal) != kOk)
+  if (ReadEventRounds(eventName, open != nullptr ? &taken : nullptr, event, refusal) != kOk)
     return kFailed;
   if (refusal.empty()) {
     refusal = eclectic ? EclecticParsClash(event.name, event.rounds)
@@ -124,7 +124,7 @@ PreviewParameters EventScoresReport::parameters() const {
 Status EventScoresReport::Build(FileHandle workFile) {
   rounds_ = 0;
   columnList_.clear();
-  if (ReadEventForReport(eventName_, withOpen_, false, event_) != kOk) return kFailed;
+  if (ReadEventForReport(eventName_, open_, false, event_) != kOk) return kFailed;
   rounds_ = event_.rounds.size();
   columnList_.push_back({"RANK"});
   columnList_.push_back({"PLAYER", kGivesWayFirst});
@@ -164,7 +164,7 @@ PreviewParameters EclecticReport::parameters() const {
 
 Status EclecticReport::Build(FileHandle workFile) {
   columnList_.clear();
-  if (ReadEventForReport(eventName_, withOpen_, true, event_) != kOk) return kFailed;
+  if (ReadEventForReport(eventName_, open_, true, event_) != kOk) return kFailed;
   columnList_.push_back({"RANK"});
   columnList_.push_back({"PLAYER", kGivesWayFirst});
   for (const char* hole : kHoleHeadings) columnList_.push_back({hole});

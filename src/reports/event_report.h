@@ -19,6 +19,7 @@
 #include "reports/report_lines.h"
 #include "reports/table_report.h"
 #include "scoring/event_standings.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 
@@ -72,8 +73,8 @@ struct EventReportLine : LineBytes<270> {
 // The event's rounds for a report: read, and checked for what refuses
 // them (the eclectic's pars, or the scores' method); a refusal is shown
 // with the caption and fails.
-Status ReadEventForReport(const std::string& eventName, bool withOpenTournament, bool eclectic,
-                          EventRounds& event);
+Status ReadEventForReport(const std::string& eventName, const TournamentState* open,
+                          bool eclectic, EventRounds& event);
 
 // The lines of each report from the rounds read.
 std::vector<EventReportLine> EventScoreLines(const EventRounds& event, const EventOptions& options);
@@ -85,11 +86,15 @@ std::vector<EventReportLine> EclecticLines(const EventRounds& event, bool net);
 class EventTableReport : public TableReport {
  public:
   EventTableReport();
-  void SetEvent(const std::string& eventName, bool withOpenTournament) {
+  // The open tournament, when given, stands for its saved file as it is
+  // now (kept, not copied).
+  void SetEvent(const std::string& eventName, const TournamentState* open) {
     eventName_ = eventName;
-    withOpen_ = withOpenTournament;
+    open_ = open;
   }
   const std::string& eventName() const { return eventName_; }
+  // The printed title: the event's name.
+  std::string Title() const override { return eventName_; }
   // The options of the Event Scores dialog, as RememberedEventReportOptions
   // holds them.
   Status ReadOptions() override;
@@ -104,7 +109,7 @@ class EventTableReport : public TableReport {
   Status WriteLines(FileHandle workFile, const std::vector<EventReportLine>& lines);
 
   std::string eventName_;
-  bool withOpen_ = false;
+  const TournamentState* open_ = nullptr;
   EventReportOptions options_;
   EventRounds event_;
   std::vector<TableColumn> columnList_;

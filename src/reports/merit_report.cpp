@@ -1,5 +1,7 @@
 #include "reports/merit_report.h"
 
+#include "platform/blanks.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -20,12 +22,6 @@ constexpr std::array<TableColumn, 4> kMeritColumns{{
     {"EVENTS"},
     {"POINTS"},
 }};
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // A whole number of 1 to `digits` digits and nothing else.
 std::optional<std::int32_t> WholeNumber(const std::string& text, std::size_t digits) {
@@ -86,7 +82,8 @@ std::vector<Candidate> Candidates(const std::vector<CatalogueHeader>& headers,
 
 std::string PointsListForHead(const std::vector<std::int32_t>& points) {
   std::string text;
-  for (const std::int32_t figure : points) text += (text.empty() ? "" : ", ") + std::to_string(figure);
+  for (const std::int32_t figure : points)
+    text += (text.empty() ? "" : ", ") + std::to_string(figure);
   return text;
 }
 
@@ -108,8 +105,8 @@ std::optional<std::vector<std::int32_t>> ParseMeritPoints(const std::string& tex
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    const std::string item =
-        Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const std::string item = std::string(TrimBlanks(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
     const std::optional<std::int32_t> figure = WholeNumber(item, 4);
     if (!figure) return std::nullopt;
     points.push_back(*figure);
@@ -121,27 +118,28 @@ std::optional<std::vector<std::int32_t>> ParseMeritPoints(const std::string& tex
 
 std::string MeritPointsListText(const std::vector<std::int32_t>& points) {
   std::string text;
-  for (const std::int32_t figure : points) text += (text.empty() ? "" : ",") + std::to_string(figure);
+  for (const std::int32_t figure : points)
+    text += (text.empty() ? "" : ",") + std::to_string(figure);
   return text;
 }
 
 std::optional<std::optional<std::size_t>> ParseBestResults(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text = std::string(TrimBlanks(typed));
   if (text.empty()) return std::optional<std::size_t>{};
   const std::optional<std::int32_t> best = WholeNumber(text, 3);
   if (!best || *best < 1) return std::nullopt;
   return std::optional<std::size_t>{static_cast<std::size_t>(*best)};
 }
 
-Status ReadMeritCompetitions(const MeritOptions& options, bool withOpenTournament,
+Status ReadMeritCompetitions(const MeritOptions& options, const TournamentState* open,
                              std::vector<MeritCompetition>& competitions, int& undated,
                              std::string& refusal) {
   competitions.clear();
   undated = 0;
   refusal.clear();
-  OpenTournament open;
-  if (withOpenTournament && TakeOpenTournament(open) != kOk) return kFailed;
-  const OpenTournament* openGiven = withOpenTournament ? &open : nullptr;
+  OpenTournament taken;
+  if (open != nullptr && TakeOpenTournament(*open, taken) != kOk) return kFailed;
+  const OpenTournament* openGiven = open != nullptr ? &taken : nullptr;
   std::vector<CatalogueHeader> headers;
   if (ReadCatalogueHeaders(openGiven, headers) != kOk) return kFailed;
   std::vector<Candidate> candidates = Candidates(headers, refusal);
@@ -223,8 +221,7 @@ Status MeritReport::Build(FileHandle workFile) {
   undated_ = 0;
   int undated = 0;
   std::string refusal;
-  if (ReadMeritCompetitions(options_, withOpen_, competitions, undated, refusal) != kOk)
-    return kFailed;
+  if (ReadMeritCompetitions(options_, open_, competitions, undated, refusal) != kOk) return kFailed;
   undated_ = undated;
   if (!refusal.empty()) {
     CurrentHost().MessageBox(App().mainWindow, refusal, kMeritCaption, kBoxIconStop | kBoxOk);
@@ -252,7 +249,8 @@ std::vector<std::string> MeritReport::HeadLines() const {
   std::string text = "Order of merit, " + PlayDateText(options_.from) + " to " +
                      PlayDateText(options_.to) + " - points " + PointsListForHead(options_.points);
   if (options_.best) {
-    text += " - best " + std::to_string(*options_.best) + (*options_.best == 1 ? " result" : " results");
+    text += " - best " + std::to_string(*options_.best) +
+            (*options_.best == 1 ? " result" : " results");
   }
   return {text};
 }

@@ -45,7 +45,7 @@ std::optional<std::optional<std::size_t>> ParseBestResults(const std::string& te
 // number of tournaments and events without a date in undated. A refusal
 // (rounds of an event that clash) is set in refusal; kFailed after the
 // file layer's message.
-Status ReadMeritCompetitions(const MeritOptions& options, bool withOpenTournament,
+Status ReadMeritCompetitions(const MeritOptions& options, const TournamentState* open,
                              std::vector<MeritCompetition>& competitions, int& undated,
                              std::string& refusal);
 
@@ -97,13 +97,16 @@ class MeritReport : public TableReport {
 
   void SetOptions(const MeritOptions& options) { options_ = options; }
   const MeritOptions& options() const { return options_; }
-  void UseOpenTournament(bool use) { withOpen_ = use; }
+  // The open tournament, when given, stands for its saved file as it is
+  // now (kept, not copied).
+  void UseOpenTournament(const TournamentState* open) { open_ = open; }
+  std::string Title() const override { return kMeritCaption; }
   // The tournaments without a date the last build left out.
   int undated() const { return undated_; }
 
  private:
   MeritOptions options_;
-  bool withOpen_ = false;
+  const TournamentState* open_ = nullptr;
   int undated_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "base/app_context.h"
 #include "records/record_file.h"
 #include "reports/field_records.h"
 #include "reports/player_cards_paint.h"
@@ -165,12 +164,13 @@ Status Remembered(const FieldRecords& field, char kind, std::uint16_t id,
 
 class CardsBuilder {
  public:
-  CardsBuilder(FileHandle workFile, std::uint16_t& longestLine) : writer_(workFile, longestLine) {}
+  CardsBuilder(const TournamentRecord& header, FileHandle workFile, std::uint16_t& longestLine)
+      : header_(header), method_(MethodOf(header_)), writer_(workFile, longestLine) {}
 
   Status Run() {
     if (field_.Open() != kOk) return kFailed;
     if (LastScoredHole(field_, lastScoredHole_) != kOk) return kFailed;
-    if (CountFieldTeamSizes(field_, ConstHeaderRecord(App().header), teams_) != kOk) return kFailed;
+    if (CountFieldTeamSizes(field_, header_, teams_) != kOk) return kFailed;
     bool first = true;
     const Status cards = field_.Scan([&](const TournamentRecord& record) {
       if (!IsChosenPlayer(record)) return ScanStep::kNext;
@@ -186,14 +186,14 @@ class CardsBuilder {
   Status Card(ConstPlayerRecord player) {
     if (writer_.Text(CardText("NAME: %s", PlayerDisplayName(player).c_str())) != kOk)
       return kFailed;
-    if (const std::string date = PlayDateText(ConstHeaderRecord(App().header).playDate());
+    if (const std::string date = PlayDateText(header_.playDate());
         !date.empty() && writer_.Text(CardText("DATE: %s", date.c_str())) != kOk)
       return kFailed;
     if (player.groupId() != 0 && GroupLines(player.groupId()) != kOk) return kFailed;
     if (player.flightId() != 0 && FlightLines(player.flightId()) != kOk) return kFailed;
     if (writer_.Blank() != kOk) return kFailed;
     const HoleArray scores = player.scores();
-    if (PlayedMethod().holeRule != nullptr) return PointsCard(player);
+    if (method_.holeRule != nullptr) return PointsCard(player);
     if (ShowsFrontNine() && writer_.Text(Nine("FRONT NINE: ", scores, 0)) != kOk) return kFailed;
     if (ShowsBackNine() && writer_.Text(Nine("BACK NINE:   ", scores, kFrontNine)) != kOk)
       return kFailed;
@@ -209,9 +209,8 @@ class CardsBuilder {
 
   // Each nine with its points under it, then gross, handicap and points.
   Status PointsCard(ConstPlayerRecord player) {
-    const EntryResult entry =
-        ScorePlayer(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
-    const PointsTexts texts = PointsTextsFor(PlayedMethod().column);
+    const EntryResult entry = ScorePlayer(header_, player, TeamSizeOf(teams_, player));
+    const PointsTexts texts = PointsTextsFor(method_.column);
     if (ShowsFrontNine() &&
         NineRowsOf(NineWithPoints("FRONT NINE: ", entry.holes, texts, 0)) != kOk)
       return kFailed;
@@ -259,9 +258,8 @@ class CardsBuilder {
   }
 
   Status ScoreLines(ConstPlayerRecord player) {
-    const PlayerResult totals =
-        ComputePlayerResult(ConstHeaderRecord(App().header), player, TeamSizeOf(teams_, player));
-    if (PlayedAsScratch()) {
+    const PlayerResult totals = ComputePlayerResult(header_, player, TeamSizeOf(teams_, player));
+    if (method_.column == ResultColumn::kScore) {
       return writer_.Text(CardText("SCORE: %u", unsigned{totals.grossScore}));
     }
     if (writer_.Text(CardText("GROSS SCORE: %u", unsigned{totals.grossScore})) != kOk)
@@ -271,9 +269,11 @@ class CardsBuilder {
     return writer_.Text(CardText("NET SCORE: %u", unsigned{totals.netScore}));
   }
 
+  ConstHeaderRecord header_;
+  const ScoringMethodRow& method_;
   CardWriter writer_;
   FieldRecords field_;
-  PlayedHoles holes_ = PlayedHolesOf(ConstHeaderRecord(App().header));
+  PlayedHoles holes_ = PlayedHolesOf(header_);
   std::size_t lastScoredHole_ = 0;
   TeamSizes teams_;  // a team's players take its allowance (scoring/team_play.h)
   TournamentRecord group_;
@@ -282,9 +282,10 @@ class CardsBuilder {
 
 }  // namespace
 
-Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine) {
+Status BuildPlayerCards(const TournamentRecord& header, FileHandle workFile,
+                        std::uint16_t& longestLine) {
   longestLine = 0;
-  return CardsBuilder(workFile, longestLine).Run();
+  return CardsBuilder(header, workFile, longestLine).Run();
 }
 
 Status ClearPlayerChoice() {

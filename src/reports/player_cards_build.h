@@ -8,12 +8,15 @@
 #include <cstdint>
 
 #include "base/file_handle.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
-// Writes the cards into the open, empty work file and gives the length of
-// the longest text line. kFailed after the file layer's message.
-Status BuildPlayerCards(FileHandle workFile, std::uint16_t& longestLine);
+// Writes the cards of the tournament of that header into the open, empty
+// work file and gives the length of the longest text line. kFailed after
+// the file layer's message.
+Status BuildPlayerCards(const TournamentRecord& header, FileHandle workFile,
+                        std::uint16_t& longestLine);
 
 // Sets every player's reportSelected back to 0 in the working file, so that
 // the choice is not remembered. Stops at the first failure.

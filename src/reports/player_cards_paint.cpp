@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/app_context.h"
 #include "drawing/print_page_footer.h"
 #include "reports/report_lines.h"
 #include "tournament/tournament_record.h"
@@ -36,7 +35,8 @@ int DrawCardText(ReportDevice& device, const PlayerCardLine& line, const LinePas
   return device.DrawText(text, x0 + pass.xOffset, y, TextAlign::kLeft, pass.area) ? 0 : 1;
 }
 
-int PrintCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics) {
+int PrintCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics,
+               const std::string& name) {
   int y = pass.area.top + pass.yStart;
   PlayerCardLine line;
   for (RecordNumber i = 1; i <= pass.lineCount; ++i, y += pass.lineHeight) {
@@ -44,7 +44,8 @@ int PrintCards(ReportDevice& device, const LinePass& pass, int x0, const LineMet
     if (line.lineType() == PlayerCardLine::kSeparator) {
       // Each card after the first has a page of its own, under the title.
       if (PrintPageFooter(device, pass.area, pass.lineHeight, 1, false) != 0) return 1;
-      if (DrawReportTitle(device, pass.area, pass.reportWidth, pass.xOffset, 0) != 0) return 1;
+      if (DrawReportTitle(device, pass.area, name, pass.reportWidth, pass.xOffset, 0) != 0)
+        return 1;
       y = pass.area.top + 2 * pass.lineHeight;
       continue;
     }
@@ -76,9 +77,8 @@ HoleRowTexts SplitHoleRow(const std::string& text) {
   return row;
 }
 
-int DrawReportTitle(ReportDevice& device, const DeviceRect& area, int reportWidth, int xOffset,
-                    int yOffset) {
-  const std::string name = ConstHeaderRecord(App().header).tournamentName();
+int DrawReportTitle(ReportDevice& device, const DeviceRect& area, const std::string& name,
+                    int reportWidth, int xOffset, int yOffset) {
   if (name.empty()) return 0;
   const bool drawn = device.DrawText(name, xOffset + reportWidth / 2, area.top + yOffset,
                                      TextAlign::kCentre, area);
@@ -89,9 +89,9 @@ int SeparatorDashes(int reportWidth, int charWidth) {
   return std::max(0, std::min(reportWidth, kLongestDashRow) - 2 * charWidth);
 }
 
-int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0,
-                    const LineMetrics& metrics) {
-  if (pass.printing) return PrintCards(device, pass, x0, metrics);
+int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics,
+                    const std::string& name) {
+  if (pass.printing) return PrintCards(device, pass, x0, metrics, name);
   const LineRange lines = VisibleLines(pass);
   const std::string dashes(
       static_cast<std::size_t>(SeparatorDashes(pass.reportWidth, metrics.charWidth)), '-');

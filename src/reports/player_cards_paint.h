@@ -31,18 +31,21 @@ struct HoleRowTexts {
 };
 HoleRowTexts SplitHoleRow(const std::string& text);
 
-// The tournament name centred at xOffset + W / 2, y = area.top + yOffset.
+// The tournament's name centred at xOffset + W / 2, y = area.top + yOffset.
 // 0, or 1 when drawing failed.
-int DrawReportTitle(ReportDevice& device, const DeviceRect& area, int reportWidth, int xOffset,
-                    int yOffset);
+int DrawReportTitle(ReportDevice& device, const DeviceRect& area, const std::string& name,
+                    int reportWidth, int xOffset, int yOffset);
 
 // The number of dashes of the rule between two cards in the preview: the
 // smaller of W and 149, less twice the character width (plain device
 // units), never below 0.
 int SeparatorDashes(int reportWidth, int charWidth);
 
-// The lines by the line placement rule, each text at x0 plus the offset.
-// 0, or 1 at the first failing read, drawing call or page end.
-int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics);
+// The lines by the line placement rule, each text at x0 plus the offset;
+// printed, each card after the first on a page of its own under the
+// tournament's name. 0, or 1 at the first failing read, drawing call or
+// page end.
+int DrawPlayerCards(ReportDevice& device, const LinePass& pass, int x0, const LineMetrics& metrics,
+                    const std::string& name);
 
 }  // namespace vernmark

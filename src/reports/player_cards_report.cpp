@@ -19,7 +19,7 @@ PreviewParameters PlayerCardsReport::parameters() const {
 }
 
 Status PlayerCardsReport::Build(FileHandle workFile) {
-  return BuildPlayerCards(workFile, longestLine_);
+  return BuildPlayerCards(header_, workFile, longestLine_);
 }
 
 Status PlayerCardsReport::AfterLineCount() {
@@ -34,11 +34,11 @@ ContentWidths PlayerCardsReport::LayOut(const DeviceRect& bodyArea, const LineMe
 
 int PlayerCardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                                      int yOffset) {
-  return DrawReportTitle(device, area, state_.reportWidth, xOffset, yOffset);
+  return DrawReportTitle(device, area, Title(), state_.reportWidth, xOffset, yOffset);
 }
 
 int PlayerCardsReport::PaintLines(ReportDevice& device, const LinePass& pass) {
-  return DrawPlayerCards(device, pass, x0_, state_.metrics);
+  return DrawPlayerCards(device, pass, x0_, state_.metrics, Title());
 }
 
 int PlayerCardsReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
@@ -51,7 +51,7 @@ int PlayerCardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageAr
                                   int reportWidth) {
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
-  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_);
+  return DrawPlayerCards(device, pass, pageX0_, pageMetrics_, Title());
 }
 
 }  // namespace vernmark

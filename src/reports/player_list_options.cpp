@@ -7,8 +7,9 @@
 
 namespace vernmark {
 
-PlayerListOptionsDialog::PlayerListOptionsDialog(WindowHandle dialog, OptionButtons& buttons)
-    : dialog_(dialog), buttons_(buttons) {}
+PlayerListOptionsDialog::PlayerListOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
+                                                 const RecordCounts& counts)
+    : dialog_(dialog), buttons_(buttons), counts_(counts) {}
 
 void PlayerListOptionsDialog::Open() {
   MiscRecord record;
@@ -30,12 +31,12 @@ bool PlayerListOptionsDialog::Ok() {
   } else {
     options.sortOrder = kListAlphabetically;
   }
-  if (options.sortOrder == kListByGroup && Counts().groups == 0) {
+  if (options.sortOrder == kListByGroup && counts_.groups == 0) {
     ShowMessage(dialog_, kCaptionPrintPlayerList, kBoxIconStop, "%s",
                 "No groups have been defined. Selected a different Sort Order.");
     return false;
   }
-  if (options.sortOrder == kListByFlight && Counts().flights == 0) {
+  if (options.sortOrder == kListByFlight && counts_.flights == 0) {
     ShowMessage(dialog_, kCaptionPrintPlayerList, kBoxIconStop, "%s",
                 "No flights have been defined. Selected a different Sort Order.");
     return false;

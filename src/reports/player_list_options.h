@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "reports/option_buttons.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark {
 
@@ -17,7 +18,8 @@ constexpr unsigned kPlayerListOptionsHelpContext = 1029;
 
 class PlayerListOptionsDialog {
  public:
-  PlayerListOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+  // The tournament has that many groups and flights (kept, not copied).
+  PlayerListOptionsDialog(WindowHandle dialog, OptionButtons& buttons, const RecordCounts& counts);
 
   // Shows the stored options; after a failed read every control stays as
   // it is.
@@ -30,6 +32,7 @@ class PlayerListOptionsDialog {
  private:
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const RecordCounts& counts_;
 };
 
 }  // namespace vernmark

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "reports/player_list_paint.h"
 #include "reports/results_head.h"
@@ -111,7 +110,7 @@ int PlayerListReport::PrintLines(ReportDevice& device, const DeviceRect& pageAre
 }
 
 std::vector<std::string> PlayerListReport::HeadLines() const {
-  const std::string date = PlayDateText(ConstHeaderRecord(App().header).playDate());
+  const std::string date = PlayDateText(ConstHeaderRecord(header_).playDate());
   if (date.empty()) return {};
   return {date};
 }

@@ -8,6 +8,7 @@
 #include "reports/player_list_build.h"
 #include "reports/player_list_layout.h"
 #include "reports/report_preview.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -15,6 +16,9 @@ constexpr unsigned kPlayerListHelpContext = 1030;
 
 class PlayerListReport : public PreviewReport, public PrintableReport {
  public:
+  // The players of the tournament of that header (kept, not copied).
+  explicit PlayerListReport(const TournamentRecord& header) : header_(header) {}
+
   PreviewParameters parameters() const override;
   Status ReadOptions() override;
   Status Build(FileHandle workFile) override;
@@ -33,6 +37,7 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   // the wider of the page area and the content. The texts are measured on
   // the printer when the job first draws on it, and the columns placed
   // again by those widths; centred lines keep the W of the title.
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   // Page 1's head: the date of play, when it is set.
   std::vector<std::string> HeadLines() const override;
@@ -49,6 +54,7 @@ class PlayerListReport : public PreviewReport, public PrintableReport {
   const PlayerListPositions& positions() const { return positions_; }
 
  private:
+  const TournamentRecord& header_;
   PlayerListOptions options_;
   PlayerListBuild build_;
   // Measures the texts on the printer once per job and places the columns

@@ -103,12 +103,13 @@ void AnswerOkCancelHelp(TemplateDialog& window, Options& options, int id) {
 
 }  // namespace
 
-int RunScoreOptionsDialog(QWidget* owner) {
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT1DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  ScoreOptionsDialog options(HandleOf(window), buttons);
+  ScoreOptionsDialog options(HandleOf(window), buttons, header, counts);
   if (options.Open()) RunWhenShown(window, [&options] { options.SetSecondaryEnabled(); });
   QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
     if (id >= kPrimarySortButton1 && id <= kPrimarySortButton6) {
@@ -120,12 +121,12 @@ int RunScoreOptionsDialog(QWidget* owner) {
   return window->exec();
 }
 
-int RunPlayerListOptionsDialog(QWidget* owner) {
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts) {
   auto dialog = BuildDialog(QStringLiteral("REPORT2DEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  PlayerListOptionsDialog options(HandleOf(window), buttons);
+  PlayerListOptionsDialog options(HandleOf(window), buttons, counts);
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window,
                    [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
@@ -163,12 +164,12 @@ int RunPlayerChoiceDialog(QWidget* owner) {
   return window->exec();
 }
 
-int RunSkinsOptionsDialog(QWidget* owner) {
+int RunSkinsOptionsDialog(QWidget* owner, const TournamentRecord& header) {
   auto dialog = BuildDialog(QStringLiteral("SKINSDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  SkinsOptionsDialog options(HandleOf(window), buttons);
+  SkinsOptionsDialog options(HandleOf(window), buttons, header);
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window,
                    [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
@@ -197,12 +198,13 @@ int RunReturnOptionsDialog(QWidget* owner) {
   return window->exec();
 }
 
-int RunTeamScoreOptionsDialog(QWidget* owner, TeamReportOptions& chosen) {
+int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
+                              TeamReportOptions& chosen) {
   auto dialog = BuildDialog(QStringLiteral("TEAMSCORESDEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  TeamScoreOptionsDialog options(HandleOf(window), buttons);
+  TeamScoreOptionsDialog options(HandleOf(window), buttons, counts);
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window,
                    [window, &options](int id) { AnswerOkCancelHelp(*window, options, id); });
@@ -211,12 +213,12 @@ int RunTeamScoreOptionsDialog(QWidget* owner, TeamReportOptions& chosen) {
   return result;
 }
 
-int RunEventScoresOptionsDialog(QWidget* owner, const std::string& eventName) {
+int RunEventScoresOptionsDialog(QWidget* owner, const TournamentState& open) {
   auto dialog = BuildDialog(QStringLiteral("EVENTSCORESDEFDIALOG"), owner);
   if (!dialog) return kCancelled;
   TemplateDialog* window = dialog.get();
   QtOptionButtons buttons(*window);
-  EventScoresOptionsDialog options(HandleOf(window), buttons, eventName);
+  EventScoresOptionsDialog options(HandleOf(window), buttons, open);
   SetControlText(window, kEventLineText, options.EventLineText());
   options.Open();
   QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {

@@ -10,19 +10,26 @@
 #include <string>
 
 #include "reports/team_report_build.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
-int RunScoreOptionsDialog(QWidget* owner);
-int RunPlayerListOptionsDialog(QWidget* owner);
+// The tournament of that header, with those counts of records.
+int RunScoreOptionsDialog(QWidget* owner, const TournamentRecord& header,
+                          const RecordCounts& counts);
+int RunPlayerListOptionsDialog(QWidget* owner, const RecordCounts& counts);
 int RunPlayerChoiceDialog(QWidget* owner);
-// SKINSDIALOG and HANDICAPRETURNDIALOG.
-int RunSkinsOptionsDialog(QWidget* owner);
+// SKINSDIALOG, for the tournament of that header, and HANDICAPRETURNDIALOG.
+int RunSkinsOptionsDialog(QWidget* owner, const TournamentRecord& header);
 int RunReturnOptionsDialog(QWidget* owner);
 // TEAMSCORESDEFDIALOG: the options chosen go into options.
-int RunTeamScoreOptionsDialog(QWidget* owner, TeamReportOptions& options);
-// EVENTSCORESDEFDIALOG for the open tournament's event, and MERITDEFDIALOG.
-int RunEventScoresOptionsDialog(QWidget* owner, const std::string& eventName);
+int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
+                              TeamReportOptions& options);
+// EVENTSCORESDEFDIALOG for the event the open tournament is a round of,
+// and MERITDEFDIALOG.
+int RunEventScoresOptionsDialog(QWidget* owner, const TournamentState& open);
 int RunMeritOptionsDialog(QWidget* owner);
 
 }  // namespace vernmark

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/file_handle.h"
+#include "base/record_layout.h"
 #include "records/record_file.h"
 #include "records/record_store.h"
 
@@ -36,6 +37,14 @@ struct LineBytes {
   void setLongWord(std::size_t offset, std::uint32_t value);
   std::string text(std::size_t offset, std::size_t size) const;
   void setText(std::size_t offset, std::size_t size, std::string_view value);
+  template <std::size_t FieldSize>
+  std::string text(RecordField<FieldSize> field) const {
+    return text(field.offset, FieldSize);
+  }
+  template <std::size_t FieldSize>
+  void setText(RecordField<FieldSize> field, std::string_view value) {
+    setText(field.offset, FieldSize, value);
+  }
 };
 
 // A line of the tournament scores: one player, or a separator (all zero
@@ -45,46 +54,44 @@ struct LineBytes {
 // holds the group name. To every reader that asks only for the players a
 // heading is a separator.
 struct ScoreReportLine : LineBytes<246> {
-  static constexpr std::size_t kRank = 0;
-  static constexpr std::size_t kPlayerName = 2;
-  static constexpr std::size_t kPlayerNameSize = 105;
-  static constexpr std::size_t kGenderCode = 107;
-  static constexpr std::size_t kGroupName = 108;
-  static constexpr std::size_t kFlightName = 159;
-  static constexpr std::size_t kNameFieldSize = 51;
-  static constexpr std::size_t kGross = 210;
-  static constexpr std::size_t kHandicap = 212;
-  static constexpr std::size_t kNet = 214;
+  static constexpr WordField kRank{0};
+  static constexpr RecordField<105> kPlayerName{2};
+  static constexpr ByteField kGenderCode{107};
+  static constexpr RecordField<51> kGroupName{108};
+  static constexpr RecordField<51> kFlightName{159};
+  static constexpr WordField kGross{210};
+  static constexpr WordField kHandicap{212};
+  static constexpr WordField kNet{214};
   // 1 when the handicap is a plus handicap: word 212 then holds its strokes.
-  static constexpr std::size_t kPlusHandicap = 216;
+  static constexpr WordField kPlusHandicap{216};
   // The player's id, so that a reader can find the player of a line.
-  static constexpr std::size_t kPlayerId = 218;
+  static constexpr WordField kPlayerId{218};
   // The sum of the holes' points under a method that scores holes by
   // points: Stableford's points, or the Par/Bogey result as a signed word.
-  static constexpr std::size_t kPoints = 220;
+  static constexpr WordField kPoints{220};
   // The countback step (1 last 9, 2 last 6, 3 last 3, 4 last hole) that
   // decided this player's place against the player above; 5 the place is
   // still shared after the last step, 6 the card is incomplete and placed
   // after the complete ones of its score; 0 for none (countback.h).
-  static constexpr std::size_t kCountbackStep = 222;
+  static constexpr WordField kCountbackStep{222};
   // Byte 224: 1 when the player has a Handicap Index; word 226: the index
   // in tenths, signed.
-  static constexpr std::size_t kHasHandicapIndex = 224;
+  static constexpr ByteField kHasHandicapIndex{224};
   // Byte 225: 1 when a hole of the round has no score though others have.
-  static constexpr std::size_t kIncompleteCard = 225;
-  static constexpr std::size_t kHandicapIndex = 226;
+  static constexpr ByteField kIncompleteCard{225};
+  static constexpr WordField kHandicapIndex{226};
   // The player's countback values on the report's score, four signed
   // 32-bit numbers (last 9, 6, 3, last hole), smaller better.
-  static constexpr std::size_t kCountbackKey = 228;
+  static constexpr RecordField<16> kCountbackKey{228};
   // The player's status (PlayerStatus): not playing, the player has no
   // rank and the rank's place shows NR, DQ or WD.
-  static constexpr std::size_t kStatus = 244;
+  static constexpr WordField kStatus{244};
 
   std::uint16_t rank() const { return word(kRank); }
-  std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
+  std::string playerName() const { return text(kPlayerName); }
   std::uint8_t genderCode() const { return bytes[kGenderCode]; }
-  std::string groupName() const { return text(kGroupName, kNameFieldSize); }
-  std::string flightName() const { return text(kFlightName, kNameFieldSize); }
+  std::string groupName() const { return text(kGroupName); }
+  std::string flightName() const { return text(kFlightName); }
   std::uint16_t gross() const { return word(kGross); }
   // Negative for a plus handicap.
   std::int32_t handicap() const {
@@ -114,13 +121,13 @@ struct ScoreReportLine : LineBytes<246> {
   std::string blockName() const { return isSeparator() ? groupName() : std::string(); }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
-  void setPlayerName(std::string_view v) { setText(kPlayerName, kPlayerNameSize, v); }
+  void setPlayerName(std::string_view v) { setText(kPlayerName, v); }
   void setGenderCode(std::uint8_t v) { bytes[kGenderCode] = v; }
-  void setGroupName(std::string_view v) { setText(kGroupName, kNameFieldSize, v); }
-  void setFlightName(std::string_view v) { setText(kFlightName, kNameFieldSize, v); }
+  void setGroupName(std::string_view v) { setText(kGroupName, v); }
+  void setFlightName(std::string_view v) { setText(kFlightName, v); }
   // Makes the line a block's heading.
   void setBlockName(std::string_view v) {
-    setText(kPlayerName, kPlayerNameSize, "");
+    setText(kPlayerName, "");
     setGroupName(v);
   }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
@@ -160,15 +167,17 @@ enum PlayerListField : std::size_t {
 // heading, detail or blank line whose texts are centred across the report
 // (centred 1).
 struct PlayerListLine : LineBytes<414> {
-  static constexpr std::size_t kCentred = 0;
-  static constexpr std::array<std::size_t, kListFieldCount> kOffsets{2,   107, 158, 209,
-                                                                     260, 311, 362};
-  static constexpr std::array<std::size_t, kListFieldCount> kSizes{105, 51, 51, 51, 51, 51, 52};
+  static constexpr WordField kCentred{0};
+  // The seven texts, by PlayerListField.
+  static constexpr std::array<FieldPlace, kListFieldCount> kFields{
+      {{2, 105}, {107, 51}, {158, 51}, {209, 51}, {260, 51}, {311, 51}, {362, 52}}};
 
   bool centred() const { return word(kCentred) == 1; }
   void setCentred(bool v) { setWord(kCentred, v ? 1 : 0); }
-  std::string field(std::size_t f) const { return text(kOffsets[f], kSizes[f]); }
-  void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
+  std::string field(std::size_t f) const { return text(kFields[f].offset, kFields[f].size); }
+  void setField(std::size_t f, std::string_view v) {
+    setText(kFields[f].offset, kFields[f].size, v);
+  }
 };
 
 // A line of a player's card: a text line (an empty text is a blank line),
@@ -181,15 +190,32 @@ struct PlayerCardLine : LineBytes<152> {
   static constexpr std::uint16_t kTextLine = 1;
   static constexpr std::uint16_t kSeparator = 2;
   static constexpr std::uint16_t kHoleRow = 3;
-  static constexpr std::size_t kLineType = 0;
-  static constexpr std::size_t kText = 2;
-  static constexpr std::size_t kTextSize = 150;
+  static constexpr WordField kLineType{0};
+  static constexpr RecordField<150> kText{2};
+  static constexpr std::size_t kTextSize = kText.kSize;
 
   std::uint16_t lineType() const { return word(kLineType); }
-  std::string text() const { return LineBytes::text(kText, kTextSize); }
+  std::string text() const { return LineBytes::text(kText); }
   void setLineType(std::uint16_t v) { setWord(kLineType, v); }
-  void setText(std::string_view v) { LineBytes::setText(kText, kTextSize, v); }
+  void setText(std::string_view v) { LineBytes::setText(kText, v); }
 };
+
+// Every field of each line, checked as the records' are.
+constexpr auto kScoreLineLayout = LayoutOf(
+    ScoreReportLine::kRank, ScoreReportLine::kPlayerName, ScoreReportLine::kGenderCode,
+    ScoreReportLine::kGroupName, ScoreReportLine::kFlightName, ScoreReportLine::kGross,
+    ScoreReportLine::kHandicap, ScoreReportLine::kNet, ScoreReportLine::kPlusHandicap,
+    ScoreReportLine::kPlayerId, ScoreReportLine::kPoints, ScoreReportLine::kCountbackStep,
+    ScoreReportLine::kHasHandicapIndex, ScoreReportLine::kIncompleteCard,
+    ScoreReportLine::kHandicapIndex, ScoreReportLine::kCountbackKey, ScoreReportLine::kStatus);
+static_assert(IsSoundLayout(kScoreLineLayout, ScoreReportLine::kSize));
+constexpr std::array<FieldPlace, 1 + kListFieldCount> kPlayerListLineLayout{
+    {PlayerListLine::kCentred.place(), PlayerListLine::kFields[0], PlayerListLine::kFields[1],
+     PlayerListLine::kFields[2], PlayerListLine::kFields[3], PlayerListLine::kFields[4],
+     PlayerListLine::kFields[5], PlayerListLine::kFields[6]}};
+static_assert(IsSoundLayout(kPlayerListLineLayout, PlayerListLine::kSize));
+constexpr auto kCardLineLayout = LayoutOf(PlayerCardLine::kLineType, PlayerCardLine::kText);
+static_assert(IsSoundLayout(kCardLineLayout, PlayerCardLine::kSize));
 
 // Reads line n of the work file in plain form.
 template <typename Line>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/app_context.h"
 #include "reports/field_records.h"
 #include "reports/results_head.h"
 #include "scoring/handicap_return.h"
@@ -80,11 +79,10 @@ std::vector<std::string> ReturnCells(const ReturnLine& line) {
           line.note()};
 }
 
-Status ReturnLines(std::int32_t pcc, std::vector<ReturnLine>& lines) {
+Status ReturnLines(ConstHeaderRecord header, std::int32_t pcc, std::vector<ReturnLine>& lines) {
   lines.clear();
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
-  const ConstHeaderRecord header(App().header);
   const PlayedHoles holes = PlayedHolesOf(header);
   const HoleArray par = header.par();
   return field.Scan([&](const TournamentRecord& record) {
@@ -118,7 +116,8 @@ Status ReturnLines(std::int32_t pcc, std::vector<ReturnLine>& lines) {
   });
 }
 
-ReturnReport::ReturnReport() : TableReport(kReturnColumns) {}
+ReturnReport::ReturnReport(const TournamentRecord& header)
+    : TableReport(kReturnColumns), header_(header) {}
 
 PreviewParameters ReturnReport::parameters() const {
   PreviewParameters parameters;
@@ -138,7 +137,7 @@ Status ReturnReport::ReadOptions() {
 Status ReturnReport::Build(FileHandle workFile) {
   StartTexts();
   std::vector<ReturnLine> lines;
-  if (ReturnLines(pcc_, lines) != kOk) return kFailed;
+  if (ReturnLines(ConstHeaderRecord(header_), pcc_, lines) != kOk) return kFailed;
   LineSink<ReturnLine> sink(workFile);
   for (const ReturnLine& line : lines) {
     AddTexts(ReturnCells(line));
@@ -156,7 +155,7 @@ Status ReturnReport::ReadCells(FileHandle workFile, RecordNumber n,
 }
 
 std::vector<std::string> ReturnReport::HeadLines() const {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(header_);
   std::vector<std::string> parts;
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())

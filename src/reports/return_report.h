@@ -32,23 +32,20 @@ std::int32_t& RememberedPcc();
 std::string ReturnRefusal(ConstHeaderRecord header);
 
 struct ReturnLine : LineBytes<168> {
-  static constexpr std::size_t kPlayerName = 0;
-  static constexpr std::size_t kPlayerNameSize = 105;
-  static constexpr std::size_t kMemberNumber = 105;
-  static constexpr std::size_t kMemberNumberSize = 21;
-  static constexpr std::size_t kDate = 126;             // long YYYYMMDD
-  static constexpr std::size_t kReturned = 130;         // byte: 1 when the card is returned
-  static constexpr std::size_t kHasDifferential = 131;  // byte
-  static constexpr std::size_t kIndex = 132;            // signed tenths
-  static constexpr std::size_t kCourseHandicap = 134;   // signed
-  static constexpr std::size_t kGross = 136;
-  static constexpr std::size_t kAdjusted = 138;
-  static constexpr std::size_t kDifferential = 140;  // signed tenths
-  static constexpr std::size_t kNote = 142;
-  static constexpr std::size_t kNoteSize = 21;
+  static constexpr RecordField<105> kPlayerName{0};
+  static constexpr RecordField<21> kMemberNumber{105};
+  static constexpr LongField kDate{126};      // YYYYMMDD
+  static constexpr ByteField kReturned{130};  // 1 when the card is returned
+  static constexpr ByteField kHasDifferential{131};
+  static constexpr WordField kIndex{132};           // signed tenths
+  static constexpr WordField kCourseHandicap{134};  // signed
+  static constexpr WordField kGross{136};
+  static constexpr WordField kAdjusted{138};
+  static constexpr WordField kDifferential{140};  // signed tenths
+  static constexpr RecordField<21> kNote{142};
 
-  std::string playerName() const { return text(kPlayerName, kPlayerNameSize); }
-  std::string memberNumber() const { return text(kMemberNumber, kMemberNumberSize); }
+  std::string playerName() const { return text(kPlayerName); }
+  std::string memberNumber() const { return text(kMemberNumber); }
   std::uint32_t date() const { return longWord(kDate); }
   bool returned() const { return bytes[kReturned] == 1; }
   std::int16_t indexTenths() const { return static_cast<std::int16_t>(word(kIndex)); }
@@ -59,10 +56,10 @@ struct ReturnLine : LineBytes<168> {
     if (bytes[kHasDifferential] != 1) return std::nullopt;
     return static_cast<std::int16_t>(word(kDifferential));
   }
-  std::string note() const { return text(kNote, kNoteSize); }
+  std::string note() const { return text(kNote); }
 
-  void setPlayerName(std::string_view v) { setText(kPlayerName, kPlayerNameSize, v); }
-  void setMemberNumber(std::string_view v) { setText(kMemberNumber, kMemberNumberSize, v); }
+  void setPlayerName(std::string_view v) { setText(kPlayerName, v); }
+  void setMemberNumber(std::string_view v) { setText(kMemberNumber, v); }
   void setDate(std::uint32_t v) { setLongWord(kDate, v); }
   void setIndexTenths(std::int16_t v) { setWord(kIndex, static_cast<std::uint16_t>(v)); }
   void setCourseHandicap(std::int16_t v) {
@@ -77,21 +74,29 @@ struct ReturnLine : LineBytes<168> {
     bytes[kHasDifferential] = 1;
     setWord(kDifferential, static_cast<std::uint16_t>(v));
   }
-  void setNote(std::string_view v) { setText(kNote, kNoteSize, v); }
+  void setNote(std::string_view v) { setText(kNote, v); }
 };
+
+// Every field of the line, checked as the records' are.
+constexpr auto kReturnLineLayout = LayoutOf(
+    ReturnLine::kPlayerName, ReturnLine::kMemberNumber, ReturnLine::kDate, ReturnLine::kReturned,
+    ReturnLine::kHasDifferential, ReturnLine::kIndex, ReturnLine::kCourseHandicap,
+    ReturnLine::kGross, ReturnLine::kAdjusted, ReturnLine::kDifferential, ReturnLine::kNote);
+static_assert(IsSoundLayout(kReturnLineLayout, ReturnLine::kSize));
 
 // The texts of the return's columns: PLAYER, MEMBER, DATE (YYYY-MM-DD),
 // INDEX ("12.4", "+1.2"), COURSE HANDICAP, GROSS, ADJUSTED, DIFFERENTIAL
 // ("14.8" or empty) and NOTE, as the CSV gives them too.
 std::vector<std::string> ReturnCells(const ReturnLine& line);
 
-// The return's lines from the working file, with the PCC (-1 to 3).
-// kFailed after the file layer's message.
-Status ReturnLines(std::int32_t pcc, std::vector<ReturnLine>& lines);
+// The return's lines from the working file, for the tournament of that
+// header, with the PCC (-1 to 3). kFailed after the file layer's message.
+Status ReturnLines(ConstHeaderRecord header, std::int32_t pcc, std::vector<ReturnLine>& lines);
 
 class ReturnReport : public TableReport {
  public:
-  ReturnReport();
+  // The return of the tournament of that header (kept, not copied).
+  explicit ReturnReport(const TournamentRecord& header);
 
   PreviewParameters parameters() const override;
   // The PCC of the Handicap Return dialog, as RememberedPcc holds it.
@@ -101,11 +106,13 @@ class ReturnReport : public TableReport {
                    std::vector<std::string>& cells) const override;
   // Page 1's head: the course, the date of play, the nine and the PCC.
   std::vector<std::string> HeadLines() const override;
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
 
   std::int32_t pcc() const { return pcc_; }
   void SetPcc(std::int32_t pcc) { pcc_ = pcc; }
 
  private:
+  const TournamentRecord& header_;
   std::int32_t pcc_ = 0;
 };
 

@@ -1,20 +1,11 @@
 #include "reports/score_report.h"
 
-#include "base/app_context.h"
 #include "reports/report_lines.h"
 #include "reports/results_head.h"
 #include "reports/score_report_paint.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
-
-const ScoringMethodRow& PlayedMethod() {
-  return MethodOf(ConstHeaderRecord(App().header));
-}
-
-bool PlayedAsScratch() {
-  return PlayedMethod().column == ResultColumn::kScore;
-}
 
 namespace {
 
@@ -48,7 +39,7 @@ Status ScoreReport::ReadOptions() {
 }
 
 Status ScoreReport::Build(FileHandle workFile) {
-  return BuildScoreReport(orders_, workFile, widths_);
+  return BuildScoreReport(orders_, header_, workFile, widths_);
 }
 
 void ScoreReport::RaiseMinimumWidths() {
@@ -56,50 +47,52 @@ void ScoreReport::RaiseMinimumWidths() {
 }
 
 void ScoreReport::MeasureTexts(const TextMeasure& measure) {
-  measured_ = MeasureScoreColumns(widths_.texts, PlayedAsScratch(), measure, widths_.resultColumn);
+  measured_ = MeasureScoreColumns(widths_.texts, scratch(), measure, widths_.resultColumn);
 }
 
 ContentWidths ScoreReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
-  const bool scratch = PlayedAsScratch();
+  const bool scratch = this->scratch();
   columns_ = LayoutScoreColumns(bodyArea, metrics, widths_, scratch, measured_);
   const ScoreColumns full =
       LayoutScoreColumns({bodyArea.left, bodyArea.top, bodyArea.left, bodyArea.bottom}, metrics,
                          widths_, scratch, measured_);
+  // The first column lies one unit inside the area's left edge, so the line
+  // area that holds every column at its full width is one unit wider than
+  // the columns' own span.
   return {ScoreContentWidth(columns_, metrics, scratch, measured_),
-          ScoreContentWidth(full, metrics, scratch, measured_)};
+          ScoreContentWidth(full, metrics, scratch, measured_) + 1};
 }
 
 int ScoreReport::HorizontalScrollMaximum(const DeviceRect& bodyArea, const LineMetrics& metrics,
                                          int) const {
-  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), PlayedAsScratch(),
-                                  measured_);
+  return ScoreHorizontalScrollMax(columns_, metrics, bodyArea.width(), scratch(), measured_);
 }
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                                int yOffset) {
-  return PaintScoreHeadings(device, area, columns_, xOffset, area.top + yOffset, PlayedAsScratch());
+  return PaintScoreHeadings(device, area, columns_, xOffset, area.top + yOffset, scratch());
 }
 
 int ScoreReport::PaintLines(ReportDevice& device, const LinePass& pass) {
-  return PaintScoreLines(device, pass, columns_, PlayedAsScratch());
+  return PaintScoreLines(device, pass, columns_, scratch());
 }
 
 int ScoreReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) {
   pageMetrics_ = metrics;
   pageArea_ = pageArea;
   pageTextsMeasured_ = false;
-  pageColumns_ = LayoutScoreColumns(pageArea, metrics, PageWidths(widths_), PlayedAsScratch());
+  pageColumns_ = LayoutScoreColumns(pageArea, metrics, PageWidths(widths_), scratch());
   return pageArea.width();
 }
 
 std::vector<std::string> ScoreReport::HeadLines() const {
-  return {ResultsHeadText(ConstHeaderRecord(App().header))};
+  return {ResultsHeadText(ConstHeaderRecord(header_))};
 }
 
 void ScoreReport::MeasureOnPage(ReportDevice& device) {
   if (pageTextsMeasured_) return;
   pageTextsMeasured_ = true;
-  const bool scratch = PlayedAsScratch();
+  const bool scratch = this->scratch();
   pageTextWidths_ = MeasureScoreColumns(
       widths_.texts, scratch, [&device](const std::string& text) { return device.TextWidth(text); },
       widths_.resultColumn);
@@ -109,7 +102,7 @@ void ScoreReport::MeasureOnPage(ReportDevice& device) {
 
 int ScoreReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) {
   MeasureOnPage(device);
-  return PaintScoreHeadings(device, area, pageColumns_, 0, area.top + yOffset, PlayedAsScratch());
+  return PaintScoreHeadings(device, area, pageColumns_, 0, area.top + yOffset, scratch());
 }
 
 int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, int yStart,
@@ -117,7 +110,7 @@ int ScoreReport::PrintLines(ReportDevice& device, const DeviceRect& pageArea, in
   MeasureOnPage(device);
   const LinePass pass = PrintingPass(state_.workFile, state_.lineCount, pageArea, yStart,
                                      pageMetrics_.lineHeight, reportWidth);
-  return PaintScoreLines(device, pass, pageColumns_, PlayedAsScratch());
+  return PaintScoreLines(device, pass, pageColumns_, scratch());
 }
 
 }  // namespace vernmark

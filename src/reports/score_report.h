@@ -9,6 +9,7 @@
 #include "reports/score_report_build.h"
 #include "reports/score_report_layout.h"
 #include "scoring/scoring_method.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -16,6 +17,9 @@ constexpr unsigned kScoreReportHelpContext = 1040;
 
 class ScoreReport : public PreviewReport, public PrintableReport {
  public:
+  // The scores of the tournament of that header (kept, not copied).
+  explicit ScoreReport(const TournamentRecord& header) : header_(header) {}
+
   PreviewParameters parameters() const override;
   Status ReadOptions() override;
   Status Build(FileHandle workFile) override;
@@ -34,6 +38,7 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   // draws on it (the headings of page 1, or the lines), and the columns
   // placed again by those widths. Page 1's head names the course, the date
   // of play, the scoring method and the allowance.
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   std::vector<std::string> HeadLines() const override;
   bool HasHeadings() const override { return true; }
@@ -48,7 +53,13 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   const ScoreReportWidths& widths() const { return widths_; }
   const ScoreColumns& columns() const { return columns_; }
 
+  // The tournament's scoring method, and whether it shows the gross score
+  // alone (Scratch).
+  const ScoringMethodRow& method() const { return MethodOf(ConstHeaderRecord(header_)); }
+  bool scratch() const { return method().column == ResultColumn::kScore; }
+
  private:
+  const TournamentRecord& header_;
   ScoreReportOptions orders_;
   // Measures the texts on the printer once per job and lays the columns
   // out again by them.
@@ -63,10 +74,5 @@ class ScoreReport : public PreviewReport, public PrintableReport {
   LineMetrics pageMetrics_;
   bool pageTextsMeasured_ = false;
 };
-
-// The current tournament's scoring method.
-const ScoringMethodRow& PlayedMethod();
-// Whether it shows the gross score alone (Scratch).
-bool PlayedAsScratch();
 
 }  // namespace vernmark

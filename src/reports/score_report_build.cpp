@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
 #include "reports/field_records.h"
 #include "reports/report_lines.h"
 #include "reports/score_countback.h"
@@ -397,13 +396,13 @@ ScoreReportOptions ScoreBuildOrders(const MiscRecord& record) {
   return orders;
 }
 
-Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
-                        ScoreReportWidths& widths) {
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        FileHandle workFile, ScoreReportWidths& widths) {
   widths = ScoreReportWidths{};
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
   LineSink<ScoreReportLine> sink(workFile);
-  if (BuildScoreReport(orders, App().header, field, sink, widths) != kOk) return kFailed;
+  if (BuildScoreReport(orders, header, field, sink, widths) != kOk) return kFailed;
   return sink.Finish();
 }
 

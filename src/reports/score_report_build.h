@@ -74,10 +74,11 @@ std::string ResultColumnText(const ScoreReportLine& line, ResultColumn column);
 // name, gross or net primary order brings its own secondary order.
 ScoreReportOptions ScoreBuildOrders(const MiscRecord& record);
 
-// Writes the report's lines from the working file into the open, empty work
-// file, sorts and ranks them. kFailed after the file layer's message.
-Status BuildScoreReport(const ScoreReportOptions& orders, FileHandle workFile,
-                        ScoreReportWidths& widths);
+// Writes the report's lines, from the header and the working file's
+// records, into the open, empty work file, sorts and ranks them. kFailed
+// after the file layer's message.
+Status BuildScoreReport(const ScoreReportOptions& orders, const TournamentRecord& header,
+                        FileHandle workFile, ScoreReportWidths& widths);
 // The same from the given header and field into the given lines: over
 // records and lines in memory it reads no file and nothing of the run's
 // state, so it may run on any thread (the live board builds so from a

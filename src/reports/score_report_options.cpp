@@ -1,6 +1,5 @@
 #include "reports/score_report_options.h"
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "reports/score_report_build.h"
 #include "scoring/scoring_method.h"
@@ -26,11 +25,12 @@ void Refuse(WindowHandle dialog, const char* text) {
 
 }  // namespace
 
-ScoreOptionsDialog::ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons)
-    : dialog_(dialog), buttons_(buttons) {}
+ScoreOptionsDialog::ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
+                                       const TournamentRecord& header, const RecordCounts& counts)
+    : dialog_(dialog), buttons_(buttons), header_(header), counts_(counts) {}
 
 bool ScoreOptionsDialog::Open() {
-  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(App().header));
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(header_));
   buttons_.SetText(kPrimarySortButton6, method.primarySortText);
   buttons_.SetText(kSecondarySortButton3, method.secondarySortText);
   MiscRecord record;
@@ -78,11 +78,11 @@ bool ScoreOptionsDialog::Ok() {
   WaitCursor wait;
   ReadButtons();
   ForceSecondary(options_);
-  if (options_.primarySort == kSortByGroup && Counts().groups == 0) {
+  if (options_.primarySort == kSortByGroup && counts_.groups == 0) {
     Refuse(dialog_, "No groups have been defined.  Select a different Primary Sort Order.");
     return false;
   }
-  if (options_.primarySort == kSortByFlight && Counts().flights == 0) {
+  if (options_.primarySort == kSortByFlight && counts_.flights == 0) {
     Refuse(dialog_, "No flights have been defined.  Select a different Primary Sort Order.");
     return false;
   }

@@ -10,6 +10,8 @@
 #include "platform/host.h"
 #include "records/misc_file.h"
 #include "reports/option_buttons.h"
+#include "tournament/entity_records.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -22,7 +24,10 @@ constexpr unsigned kScoreOptionsHelpContext = 1039;
 
 class ScoreOptionsDialog {
  public:
-  ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+  // The options of the tournament of that header, with that many groups
+  // and flights (both kept, not copied).
+  ScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons, const TournamentRecord& header,
+                     const RecordCounts& counts);
 
   // Opening: names the "net score" buttons after the method, and checks
   // the stored orders (or the defaults, net score and net score). True when they were read: the secondary buttons' enabled state
@@ -45,6 +50,8 @@ class ScoreOptionsDialog {
 
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const TournamentRecord& header_;
+  const RecordCounts& counts_;
   ScoreReportOptions options_;
 };
 

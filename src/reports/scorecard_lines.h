@@ -20,42 +20,39 @@ struct ScorecardLine : LineBytes<170> {
   static constexpr std::uint16_t kCardHead = 1;
   static constexpr std::uint16_t kCardPlayer = 2;
   static constexpr std::uint16_t kCardFiller = 3;
-  static constexpr std::size_t kLineType = 0;
-  static constexpr std::size_t kCardStart = 2;  // 32-bit line number
+  static constexpr WordField kLineType{0};
+  static constexpr LongField kCardStart{2};  // a line number
   // The head line.
-  static constexpr std::size_t kGroup = 6;
-  static constexpr std::size_t kTeeTime = 57;
-  static constexpr std::size_t kStartingHole = 108;
-  static constexpr std::size_t kEntryCode = 159;
-  static constexpr std::size_t kEntryCodeSize = 9;
-  static constexpr std::size_t kPlayerCount = 168;
+  static constexpr RecordField<51> kGroup{6};
+  static constexpr RecordField<51> kTeeTime{57};
+  static constexpr RecordField<51> kStartingHole{108};
+  static constexpr RecordField<9> kEntryCode{159};
+  static constexpr WordField kPlayerCount{168};
   // A player's line.
-  static constexpr std::size_t kName = 6;
-  static constexpr std::size_t kNameSize = 105;
-  static constexpr std::size_t kHasHandicap = 111;
-  static constexpr std::size_t kHandicap = 113;  // signed
-  static constexpr std::size_t kGender = 115;
-  static constexpr std::size_t kStrokes = 117;  // 18 signed bytes
-  static constexpr std::size_t kFieldSize = 51;
+  static constexpr RecordField<105> kName{6};
+  static constexpr WordField kHasHandicap{111};
+  static constexpr WordField kHandicap{113};  // signed
+  static constexpr WordField kGender{115};
+  static constexpr RecordField<18> kStrokes{117};  // a signed byte for each hole
 
   std::uint16_t lineType() const { return word(kLineType); }
   void setLineType(std::uint16_t v) { setWord(kLineType, v); }
   std::uint32_t cardStart() const { return longWord(kCardStart); }
   void setCardStart(std::uint32_t v) { setLongWord(kCardStart, v); }
 
-  std::string group() const { return text(kGroup, kFieldSize); }
-  std::string teeTime() const { return text(kTeeTime, kFieldSize); }
-  std::string startingHole() const { return text(kStartingHole, kFieldSize); }
-  std::string entryCode() const { return text(kEntryCode, kEntryCodeSize); }
+  std::string group() const { return text(kGroup); }
+  std::string teeTime() const { return text(kTeeTime); }
+  std::string startingHole() const { return text(kStartingHole); }
+  std::string entryCode() const { return text(kEntryCode); }
   std::uint16_t playerCount() const { return word(kPlayerCount); }
-  void setGroup(std::string_view v) { setText(kGroup, kFieldSize, v); }
-  void setTeeTime(std::string_view v) { setText(kTeeTime, kFieldSize, v); }
-  void setStartingHole(std::string_view v) { setText(kStartingHole, kFieldSize, v); }
-  void setEntryCode(std::string_view v) { setText(kEntryCode, kEntryCodeSize, v); }
+  void setGroup(std::string_view v) { setText(kGroup, v); }
+  void setTeeTime(std::string_view v) { setText(kTeeTime, v); }
+  void setStartingHole(std::string_view v) { setText(kStartingHole, v); }
+  void setEntryCode(std::string_view v) { setText(kEntryCode, v); }
   void setPlayerCount(std::uint16_t v) { setWord(kPlayerCount, v); }
 
-  std::string name() const { return text(kName, kNameSize); }
-  void setName(std::string_view v) { setText(kName, kNameSize, v); }
+  std::string name() const { return text(kName); }
+  void setName(std::string_view v) { setText(kName, v); }
   std::optional<std::int32_t> handicap() const {
     if (word(kHasHandicap) != 1) return std::nullopt;
     return static_cast<std::int16_t>(word(kHandicap));
@@ -77,5 +74,17 @@ struct ScorecardLine : LineBytes<170> {
       bytes[kStrokes + h] = static_cast<std::uint8_t>(static_cast<std::int8_t>(strokes[h]));
   }
 };
+
+// A card's lines: its head line, and a player's line.
+constexpr auto kCardHeadLayout =
+    LayoutOf(ScorecardLine::kLineType, ScorecardLine::kCardStart, ScorecardLine::kGroup,
+             ScorecardLine::kTeeTime, ScorecardLine::kStartingHole, ScorecardLine::kEntryCode,
+             ScorecardLine::kPlayerCount);
+constexpr auto kCardPlayerLayout =
+    LayoutOf(ScorecardLine::kLineType, ScorecardLine::kCardStart, ScorecardLine::kName,
+             ScorecardLine::kHasHandicap, ScorecardLine::kHandicap, ScorecardLine::kGender,
+             ScorecardLine::kStrokes);
+static_assert(IsSoundLayout(kCardHeadLayout, ScorecardLine::kSize));
+static_assert(IsSoundLayout(kCardPlayerLayout, ScorecardLine::kSize));
 
 }  // namespace vernmark

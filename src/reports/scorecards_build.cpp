@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/app_context.h"
 #include "reports/card_strokes.h"
 #include "reports/start_groups.h"
 #include "scoring/team_play.h"
@@ -13,11 +12,12 @@ namespace {
 
 class CardWriter {
  public:
-  CardWriter(FileHandle workFile, const TeamSizes& teams) : sink_(workFile), teams_(teams) {}
+  CardWriter(const TournamentRecord& header, FileHandle workFile, const TeamSizes& teams)
+      : header_(header), sink_(workFile), teams_(teams) {}
 
   // One card of the group's texts and its players (one to four).
   Status Card(const StartGroup* group, const StartPlayer* const* players, std::size_t count) {
-    const ConstHeaderRecord header(App().header);
+    const ConstHeaderRecord header(header_);
     const RecordNumber start = sink_.written() + 1;
     ScorecardLine line;
     line.setLineType(ScorecardLine::kCardHead);
@@ -57,6 +57,7 @@ class CardWriter {
   std::uint32_t cards() const { return cards_; }
 
  private:
+  const TournamentRecord& header_;
   LineSink<ScorecardLine> sink_;
   const TeamSizes& teams_;  // a team's players take its allowance (scoring/team_play.h)
   std::uint32_t cards_ = 0;
@@ -64,7 +65,8 @@ class CardWriter {
 
 }  // namespace
 
-Status BuildScorecards(CardsFor cardsFor, FileHandle workFile, ScorecardsBuild& build) {
+Status BuildScorecards(CardsFor cardsFor, const TournamentRecord& header, FileHandle workFile,
+                       ScorecardsBuild& build) {
   build = ScorecardsBuild{};
   StartField field;
   if (ReadStartField(field) != kOk) return kFailed;
@@ -75,7 +77,7 @@ Status BuildScorecards(CardsFor cardsFor, FileHandle workFile, ScorecardsBuild& 
   }
   for (const StartPlayer& player : field.withoutGroup)
     CountTeamSize(ConstPlayerRecord(player.record), teams);
-  CardWriter writer(workFile, teams);
+  CardWriter writer(header, workFile, teams);
   for (const StartGroup& group : field.groups) {
     std::vector<const StartPlayer*> players;
     for (const StartPlayer& player : group.players) players.push_back(&player);

@@ -9,6 +9,7 @@
 
 #include "base/file_handle.h"
 #include "reports/scorecard_lines.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -22,8 +23,9 @@ struct ScorecardsBuild {
   std::uint32_t cards = 0;
 };
 
-// Writes the cards into the open, empty work file. kFailed after the file
-// layer's message.
-Status BuildScorecards(CardsFor cardsFor, FileHandle workFile, ScorecardsBuild& build);
+// Writes the cards of the tournament of that header into the open, empty
+// work file. kFailed after the file layer's message.
+Status BuildScorecards(CardsFor cardsFor, const TournamentRecord& header, FileHandle workFile,
+                       ScorecardsBuild& build);
 
 }  // namespace vernmark

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/app_context.h"
 #include "drawing/print_page_footer.h"
 #include "reports/player_cards_paint.h"
 #include "reports/scorecard_lines.h"
@@ -25,8 +24,8 @@ PreviewParameters ScorecardsReport::parameters() const {
 }
 
 Status ScorecardsReport::Build(FileHandle workFile) {
-  course_ = CardCourseOf(App().header);
-  return BuildScorecards(cardsFor_, workFile, build_);
+  course_ = CardCourseOf(header_);
+  return BuildScorecards(cardsFor_, header_, workFile, build_);
 }
 
 ContentWidths ScorecardsReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {
@@ -39,7 +38,7 @@ ContentWidths ScorecardsReport::LayOut(const DeviceRect& bodyArea, const LineMet
 
 int ScorecardsReport::PaintHeadings(ReportDevice& device, const DeviceRect& area, int xOffset,
                                     int yOffset) {
-  return DrawReportTitle(device, area, state_.reportWidth, xOffset, yOffset);
+  return DrawReportTitle(device, area, Title(), state_.reportWidth, xOffset, yOffset);
 }
 
 int ScorecardsReport::PaintLines(ReportDevice& device, const LinePass& pass) {
@@ -91,7 +90,7 @@ int ScorecardsReport::PrintLines(ReportDevice& device, const DeviceRect& pageAre
     const unsigned page = n / kCardsOnAPage + 1;
     if (slot == 0 && n > 0) {
       if (PrintPageFooter(device, pageArea, lineHeight, page - 1, true) != 0) return 1;
-      if (DrawReportTitle(device, pageArea, reportWidth, 0, 0) != 0) return 1;
+      if (DrawReportTitle(device, pageArea, Title(), reportWidth, 0, 0) != 0) return 1;
     }
     if (ReadCard(state_.workFile, i, card) != kOk) return 1;
     if (!DrawScorecard(device, course_, card, CardOnPage(pageArea, lineHeight, slot), pageMetrics_,

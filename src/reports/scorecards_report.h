@@ -10,6 +10,7 @@
 #include "reports/report_preview.h"
 #include "reports/scorecard_draw.h"
 #include "reports/scorecards_build.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -18,6 +19,9 @@ constexpr const char* kScorecardsCaption = "Print Scorecards";
 
 class ScorecardsReport : public PreviewReport, public PrintableReport {
  public:
+  // The cards of the tournament of that header (kept, not copied).
+  explicit ScorecardsReport(const TournamentRecord& header) : header_(header) {}
+
   PreviewParameters parameters() const override;
   Status Build(FileHandle workFile) override;
   ContentWidths LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) override;
@@ -25,6 +29,7 @@ class ScorecardsReport : public PreviewReport, public PrintableReport {
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return false; }
   int PaintHeadings(ReportDevice&, const DeviceRect&, int) override { return 0; }
@@ -45,6 +50,7 @@ class ScorecardsReport : public PreviewReport, public PrintableReport {
   static DeviceRect CardOnPage(const DeviceRect& pageArea, int lineHeight, int n);
 
  private:
+  const TournamentRecord& header_;
   CardsFor cardsFor_ = CardsFor::kGroups;
   std::string scoringPages_;
   ScorecardsBuild build_;

@@ -19,12 +19,15 @@ bool Refuse(WindowHandle dialog, const char* caption, const std::string& text) {
 }  // namespace
 
 EventScoresOptionsDialog::EventScoresOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
-                                                   std::string eventName)
-    : dialog_(dialog), buttons_(buttons), eventName_(std::move(eventName)) {}
+                                                   const TournamentState& open)
+    : dialog_(dialog),
+      buttons_(buttons),
+      open_(open),
+      eventName_(ConstHeaderRecord(open.header).eventName()) {}
 
 void EventScoresOptionsDialog::Open() {
   const EventReportOptions& options = RememberedEventReportOptions();
-  buttons_.SetText(kEventByScoreButton, MethodOf(ConstHeaderRecord(App().header)).primarySortText);
+  buttons_.SetText(kEventByScoreButton, MethodOf(ConstHeaderRecord(open_.header)).primarySortText);
   buttons_.CheckRadio(kEventScoresButton, kEclecticButton,
                       options.eclectic ? kEclecticButton : kEventScoresButton);
   const int order = options.standings.byName                                   ? kEventByNameButton
@@ -60,7 +63,7 @@ bool EventScoresOptionsDialog::Ok() {
   EventRounds event;
   {
     const WaitCursor wait;
-    if (ReadEventForReport(eventName_, true, options.eclectic, event) != kOk) return false;
+    if (ReadEventForReport(eventName_, &open_, options.eclectic, event) != kOk) return false;
   }
   RememberedEventReportOptions() = options;
   return true;

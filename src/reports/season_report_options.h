@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "reports/option_buttons.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark {
 
@@ -33,8 +34,9 @@ constexpr const char* kMeritOptionsCaption = "Print Order of Merit";
 
 class EventScoresOptionsDialog {
  public:
-  // eventName: the open tournament's event.
-  EventScoresOptionsDialog(WindowHandle dialog, OptionButtons& buttons, std::string eventName);
+  // For the event the open tournament is a round of (kept, not copied).
+  EventScoresOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
+                           const TournamentState& open);
 
   // The options last chosen, the score button named after what the open
   // tournament's method ranks by.
@@ -52,6 +54,7 @@ class EventScoresOptionsDialog {
  private:
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const TournamentState& open_;
   std::string eventName_;
 };
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 
-#include "base/app_context.h"
 #include "reports/field_records.h"
 #include "reports/results_head.h"
 #include "scoring/holes_played.h"
@@ -40,10 +39,10 @@ struct Entrant {
   SkinsCard card;
 };
 
-Status ReadEntrants(const SkinsOptions& options, std::vector<Entrant>& entrants) {
+Status ReadEntrants(ConstHeaderRecord header, const SkinsOptions& options,
+                    std::vector<Entrant>& entrants) {
   FieldRecords field;
   if (field.Open() != kOk) return kFailed;
-  const ConstHeaderRecord header(App().header);
   const PlayedHoles holes = PlayedHolesOf(header);
   return field.Scan([&](const TournamentRecord& record) {
     if (record.kind() != kPlayerKind) return ScanStep::kNext;
@@ -85,14 +84,14 @@ std::vector<std::string> SkinsCells(const SkinsLine& line) {
   }
 }
 
-Status SkinsLines(const SkinsOptions& options, std::vector<SkinsLine>& lines) {
+Status SkinsLines(ConstHeaderRecord header, const SkinsOptions& options,
+                  std::vector<SkinsLine>& lines) {
   lines.clear();
   std::vector<Entrant> entrants;
-  if (ReadEntrants(options, entrants) != kOk) return kFailed;
+  if (ReadEntrants(header, options, entrants) != kOk) return kFailed;
   std::vector<SkinsCard> cards;
   cards.reserve(entrants.size());
   for (const Entrant& entrant : entrants) cards.push_back(entrant.card);
-  const ConstHeaderRecord header(App().header);
   const SkinsOutcome outcome = PlaySkins(cards, PlayedHolesOf(header), options.carryOver);
 
   const HoleArray par = header.par();
@@ -133,7 +132,8 @@ Status SkinsLines(const SkinsOptions& options, std::vector<SkinsLine>& lines) {
   return kOk;
 }
 
-SkinsReport::SkinsReport() : TableReport(kSkinsColumns) {}
+SkinsReport::SkinsReport(const TournamentRecord& header)
+    : TableReport(kSkinsColumns), header_(header) {}
 
 PreviewParameters SkinsReport::parameters() const {
   PreviewParameters parameters;
@@ -153,7 +153,7 @@ Status SkinsReport::ReadOptions() {
 Status SkinsReport::Build(FileHandle workFile) {
   StartTexts();
   std::vector<SkinsLine> lines;
-  if (SkinsLines(options_, lines) != kOk) return kFailed;
+  if (SkinsLines(ConstHeaderRecord(header_), options_, lines) != kOk) return kFailed;
   LineSink<SkinsLine> sink(workFile);
   for (const SkinsLine& line : lines) {
     AddTexts(SkinsCells(line));
@@ -171,7 +171,7 @@ Status SkinsReport::ReadCells(FileHandle workFile, RecordNumber n,
 }
 
 std::vector<std::string> SkinsReport::HeadLines() const {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(header_);
   std::vector<std::string> parts;
   if (const std::string course = header.courseName(); !course.empty()) parts.push_back(course);
   if (const std::string date = PlayDateText(header.playDate()); !date.empty())

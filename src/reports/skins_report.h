@@ -14,6 +14,7 @@
 
 #include "reports/report_lines.h"
 #include "reports/table_report.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -33,20 +34,19 @@ SkinsOptions& RememberedSkinsOptions();
 // the skins carried and not won.
 struct SkinsLine : LineBytes<120> {
   enum Kind : std::uint16_t { kBlank = 0, kHole = 1, kWinnerTotal = 2, kCarried = 3 };
-  static constexpr std::size_t kKind = 0;
-  static constexpr std::size_t kHoleNumber = 2;  // 1 to 18
-  static constexpr std::size_t kPar = 4;
-  static constexpr std::size_t kSkins = 6;
-  static constexpr std::size_t kScore = 8;  // signed: a net score may be 0 or less
-  static constexpr std::size_t kWinnerName = 10;
-  static constexpr std::size_t kWinnerNameSize = 105;
+  static constexpr WordField kKind{0};
+  static constexpr WordField kHoleNumber{2};  // 1 to 18
+  static constexpr WordField kPar{4};
+  static constexpr WordField kSkins{6};
+  static constexpr WordField kScore{8};  // signed: a net score may be 0 or less
+  static constexpr RecordField<105> kWinnerName{10};
 
   std::uint16_t kind() const { return word(kKind); }
   std::uint16_t holeNumber() const { return word(kHoleNumber); }
   std::uint16_t par() const { return word(kPar); }
   std::uint16_t skins() const { return word(kSkins); }
   std::int16_t score() const { return static_cast<std::int16_t>(word(kScore)); }
-  std::string winner() const { return text(kWinnerName, kWinnerNameSize); }
+  std::string winner() const { return text(kWinnerName); }
   bool won() const { return !winner().empty(); }
 
   void setKind(std::uint16_t v) { setWord(kKind, v); }
@@ -54,19 +54,27 @@ struct SkinsLine : LineBytes<120> {
   void setPar(std::uint16_t v) { setWord(kPar, v); }
   void setSkins(std::uint16_t v) { setWord(kSkins, v); }
   void setScore(std::int16_t v) { setWord(kScore, static_cast<std::uint16_t>(v)); }
-  void setWinner(std::string_view v) { setText(kWinnerName, kWinnerNameSize, v); }
+  void setWinner(std::string_view v) { setText(kWinnerName, v); }
 };
+
+// Every field of the line, checked as the records' are.
+constexpr auto kSkinsLineLayout =
+    LayoutOf(SkinsLine::kKind, SkinsLine::kHoleNumber, SkinsLine::kPar, SkinsLine::kSkins,
+             SkinsLine::kScore, SkinsLine::kWinnerName);
+static_assert(IsSoundLayout(kSkinsLineLayout, SkinsLine::kSize));
 
 // The texts of the skins report's columns: HOLE, PAR, WINNER, SCORE, SKINS.
 std::vector<std::string> SkinsCells(const SkinsLine& line);
 
-// The report's lines from the working file. kFailed after the file
-// layer's message.
-Status SkinsLines(const SkinsOptions& options, std::vector<SkinsLine>& lines);
+// The report's lines from the working file, for the tournament of that
+// header. kFailed after the file layer's message.
+Status SkinsLines(ConstHeaderRecord header, const SkinsOptions& options,
+                  std::vector<SkinsLine>& lines);
 
 class SkinsReport : public TableReport {
  public:
-  SkinsReport();
+  // The skins of the tournament of that header (kept, not copied).
+  explicit SkinsReport(const TournamentRecord& header);
 
   PreviewParameters parameters() const override;
   // The options of the Skins dialog, as RememberedSkinsOptions holds them.
@@ -77,11 +85,13 @@ class SkinsReport : public TableReport {
   // Page 1's head: the course, the date of play, the nine, and which skins
   // ("Skins, gross, with carry-over").
   std::vector<std::string> HeadLines() const override;
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
 
   const SkinsOptions& options() const { return options_; }
   void SetOptions(const SkinsOptions& options) { options_ = options; }
 
  private:
+  const TournamentRecord& header_;
   SkinsOptions options_;
 };
 

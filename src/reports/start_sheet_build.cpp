@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/app_context.h"
 #include "editing/draw_field.h"
 #include "reports/results_head.h"
 #include "reports/start_groups.h"
@@ -22,12 +21,13 @@ void Note(StartSheetBuild& build, const StartSheetLine& line) {
 
 }  // namespace
 
-Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build) {
+Status BuildStartSheet(const TournamentRecord& tournamentHeader, FileHandle workFile,
+                       StartSheetBuild& build) {
   build = StartSheetBuild{};
   StartField field;
   if (ReadStartField(field) != kOk) return kFailed;
   build.withoutGroup = static_cast<unsigned>(field.withoutGroup.size());
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(tournamentHeader);
 
   LineSink<StartSheetLine> sink(workFile);
   auto put = [&](const StartSheetLine& line) {

@@ -24,8 +24,8 @@ struct StartSheetBuild {
   unsigned withoutGroup = 0;
 };
 
-// Writes the lines into the open, empty work file. kFailed after the file
-// layer's message.
-Status BuildStartSheet(FileHandle workFile, StartSheetBuild& build);
+// Writes the lines of the tournament of that header into the open, empty
+// work file. kFailed after the file layer's message.
+Status BuildStartSheet(const TournamentRecord& header, FileHandle workFile, StartSheetBuild& build);
 
 }  // namespace vernmark

@@ -27,10 +27,11 @@ struct StartSheetLine : LineBytes<274> {
   static constexpr std::uint16_t kPlayerLine = 1;
   static constexpr std::uint16_t kCentredLine = 2;  // its text in the player field
   static constexpr std::uint16_t kBlankLine = 3;
-  static constexpr std::size_t kLineType = 0;
-  static constexpr std::size_t kFirstOfGroup = 2;
-  static constexpr std::array<std::size_t, kSheetFieldCount> kOffsets{4, 55, 106, 157, 262};
-  static constexpr std::array<std::size_t, kSheetFieldCount> kSizes{51, 51, 51, 105, 12};
+  static constexpr WordField kLineType{0};
+  static constexpr WordField kFirstOfGroup{2};
+  // The five texts, by StartSheetField.
+  static constexpr std::array<FieldPlace, kSheetFieldCount> kFields{
+      {{4, 51}, {55, 51}, {106, 51}, {157, 105}, {262, 12}}};
 
   std::uint16_t lineType() const { return word(kLineType); }
   void setLineType(std::uint16_t v) { setWord(kLineType, v); }
@@ -38,8 +39,16 @@ struct StartSheetLine : LineBytes<274> {
   std::uint16_t groupLines() const { return word(kFirstOfGroup); }
   bool firstOfGroup() const { return groupLines() != 0; }
   void setGroupLines(std::uint16_t v) { setWord(kFirstOfGroup, v); }
-  std::string field(std::size_t f) const { return text(kOffsets[f], kSizes[f]); }
-  void setField(std::size_t f, std::string_view v) { setText(kOffsets[f], kSizes[f], v); }
+  std::string field(std::size_t f) const { return text(kFields[f].offset, kFields[f].size); }
+  void setField(std::size_t f, std::string_view v) {
+    setText(kFields[f].offset, kFields[f].size, v);
+  }
 };
+
+constexpr std::array<FieldPlace, 2 + kSheetFieldCount> kStartSheetLineLayout{
+    {StartSheetLine::kLineType.place(), StartSheetLine::kFirstOfGroup.place(),
+     StartSheetLine::kFields[0], StartSheetLine::kFields[1], StartSheetLine::kFields[2],
+     StartSheetLine::kFields[3], StartSheetLine::kFields[4]}};
+static_assert(IsSoundLayout(kStartSheetLineLayout, StartSheetLine::kSize));
 
 }  // namespace vernmark

@@ -5,6 +5,7 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/scoring_method.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_display.h"
 
@@ -21,7 +22,7 @@ PreviewParameters StartSheetReport::parameters() const {
 }
 
 Status StartSheetReport::Build(FileHandle workFile) {
-  return BuildStartSheet(workFile, build_);
+  return BuildStartSheet(header_, workFile, build_);
 }
 
 void StartSheetReport::RaiseMinimumWidths() {
@@ -96,7 +97,7 @@ bool CheckFieldReportCommand(const char* caption, bool marksStrokes) {
     return false;
   };
   if (marksStrokes) {
-    const ConstHeaderRecord header(App().header);
+    const ConstHeaderRecord header(CurrentTournament().header);
     const std::string missing = MissingCourseNeed(MethodOf(header), header);
     if (!missing.empty()) return refuse(missing.c_str());
   }

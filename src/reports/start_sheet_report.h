@@ -8,6 +8,7 @@
 #include "reports/report_preview.h"
 #include "reports/start_sheet_build.h"
 #include "reports/start_sheet_paint.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -16,6 +17,9 @@ constexpr const char* kStartSheetCaption = "Print Start Sheet";
 
 class StartSheetReport : public PreviewReport, public PrintableReport {
  public:
+  // The start of the tournament of that header (kept, not copied).
+  explicit StartSheetReport(const TournamentRecord& header) : header_(header) {}
+
   PreviewParameters parameters() const override;
   Status Build(FileHandle workFile) override;
   void RaiseMinimumWidths() override;
@@ -28,6 +32,7 @@ class StartSheetReport : public PreviewReport, public PrintableReport {
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   bool HasHeadings() const override { return true; }
   int PaintHeadings(ReportDevice& device, const DeviceRect& area, int yOffset) override;
@@ -39,6 +44,7 @@ class StartSheetReport : public PreviewReport, public PrintableReport {
  private:
   void MeasureOnPage(ReportDevice& device);
 
+  const TournamentRecord& header_;
   StartSheetBuild build_;
   StartSheetTextWidths measured_{};
   StartSheetPositions positions_;

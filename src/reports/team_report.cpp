@@ -1,6 +1,5 @@
 #include "reports/team_report.h"
 
-#include "base/app_context.h"
 #include "reports/results_head.h"
 #include "reports/team_report_paint.h"
 #include "scoring/holes_played.h"
@@ -8,10 +7,6 @@
 
 namespace vernmark {
 namespace {
-
-ConstHeaderRecord PlayedHeader() {
-  return ConstHeaderRecord(App().header);
-}
 
 // "Best 1 score of each team", "Foursomes".
 std::string FormatText(const TeamFormatRow& format, ConstHeaderRecord header) {
@@ -60,7 +55,7 @@ PreviewParameters TeamReport::parameters() const {
 }
 
 Status TeamReport::Build(FileHandle workFile) {
-  return BuildTeamReport(PlayedHeader(), options_, workFile, widths_);
+  return BuildTeamReport(ConstHeaderRecord(header_), options_, workFile, widths_);
 }
 
 void TeamReport::MeasureTexts(const TextMeasure& measure) {
@@ -98,7 +93,7 @@ int TeamReport::LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metr
 }
 
 std::vector<std::string> TeamReport::HeadLines() const {
-  return {TeamResultsHeadText(PlayedHeader())};
+  return {TeamResultsHeadText(ConstHeaderRecord(header_))};
 }
 
 void TeamReport::MeasureOnPage(ReportDevice& device) {

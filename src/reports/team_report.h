@@ -23,6 +23,9 @@ std::string TeamResultsHeadText(ConstHeaderRecord header);
 
 class TeamReport : public PreviewReport, public PrintableReport {
  public:
+  // The teams of the tournament of that header (kept, not copied).
+  explicit TeamReport(const TournamentRecord& header) : header_(header) {}
+
   PreviewParameters parameters() const override;
   Status Build(FileHandle workFile) override;
   void MeasureTexts(const TextMeasure& measure) override;
@@ -33,6 +36,7 @@ class TeamReport : public PreviewReport, public PrintableReport {
                     int yOffset) override;
   int PaintLines(ReportDevice& device, const LinePass& pass) override;
 
+  std::string Title() const override { return ConstHeaderRecord(header_).tournamentName(); }
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override;
   std::vector<std::string> HeadLines() const override;
   bool HasHeadings() const override { return true; }
@@ -50,6 +54,7 @@ class TeamReport : public PreviewReport, public PrintableReport {
   // out again by them.
   void MeasureOnPage(ReportDevice& device);
 
+  const TournamentRecord& header_;
   TeamReportOptions options_;
   TeamReportWidths widths_;
   TeamTextWidths measured_;  // in the preview window's font

@@ -13,33 +13,29 @@
 namespace vernmark {
 
 struct TeamReportLine : LineBytes<744> {
-  static constexpr std::size_t kRank = 0;  // 0: no place
-  static constexpr std::size_t kTeamName = 2;
-  static constexpr std::size_t kTeamNameSize = 210;  // four last names and three " / "
-  static constexpr std::size_t kPlayers = 212;
-  static constexpr std::size_t kPlayersSize = 416;  // four display names and three "; "
-  static constexpr std::size_t kHandicap = 628;     // "9/24", "+1", as shown
-  static constexpr std::size_t kHandicapSize = 32;
-  static constexpr std::size_t kThru = 660;
-  static constexpr std::size_t kGross = 662;
-  static constexpr std::size_t kNet = 664;
+  static constexpr WordField kRank{0};              // 0: no place
+  static constexpr RecordField<210> kTeamName{2};   // four last names and three " / "
+  static constexpr RecordField<416> kPlayers{212};  // four display names and three "; "
+  static constexpr RecordField<32> kHandicap{628};  // "9/24", "+1", as shown
+  static constexpr WordField kThru{660};
+  static constexpr WordField kGross{662};
+  static constexpr WordField kNet{664};
   // The points (Stableford) or the result as a signed word (Par/Bogey).
-  static constexpr std::size_t kPoints = 666;
-  static constexpr std::size_t kCountbackStep = 668;  // countback.h
-  static constexpr std::size_t kTeamNumber = 670;
+  static constexpr WordField kPoints{666};
+  static constexpr WordField kCountbackStep{668};  // countback.h
+  static constexpr WordField kTeamNumber{670};
   // The player whose card holds a one-ball team's strokes, else the first
   // player in name order.
-  static constexpr std::size_t kCardPlayerId = 672;
+  static constexpr WordField kCardPlayerId{672};
   // The team's status (PlayerStatus, scoring/team_play.h): not playing,
   // the team has no place and the rank's place shows NR, DQ or WD.
-  static constexpr std::size_t kStatus = 674;
-  static constexpr std::size_t kBlockName = 692;
-  static constexpr std::size_t kBlockNameSize = 51;
+  static constexpr WordField kStatus{674};
+  static constexpr RecordField<51> kBlockName{692};
 
   std::uint16_t rank() const { return word(kRank); }
-  std::string teamName() const { return text(kTeamName, kTeamNameSize); }
-  std::string players() const { return text(kPlayers, kPlayersSize); }
-  std::string handicap() const { return text(kHandicap, kHandicapSize); }
+  std::string teamName() const { return text(kTeamName); }
+  std::string players() const { return text(kPlayers); }
+  std::string handicap() const { return text(kHandicap); }
   std::uint16_t thru() const { return word(kThru); }
   std::uint16_t gross() const { return word(kGross); }
   std::uint16_t net() const { return word(kNet); }
@@ -48,16 +44,16 @@ struct TeamReportLine : LineBytes<744> {
   std::uint16_t countbackStep() const { return word(kCountbackStep); }
   std::uint16_t teamNumber() const { return word(kTeamNumber); }
   std::uint16_t cardPlayerId() const { return word(kCardPlayerId); }
-  std::string blockName() const { return text(kBlockName, kBlockNameSize); }
+  std::string blockName() const { return text(kBlockName); }
   std::uint16_t status() const { return word(kStatus); }
   bool playing() const { return status() == 0; }
   bool isSeparator() const { return bytes[kTeamName] == 0; }
   bool isBlockHeading() const { return isSeparator() && bytes[kBlockName] != 0; }
 
   void setRank(std::uint16_t v) { setWord(kRank, v); }
-  void setTeamName(std::string_view v) { setText(kTeamName, kTeamNameSize, v); }
-  void setPlayers(std::string_view v) { setText(kPlayers, kPlayersSize, v); }
-  void setHandicap(std::string_view v) { setText(kHandicap, kHandicapSize, v); }
+  void setTeamName(std::string_view v) { setText(kTeamName, v); }
+  void setPlayers(std::string_view v) { setText(kPlayers, v); }
+  void setHandicap(std::string_view v) { setText(kHandicap, v); }
   void setThru(std::uint16_t v) { setWord(kThru, v); }
   void setGross(std::uint16_t v) { setWord(kGross, v); }
   void setNet(std::uint16_t v) { setWord(kNet, v); }
@@ -65,13 +61,16 @@ struct TeamReportLine : LineBytes<744> {
   void setCountbackStep(std::uint16_t v) { setWord(kCountbackStep, v); }
   void setTeamNumber(std::uint16_t v) { setWord(kTeamNumber, v); }
   void setCardPlayerId(std::uint16_t v) { setWord(kCardPlayerId, v); }
-  void setBlockName(std::string_view v) { setText(kBlockName, kBlockNameSize, v); }
+  void setBlockName(std::string_view v) { setText(kBlockName, v); }
   void setStatus(std::uint16_t v) { setWord(kStatus, v); }
 };
 
-// Each field ends before the next begins, and the last within the line.
-static_assert(TeamReportLine::kCardPlayerId + 2 <= TeamReportLine::kStatus &&
-              TeamReportLine::kStatus + 2 <= TeamReportLine::kBlockName &&
-              TeamReportLine::kBlockName + TeamReportLine::kBlockNameSize <= TeamReportLine::kSize);
+// Every field of the line, checked as the records' are.
+constexpr auto kTeamLineLayout = LayoutOf(
+    TeamReportLine::kRank, TeamReportLine::kTeamName, TeamReportLine::kPlayers,
+    TeamReportLine::kHandicap, TeamReportLine::kThru, TeamReportLine::kGross, TeamReportLine::kNet,
+    TeamReportLine::kPoints, TeamReportLine::kCountbackStep, TeamReportLine::kTeamNumber,
+    TeamReportLine::kCardPlayerId, TeamReportLine::kStatus, TeamReportLine::kBlockName);
+static_assert(IsSoundLayout(kTeamLineLayout, TeamReportLine::kSize));
 
 }  // namespace vernmark

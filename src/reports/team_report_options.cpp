@@ -5,8 +5,9 @@
 
 namespace vernmark {
 
-TeamScoreOptionsDialog::TeamScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons)
-    : dialog_(dialog), buttons_(buttons) {}
+TeamScoreOptionsDialog::TeamScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
+                                               const RecordCounts& counts)
+    : dialog_(dialog), buttons_(buttons), counts_(counts) {}
 
 void TeamScoreOptionsDialog::Open() {
   MiscRecord record;
@@ -24,7 +25,7 @@ bool TeamScoreOptionsDialog::Ok() {
   options_.byName = buttons_.IsChecked(kTeamByNameButton);
   options_.flightBlocks = buttons_.IsChecked(kTeamFlightBlocksButton);
   options_.countback = buttons_.IsChecked(kTeamCountbackCheckBox);
-  if (options_.flightBlocks && Counts().flights == 0) {
+  if (options_.flightBlocks && counts_.flights == 0) {
     CurrentHost().MessageBox(dialog_, "No flights have been defined.  Select No blocks.",
                              kPrintTeamScoresCaption, kBoxIconStop | kBoxOk);
     return false;

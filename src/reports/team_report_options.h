@@ -10,6 +10,7 @@
 #include "records/misc_file.h"
 #include "reports/option_buttons.h"
 #include "reports/team_report_build.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark {
 
@@ -23,7 +24,8 @@ constexpr const char* kPrintTeamScoresCaption = "Print Team Scores";
 
 class TeamScoreOptionsDialog {
  public:
-  TeamScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+  // The tournament has that many flights (kept, not copied).
+  TeamScoreOptionsDialog(WindowHandle dialog, OptionButtons& buttons, const RecordCounts& counts);
 
   // Checks the order by score, one block and the stored countback switch.
   // After a failed read of misc record 2 the switch stays off.
@@ -39,6 +41,7 @@ class TeamScoreOptionsDialog {
  private:
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const RecordCounts& counts_;
   TeamReportOptions options_;
   ScoreReportOptions stored_;  // misc record 2 as read
   bool storedRead_ = false;

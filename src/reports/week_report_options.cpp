@@ -1,6 +1,6 @@
 #include "reports/week_report_options.h"
 
-#include "base/app_context.h"
+#include "platform/blanks.h"
 #include "reports/return_report.h"
 #include "reports/skins_report.h"
 #include "scoring/handicap_return.h"
@@ -13,16 +13,11 @@ void Refuse(WindowHandle dialog, const char* caption, const std::string& text) {
   CurrentHost().MessageBox(dialog, text, caption, kBoxIconStop | kBoxOk);
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
-SkinsOptionsDialog::SkinsOptionsDialog(WindowHandle dialog, OptionButtons& buttons)
-    : dialog_(dialog), buttons_(buttons) {}
+SkinsOptionsDialog::SkinsOptionsDialog(WindowHandle dialog, OptionButtons& buttons,
+                                       const TournamentRecord& header)
+    : dialog_(dialog), buttons_(buttons), header_(header) {}
 
 void SkinsOptionsDialog::Open() {
   const SkinsOptions& options = RememberedSkinsOptions();
@@ -37,7 +32,7 @@ bool SkinsOptionsDialog::Ok() {
   options.carryOver = buttons_.IsChecked(kSkinsCarryOverCheckBox);
   if (options.net) {
     const std::string missing =
-        MissingCourseNeed(kNeedsMenStrokeIndexes, ConstHeaderRecord(App().header));
+        MissingCourseNeed(kNeedsMenStrokeIndexes, ConstHeaderRecord(header_));
     if (!missing.empty()) {
       Refuse(dialog_, kSkinsCaption, missing);
       return false;
@@ -52,7 +47,7 @@ void SkinsOptionsDialog::Help() {
 }
 
 std::optional<std::int32_t> ParsePcc(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text(TrimBlanks(typed));
   if (text.empty() || text.size() > 2) return std::nullopt;
   std::size_t at = 0;
   bool minus = false;

@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "reports/option_buttons.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -23,7 +24,8 @@ constexpr const char* kHandicapReturnCaption = "Print Handicap Return";
 
 class SkinsOptionsDialog {
  public:
-  SkinsOptionsDialog(WindowHandle dialog, OptionButtons& buttons);
+  // The skins of the tournament of that header (kept, not copied).
+  SkinsOptionsDialog(WindowHandle dialog, OptionButtons& buttons, const TournamentRecord& header);
 
   // Shows the options last chosen.
   void Open();
@@ -36,6 +38,7 @@ class SkinsOptionsDialog {
  private:
   WindowHandle dialog_;
   OptionButtons& buttons_;
+  const TournamentRecord& header_;
 };
 
 // The PCC as typed: a whole number from -1 to 3, a plus sign allowed;

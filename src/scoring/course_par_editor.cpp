@@ -1,16 +1,16 @@
 #include "scoring/course_par_editor.h"
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/score_display.h"
 #include "tournament/text_field_checks.h"
 
 namespace vernmark {
 
-CourseParEditor::CourseParEditor() : workingPar_(ConstHeaderRecord(App().header).par()) {}
+CourseParEditor::CourseParEditor(TournamentRecord& header)
+    : header_(header), workingPar_(ConstHeaderRecord(header).par()) {}
 
 CourseParForm CourseParEditor::Form() const {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(header_);
   return {header.courseName(), HoleFieldTexts(header.par()), CourseRatingsFormOf(header),
           header.holesPlayed()};
 }
@@ -32,7 +32,7 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
   }
   // The ratings are checked and stored on a copy, so that a refusal leaves
   // the header exactly as it was.
-  TournamentRecord edited = App().header;
+  TournamentRecord edited = header_;
   const HeaderRecord header(edited);
   const OkOutcome ratings = StoreCourseRatings(dialog, form.ratings, header);
   if (!ratings.endDialog) return ratings;
@@ -40,7 +40,7 @@ OkOutcome CourseParEditor::Ok(WindowHandle dialog, const CourseParForm& form) {
   header.setPar(ReadHoleFields(form.par));
   // A word that reads as 18 holes stays as it was while 18 holes are chosen.
   if (form.holesPlayed != header.holesPlayed()) header.setHolesPlayed(form.holesPlayed);
-  App().header = edited;
+  header_ = edited;
   return OkEndsDialog();
 }
 

@@ -30,8 +30,8 @@ struct CourseParForm {
 
 class CourseParEditor {
  public:
-  // Takes a working copy of the header's pars.
-  CourseParEditor();
+  // Edits the header (kept, not copied); takes a working copy of its pars.
+  explicit CourseParEditor(TournamentRecord& header);
 
   // What the dialog shows when it opens: the header's course name and pars
   // (blank for 0).
@@ -53,6 +53,7 @@ class CourseParEditor {
   OkOutcome Ok(WindowHandle dialog, const CourseParForm& form);
 
  private:
+  TournamentRecord& header_;
   HoleArray workingPar_;
 };
 

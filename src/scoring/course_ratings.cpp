@@ -4,18 +4,11 @@
 #include <cstddef>
 
 #include "base/messages.h"
+#include "platform/blanks.h"
 #include "scoring/playing_handicap.h"
 
 namespace vernmark {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return text.substr(first, last - first);
-}
 
 // A whole number of at most five digits, or nothing.
 std::optional<unsigned> ParseWhole(const std::string& text) {
@@ -48,11 +41,11 @@ OkOutcome Refuse(WindowHandle dialog, const std::string& text, int focus) {
 int FirstBadStrokeIndex(const HoleTexts& texts, StrokeIndexes& indexes) {
   indexes.fill(0);
   bool anyEntered = false;
-  for (const std::string& text : texts) anyEntered = anyEntered || !Trimmed(text).empty();
+  for (const std::string& text : texts) anyEntered = anyEntered || !TrimBlanks(text).empty();
   if (!anyEntered) return -1;
   std::array<bool, kHoleCount + 1> used{};
   for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-    const std::optional<unsigned> value = ParseWhole(Trimmed(texts[hole]));
+    const std::optional<unsigned> value = ParseWhole(std::string(TrimBlanks(texts[hole])));
     if (!value || *value < 1 || *value > kHoleCount || used[*value]) return static_cast<int>(hole);
     used[*value] = true;
     indexes[hole] = static_cast<std::uint8_t>(*value);
@@ -73,7 +66,7 @@ struct GenderFields {
 // A rating in tenths from lowest to highest, as ParseCourseRating reads it.
 std::optional<std::uint16_t> ParseRatingIn(const std::string& typed, unsigned lowest,
                                            unsigned highest) {
-  const std::string text = Trimmed(typed);
+  const std::string text(TrimBlanks(typed));
   if (text.empty()) return std::uint16_t{0};
   const std::size_t separator = text.find_first_of(".,");
   const std::string whole = text.substr(0, separator);
@@ -89,8 +82,8 @@ std::optional<std::uint16_t> ParseRatingIn(const std::string& typed, unsigned lo
 
 OkOutcome CheckRatings(WindowHandle dialog, const GenderFields& fields, std::uint16_t& rating,
                        std::uint16_t& slope) {
-  const std::string ratingText = Trimmed(fields.rating);
-  const std::string slopeText = Trimmed(fields.slope);
+  const std::string ratingText(TrimBlanks(fields.rating));
+  const std::string slopeText(TrimBlanks(fields.slope));
   const std::string who =
       std::string(fields.gender == kFemale ? "Women's" : "Men's") + (fields.nine ? " 9-hole" : "");
   const std::optional<std::uint16_t> parsedRating =
@@ -197,7 +190,7 @@ OkOutcome StoreCourseRatings(WindowHandle dialog, const CourseRatingsForm& form,
                   kWomenStrokeIndex1Field + badWomen);
   }
 
-  const std::optional<unsigned> allowance = ParseWhole(Trimmed(form.allowance));
+  const std::optional<unsigned> allowance = ParseWhole(std::string(TrimBlanks(form.allowance)));
   if (!allowance || *allowance < 1 || *allowance > kFullAllowance) {
     return Refuse(dialog, "Handicap Allowance must be a whole number from 1 to 100.",
                   kAllowanceEdit);

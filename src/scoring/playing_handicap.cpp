@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/blanks.h"
 #include "scoring/holes_played.h"
 #include "scoring/score_computation.h"
 
@@ -74,14 +75,6 @@ PlayingHandicapOutcome HandicapOfIndex(ConstHeaderRecord header, std::uint16_t g
   return {RoundHalfUp(*course.units * allowance, kCourseHandicapUnits * kFullAllowance), ""};
 }
 
-std::string Trimmed(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-  return text.substr(first, last - first);
-}
-
 }  // namespace
 
 std::uint16_t EffectiveAllowance(std::uint16_t storedAllowance) {
@@ -152,7 +145,7 @@ std::string HandicapIndexText(std::int16_t tenths) {
 }
 
 HandicapIndexEntry ParseHandicapIndex(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text(TrimBlanks(typed));
   if (text.empty()) return {true, std::nullopt};
   std::size_t at = 0;
   // A plus index is written with a plus sign.

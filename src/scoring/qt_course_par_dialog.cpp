@@ -71,11 +71,11 @@ CourseParForm CourseParFormOf(const QWidget* dialog) {
 
 }  // namespace
 
-void RunCourseParDialog(QWidget* owner) {
+void RunCourseParDialog(QWidget* owner, TournamentRecord& header) {
   auto dialog = BuildDialog(QString::fromLatin1(kCourseParTemplate), owner);
   if (!dialog) return;
   TemplateDialog* window = dialog.get();
-  CourseParEditor editor;
+  CourseParEditor editor(header);
   ShowCourseParForm(window, editor.Form());
   SetControlText(window, kParTotalStatic, editor.ParTotalText());
   RegisterHoleGrid(window);

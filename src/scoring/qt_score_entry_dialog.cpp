@@ -42,26 +42,27 @@ void ShowScoreEntryForm(TemplateDialog& dialog, const ScoreEntryForm& form) {
 
 }  // namespace
 
-int RunScoreEntryDialog(QWidget* owner) {
+int RunScoreEntryDialog(QWidget* owner, ConstHeaderRecord header, TournamentRecord& player) {
   auto dialog = BuildDialog(
       QString::fromLatin1(EditorTemplateName(EditorDialog::kEditPlayerScoresDialog)), owner);
   if (!dialog) return kEditorCancelled;
   TemplateDialog* window = dialog.get();
-  ShowScoreEntryForm(*window, LoadScoreEntryForm());
+  ScoreEntryEditor entry(header, player);
+  ShowScoreEntryForm(*window, entry.Form());
   RegisterHoleGrid(window);
-  OnHoleFieldEdited(window, [window](int controlId, const std::string& text) {
-    SetControlText(window, kScoreStatusStatic, ScoreFieldChanged(controlId, text));
+  OnHoleFieldEdited(window, [window, &entry](int controlId, const std::string& text) {
+    SetControlText(window, kScoreStatusStatic, entry.FieldChanged(controlId, text));
   });
   ConnectEditorButtons(
       *window, kScoreEntryHelpContext,
-      [window] {
-        StoreScoreFields(HoleTextsOf(window));
+      [window, &entry] {
+        entry.StoreFields(HoleTextsOf(window));
         if (auto* checked = ControlAs<QCheckBox>(window, kCardCheckedBox)) {
-          StoreCardChecked(checked->isChecked());
+          entry.StoreChecked(checked->isChecked());
         }
         if (const auto* status = ControlAs<QComboBox>(window, kScoreStatusList);
             status != nullptr && status->currentIndex() >= 0) {
-          StorePlayerStatus(static_cast<std::uint16_t>(status->currentIndex()));
+          entry.StoreStatus(static_cast<std::uint16_t>(status->currentIndex()));
         }
         window->done(kEditorOk);
       },

@@ -38,17 +38,17 @@ HoleChecks HoleChecksOf(const QWidget* dialog) {
 
 }  // namespace
 
-void RunSelectedHolesDialog(QWidget* owner) {
+void RunSelectedHolesDialog(QWidget* owner, TournamentRecord& header) {
   auto dialog = BuildDialog(QString::fromLatin1(kSelectedHolesTemplate), owner);
   if (!dialog) return;
   TemplateDialog* window = dialog.get();
-  ShowSelectedHolesForm(window, LoadSelectedHolesForm());
+  ShowSelectedHolesForm(window, LoadSelectedHolesForm(ConstHeaderRecord(header)));
   // A warning answered with Cancel leaves the dialog open on its boxes.
   // Cancel of the dialog also ends with 0.
   ConnectEditorButtons(
       *window, kSelectedHolesHelpContext,
-      [window] {
-        if (SelectedHolesOk(HandleOf(window), HoleChecksOf(window))) window->done(0);
+      [window, &header] {
+        if (SelectedHolesOk(HandleOf(window), HoleChecksOf(window), header)) window->done(0);
       },
       0);
   window->exec();

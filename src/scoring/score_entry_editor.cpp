@@ -1,29 +1,16 @@
 #include "scoring/score_entry_editor.h"
 
-#include "base/app_context.h"
+#include <vector>
+
 #include "scoring/entry_result.h"
 #include "scoring/holes_played.h"
 #include "scoring/score_display.h"
 #include "scoring/team_play.h"
-#include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/working_store.h"
 
 namespace vernmark {
 namespace {
-
-// The player's scores as the dialog opened with them: what OK changes; and
-// in team play what the card plays with (scoring/team_play.h).
-struct OpenedCard {
-  std::uint16_t player = 0;
-  HoleArray scores{};
-  std::optional<TeamCard> team;
-};
-
-OpenedCard& Opened() {
-  static OpenedCard opened;
-  return opened;
-}
 
 // The card's team, read from the working file only in team play.
 std::optional<TeamCard> OpenedTeamCard(ConstHeaderRecord header, std::uint16_t playerId) {
@@ -35,79 +22,77 @@ std::optional<TeamCard> OpenedTeamCard(ConstHeaderRecord header, std::uint16_t p
 
 }  // namespace
 
-ScoreEntryForm LoadScoreEntryForm() {
-  const ConstHeaderRecord header(App().header);
-  const ConstPlayerRecord player(EditBuffer());
-  const std::uint16_t method = header.scoringMethod();
-  Opened() = {player.id(), player.scores(), OpenedTeamCard(header, player.id())};
+ScoreEntryEditor::ScoreEntryEditor(ConstHeaderRecord header, TournamentRecord& player)
+    : header_(header),
+      player_(player),
+      openedPlayer_(ConstPlayerRecord(player).id()),
+      openedScores_(ConstPlayerRecord(player).scores()),
+      team_(OpenedTeamCard(header, openedPlayer_)) {}
+
+ScoreEntryForm ScoreEntryEditor::Form() const {
+  const ConstPlayerRecord player(player_);
+  const std::uint16_t method = header_.scoringMethod();
   std::string name = ScoreEntryPlayerName(player);
-  if (Opened().team && Opened().team->oneBall)
-    name += " - the team's card of " + Opened().team->name;
+  if (team_ && team_->oneBall) name += " - the team's card of " + team_->name;
   ScoreEntryForm form{ScoreEntryCaption(method),
                       name,
                       HoleFieldTexts(player.scores()),
-                      ScoreEntryHoleLabels(method, header.selectedHoles()),
-                      ScoreEntryFootnote(method, header.selectedHoles()),
-                      ScoreEntryStatusText(),
+                      ScoreEntryHoleLabels(method, header_.selectedHoles()),
+                      ScoreEntryFootnote(method, header_.selectedHoles()),
+                      StatusText(),
                       player.checked(),
                       player.status()};
-  const PlayedHoles holes = PlayedHolesOf(header);
+  const PlayedHoles holes = PlayedHolesOf(header_);
   for (std::size_t hole = 0; hole < kHoleCount; ++hole)
     form.holeInPlay[hole] = holes.Includes(hole);
   return form;
 }
 
-std::string ScoreEntryStatusText() {
-  const ConstHeaderRecord header(App().header);
-  const ConstPlayerRecord player(EditBuffer());
-  const std::optional<TeamCard>& team = Opened().team;
-  if (!team || Opened().player != player.id()) return ScoreStatusLine(header, player);
-  const ScoringMethodRow& method = MethodOf(header);
-  const PlayedHoles holes = PlayedHolesOf(header);
+std::string ScoreEntryEditor::StatusText() const {
+  const ConstPlayerRecord player(player_);
+  if (!team_ || openedPlayer_ != player.id()) return ScoreStatusLine(header_, player);
+  const ScoringMethodRow& method = MethodOf(header_);
+  const PlayedHoles holes = PlayedHolesOf(header_);
   const PlayerResult result =
-      team->oneBall ? ScoreEntry(method, header.par(),
-                                 {player.scores(), team->handicap, team->indexes, holes})
-                          .totals
-                    : ComputePlayerResult(header, player, team->teamSize);
+      team_->oneBall ? ScoreEntry(method, header_.par(),
+                                  {player.scores(), team_->handicap, team_->indexes, holes})
+                           .totals
+                     : ComputePlayerResult(header_, player, team_->teamSize);
   const bool byPoints = method.rankedBy == RankedBy::kMorePoints;
   // The par of the holes played: over a nine, the nine's.
-  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header.par(), holes));
-  return ScoreStatusLine(header.scoringMethod(), par, result.grossScore, result.handicap,
+  const std::uint16_t par = TotalPar(OnlyPlayedHoles(header_.par(), holes));
+  return ScoreStatusLine(header_.scoringMethod(), par, result.grossScore, result.handicap,
                          byPoints ? result.points : result.netScore);
 }
 
-std::string ScoreFieldChanged(int controlId, const std::string& text) {
-  const PlayerRecord player(EditBuffer());
+std::string ScoreEntryEditor::FieldChanged(int controlId, const std::string& text) {
+  const PlayerRecord player(player_);
   HoleArray scores = player.scores();
   ReadHoleField(controlId, text, scores);
   player.setScores(scores);
-  return ScoreEntryStatusText();
+  return StatusText();
 }
 
-void StoreScoreFields(const HoleTexts& scores) {
-  const PlayerRecord player(EditBuffer());
+void ScoreEntryEditor::StoreFields(const HoleTexts& scores) {
+  const PlayerRecord player(player_);
   const HoleArray entered = ReadHoleFields(scores);
   // Scores from phones that wait for a hole changed here are overridden.
-  if (Opened().player == player.id()) {
+  if (openedPlayer_ == player.id()) {
     std::uint32_t changed = 0;
     for (std::size_t hole = 0; hole < kHoleCount; ++hole) {
-      if (entered[hole] != Opened().scores[hole]) changed |= std::uint32_t{1} << hole;
+      if (entered[hole] != openedScores_[hole]) changed |= std::uint32_t{1} << hole;
     }
     NoteHolesChanged(player.id(), changed);
   }
   player.setScores(entered);
 }
 
-}  // namespace vernmark
-
-namespace vernmark {
-
-void StoreCardChecked(bool checked) {
-  PlayerRecord(EditBuffer()).setChecked(checked);
+void ScoreEntryEditor::StoreChecked(bool checked) {
+  PlayerRecord(player_).setChecked(checked);
 }
 
-void StorePlayerStatus(std::uint16_t status) {
-  const PlayerRecord player(EditBuffer());
+void ScoreEntryEditor::StoreStatus(std::uint16_t status) {
+  const PlayerRecord player(player_);
   if (status != player.status()) player.setStatus(status);
 }
 

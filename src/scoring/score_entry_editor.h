@@ -1,15 +1,18 @@
-// Score entry (EDITPLAYERSCORESDIALOG): the 18 hole scores of the player in
-// the edit buffer, with a status line that shows par, gross, handicap and
-// net after every keystroke. Every keystroke goes into the buffer; the
-// chooser writes the buffer only when the dialog ends with OK (0), so
-// Cancel (-1) leaves the player's record in the file as it was.
+// Score entry (EDITPLAYERSCORESDIALOG): the 18 hole scores of the player's
+// record it is given, with a status line that shows par, gross, handicap
+// and net after every keystroke. Every keystroke goes into the record; the
+// chooser writes it only when the dialog ends with OK (0), so Cancel (-1)
+// leaves the player's record in the file as it was.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "scoring/hole_fields.h"
+#include "scoring/team_play.h"
+#include "tournament/tournament_record.h"
 
 namespace vernmark {
 
@@ -34,24 +37,40 @@ struct ScoreEntryForm {
   std::array<bool, kHoleCount> holeInPlay{};
 };
 
-// What the dialog shows when it opens, from the edit buffer and the header.
-ScoreEntryForm LoadScoreEntryForm();
+// The score entry of one player's record, under the tournament's header;
+// the record is the caller's and takes every keystroke. The editor
+// remembers the scores the card opened with.
+class ScoreEntryEditor {
+ public:
+  ScoreEntryEditor(ConstHeaderRecord header, TournamentRecord& player);
 
-// Static 1128 for the scores now in the edit buffer.
-std::string ScoreEntryStatusText();
+  // What the dialog shows when it opens.
+  ScoreEntryForm Form() const;
 
-// A score field was edited by the user: reads it into the buffer's score
-// of its hole and gives the new text of static 1128.
-std::string ScoreFieldChanged(int controlId, const std::string& text);
+  // Static 1128 for the scores now in the record.
+  std::string StatusText() const;
 
-// OK: reads all 18 fields into the buffer; the dialog then ends with 0.
-// Every hole whose score differs from the one the dialog opened with is
-// changed in the window: a score from a phone waiting for it is overridden.
-void StoreScoreFields(const HoleTexts& scores);
-// OK: whether the card is checked (phones may then no longer change it).
-void StoreCardChecked(bool checked);
-// OK: the player's status as the list shows it (a word the list does not
-// offer stays as it was while Playing is shown).
-void StorePlayerStatus(std::uint16_t status);
+  // A score field was edited by the user: reads it into the record's score
+  // of its hole and gives the new text of static 1128.
+  std::string FieldChanged(int controlId, const std::string& text);
+
+  // OK: reads all 18 fields into the record; the dialog then ends with 0.
+  // Every hole whose score differs from the one the dialog opened with is
+  // changed in the window: a score from a phone waiting for it is
+  // overridden.
+  void StoreFields(const HoleTexts& scores);
+  // OK: whether the card is checked (phones may then no longer change it).
+  void StoreChecked(bool checked);
+  // OK: the player's status as the list shows it (a word the list does not
+  // offer stays as it was while Playing is shown).
+  void StoreStatus(std::uint16_t status);
+
+ private:
+  ConstHeaderRecord header_;
+  TournamentRecord& player_;
+  std::uint16_t openedPlayer_;
+  HoleArray openedScores_;
+  std::optional<TeamCard> team_;  // in team play, what the card plays with (scoring/team_play.h)
+};
 
 }  // namespace vernmark

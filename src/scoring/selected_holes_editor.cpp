@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "base/app_context.h"
 #include "base/messages.h"
 #include "scoring/selected_holes_check.h"
 
@@ -23,16 +22,13 @@ HoleArray SelectionOf(const HoleChecks& checks) {
 
 }  // namespace
 
-SelectedHolesForm LoadSelectedHolesForm() {
-  const ConstHeaderRecord header(App().header);
+SelectedHolesForm LoadSelectedHolesForm(ConstHeaderRecord header) {
   return {header.courseName(), HoleFieldTexts(header.par()), ChecksOf(header.selectedHoles())};
 }
 
-bool SelectedHolesOk(WindowHandle dialog, const HoleChecks& selected) {
-  const HeaderRecord header(App().header);
-  header.setSelectedHoles(SelectionOf(selected));
-  for (const SelectedHolesWarning& warning :
-       SelectedHolesWarnings(ConstHeaderRecord(App().header))) {
+bool SelectedHolesOk(WindowHandle dialog, const HoleChecks& selected, TournamentRecord& record) {
+  HeaderRecord(record).setSelectedHoles(SelectionOf(selected));
+  for (const SelectedHolesWarning& warning : SelectedHolesWarnings(ConstHeaderRecord(record))) {
     const int answer = ShowMessage(dialog, kCaptionEditSelectedHoles,
                                    kBoxIconInformation | kBoxOkCancel, "%s", warning.text.c_str());
     if (answer != kIdOk) return false;

@@ -26,13 +26,13 @@ struct SelectedHolesForm {
 };
 
 // What the dialog shows when it opens, from the header.
-SelectedHolesForm LoadSelectedHolesForm();
+SelectedHolesForm LoadSelectedHolesForm(ConstHeaderRecord header);
 
 // OK: stores the check boxes into the header (1 selected, 0 not), then
 // shows the warnings that the selection raises, in order, with OK and
 // Cancel. True: end the dialog. False: a warning was answered with Cancel;
 // the dialog stays open with the focus on it, and the header keeps the new
 // selection. Cancel of the dialog itself needs nothing.
-bool SelectedHolesOk(WindowHandle dialog, const HoleChecks& selected);
+bool SelectedHolesOk(WindowHandle dialog, const HoleChecks& selected, TournamentRecord& header);
 
 }  // namespace vernmark

@@ -13,7 +13,6 @@ namespace vernmark {
 namespace {
 
 RecordCounts recordCounts;
-TournamentRecord editBuffer;
 
 // The id field lies at the same place in flights, players and groups.
 std::uint16_t EntityId(const TournamentRecord& record) {
@@ -199,10 +198,6 @@ RecordCounts& Counts() {
   return recordCounts;
 }
 
-TournamentRecord& EditBuffer() {
-  return editBuffer;
-}
-
 Status CountRecords() {
   return WithWorkingStore([](RecordStore& store) {
     RecordCounts counts;
@@ -216,16 +211,17 @@ Status CountRecords() {
   });
 }
 
-Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber) {
+Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber,
+                     TournamentRecord& record) {
   if (ordinal == 0) {
-    editBuffer.clear();
+    record.clear();
     recordNumber = 0;
-    if (kind == kPlayerKind) PlayerRecord(editBuffer).setGender(kMale);
+    if (kind == kPlayerKind) PlayerRecord(record).setGender(kMale);
     return kOk;
   }
   return WithWorkingStore([&](RecordStore& store) {
     RecordNumber found = 0;
-    if (FindNth(store, kind, ordinal, editBuffer, found) != kOk) return kFailed;
+    if (FindNth(store, kind, ordinal, record, found) != kOk) return kFailed;
     if (found != 0) recordNumber = found;
     return kOk;
   });

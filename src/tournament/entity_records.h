@@ -24,16 +24,13 @@ struct RecordCounts {
 };
 RecordCounts& Counts();
 
-// The one record being edited between the chooser, the editors and score
-// entry (plain form).
-TournamentRecord& EditBuffer();
-
 Status CountRecords();
-// Ordinal 0 prepares a new record in the edit buffer (a new player starts
-// male) and sets recordNumber to 0. Otherwise loads the n-th record of the
-// kind and sets recordNumber to its place; when there is none, recordNumber
-// is left as it was.
-Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber);
+// Ordinal 0 prepares a new record of the kind in record (all zero; a new
+// player starts male) and sets recordNumber to 0. Otherwise reads the n-th
+// record of the kind into record (plain form) and sets recordNumber to its
+// place; when there is none, both are left as they were.
+Status FindNthRecord(char kind, std::uint16_t ordinal, RecordNumber& recordNumber,
+                     TournamentRecord& record);
 // Writes the record (plain, left as it is) as record n of the working file.
 Status WriteEntityRecord(RecordNumber recordNumber, const TournamentRecord& record);
 // 0 becomes the place after the last record; never the header's place 1.

@@ -44,11 +44,11 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-Status TakeOpenTournament(OpenTournament& open) {
+Status TakeOpenTournament(const TournamentState& tournament, OpenTournament& open) {
   open = OpenTournament{};
-  open.path = App().tournamentFileName;
+  open.path = tournament.tournamentFileName;
   open.data.path = open.path;
-  open.data.header = App().header;
+  open.data.header = tournament.header;
   if (ReadWorkingRecords(open.data.records) != kOk) return kFailed;
   KeepEntityRecords(open.data.records);
   return kOk;

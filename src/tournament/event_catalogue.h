@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/file_handle.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -37,9 +38,9 @@ struct OpenTournament {
   std::string path;  // its tournament file, empty when never saved
   TournamentData data;
 };
-// The open tournament's header and the working file's records. kFailed
-// after the file layer's message.
-Status TakeOpenTournament(OpenTournament& open);
+// The open tournament's header in memory, its file, and the working file's
+// records. kFailed after the file layer's message.
+Status TakeOpenTournament(const TournamentState& tournament, OpenTournament& open);
 
 // Record 1 of each saved tournament, in file name order, the open one's
 // header in place of its file's; the open one never saved comes last.

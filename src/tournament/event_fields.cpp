@@ -1,20 +1,14 @@
 #include "tournament/event_fields.h"
 
+#include "platform/blanks.h"
+
 #include <string>
 
 namespace vernmark {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::uint16_t> ParseRoundNumber(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text = std::string(TrimBlanks(typed));
   if (text.empty()) return std::uint16_t{0};
   if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMostEventRounds) return std::nullopt;
   return static_cast<std::uint16_t>(text[0] - '0');
@@ -35,7 +29,8 @@ std::string EventFieldsComplaint(const std::optional<std::string>& eventText,
   if (!round || *round > kMostEventRounds) {
     return "Round must be a number from 1 to " + std::to_string(kMostEventRounds) + ", or empty.";
   }
-  const bool named = !(eventText ? Trimmed(*eventText) : header.eventName()).empty();
+  const bool named =
+      !(eventText ? std::string(TrimBlanks(*eventText)) : header.eventName()).empty();
   if (named && *round == 0) return "Round must be entered for a round of an event.";
   if (!named && *round != 0) return "Event must be entered for a tournament with a Round.";
   return {};

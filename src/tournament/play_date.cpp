@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/blanks.h"
+
 namespace vernmark {
 namespace {
 
@@ -14,16 +16,10 @@ bool IsDate(unsigned year, unsigned month, unsigned day) {
   return date.ok();
 }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::optional<std::uint32_t> ParsePlayDate(const std::string& typed) {
-  const std::string text = Trimmed(typed);
+  const std::string text(TrimBlanks(typed));
   if (text.empty()) return 0u;
   constexpr std::size_t kLength = 10;  // YYYY-MM-DD
   if (text.size() != kLength || text[4] != '-' || text[7] != '-') return std::nullopt;

@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <vector>
 
-#include "base/app_context.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_run.h"
 #include "platform/qt_control_text.h"
 #include "platform/qt_host.h"
 #include "platform/qt_windows1252.h"
+#include "tournament/current_tournament.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
 
@@ -40,7 +40,7 @@ void FocusEntry(const TemplateDialog& dialog, int id, bool clear) {
 // The entry chosen when the list opens: the open tournament's, else the
 // first; -1 for an empty list.
 int FirstChoice(const std::vector<SavedTournament>& tournaments) {
-  const std::string& open = App().tournamentFileName;
+  const std::string& open = CurrentTournament().tournamentFileName;
   for (std::size_t row = 0; row < tournaments.size(); ++row) {
     if (!open.empty() && TournamentFilePath(tournaments[row].number) == open) {
       return static_cast<int>(row);
@@ -90,7 +90,7 @@ int RunLoadTournamentDialog(QWidget* owner) {
 }
 
 int RunCopyTournamentDialog(QWidget* owner) {
-  const TournamentRecord copyBuffer = App().header;
+  const TournamentRecord copyBuffer = CurrentTournament().header;
   return RunTemplateDialog(
       "COPYTOURNAMENTDIALOG", owner,
       [&](TemplateDialog& dialog, int id) {

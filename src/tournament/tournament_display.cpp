@@ -1,6 +1,9 @@
 #include "tournament/tournament_display.h"
 
+#include "platform/blanks.h"
+
 #include "base/app_context.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/event_fields.h"
 #include "tournament/main_window_texts.h"
@@ -25,22 +28,16 @@ NoDisplay noDisplay;
 TournamentDisplay* installedDisplay = nullptr;
 
 void StoreNameField() {
-  HeaderRecord(App().header)
+  HeaderRecord(CurrentTournament().header)
       .setTournamentName(CurrentDisplay().NameFieldText().substr(0, kMaxTextLength));
-}
-
-std::string TrimmedBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The event's name (without the blanks around it, so that rounds typed
 // alike belong to one event) and the round, each as far as it may be kept.
 void StoreEventFields() {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   if (const std::optional<std::string> typed = CurrentDisplay().EventFieldText()) {
-    const std::string name = TrimmedBlanks(*typed);
+    const std::string name = std::string(TrimBlanks(*typed));
     if (name.size() <= kMaxTextLength) header.setEventName(name);
   }
   if (const std::optional<std::string> typed = CurrentDisplay().RoundFieldText()) {
@@ -60,7 +57,7 @@ void InstallDisplay(TournamentDisplay* display) {
 }
 
 void ReadFormIntoHeader() {
-  TournamentRecord& header = App().header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   SetTournamentSignature(header);
   StoreNameField();
@@ -82,7 +79,7 @@ std::string DateFieldComplaint() {
 std::string EventFieldsComplaint() {
   const TournamentDisplay& display = CurrentDisplay();
   return EventFieldsComplaint(display.EventFieldText(), display.RoundFieldText(),
-                              ConstHeaderRecord(App().header));
+                              ConstHeaderRecord(CurrentTournament().header));
 }
 
 void NameFieldChanged() {
@@ -91,8 +88,8 @@ void NameFieldChanged() {
 }
 
 void ShowWindowTitle() {
-  CurrentDisplay().SetTitle(
-      MainWindowTitle(App().instanceCount, ConstHeaderRecord(App().header).tournamentName()));
+  CurrentDisplay().SetTitle(MainWindowTitle(
+      App().instanceCount, ConstHeaderRecord(CurrentTournament().header).tournamentName()));
 }
 
 void ShowCountsLine() {
@@ -100,18 +97,19 @@ void ShowCountsLine() {
 }
 
 void ShowHeaderInForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   CurrentDisplay().SetForm(header.tournamentName(), header.scoringMethod());
   ShowDateInForm();
   ShowEventInForm();
 }
 
 void ShowDateInForm() {
-  CurrentDisplay().SetDateField(PlayDateEntryText(ConstHeaderRecord(App().header).playDate()));
+  CurrentDisplay().SetDateField(
+      PlayDateEntryText(ConstHeaderRecord(CurrentTournament().header).playDate()));
 }
 
 void ShowEventInForm() {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   CurrentDisplay().SetEventFields(header.eventName(), RoundNumberText(header.roundNumber()));
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "base/app_context.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -22,16 +22,16 @@ std::uint64_t NewTournamentIdentity() {
 }
 
 std::uint64_t CurrentTournamentIdentity() {
-  AppContext& app = App();
-  if (app.tournamentIdentity == 0) {
-    const std::uint64_t held = ConstHeaderRecord(app.header).identity();
-    app.tournamentIdentity = held != 0 ? held : NewTournamentIdentity();
+  TournamentState& tournament = CurrentTournament();
+  if (tournament.tournamentIdentity == 0) {
+    const std::uint64_t held = ConstHeaderRecord(tournament.header).identity();
+    tournament.tournamentIdentity = held != 0 ? held : NewTournamentIdentity();
   }
-  return app.tournamentIdentity;
+  return tournament.tournamentIdentity;
 }
 
 void TakeTournamentIdentity(std::uint64_t identity) {
-  App().tournamentIdentity = identity != 0 ? identity : NewTournamentIdentity();
+  CurrentTournament().tournamentIdentity = identity != 0 ? identity : NewTournamentIdentity();
 }
 
 }  // namespace vernmark

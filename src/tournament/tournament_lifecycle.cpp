@@ -9,6 +9,7 @@
 #include "records/file_pattern.h"
 #include "records/misc_file.h"
 #include "records/record_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/queued_changes.h"
@@ -30,12 +31,12 @@ void Trace(const char* line) {
 // Another tournament becomes current: the player editor offers no flight
 // and no group of the old one.
 void ForgetRememberedFlightAndGroup() {
-  App().rememberedFlight = 0;
-  App().rememberedGroup = 0;
+  CurrentTournament().remembered.flightId = 0;
+  CurrentTournament().remembered.groupId = 0;
 }
 
 std::string CurrentTournamentName() {
-  return ConstHeaderRecord(App().header).tournamentName();
+  return ConstHeaderRecord(CurrentTournament().header).tournamentName();
 }
 
 // Whatever an operation ends with, the owner file beside the working file
@@ -49,9 +50,9 @@ struct OwnerRecordedAtEnd {
 
 // The tournament file holds what this instance has just loaded or saved there.
 void KnowTournamentFile(const std::string& path, const std::string& name, std::uint64_t identity) {
-  App().knownTournamentFile = path;
-  App().knownTournamentName = name;
-  App().knownTournamentIdentity = identity;
+  CurrentTournament().knownTournamentFile = path;
+  CurrentTournament().knownTournamentName = name;
+  CurrentTournament().knownTournamentIdentity = identity;
 }
 
 // What a save finds in the tournament file it is about to replace.
@@ -65,11 +66,11 @@ struct SaveTarget {
 // Looks at the tournament file before a save replaces it, when this instance
 // knows what it held.
 Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
-  const AppContext& app = App();
+  const TournamentState& tournament = CurrentTournament();
   found = SaveTarget{};
-  if (target.empty() || app.knownTournamentFile != target) return kOk;
+  if (target.empty() || tournament.knownTournamentFile != target) return kOk;
   HeldSavedFile held;
-  const KnownSavedFile known{app.knownTournamentName, app.knownTournamentIdentity};
+  const KnownSavedFile known{tournament.knownTournamentName, tournament.knownTournamentIdentity};
   if (CheckSavedFile(target, known, held) != kOk) return kFailed;
   found.elsewhere = held.holds != SavedFileHolds::kThisTournament;
   found.gone = held.holds == SavedFileHolds::kNothing;
@@ -82,18 +83,18 @@ Status CheckSaveTarget(const std::string& target, SaveTarget& found) {
 // instance's first save has given one since: it is the same tournament (the
 // name told), and it takes that identity, so that the file keeps it.
 void TakeIdentityOfItsFile(const SaveTarget& found) {
-  AppContext& app = App();
-  if (found.elsewhere || found.heldIdentity == 0 || app.knownTournamentIdentity != 0) return;
+  TournamentState& tournament = CurrentTournament();
+  if (found.elsewhere || found.heldIdentity == 0 || tournament.knownTournamentIdentity != 0) return;
   const std::uint64_t before = CurrentTournamentIdentity();
   TakeTournamentIdentity(found.heldIdentity);
-  HeaderRecord(app.header).setIdentity(found.heldIdentity);
+  HeaderRecord(tournament.header).setIdentity(found.heldIdentity);
   NoteIdentityChanged(before, found.heldIdentity);
 }
 
 // A first save of a tournament without one in its header writes its
 // identity; a later one keeps it.
 void PutIdentityInHeader() {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   if (header.identity() == 0) header.setIdentity(CurrentTournamentIdentity());
 }
 
@@ -102,9 +103,10 @@ void PutIdentityInHeader() {
 // instance saved under it while this one's file was deleted stays beside
 // it, and neither is refused its saves).
 bool KeepsItsKnownName(const std::string& name) {
-  const AppContext& app = App();
-  return !app.knownTournamentFile.empty() && app.knownTournamentFile == app.tournamentFileName &&
-         CompareNames(name, app.knownTournamentName) == 0;
+  const TournamentState& tournament = CurrentTournament();
+  return !tournament.knownTournamentFile.empty() &&
+         tournament.knownTournamentFile == tournament.tournamentFileName &&
+         CompareNames(name, tournament.knownTournamentName) == 0;
 }
 
 // Tells that the tournament went into a new file and why.
@@ -130,18 +132,18 @@ void ShowSavedElsewhere(const SaveTarget& found, const std::string& name) {
 Status CompareWithTournamentFile(std::uint16_t& differs) {
   AppContext& app = App();
   Status status = OpenWorkingFileIfClosed();
-  if (status == kOk) status = WriteHeaderRecord(app.header);
+  if (status == kOk) status = WriteHeaderRecord(CurrentTournament().header);
   if (status == kOk) status = FileClose(app.workingFile);
   if (status == kOk) status = OpenWorkingFile();
   if (status != kOk) return status;
   // A tournament file that is gone (another instance deleted it) differs from
   // every working file; opening it would create it empty.
-  if (FileExists(app.tournamentFileName) == 0) {
+  if (FileExists(CurrentTournament().tournamentFileName) == 0) {
     differs = 1;
     return kOk;
   }
   FileHandle saved = kNoFile;
-  status = FileOpen(app.tournamentFileName, saved, kOpenRead);
+  status = FileOpen(CurrentTournament().tournamentFileName, saved, kOpenRead);
   if (status == kOk) status = FilesCompare(app.workingFile, saved, differs);
   if (FileClose(saved) != kOk) status = kFailed;
   return status;
@@ -151,10 +153,10 @@ Status CompareWithTournamentFile(std::uint16_t& differs) {
 // header, the name and the form; the working file is the caller's. The
 // changes that waited for the tournament before go with it.
 void ForgetCurrentTournament() {
-  AppContext& app = App();
+  TournamentState& tournament = CurrentTournament();
   DropQueuedChanges();
-  app.tournamentFileName.clear();
-  ClearHeaderForNewTournament(app.header);
+  tournament.tournamentFileName.clear();
+  ClearHeaderForNewTournament(tournament.header);
   TakeTournamentIdentity(0);
   KnowTournamentFile("", "", 0);
   ShowWindowTitle();
@@ -211,7 +213,7 @@ Status LoadTournament(const std::string& path) {
   // The working file holds the loaded tournament now: what waited for the
   // one before has gone into it (AskToSaveChanges) or goes with it.
   DropQueuedChanges();
-  app.tournamentFileName = path;
+  CurrentTournament().tournamentFileName = path;
   TournamentRecord header;
   status = OpenWorkingFile();
   if (status == kOk) status = FileRead(app.workingFile, header.data(), kTournamentRecordSize, 1);
@@ -222,7 +224,7 @@ Status LoadTournament(const std::string& path) {
     (void)ClearAndDisplayTournament();
     return kFailed;
   }
-  app.header = header;
+  CurrentTournament().header = header;
   const std::uint64_t identity = ConstHeaderRecord(header).identity();
   TakeTournamentIdentity(identity);
   KnowTournamentFile(path, CurrentTournamentName(), identity);
@@ -236,7 +238,7 @@ Status LoadTournament(const std::string& path) {
 
 Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
   const WindowHandle owner = App().mainWindow;
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   if (checkName) {
     if (CurrentDisplay().NameFieldText().size() > kMaxTextLength) {
       ShowMessage(owner, captionCode, kBoxIconStop,
@@ -272,7 +274,7 @@ Status SaveTournament(std::uint16_t& isNew) {
   WaitCursor wait;
   AppContext& app = App();
   isNew = 0;
-  std::string target = app.tournamentFileName;
+  std::string target = CurrentTournament().tournamentFileName;
   const std::string name = CurrentTournamentName();
   Status status = OpenWorkingFileIfClosed();
   // A file that now holds another tournament is left alone: the tournament
@@ -294,7 +296,7 @@ Status SaveTournament(std::uint16_t& isNew) {
     status = CheckForDuplicateTournamentName(app.mainWindow, kCaptionSaveTournament, target, name);
   }
   if (status == kOk) PutIdentityInHeader();
-  if (status == kOk) status = WriteHeaderRecord(app.header);
+  if (status == kOk) status = WriteHeaderRecord(CurrentTournament().header);
   if (status != kOk) return status;
 
   // A close that fails leaves the file closed: the next operation opens it.
@@ -309,7 +311,7 @@ Status SaveTournament(std::uint16_t& isNew) {
   if (status == kOk) {
     // A file that was gone and whose number another instance took meanwhile.
     if (found.gone && target != oldTarget) isNew = kSavedAsNewTournament;
-    app.tournamentFileName = target;
+    CurrentTournament().tournamentFileName = target;
     KnowTournamentFile(target, name, CurrentTournamentIdentity());
     RecordWorkingFileOwner();
   }
@@ -324,7 +326,7 @@ Status SaveTournament(std::uint16_t& isNew) {
 
 std::uint16_t ChangesNotSaved() {
   Trace("ChangesNotSaved()");
-  if (App().tournamentFileName.empty()) return 0;
+  if (CurrentTournament().tournamentFileName.empty()) return 0;
   WaitCursor wait;
   ReadFormIntoHeader();
   std::uint16_t differs = 0;
@@ -336,29 +338,29 @@ std::uint16_t ChangesNotSaved() {
 Status TrackPreviousTournamentFile() {
   Trace("TrackPreviousTournamentFile()");
   WaitCursor wait;
-  const PathParts parts = SplitPath(App().tournamentFileName);
+  const PathParts parts = SplitPath(CurrentTournament().tournamentFileName);
   MiscRecord record = PreviousTournamentRecord(parts.name + parts.extension);
   return WriteMiscRecord(record, kPreviousTournamentRecord);
 }
 
 Status GetPreviousTournamentFile() {
   Trace("GetPreviousTournamentFile()");
-  AppContext& app = App();
+  TournamentState& tournament = CurrentTournament();
   // With no misc file nothing is remembered (and none may be creatable).
   if (MiscFileIsMissing()) {
-    app.tournamentFileName.clear();
+    tournament.tournamentFileName.clear();
     return kOk;
   }
   MiscRecord record;
   if (ReadMiscRecord(record, kPreviousTournamentRecord) != kOk) return kFailed;
-  app.tournamentFileName.clear();
+  tournament.tournamentFileName.clear();
   // Only a tournament file's own name is taken: a pattern or a path there
   // would name other files (all of them, or one outside the data
   // directory) to load, save over and delete.
   const int number = TournamentNumberInName(record.text());
   if (number >= 0) {
-    app.tournamentFileName = TournamentFilePath(number);
-    if (FileExists(app.tournamentFileName) == 0) app.tournamentFileName.clear();
+    tournament.tournamentFileName = TournamentFilePath(number);
+    if (FileExists(tournament.tournamentFileName) == 0) tournament.tournamentFileName.clear();
   }
   return kOk;
 }
@@ -390,7 +392,7 @@ bool AskToSaveChanges(SaveQuestion question) {
 }
 
 Status ReloadTournamentAfterRestore() {
-  const std::string path = App().tournamentFileName;
+  const std::string path = CurrentTournament().tournamentFileName;
   if (path.empty()) return kOk;
   ForgetRememberedFlightAndGroup();
   SaveTarget found;
@@ -436,12 +438,12 @@ void SaveTournamentCommand() {
 
 void DeleteTournamentCommand() {
   AppContext& app = App();
-  if (!app.tournamentFileName.empty()) {
+  if (!CurrentTournament().tournamentFileName.empty()) {
     const std::string name = CurrentTournamentName();
     const int answer = ShowMessage(app.mainWindow, kCaptionVernmark, kBoxIconQuestion | kBoxYesNo,
                                    "Do you wish to delete all data for \"%s\"?", name.c_str());
     if (answer != kIdYes) return;
-    if (FilesDelete(app.tournamentFileName) != kOk) return;
+    if (FilesDelete(CurrentTournament().tournamentFileName) != kOk) return;
   }
   (void)ClearAndDisplayTournament();
   ForgetRememberedFlightAndGroup();

@@ -10,8 +10,8 @@
 namespace vernmark {
 namespace {
 constexpr const char* kSignatureText = "VRNTxxxx";
-constexpr std::size_t kSignatureOffset = 1;
-constexpr std::size_t kSignatureSize = 11;
+constexpr auto kSignatureOffset = HeaderRecord::kSignatureOffset;
+constexpr std::size_t kSignatureSize = kSignatureOffset.kSize;
 constexpr std::size_t kSignatureCheckedBytes = 9;  // the text and its zero
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "base/record_bytes.h"
+#include "base/record_layout.h"
 
 namespace vernmark {
 
@@ -28,6 +29,10 @@ constexpr std::uint32_t kLargestId = 0xFFFF;
 
 // 18 words, hole 1 first; 0 means "not entered" (or "not selected").
 using HoleArray = std::array<std::uint16_t, kHoleCount>;
+
+// The fields of the record by their kind of value.
+using TextField = RecordField<kTextFieldSize>;   // a text of 50 characters and its zero
+using HolesField = RecordField<2 * kHoleCount>;  // a HoleArray
 
 // Values of the record's first byte.
 enum RecordKind : char {
@@ -58,6 +63,7 @@ void WriteHoles(std::uint8_t* at, const HoleArray& holes);
 // The stroke index of each hole, hole 1 first, one byte each: 1 to 18, each
 // once; all zero when none is entered.
 using StrokeIndexes = std::array<std::uint8_t, kHoleCount>;
+using StrokeIndexesField = RecordField<kHoleCount>;
 StrokeIndexes ReadStrokeIndexes(const std::uint8_t* at);
 void WriteStrokeIndexes(std::uint8_t* at, const StrokeIndexes& indexes);
 
@@ -90,6 +96,7 @@ constexpr std::size_t kMaxMemberNumberLength = kMemberNumberFieldSize - 1;
 
 // A tournament's identity as 8 bytes, little-endian; 0 = none.
 constexpr std::size_t kIdentitySize = 8;
+using IdentityField = RecordField<kIdentitySize>;
 std::uint64_t ReadIdentity(const std::uint8_t* at);
 void WriteIdentity(std::uint8_t* at, std::uint64_t identity);
 
@@ -107,6 +114,11 @@ class RecordView {
   using Record = std::conditional_t<IsConst, const TournamentRecord, TournamentRecord>;
   explicit RecordView(Record& record) : record_(&record) {}
 
+  // The fields every kind of record starts with: its kind, and the
+  // program's signature (SetTournamentSignature).
+  static constexpr ByteField kKindOffset{0};
+  static constexpr RecordField<11> kSignatureOffset{1};
+
   Record& record() const { return *record_; }
   char kind() const { return record_->kind(); }
 
@@ -115,13 +127,17 @@ class RecordView {
   std::uint8_t* mutableAt(std::size_t offset) const requires(!IsConst) {
     return record_->data() + offset;
   }
-  std::uint16_t word(std::size_t offset) const { return ReadWord(at(offset)); }
-  std::string text(std::size_t offset) const { return ReadTextField(at(offset), kTextFieldSize); }
-  void setWord(std::size_t offset, std::uint16_t value) const requires(!IsConst) {
-    WriteWord(mutableAt(offset), value);
+  std::uint16_t word(WordField field) const { return ReadWord(at(field)); }
+  template <std::size_t Size>
+  std::string text(RecordField<Size> field) const {
+    return ReadTextField(at(field), Size);
   }
-  void setText(std::size_t offset, std::string_view value) const requires(!IsConst) {
-    WriteTextField(mutableAt(offset), kTextFieldSize, value);
+  void setWord(WordField field, std::uint16_t value) const requires(!IsConst) {
+    WriteWord(mutableAt(field), value);
+  }
+  template <std::size_t Size>
+  void setText(RecordField<Size> field, std::string_view value) const requires(!IsConst) {
+    WriteTextField(mutableAt(field), Size, value);
   }
 
  private:
@@ -137,46 +153,46 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kTournamentNameOffset = 12;
-  static constexpr std::size_t kScoringMethodOffset = 64;
-  static constexpr std::size_t kCourseNameOffset = 66;
-  static constexpr std::size_t kParOffset = 118;
-  static constexpr std::size_t kSelectedHolesOffset = 154;
+  static constexpr TextField kTournamentNameOffset{12};
+  static constexpr WordField kScoringMethodOffset{64};
+  static constexpr TextField kCourseNameOffset{66};
+  static constexpr HolesField kParOffset{118};
+  static constexpr HolesField kSelectedHolesOffset{154};
   // The course's ratings for the World Handicap System: the Course Rating in
   // tenths (712 = 71.2) and the Slope Rating, for men and for women; 0 = none.
-  static constexpr std::size_t kMenCourseRatingOffset = 190;
-  static constexpr std::size_t kMenSlopeRatingOffset = 192;
-  static constexpr std::size_t kWomenCourseRatingOffset = 194;
-  static constexpr std::size_t kWomenSlopeRatingOffset = 196;
+  static constexpr WordField kMenCourseRatingOffset{190};
+  static constexpr WordField kMenSlopeRatingOffset{192};
+  static constexpr WordField kWomenCourseRatingOffset{194};
+  static constexpr WordField kWomenSlopeRatingOffset{196};
   // The handicap allowance in percent; 0 means 100.
-  static constexpr std::size_t kAllowanceOffset = 198;
+  static constexpr WordField kAllowanceOffset{198};
   // The stroke index of holes 1 to 18, a byte each; all zero = none (for
   // women: all zero = the men's).
-  static constexpr std::size_t kMenStrokeIndexOffset = 200;
-  static constexpr std::size_t kWomenStrokeIndexOffset = 218;
+  static constexpr StrokeIndexesField kMenStrokeIndexOffset{200};
+  static constexpr StrokeIndexesField kWomenStrokeIndexOffset{218};
   // Team play (scoring/team_format.h): the format (0 individual play), the
   // best scores that count on each hole (format 1) and the team allowance
   // in percent (0: the recommended one).
-  static constexpr std::size_t kTeamFormatOffset = 236;
-  static constexpr std::size_t kTeamCountingScoresOffset = 238;
-  static constexpr std::size_t kTeamAllowanceOffset = 240;
+  static constexpr WordField kTeamFormatOffset{236};
+  static constexpr WordField kTeamCountingScoresOffset{238};
+  static constexpr WordField kTeamAllowanceOffset{240};
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
-  static constexpr std::size_t kPlayDateOffset = 242;
+  static constexpr LongField kPlayDateOffset{242};
   // The event the tournament is a round of (empty: a tournament on its own)
   // and its round number in the event, 1 to kMostEventRounds (0 = none).
-  static constexpr std::size_t kEventNameOffset = 246;
-  static constexpr std::size_t kRoundNumberOffset = 298;
+  static constexpr TextField kEventNameOffset{246};
+  static constexpr WordField kRoundNumberOffset{298};
   // The holes played (HolesPlayedChoice), and the 9-hole Course Rating (tenths)
   // and Slope Rating of the nine played, for men and for women; 0 = none.
-  static constexpr std::size_t kHolesPlayedOffset = 300;
-  static constexpr std::size_t kMenNineHoleCourseRatingOffset = 302;
-  static constexpr std::size_t kMenNineHoleSlopeRatingOffset = 304;
-  static constexpr std::size_t kWomenNineHoleCourseRatingOffset = 306;
-  static constexpr std::size_t kWomenNineHoleSlopeRatingOffset = 308;
+  static constexpr WordField kHolesPlayedOffset{300};
+  static constexpr WordField kMenNineHoleCourseRatingOffset{302};
+  static constexpr WordField kMenNineHoleSlopeRatingOffset{304};
+  static constexpr WordField kWomenNineHoleCourseRatingOffset{306};
+  static constexpr WordField kWomenNineHoleSlopeRatingOffset{308};
   // The tournament's identity: 8 random bytes given when it is created or
   // copied, or at the first save of a file written before identities (which
   // holds 0 there); no save changes it.
-  static constexpr std::size_t kIdentityOffset = 310;
+  static constexpr IdentityField kIdentityOffset{310};
 
   std::string tournamentName() const { return this->text(kTournamentNameOffset); }
   std::uint16_t scoringMethod() const { return this->word(kScoringMethodOffset); }
@@ -282,9 +298,9 @@ class BasicFlightRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kNameOffset = 14;
-  static constexpr std::size_t kOtherInfoOffset = 65;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kNameOffset{14};
+  static constexpr TextField kOtherInfoOffset{65};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
@@ -303,27 +319,27 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kFirstNameOffset = 14;
-  static constexpr std::size_t kLastNameOffset = 65;
-  static constexpr std::size_t kGenderOffset = 116;
-  static constexpr std::size_t kScoresOffset = 118;
-  static constexpr std::size_t kHandicapOffset = 154;
-  static constexpr std::size_t kFlightIdOffset = 156;
-  static constexpr std::size_t kGroupIdOffset = 158;
-  static constexpr std::size_t kReportSelectedOffset = 160;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kFirstNameOffset{14};
+  static constexpr TextField kLastNameOffset{65};
+  static constexpr WordField kGenderOffset{116};
+  static constexpr HolesField kScoresOffset{118};
+  static constexpr WordField kHandicapOffset{154};
+  static constexpr WordField kFlightIdOffset{156};
+  static constexpr WordField kGroupIdOffset{158};
+  static constexpr WordField kReportSelectedOffset{160};
   // 1 when the player has a Handicap Index, else 0; the index in tenths as a
   // signed word (124 = 12.4, a plus index negative: +1.2 = -12).
-  static constexpr std::size_t kHasHandicapIndexOffset = 162;
-  static constexpr std::size_t kHandicapIndexOffset = 164;
+  static constexpr WordField kHasHandicapIndexOffset{162};
+  static constexpr WordField kHandicapIndexOffset{164};
   // 1 when the organiser has checked the player's card: phones may no
   // longer change its scores.
-  static constexpr std::size_t kCheckedOffset = 166;
+  static constexpr WordField kCheckedOffset{166};
   // The player's team: players of one number form a team; 0 = none.
-  static constexpr std::size_t kTeamOffset = 168;
+  static constexpr WordField kTeamOffset{168};
   // The player's status (PlayerStatus) and member number (21 bytes).
-  static constexpr std::size_t kStatusOffset = 170;
-  static constexpr std::size_t kMemberNumberOffset = 172;
+  static constexpr WordField kStatusOffset{170};
+  static constexpr RecordField<kMemberNumberFieldSize> kMemberNumberOffset{172};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
@@ -345,7 +361,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   }
   bool playing() const { return status() == kPlaying; }
   std::string memberNumber() const {
-    return ReadTextField(this->at(kMemberNumberOffset), kMemberNumberFieldSize);
+    return this->text(kMemberNumberOffset);
   }
   std::uint16_t team() const { return this->word(kTeamOffset); }
 
@@ -376,7 +392,7 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   void setTeam(std::uint16_t v) const requires(!IsConst) { this->setWord(kTeamOffset, v); }
   void setStatus(std::uint16_t v) const requires(!IsConst) { this->setWord(kStatusOffset, v); }
   void setMemberNumber(std::string_view v) const requires(!IsConst) {
-    WriteTextField(this->mutableAt(kMemberNumberOffset), kMemberNumberFieldSize, v);
+    this->setText(kMemberNumberOffset, v);
   }
 };
 
@@ -386,21 +402,18 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
 
  public:
   using Base::Base;
-  static constexpr std::size_t kIdOffset = 12;
-  static constexpr std::size_t kNameOffset = 14;
-  static constexpr std::size_t kStartingHoleOffset = 65;
-  static constexpr std::size_t kTeeTimeOffset = 116;
-  static constexpr std::size_t kOtherInfoOffset = 167;
+  static constexpr WordField kIdOffset{12};
+  static constexpr TextField kNameOffset{14};
+  static constexpr TextField kStartingHoleOffset{65};
+  static constexpr TextField kTeeTimeOffset{116};
+  static constexpr TextField kOtherInfoOffset{167};
   // The code the group's phones enter scores with: 8 characters and a zero;
   // empty until live results first give the group one.
-  static constexpr std::size_t kEntryCodeOffset = 218;
-  static constexpr std::size_t kEntryCodeFieldSize = 9;
+  static constexpr RecordField<9> kEntryCodeOffset{218};
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
-  std::string entryCode() const {
-    return ReadTextField(this->at(kEntryCodeOffset), kEntryCodeFieldSize);
-  }
+  std::string entryCode() const { return this->text(kEntryCodeOffset); }
   std::string startingHole() const { return this->text(kStartingHoleOffset); }
   std::string teeTime() const { return this->text(kTeeTimeOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
@@ -415,7 +428,7 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
     this->setText(kOtherInfoOffset, v);
   }
   void setEntryCode(std::string_view v) const requires(!IsConst) {
-    WriteTextField(this->mutableAt(kEntryCodeOffset), kEntryCodeFieldSize, v);
+    this->setText(kEntryCodeOffset, v);
   }
 };
 
@@ -427,6 +440,42 @@ using PlayerRecord = BasicPlayerRecord<false>;
 using ConstPlayerRecord = BasicPlayerRecord<true>;
 using GroupRecord = BasicGroupRecord<false>;
 using ConstGroupRecord = BasicGroupRecord<true>;
+
+// Every field of each kind of record, in the order of the record. A field
+// added to a view is added to its layout too: the build then checks that it
+// lies within the 318 bytes and shares no byte with another field.
+constexpr auto kHeaderLayout = LayoutOf(
+    HeaderRecord::kKindOffset, HeaderRecord::kSignatureOffset, HeaderRecord::kTournamentNameOffset,
+    HeaderRecord::kScoringMethodOffset, HeaderRecord::kCourseNameOffset, HeaderRecord::kParOffset,
+    HeaderRecord::kSelectedHolesOffset, HeaderRecord::kMenCourseRatingOffset,
+    HeaderRecord::kMenSlopeRatingOffset, HeaderRecord::kWomenCourseRatingOffset,
+    HeaderRecord::kWomenSlopeRatingOffset, HeaderRecord::kAllowanceOffset,
+    HeaderRecord::kMenStrokeIndexOffset, HeaderRecord::kWomenStrokeIndexOffset,
+    HeaderRecord::kTeamFormatOffset, HeaderRecord::kTeamCountingScoresOffset,
+    HeaderRecord::kTeamAllowanceOffset, HeaderRecord::kPlayDateOffset,
+    HeaderRecord::kEventNameOffset, HeaderRecord::kRoundNumberOffset,
+    HeaderRecord::kHolesPlayedOffset, HeaderRecord::kMenNineHoleCourseRatingOffset,
+    HeaderRecord::kMenNineHoleSlopeRatingOffset, HeaderRecord::kWomenNineHoleCourseRatingOffset,
+    HeaderRecord::kWomenNineHoleSlopeRatingOffset, HeaderRecord::kIdentityOffset);
+constexpr auto kFlightLayout =
+    LayoutOf(FlightRecord::kKindOffset, FlightRecord::kSignatureOffset, FlightRecord::kIdOffset,
+             FlightRecord::kNameOffset, FlightRecord::kOtherInfoOffset);
+constexpr auto kPlayerLayout = LayoutOf(
+    PlayerRecord::kKindOffset, PlayerRecord::kSignatureOffset, PlayerRecord::kIdOffset,
+    PlayerRecord::kFirstNameOffset, PlayerRecord::kLastNameOffset, PlayerRecord::kGenderOffset,
+    PlayerRecord::kScoresOffset, PlayerRecord::kHandicapOffset, PlayerRecord::kFlightIdOffset,
+    PlayerRecord::kGroupIdOffset, PlayerRecord::kReportSelectedOffset,
+    PlayerRecord::kHasHandicapIndexOffset, PlayerRecord::kHandicapIndexOffset,
+    PlayerRecord::kCheckedOffset, PlayerRecord::kTeamOffset, PlayerRecord::kStatusOffset,
+    PlayerRecord::kMemberNumberOffset);
+constexpr auto kGroupLayout = LayoutOf(
+    GroupRecord::kKindOffset, GroupRecord::kSignatureOffset, GroupRecord::kIdOffset,
+    GroupRecord::kNameOffset, GroupRecord::kStartingHoleOffset, GroupRecord::kTeeTimeOffset,
+    GroupRecord::kOtherInfoOffset, GroupRecord::kEntryCodeOffset);
+static_assert(IsSoundLayout(kHeaderLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kFlightLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kPlayerLayout, kTournamentRecordSize));
+static_assert(IsSoundLayout(kGroupLayout, kTournamentRecordSize));
 
 // The handicap allowance a new tournament starts with: 95 %, as for
 // individual stroke play and Stableford.

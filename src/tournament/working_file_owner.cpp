@@ -9,6 +9,7 @@
 #include "records/file_pattern.h"
 #include "records/replacement_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_identity.h"
 #include "tournament/tournament_record.h"
@@ -118,16 +119,16 @@ std::string OwnerFilePath(const std::string& workingFileName) {
 }
 
 WorkingFileOwner CurrentWorkingFileOwner() {
-  const AppContext& app = App();
+  const TournamentState& tournament = CurrentTournament();
   WorkingFileOwner owner;
   owner.identity = CurrentTournamentIdentity();
-  if (app.tournamentFileName.empty()) return owner;
-  const PathParts parts = SplitPath(app.tournamentFileName);
+  if (tournament.tournamentFileName.empty()) return owner;
+  const PathParts parts = SplitPath(tournament.tournamentFileName);
   owner.tournamentFile = parts.name + parts.extension;
-  owner.savedNameKnown = app.knownTournamentFile == app.tournamentFileName;
-  if (owner.savedNameKnown) owner.savedName = app.knownTournamentName;
-  owner.savedIdentityKnown = owner.savedNameKnown && app.knownTournamentIdentity != 0 &&
-                             app.knownTournamentIdentity == owner.identity;
+  owner.savedNameKnown = tournament.knownTournamentFile == tournament.tournamentFileName;
+  if (owner.savedNameKnown) owner.savedName = tournament.knownTournamentName;
+  owner.savedIdentityKnown = owner.savedNameKnown && tournament.knownTournamentIdentity != 0 &&
+                             tournament.knownTournamentIdentity == owner.identity;
   return owner;
 }
 

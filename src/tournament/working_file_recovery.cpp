@@ -1,7 +1,5 @@
 #include "tournament/working_file_recovery.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +9,7 @@
 #include "records/record_file.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
@@ -74,10 +73,10 @@ TournamentRecord FirstRecord(const std::vector<std::uint8_t>& bytes) {
 
 // Only orders the files and shows the time; 0 when it cannot be told.
 void ReadLastChanged(const std::string& path, RecoverableWorkingFile& file) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return;
-  file.lastChanged = info.st_mtim.tv_sec;
-  file.lastChangedNanoseconds = info.st_mtim.tv_nsec;
+  sys::PathFacts facts;
+  if (!sys::LookUpPath(path, facts) || !facts.exists) return;
+  file.lastChanged = static_cast<std::time_t>(facts.lastChanged);
+  file.lastChangedNanoseconds = facts.lastChangedNanoseconds;
 }
 
 // Whether the working file at path holds something its saved file does
@@ -174,27 +173,28 @@ Status RecoverWorkingFile(const RecoverableWorkingFile& file) {
     app.workingFileName.clear();
     return kFailed;
   }
-  app.header = header;
+  CurrentTournament().header = header;
   // Record 1 may hold the identity of a copy written through it; the
   // tournament's own is the owner file's.
   TakeTournamentIdentity(file.identity);
-  if (ConstHeaderRecord(app.header).identity() != 0) {
-    HeaderRecord(app.header).setIdentity(app.tournamentIdentity);
+  if (ConstHeaderRecord(CurrentTournament().header).identity() != 0) {
+    HeaderRecord(CurrentTournament().header).setIdentity(CurrentTournament().tournamentIdentity);
   }
-  app.tournamentFileName.clear();
-  app.knownTournamentFile.clear();
-  app.knownTournamentName.clear();
-  app.knownTournamentIdentity = 0;
+  CurrentTournament().tournamentFileName.clear();
+  CurrentTournament().knownTournamentFile.clear();
+  CurrentTournament().knownTournamentName.clear();
+  CurrentTournament().knownTournamentIdentity = 0;
   if (!file.owner.tournamentFile.empty()) {
-    app.tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
+    CurrentTournament().tournamentFileName = MakeDataPath("%s", file.owner.tournamentFile.c_str());
     if (file.owner.savedNameKnown) {
-      app.knownTournamentFile = app.tournamentFileName;
-      app.knownTournamentName = file.owner.savedName;
-      if (file.owner.savedIdentityKnown) app.knownTournamentIdentity = file.owner.identity;
+      CurrentTournament().knownTournamentFile = CurrentTournament().tournamentFileName;
+      CurrentTournament().knownTournamentName = file.owner.savedName;
+      if (file.owner.savedIdentityKnown)
+        CurrentTournament().knownTournamentIdentity = file.owner.identity;
     }
   }
-  app.rememberedFlight = 0;
-  app.rememberedGroup = 0;
+  CurrentTournament().remembered.flightId = 0;
+  CurrentTournament().remembered.groupId = 0;
   ShowWindowTitle();
   ShowHeaderInForm();
   // A count that fails has shown its message; the tournament is current

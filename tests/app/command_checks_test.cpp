@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/system_facts.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_fixture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 class CommandChecksTest : public TournamentTest {
  protected:
-  void AddPlayer() { WriteWorkingRecord(Player(1, "Smith"), 2); }
+  void AddPlayer() { WriteWorkingRecord(PlayerOf(1, "Smith"), 2); }
 };
 
 TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
@@ -63,14 +64,14 @@ TEST_F(CommandChecksTest, EachCommandRefusesWithItsOwnMessageInOrder) {
     ASSERT_EQ(FileClose(App().workingFile), kOk);
     ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-    App().header.clear();  // an unchecked form keeps the method the header holds
+    CurrentTournament().header.clear();  // an unchecked form keeps the method the header holds
     if (c.players) AddPlayer();
     Type("Open", c.method);
     if (c.caption != nullptr) host_.Expect(c.caption, c.text);
     EXPECT_EQ(c.check(), c.caption == nullptr);
     EXPECT_TRUE(host_.scriptDone());
     if (std::string(c.text) != "Stroke indexes must be entered.") continue;
-    HeaderRecord(App().header).setStrokeIndexes(kMale, indexes);
+    HeaderRecord(CurrentTournament().header).setStrokeIndexes(kMale, indexes);
     host_.Expect(c.caption, "Pars must be entered.");
     EXPECT_FALSE(c.check());
     EXPECT_TRUE(host_.scriptDone());
@@ -81,7 +82,7 @@ TEST_F(CommandChecksTest, StablefordAndParBogeyGoOnWithEveryParAndTheStrokeIndex
   AddPlayer();
   for (const std::uint16_t method : {kStableford, kParBogey}) {
     Type("Open", method);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4});
     header.setStrokeIndexes(kMale,
                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});

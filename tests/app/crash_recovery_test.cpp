@@ -14,6 +14,8 @@
 #include "records/system_calls.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -46,15 +48,9 @@ class CrashRecoveryTest : public CoreTest {
   }
 
   void AddPlayer(std::uint16_t id, const std::string& lastName, std::uint16_t strokes = 0) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    SetTournamentSignature(record);
-    PlayerRecord player(record);
-    player.setId(id);
-    player.setLastName(lastName);
     HoleArray scores{};
     scores.fill(strokes);
-    player.setScores(scores);
+    TournamentRecord record = PlayerOf({.last = lastName, .gender = 0, .scores = scores, .id = id});
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize,
                         static_cast<RecordNumber>(id + 1)),
               kOk);
@@ -63,19 +59,10 @@ class CrashRecoveryTest : public CoreTest {
   // Group 1 with the entry code AAAABBBB as record 2, and Smith (id 1) in
   // it as record 3.
   void AddGroupWithPlayer() {
-    TournamentRecord group;
-    group.setKind(kGroupKind);
-    SetTournamentSignature(group);
-    GroupRecord(group).setId(1);
-    GroupRecord(group).setName("Early");
+    TournamentRecord group = GroupOf(1, "Early");
     GroupRecord(group).setEntryCode("AAAABBBB");
     ASSERT_EQ(FileWrite(App().workingFile, group.data(), kTournamentRecordSize, 2), kOk);
-    TournamentRecord player;
-    player.setKind(kPlayerKind);
-    SetTournamentSignature(player);
-    PlayerRecord(player).setId(1);
-    PlayerRecord(player).setLastName("Smith");
-    PlayerRecord(player).setGroupId(1);
+    TournamentRecord player = PlayerOf({.last = "Smith", .gender = 0, .groupId = 1, .id = 1});
     ASSERT_EQ(FileWrite(App().workingFile, player.data(), kTournamentRecordSize, 3), kOk);
   }
 
@@ -155,7 +142,7 @@ TEST_F(CrashRecoveryTest, TheCardsOfAKilledInstanceAreRecoveredAndSaved) {
   EXPECT_EQ(lastChanged_[0].rfind("Last changed on ", 0), 0u) << lastChanged_[0];
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_EQ(App().tournamentFileName, saved);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, saved);
   EXPECT_EQ(display_.name, "Spring Open");
   EXPECT_EQ(display_.method, kScratch);
   EXPECT_EQ(display_.title, "Vernmark - Spring Open");
@@ -193,7 +180,7 @@ TEST_F(CrashRecoveryTest, EachFileIsOfferedInTurnAndNoLeadsToTheCleanUpQuestion)
                 "A new tournament that was never saved"}));
   EXPECT_EQ(cleanUpQuestions_, 0);
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
-  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
   EXPECT_TRUE(PathIsThere(Temp("00000001.TMP")));  // the one declined stays

@@ -8,6 +8,7 @@
 #include "records/misc_file.h"
 #include "support/core_fixture.h"
 #include "support/form_display.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_lifecycle.h"
@@ -78,8 +79,8 @@ TEST_F(StartUpTest, ANewRunHasAnEmptyWorkingFileThatClosingDeletes) {
   EXPECT_EQ(App().workingFileName, Temp("00000000.TMP"));
   EXPECT_TRUE(PathIsThere(App().workingFileName));
   EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
-  EXPECT_EQ(App().header, NewTournamentHeader());
-  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
 
   ASSERT_TRUE(CloseProgram());
   EXPECT_FALSE(PathIsThere(Temp("00000000.TMP")));
@@ -109,8 +110,8 @@ TEST_F(StartUpTest, TheTournamentOfTheLastRunIsReopened) {
   ASSERT_TRUE(CloseProgram());
 
   ASSERT_TRUE(Start());
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Club Championship");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "Club Championship");
   EXPECT_EQ(display_.name, "Club Championship");
   EXPECT_EQ(display_.title, "Vernmark - Club Championship");
   ASSERT_TRUE(CloseProgram());
@@ -118,8 +119,8 @@ TEST_F(StartUpTest, TheTournamentOfTheLastRunIsReopened) {
   // A remembered file deleted by hand gives a new tournament.
   std::filesystem::remove(Data("VRNT0000.DAT"));
   ASSERT_TRUE(Start());
-  EXPECT_TRUE(App().tournamentFileName.empty());
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "");
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "");
   ASSERT_TRUE(CloseProgram());
 }
 
@@ -168,12 +169,12 @@ TEST_F(StartUpTest, ARememberedTournamentThatCannotBeLoadedGivesANewOne) {
 
   host_.Expect("System Error", "Cannot read source file.");
   ASSERT_TRUE(Start());
-  EXPECT_TRUE(App().tournamentFileName.empty());
-  EXPECT_EQ(App().header, NewTournamentHeader());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_TRUE(ReadAllBytes(App().workingFileName).empty());
   SaveAs("Spring Open");
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
   ASSERT_TRUE(CloseProgram());
 }
 
@@ -184,7 +185,7 @@ TEST_F(StartUpTest, ADataDirectoryThatHoldsNoFileNeitherLocksNorEndsTheRun) {
   host_.Expect("System Error", "Cannot create new file.");
   ASSERT_TRUE(Start());
   EXPECT_EQ(passwordGates_, 1);
-  EXPECT_TRUE(App().tournamentFileName.empty());
+  EXPECT_TRUE(CurrentTournament().tournamentFileName.empty());
   EXPECT_TRUE(PathIsThere(App().workingFileName));
 }
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/qt_app_dialogs.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_program_resources.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/qt_template_surface.h"
 #include "scoring/scoring_method.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_lifecycle.h"
 
 namespace vernmark::testing {
@@ -39,7 +40,7 @@ TEST_F(MainWindowTest, TheTitleFollowsEveryKeystrokeInTheNameField) {
     typed += c;
     EXPECT_EQ(window_.windowTitle(), "Vernmark - " + typed);
   }
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Open");
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "Open");
   NameField()->clear();
   EXPECT_EQ(window_.windowTitle(), "Vernmark - [new tournament]");
 
@@ -55,7 +56,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheRun) {
   CheckMethod(13);
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   window_.RunCommand(16);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(window_.CheckedScoringMethod(), kHandicap);
 
   QTest::keyClicks(NameField(), " 2");

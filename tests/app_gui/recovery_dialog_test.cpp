@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_help_index.h"
 #include "support/core_fixture.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/modal_helper.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_fixture.h"
 
@@ -30,7 +31,7 @@ void ExpectApartAndInside(const QWidget* dialog) {
 TEST_F(TextsFitTest, CopyShowsAFiftyCharacterNameOfWideLettersWhole) {
   const std::string name = "MWMWMWMWM WMWMWMWMW MWMWMWMWM WMWMWMWMW MWMWMWMWMW";
   ASSERT_EQ(name.size(), 50u);
-  HeaderRecord(App().header).setTournamentName(name);
+  HeaderRecord(CurrentTournament().header).setTournamentName(name);
   OnNextModal([&](QWidget* dialog) {
     auto* label = ControlAs<QLabel>(dialog, 10);
     ASSERT_NE(label, nullptr);

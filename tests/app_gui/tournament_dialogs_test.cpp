@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_fixture.h"
@@ -52,7 +53,7 @@ TEST_F(TournamentDialogsTest, LoadOpensOnTheOpenTournamentElseTheFirstAndDownCho
 
   WriteTournamentFile(5, "Autumn Cup");
   WriteTournamentFile(7, "Club Cup");
-  App().tournamentFileName = TournamentFilePath(5);
+  CurrentTournament().tournamentFileName = TournamentFilePath(5);
   OnNextModal([](QWidget* dialog) {
     auto* list = ControlAs<QListWidget>(dialog, 1004);
     ASSERT_EQ(list->selectedItems().size(), 1);
@@ -108,7 +109,7 @@ TEST_F(TournamentDialogsTest, CopyKeepsTheDialogOpenUntilANameIsGiven) {
   });
   EXPECT_EQ(RunCopyTournamentDialog(nullptr), 0);
   EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT"}));
-  EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), "Spring Open");
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), "Spring Open");
 }
 
 }  // namespace

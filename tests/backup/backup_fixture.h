@@ -14,6 +14,7 @@
 #include "backup/interrupted_work.h"
 #include "records/scrambling.h"
 #include "support/core_fixture.h"
+#include "support/working_file_fixture.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -105,10 +106,8 @@ class BackupTest : public CoreTest {
   // A tournament file as a restore accepts it, in stored form: a header
   // as record 1 and then records of the fill.
   static Bytes TournamentFile(std::uint8_t fill, std::size_t records = 2) {
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    header.bytes[12] = fill;  // a one-character name of its own
+    TournamentRecord header = RecordOfKind(kHeaderKind);
+    header.bytes[HeaderRecord::kTournamentNameOffset] = fill;  // a one-character name of its own
     Bytes file(header.bytes.begin(), header.bytes.end());
     file.resize(records * kTournamentRecordSize, fill);
     ScrambleRecord(file.data(), kTournamentRecordSize);

@@ -7,6 +7,8 @@
 #include "backup_fixture.h"
 #include "records/data_paths.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -30,17 +32,9 @@ class RestoreReloadTest : public BackupTest {
   // A tournament file of that name with one player of that handicap.
   static void WriteTournament(const std::string& path, const std::string& name,
                               std::uint16_t handicap) {
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    HeaderRecord(header).setTournamentName(name);
-    HeaderRecord(header).setScoringMethod(kHandicap);
-    TournamentRecord player;
-    player.setKind(kPlayerKind);
-    SetTournamentSignature(player);
-    PlayerRecord(player).setId(1);
-    PlayerRecord(player).setLastName("Smith");
-    PlayerRecord(player).setHandicap(handicap);
+    TournamentRecord header = HeaderOf(name);
+    TournamentRecord player =
+        PlayerOf({.last = "Smith", .gender = 0, .handicap = handicap, .id = 1});
     ASSERT_EQ(FileClearContents(path), kOk);
     FileHandle handle = kNoFile;
     ASSERT_EQ(FileOpen(path, handle, kOpenReadWrite), kOk);
@@ -85,7 +79,7 @@ TEST_F(RestoreReloadTest, TheOpenTournamentIsLoadedAgainFromTheRestoredFile) {
     host_.Expect("Vernmark", kSaveQuestion, answer).Expect("Restore Data", kRestored);
     EXPECT_EQ(Restore(), DialogOutcome::kEnds);
     EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), backup);
-    EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+    EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
     EXPECT_EQ(display_.name, "Spring Open");
     EXPECT_EQ(HandicapInWorkingFile(), 20);
     EXPECT_TRUE(ExitSaveCheck());  // no box: nothing differs from the restored file
@@ -105,7 +99,7 @@ TEST_F(RestoreReloadTest, WhenTheRestoredFileHoldsAnotherTournamentANewOneStarts
   const Bytes backup = ReadAllBytes(FolderA("VRNT0001.DAT"));
   host_.Expect("Vernmark", kSaveQuestion, kIdNo).Expect("Restore Data", kRestored);
   EXPECT_EQ(Restore(), DialogOutcome::kEnds);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "");
   RecordCount records = 1;
   ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, records), kOk);
@@ -123,7 +117,7 @@ TEST_F(RestoreReloadTest, ATournamentNeverSavedStaysOpenAsItIs) {
   display_.name = "Autumn Cup";
   host_.Expect("Restore Data", kRestored);
   EXPECT_EQ(Restore(), DialogOutcome::kEnds);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "Autumn Cup");
   EXPECT_EQ(HandicapInWorkingFile(), 7);
 }

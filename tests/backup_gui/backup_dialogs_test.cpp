@@ -11,8 +11,8 @@
 
 #include "backup/chosen_folders.h"
 #include "backup_fixture.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {

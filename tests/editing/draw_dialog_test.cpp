@@ -10,8 +10,9 @@
 #include "editing/draw_dialog.h"
 #include "editing/draw_write.h"
 #include "editing/editing_fixture.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -57,7 +58,7 @@ class FakeDrawView : public DrawDialogView {
   FakeList result;
 };
 
-class DrawDialogTest : public WorkingFileTest {
+class DrawDialogTest : public EditingTest {
  protected:
   void AddPlayers(std::uint16_t count, std::uint16_t groupId = 0) {
     for (std::uint16_t i = 0; i < count; ++i) {
@@ -68,22 +69,15 @@ class DrawDialogTest : public WorkingFileTest {
   }
   RecordNumber AddGroup(std::uint16_t id, const std::string& name, const std::string& teeTime,
                         const std::string& otherInfo = "", const std::string& code = "") {
-    TournamentRecord record;
-    record.setKind(kGroupKind);
-    const GroupRecord group(record);
-    group.setId(id);
-    group.setName(name);
-    group.setTeeTime(teeTime);
-    group.setOtherInfo(otherInfo);
-    group.setEntryCode(code);
+    TournamentRecord record = GroupOf(id, name, "", teeTime, otherInfo);
+    GroupRecord(record).setEntryCode(code);
     return Append(record);
   }
   std::vector<TournamentRecord> Records(char kind) {
     std::vector<TournamentRecord> records;
-    RecordCount count = 0;
-    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
-    for (RecordNumber r = 2; r <= count; ++r) {
-      if (Read(r).kind() == kind) records.push_back(Read(r));
+    const RecordCount count = WorkingRecordCount();
+    for (RecordNumber r = kFirstEntityRecord; r <= count; ++r) {
+      if (ReadWorking(r).kind() == kind) records.push_back(ReadWorking(r));
     }
     return records;
   }
@@ -99,7 +93,7 @@ TEST_F(DrawDialogTest, OkWritesTheGroupsAsTheGroupEditorWouldAndEachPlayersGroup
   AddGroup(5, "Old", "7:30", "Carts", "ABCD2345");
   AddPlayers(2, 5);
   AddPlayers(4);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   EXPECT_EQ(view_.Text(kDrawFirstTimeEdit), "07:30");  // the earliest time the groups have
   view_.SetText(kDrawFirstTimeEdit, "08:00");
@@ -118,9 +112,9 @@ TEST_F(DrawDialogTest, OkWritesTheGroupsAsTheGroupEditorWouldAndEachPlayersGroup
   ASSERT_EQ(groups.size(), 2u);
   TournamentRecord editor;  // the group editor's OK on a new group, given its id
   RecordNumber unused = 0;
-  ASSERT_EQ(FindNthRecord(kGroupKind, 0, unused), kOk);
-  ASSERT_TRUE(GroupEditorOk(nullptr, GroupForm{"08:10", "1", "08:10", ""}).endDialog);
-  editor = EditBuffer();
+  ASSERT_EQ(FindNthRecord(kGroupKind, 0, unused, editor), kOk);
+  ASSERT_TRUE(
+      TextRecordEditorOk(kGroupEditor, nullptr, {"08:10", "1", "08:10", ""}, editor).endDialog);
   GroupRecord(editor).setId(1);
   EXPECT_EQ(groups[0], editor);
   const ConstGroupRecord old(groups[1]);
@@ -148,7 +142,7 @@ TEST_F(DrawDialogTest, ADrawOfFewerGroupsDeletesTheGroupsLeftWithoutPlayers) {
   AddGroup(3, "C", "8:20");
   AddPlayers(4, 1);
   AddPlayers(4, 3);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   view_.Click(dialog, kDrawShotgunButton);
   ASSERT_TRUE(dialog.Ok());
@@ -167,7 +161,7 @@ TEST_F(DrawDialogTest, ADrawOfFewerGroupsDeletesTheGroupsLeftWithoutPlayers) {
 TEST_F(DrawDialogTest, EveryRefusalIsAMessageOfTheDrawAndChangesNothing) {
   AddPlayers(74);
   const Bytes before = WorkingFileBytes();
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
 
   struct Case {
@@ -214,14 +208,14 @@ TEST_F(DrawDialogTest, EveryRefusalIsAMessageOfTheDrawAndChangesNothing) {
 
 TEST_F(DrawDialogTest, AFieldWithoutPlayersIsNotDrawn) {
   AddGroup(1, "A", "8:00");
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   host_.Expect(kDrawCaption, "Players must be defined.");
   EXPECT_FALSE(dialog.Open());
 }
 
 TEST_F(DrawDialogTest, TheChoicesThatDoNotApplyAreDisabled) {
   AddPlayers(8);
-  DrawDialog dialog(&view_, view_, random_);
+  DrawDialog dialog(&view_, view_, random_, CurrentTournament().header);
   ASSERT_TRUE(dialog.Open());
   EXPECT_FALSE(view_.enabled[kDrawHighestFirstCheckBox]);
   EXPECT_TRUE(view_.enabled[kDrawKeepPairingsCheckBox]);
@@ -248,7 +242,7 @@ TEST_F(DrawDialogTest, AFailureAtAnyStepIsToldAndTheNextDrawIsWhole) {
   const Bytes start = WorkingFileBytes();
   auto draw = [this] {
     DrawField field;
-    if (ReadDrawField(ConstHeaderRecord(App().header), field) != kOk) return kFailed;
+    if (ReadDrawField(ConstHeaderRecord(CurrentTournament().header), field) != kOk) return kFailed;
     SeededRandomSource random(4);
     DrawChoice choice;
     choice.groupSize = 2;  // six groups: three taken over, three new
@@ -266,7 +260,7 @@ TEST_F(DrawDialogTest, AFailureAtAnyStepIsToldAndTheNextDrawIsWhole) {
     RecordCount count = 0;
     ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       EXPECT_TRUE(seen.insert({record.kind(), ConstFlightRecord(record).id()}).second)
           << "record " << r << " twice";
       players += record.kind() == kPlayerKind ? 1 : 0;

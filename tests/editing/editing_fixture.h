@@ -1,5 +1,5 @@
-// A working file with a header, records appended by the test, and stand-ins
-// for the list controls and the modal editors of the window program.
+// A working file with a blank header, and stand-ins for the list controls
+// and the modal editors of the window program.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,8 @@
 #include "editing/entity_edit.h"
 #include "editing/selection_controller.h"
 #include "platform/list_view.h"
-#include "records/record_file.h"
-#include "support/core_fixture.h"
+#include "support/working_file_fixture.h"
 #include "tournament/entity_records.h"
-#include "tournament/name_order.h"
 
 namespace vernmark::testing {
 
@@ -54,13 +52,15 @@ class FakeList : public SelectionView {
 // editor's result. A run with no step left fails the test.
 class ScriptedEditors : public EditorRunner {
  public:
-  using Step = std::function<int(std::uint16_t ordinal)>;
+  // The step gets the editor's record, which it fills as the editor would.
+  using Step = std::function<int(std::uint16_t ordinal, TournamentRecord& record)>;
 
   ScriptedEditors& Then(EditorDialog editor, Step step) {
     steps_.push_back({editor, std::move(step)});
     return *this;
   }
-  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t ordinal) override {
+  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t ordinal,
+                TournamentRecord& record) override {
     if (steps_.empty()) {
       ADD_FAILURE() << "an editor ran that the test did not expect: " << EditorTemplateName(editor);
       return kEditorCancelled;
@@ -68,7 +68,7 @@ class ScriptedEditors : public EditorRunner {
     const auto [expected, step] = steps_.front();
     steps_.pop_front();
     EXPECT_EQ(EditorTemplateName(editor), std::string(EditorTemplateName(expected)));
-    return step(ordinal);
+    return step(ordinal, record);
   }
   bool done() const { return steps_.empty(); }
 
@@ -76,73 +76,23 @@ class ScriptedEditors : public EditorRunner {
   std::deque<std::pair<EditorDialog, Step>> steps_;
 };
 
-inline int Cancelled(std::uint16_t) {
+inline int Cancelled(std::uint16_t, TournamentRecord&) {
   return kEditorCancelled;
 }
 
-class WorkingFileTest : public CoreTest {
+// A working file that holds a blank tournament's header.
+class EditingTest : public WorkingFileTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    App().workingFileName = Temp("00000000.TMP");
-    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    ASSERT_EQ(FileWrite(App().workingFile, header.data(), kTournamentRecordSize, 1), kOk);
+    WorkingFileTest::SetUp();
+    WriteWorkingRecord(RecordOfKind(kHeaderKind), 1);
   }
 
-  RecordNumber Append(TournamentRecord record) {
-    SetTournamentSignature(record);
-    RecordNumber slot = 0;
-    EXPECT_EQ(NewRecordSlot(slot), kOk);
-    EXPECT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, slot), kOk);
-    return slot;
-  }
-  // A flight or a group (they share the places of id and name).
-  RecordNumber AppendNamed(char kind, std::uint16_t id, const std::string& name) {
-    TournamentRecord record;
-    record.setKind(kind);
-    FlightRecord(record).setId(id);
-    FlightRecord(record).setName(name);
-    return Append(record);
-  }
   RecordNumber AppendPlayer(std::uint16_t id, const std::string& first, const std::string& last,
                             std::uint16_t flightId = 0, std::uint16_t groupId = 0) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    const PlayerRecord player(record);
-    player.setId(id);
-    player.setFirstName(first);
-    player.setLastName(last);
-    player.setGender(kMale);
-    player.setFlightId(flightId);
-    player.setGroupId(groupId);
-    return Append(record);
+    return Append(PlayerOf(
+        {.last = last, .first = first, .groupId = groupId, .flightId = flightId, .id = id}));
   }
-
-  TournamentRecord Read(RecordNumber n) {
-    TournamentRecord record;
-    EXPECT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
-    return record;
-  }
-
-  // "kind:name" of each record from record 2 on ("2:Blue", "3:Smith, Ann").
-  std::vector<std::string> Layout() {
-    RecordCount count = 0;
-    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
-    std::vector<std::string> layout;
-    for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
-      const std::string name = record.kind() == kPlayerKind
-                                   ? PlayerDisplayName(ConstPlayerRecord(record))
-                                   : ConstFlightRecord(record).name();
-      layout.push_back(std::string(1, record.kind()) + ":" + name);
-    }
-    return layout;
-  }
-
-  Bytes WorkingFileBytes() const { return ReadAllBytes(App().workingFileName); }
 };
 
 }  // namespace vernmark::testing

@@ -1,8 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
+#include "editing/text_record_editor.h"
 #include "support/core_fixture.h"
 #include "tournament/entity_records.h"
 
@@ -15,8 +14,9 @@ const std::string kFifty(50, 'f');
 const std::string kFiftyOne(51, 'f');
 
 TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsField) {
+  TournamentRecord record;  // the editors' record
   struct Case {
-    FlightForm form;
+    TextRecordForm form;
     std::string complaint;  // empty: accepted
     int focus;
   };
@@ -31,17 +31,16 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
-    EditBuffer().clear();
-    FlightRecord(EditBuffer()).setId(5);
+    record.clear();
+    FlightRecord(record).setId(5);
     if (!c.complaint.empty()) host_.Expect("Edit Flights", c.complaint);
-    const OkOutcome outcome = FlightEditorOk(nullptr, c.form);
+    const OkOutcome outcome = TextRecordEditorOk(kFlightEditor, nullptr, c.form, record);
     EXPECT_EQ(outcome, (OkOutcome{c.complaint.empty(), c.focus}));
-    EXPECT_EQ(EditBuffer().kind(), kFlightKind);
-    EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+    EXPECT_EQ(record.kind(), kFlightKind);
+    EXPECT_TRUE(HasTournamentSignature(record));
     if (c.complaint.empty()) {
-      EXPECT_EQ(LoadFlightForm().name, c.form.name);
-      EXPECT_EQ(LoadFlightForm().otherInfo, c.form.otherInfo);
-      EXPECT_EQ(ConstFlightRecord(EditBuffer()).id(), 5);
+      EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record), c.form);
+      EXPECT_EQ(ConstFlightRecord(record).id(), 5);
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
     }
@@ -49,8 +48,9 @@ TEST_F(FlightGroupEditorTest, FlightChecksStopAtTheFirstComplaintAndFocusItsFiel
 }
 
 TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField) {
+  TournamentRecord record;  // the editors' record
   struct Case {
-    GroupForm form;
+    TextRecordForm form;
     std::string complaint;  // empty: accepted
     int focus;
   };
@@ -71,25 +71,23 @@ TEST_F(FlightGroupEditorTest, GroupChecksStopAtTheFirstComplaintAndFocusItsField
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
-    EditBuffer().clear();
+    record.clear();
     if (!c.complaint.empty()) host_.Expect("Edit Groups", c.complaint);
-    EXPECT_EQ(GroupEditorOk(nullptr, c.form), (OkOutcome{c.complaint.empty(), c.focus}));
-    EXPECT_EQ(EditBuffer().kind(), kGroupKind);
+    EXPECT_EQ(TextRecordEditorOk(kGroupEditor, nullptr, c.form, record),
+              (OkOutcome{c.complaint.empty(), c.focus}));
+    EXPECT_EQ(record.kind(), kGroupKind);
     if (c.complaint.empty()) {
-      const GroupForm stored = LoadGroupForm();
-      EXPECT_EQ(stored.name, c.form.name);
-      EXPECT_EQ(stored.startingHole, c.form.startingHole);
-      EXPECT_EQ(stored.teeTime, c.form.teeTime);
-      EXPECT_EQ(stored.otherInfo, c.form.otherInfo);
+      EXPECT_EQ(LoadTextRecordForm(kGroupEditor, record), c.form);
     }
   }
 }
 
 TEST_F(FlightGroupEditorTest, ARefusedOkStoresNoText) {
-  FlightRecord(EditBuffer()).setName("Red");
+  TournamentRecord record;  // the editors' record
+  FlightRecord(record).setName("Red");
   host_.Expect("Edit Flights", "Other Information must be 50 characters or less.");
-  FlightEditorOk(nullptr, {"Blue", kFiftyOne});
-  EXPECT_EQ(LoadFlightForm().name, "Red");
+  TextRecordEditorOk(kFlightEditor, nullptr, {"Blue", kFiftyOne}, record);
+  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record)[kNameField], "Red");
 }
 
 }  // namespace

@@ -4,28 +4,31 @@
 #include <string>
 
 #include "editing/editing_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
 
-// The editor as the chooser opens it: the buffer loaded for the ordinal,
+// The editor as the chooser opens it: the record read for the ordinal,
 // the lists filled, the form shown.
-class PlayerEditorTest : public WorkingFileTest {
+class PlayerEditorTest : public EditingTest {
  protected:
   PlayerForm OpenEditor(std::uint16_t ordinal) {
     flights_ = FakeList{};
     groups_ = FakeList{};
     RecordNumber where = 0;
-    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where), kOk);
-    return OpenPlayerEditor(ordinal, flights_, groups_);
+    EXPECT_EQ(FindNthRecord(kPlayerKind, ordinal, where, player_), kOk);
+    return OpenPlayerEditor(ordinal, player_, CurrentTournament().remembered, flights_, groups_);
   }
   OkOutcome PressOk(std::uint16_t ordinal, const PlayerForm& form) {
-    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_);
+    return PlayerEditorOk(nullptr, ordinal, form, flights_, groups_, player_,
+                          CurrentTournament().remembered);
   }
-  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(EditBuffer()); }
+  ConstPlayerRecord Buffer() const { return ConstPlayerRecord(player_); }
 
   FakeList flights_;
   FakeList groups_;
+  TournamentRecord player_;  // the record the editor works on
 };
 
 TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
@@ -63,7 +66,7 @@ TEST_F(PlayerEditorTest, NamesAreCheckedForLengthThenForPresenceInThatOrder) {
       EXPECT_EQ(Buffer().firstName(), c.first);
       EXPECT_EQ(Buffer().lastName(), c.last);
       EXPECT_EQ(Buffer().kind(), kPlayerKind);
-      EXPECT_TRUE(HasTournamentSignature(EditBuffer()));
+      EXPECT_TRUE(HasTournamentSignature(player_));
     } else {
       EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk});
     }
@@ -83,12 +86,7 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
       {"65535", true, 65535, "65535"}, {"12.4", false, 9, "9"}, {"abc", false, 9, "9"},
       {"70000", false, 9, "9"},        {"-3", false, 9, "9"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
-  PlayerRecord(record).setHandicap(9);
-  Append(record);
+  Append(PlayerOf({.last = "Cole", .gender = 0, .handicap = 9, .id = 1}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     PlayerForm form = OpenEditor(1);
@@ -99,7 +97,9 @@ TEST_F(PlayerEditorTest, AHandicapThatIsNoWholeNumberUpTo65535IsRefusedAndNothin
     EXPECT_EQ(outcome, c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerHandicapEdit));
     EXPECT_EQ(Buffer().handicap(), c.stored);
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicap, c.shownAgain);
+    EXPECT_EQ(
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_).handicap,
+        c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -137,9 +137,10 @@ TEST_F(PlayerEditorTest, ATeamIsAWholeNumberUpTo999OrEmptyForNone) {
     if (!c.accepted) host_.Expect("Edit Players", refused);
     EXPECT_EQ(PressOk(1, form), c.accepted ? OkEndsDialog() : OkKeepsOpen(kPlayerTeamEdit));
     EXPECT_EQ(Buffer().team(), c.stored);
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).team, c.shownAgain);
-    PlayerRecord(EditBuffer()).setTeam(12);
-    ASSERT_EQ(WriteEntityRecord(2, EditBuffer()), kOk);
+    EXPECT_EQ(OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_).team,
+              c.shownAgain);
+    PlayerRecord(player_).setTeam(12);
+    ASSERT_EQ(WriteEntityRecord(2, player_), kOk);
   }
 }
 
@@ -159,10 +160,7 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       {"", true, std::nullopt, ""}, {"54.1", false, 90, "9.0"},    {"+10.1", false, 90, "9.0"},
       {"-1.2", false, 90, "9.0"},   {"12.45", false, 90, "9.0"},   {"abc", false, 90, "9.0"},
   };
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setLastName("Cole");
+  TournamentRecord record = PlayerOf({.last = "Cole", .gender = 0, .id = 1});
   PlayerRecord(record).setHandicapIndex(90);
   Append(record);
   for (const Case& c : cases) {
@@ -179,7 +177,9 @@ TEST_F(PlayerEditorTest, AHandicapIndexIsShownAsTypedAndStoredInTenthsOrRefusedK
       EXPECT_EQ(Buffer().handicapIndexTenths(), *c.stored);
     }
     EXPECT_EQ(Buffer().firstName(), c.accepted ? "Ann" : "");
-    EXPECT_EQ(OpenPlayerEditor(1, flights_, groups_).handicapIndex, c.shownAgain);
+    EXPECT_EQ(OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_)
+                  .handicapIndex,
+              c.shownAgain);
     EXPECT_TRUE(host_.scriptDone());
   }
 
@@ -210,8 +210,9 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
                         {7, kNoGenderButton, kNoGenderButton, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    PlayerRecord(EditBuffer()).setGender(c.stored);
-    PlayerForm form = OpenPlayerEditor(1, flights_, groups_);
+    PlayerRecord(player_).setGender(c.stored);
+    PlayerForm form =
+        OpenPlayerEditor(1, player_, CurrentTournament().remembered, flights_, groups_);
     EXPECT_EQ(form.genderButton, c.shown);
     form.lastName = "Cole";
     form.genderButton = c.checked;
@@ -222,10 +223,10 @@ TEST_F(PlayerEditorTest, GenderShowsAsItsRadioButtonAndNeitherButtonKeepsIt) {
 
 TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   // Ids that differ from the order of the names and records.
-  AppendNamed(kFlightKind, 7, "A");
-  AppendNamed(kGroupKind, 4, "X");
-  AppendNamed(kFlightKind, 3, "B");
-  AppendNamed(kGroupKind, 2, "Y");
+  Append(FlightOf(7, "A"));
+  Append(GroupOf(4, "X"));
+  Append(FlightOf(3, "B"));
+  Append(GroupOf(2, "Y"));
   AppendPlayer(1, "Ann", "Cole", 7, 0);
 
   PlayerForm form = OpenEditor(0);
@@ -239,8 +240,8 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 3);
   EXPECT_EQ(Buffer().groupId(), 2);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   OpenEditor(0);
   EXPECT_EQ(flights_.SelectedEntry(), "B");
@@ -254,7 +255,7 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(0);
   ASSERT_TRUE(PressOk(1, form).endDialog);
   EXPECT_EQ(Buffer().groupId(), 4);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 
   // A new player stored without a choice keeps what was remembered.
   form = OpenEditor(0);
@@ -263,13 +264,13 @@ TEST_F(PlayerEditorTest, TheChoiceOfANewPlayerIsOfferedToTheNextNewPlayerOnly) {
   groups_.Select(kNoSelection);
   ASSERT_TRUE(PressOk(0, form).endDialog);
   EXPECT_EQ(Buffer().flightId(), 0);
-  EXPECT_EQ(App().rememberedFlight, 3);
-  EXPECT_EQ(App().rememberedGroup, 2);
+  EXPECT_EQ(CurrentTournament().remembered.flightId, 3);
+  EXPECT_EQ(CurrentTournament().remembered.groupId, 2);
 }
 
 TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
-  AppendNamed(kFlightKind, 1, "A");
-  AppendNamed(kGroupKind, 1, "X");
+  Append(FlightOf(1, "A"));
+  Append(GroupOf(1, "X"));
   AppendPlayer(1, "Ann", "Cole", 2, 1);  // flight 2 no longer exists
   const PlayerForm form = OpenEditor(1);
   EXPECT_EQ(flights_.entries, (std::vector<std::string>{"A"}));
@@ -281,14 +282,8 @@ TEST_F(PlayerEditorTest, APlayerWhoseFlightWasDeletedOpensWithNoneAndStores0) {
 }
 
 TEST_F(PlayerEditorTest, FieldsTheEditorDoesNotShowPassThrough) {
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  const PlayerRecord stored(record);
-  stored.setId(9);
-  stored.setLastName("Cole");
-  stored.setScores({4, 5, 6});
-  stored.setReportSelected(1);
-  Append(record);
+  Append(
+      PlayerOf({.last = "Cole", .gender = 0, .scores = {4, 5, 6}, .reportSelected = 1, .id = 9}));
   PlayerForm form = OpenEditor(1);
   form.firstName = "Ann";
   ASSERT_TRUE(PressOk(1, form).endDialog);

@@ -11,11 +11,11 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/entity_lists.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "records/system_calls.h"
 #include "scoring/playing_handicap.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -35,7 +35,7 @@ std::string Describe(ConstPlayerRecord player, const std::map<std::uint16_t, std
          nameOf(flights, player.flightId());
 }
 
-class PlayerImportTest : public WorkingFileTest {
+class PlayerImportTest : public EditingTest {
  protected:
   std::string WriteCsv(const std::string& bytes, const std::string& name = "roster.csv") {
     const std::string path = Temp(name);
@@ -47,7 +47,7 @@ class PlayerImportTest : public WorkingFileTest {
   void Import(const std::string& bytes) {
     ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(bytes), plan_), kOk);
     bool wrote = false;
-    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+    ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   }
 
   // Every player of the working file, in record order.
@@ -58,7 +58,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() == kGroupKind)
         groups[ConstGroupRecord(record).id()] = ConstGroupRecord(record).name();
       if (record.kind() == kFlightKind)
@@ -79,7 +79,7 @@ class PlayerImportTest : public WorkingFileTest {
     RecordCount count = 0;
     EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
     for (RecordNumber r = 2; r <= count; ++r) {
-      const TournamentRecord record = Read(r);
+      const TournamentRecord record = ReadWorking(r);
       if (record.kind() != kPlayerKind) continue;
       const ConstPlayerRecord player(record);
       indexes.push_back(
@@ -183,7 +183,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestoreWorkingFile(empty);
-    AppendNamed(kGroupKind, 1, "Early");
+    Append(GroupOf(1, "Early"));
     Import(c.file);
     EXPECT_EQ(Players(), c.players);
     EXPECT_EQ(Skipped(), c.skipped);
@@ -193,7 +193,7 @@ TEST_F(PlayerImportTest, RowsBecomePlayersOrAreSkippedWithTheEditorsReasons) {
 TEST_F(PlayerImportTest, ThePreviewCountsWhatWillBeDoneAndListsTheFirstSkippedRows) {
   std::string file = "First Name,Last Name,Group,Flight\nAnn,Cole,Early,A\nBob,Dunn,Late,A\n";
   for (int i = 0; i < 12; ++i) file += ",,,B\n";
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes before = WorkingFileBytes();
   ASSERT_EQ(PreparePlayerImport(nullptr, WriteCsv(file), plan_), kOk);
   std::string expected =
@@ -337,7 +337,7 @@ TEST_F(PlayerImportTest, DuplicatesAreFoundByMemberNumberWhenBothHaveOne) {
   RecordCount count = 0;
   ASSERT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
   for (RecordNumber r = 2; r <= count; ++r) {
-    const TournamentRecord record = Read(r);
+    const TournamentRecord record = ReadWorking(r);
     if (record.kind() == kPlayerKind)
       members.push_back(ConstPlayerRecord(record).lastName() + "|" +
                         ConstPlayerRecord(record).memberNumber());
@@ -427,34 +427,43 @@ class EditorPath {
   void EnterRow(const std::string& first, const std::string& last, const std::string& gender,
                 const std::string& handicap, const std::string& group, const std::string& flight) {
     if (!group.empty() && !Exists(kGroupKind, group)) {
-      editors_.Then(EditorDialog::kEditGroupDialog, [group](std::uint16_t) {
-        return GroupEditorOk(nullptr, GroupForm{group, "", "", ""}).endDialog ? kEditorOk
-                                                                              : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditGroupDialog, [group](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kGroupEditor, nullptr, {group, "", "", ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditGroup(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortGroups(), kOk);
     }
     if (!flight.empty() && !Exists(kFlightKind, flight)) {
-      editors_.Then(EditorDialog::kEditFlightDialog, [flight](std::uint16_t) {
-        return FlightEditorOk(nullptr, FlightForm{flight, ""}).endDialog ? kEditorOk
-                                                                         : kEditorCancelled;
-      });
+      editors_.Then(
+          EditorDialog::kEditFlightDialog, [flight](std::uint16_t, TournamentRecord& record) {
+            return TextRecordEditorOk(kFlightEditor, nullptr, {flight, ""}, record).endDialog
+                       ? kEditorOk
+                       : kEditorCancelled;
+          });
       ASSERT_EQ(EditFlight(nullptr, editors_, 0), kOk);
       ASSERT_EQ(SortFlights(), kOk);
     }
-    editors_.Then(EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal) {
-      FakeList flights;
-      FakeList groups;
-      PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
-      form.firstName = first;
-      form.lastName = last;
-      form.handicap = handicap;
-      if (gender == "F") form.genderButton = kPlayerFemaleButton;
-      Choose(groups, group);
-      Choose(flights, flight);
-      return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                               : kEditorCancelled;
-    });
+    editors_.Then(
+        EditorDialog::kEditPlayerDialog, [&](std::uint16_t ordinal, TournamentRecord& record) {
+          FakeList flights;
+          FakeList groups;
+          PlayerForm form =
+              OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
+          form.firstName = first;
+          form.lastName = last;
+          form.handicap = handicap;
+          if (gender == "F") form.genderButton = kPlayerFemaleButton;
+          Choose(groups, group);
+          Choose(flights, flight);
+          return PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                                CurrentTournament().remembered)
+                         .endDialog
+                     ? kEditorOk
+                     : kEditorCancelled;
+        });
     ASSERT_EQ(EditPlayer(nullptr, editors_, 0), kOk);
     ASSERT_EQ(SortPlayers(), kOk);
   }
@@ -487,10 +496,10 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
   // ("Smith, John" as a first or a last name), whose equal keys the exchange
   // sort does not keep in order.
   AppendPlayer(3, "Zoe", "Young");
-  AppendNamed(kGroupKind, 2, "Late");
+  Append(GroupOf(2, "Late"));
   AppendPlayer(1, "John", "Smith");
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kGroupKind, 1, "early");
+  Append(FlightOf(1, "Blue"));
+  Append(GroupOf(1, "early"));
   AppendPlayer(4, "Adam", "");
   const Bytes field = WorkingFileBytes();
 
@@ -533,27 +542,27 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
       csv += "\"" + std::string(r.flight) + "\"\n";
     }
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     Import(csv);
     EXPECT_EQ(plan_.steps.size(), c.rows.size());
     EXPECT_EQ(plan_.newGroups, c.newGroups);
     EXPECT_EQ(plan_.newFlights, c.newFlights);
     const Bytes imported = WorkingFileBytes();
-    const std::uint16_t importedFlight = App().rememberedFlight;
-    const std::uint16_t importedGroup = App().rememberedGroup;
+    const std::uint16_t importedFlight = CurrentTournament().remembered.flightId;
+    const std::uint16_t importedGroup = CurrentTournament().remembered.groupId;
 
     RestoreWorkingFile(field);
-    App().rememberedFlight = 0;
-    App().rememberedGroup = 0;
+    CurrentTournament().remembered.flightId = 0;
+    CurrentTournament().remembered.groupId = 0;
     EditorPath editors;
     for (const Row& r : c.rows) {
       editors.EnterRow(r.first, r.last, r.gender, r.handicap, r.group, r.flight);
     }
     EXPECT_EQ(imported, WorkingFileBytes());
-    EXPECT_EQ(importedFlight, App().rememberedFlight);
-    EXPECT_EQ(importedGroup, App().rememberedGroup);
-    EXPECT_NE(App().rememberedGroup, 0);
+    EXPECT_EQ(importedFlight, CurrentTournament().remembered.flightId);
+    EXPECT_EQ(importedGroup, CurrentTournament().remembered.groupId);
+    EXPECT_NE(CurrentTournament().remembered.groupId, 0);
   }
 }
 
@@ -562,7 +571,7 @@ TEST_F(PlayerImportTest, TheWorkingFileIsByteIdenticalToTheSameRowsEnteredInTheE
 // leaves the file it leaves from an open one.
 TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
   AppendPlayer(2, "Zoe", "Young");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   const Bytes field = WorkingFileBytes();
   const std::string csv =
       "First Name,Last Name,Group,Flight\nAnn,Cole,early,Blue\nBob,Adams,Late,\n";
@@ -571,8 +580,8 @@ TEST_F(PlayerImportTest, AClosedWorkingFileIsOpenedAgainInBothForms) {
     for (const bool quick : {false, true}) {
       SCOPED_TRACE(std::string(closed ? "closed" : "open") + (quick ? ", quick form" : ""));
       RestoreWorkingFile(field);
-      App().rememberedFlight = 0;
-      App().rememberedGroup = 0;
+      CurrentTournament().remembered.flightId = 0;
+      CurrentTournament().remembered.groupId = 0;
       if (closed) {
         ASSERT_EQ(FileClose(App().workingFile), kOk);
       }
@@ -607,7 +616,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
   // The rows sort in after the records there, so that the sorts move
   // nothing and every record the import writes is an appended one.
   AppendPlayer(1, "Ann", "Abbot");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(2, "Bob", "Baker");
   const std::string csv =
       "First Name,Last Name,Group,Flight\nCarl,Cole,Late,Red\nDora,Dunn,Early,Red\n"
@@ -618,7 +627,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 
   ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
   bool wrote = false;
-  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, wrote), kOk);
+  ASSERT_EQ(ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote), kOk);
   const std::vector<TournamentRecord> complete = AllRecords();
   ASSERT_EQ(complete.size(), original.size() + 6);  // three players, two groups, a flight
 
@@ -630,7 +639,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
     ASSERT_EQ(PreparePlayerImport(nullptr, path, plan_), kOk);
     host_.clear();
     sys::Faults::FailAtCall(n);
-    const Status status = ApplyPlayerImport(nullptr, plan_, wrote);
+    const Status status = ApplyPlayerImport(nullptr, plan_, CurrentTournament().remembered, wrote);
     const std::string failed = sys::Faults::FailedCall();
     sys::Faults::Reset();
     if (failed.empty()) {
@@ -653,7 +662,7 @@ TEST_F(PlayerImportTest, AFailureAtAnyCallLeavesEveryRecordPresentExactlyOnce) {
 }
 
 TEST_F(PlayerImportTest, AFailureWhilePreparingWritesNothing) {
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(1, "Ann", "Abbot");
   const std::string path = WriteCsv("First Name,Last Name\nBob,Baker\n");
   const Bytes before = WorkingFileBytes();

@@ -4,13 +4,15 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/player_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
 
-using PlayingHandicapLineTest = WorkingFileTest;
+using PlayingHandicapLineTest = EditingTest;
 
 TEST_F(PlayingHandicapLineTest, ShowsThePlayingHandicapOfTheTypedIndexOrWhyThereIsNone) {
+  TournamentRecord record;  // the editors' record
   struct Case {
     const char* name;
     std::uint16_t womenRating, womenSlope;  // the men's are 71.2 and 128
@@ -36,11 +38,11 @@ TEST_F(PlayingHandicapLineTest, ShowsThePlayingHandicapOfTheTypedIndexOrWhyThere
       {"text that is no index", 0, 0, true, kPlayerMaleButton, "12.4.",
        "Playing handicap: none (not a Handicap Index)"},
   };
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setAllowance(95);
-  PlayerRecord(EditBuffer()).setGender(kFemale);
+  PlayerRecord(record).setGender(kFemale);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     header.setCourseRating(kFemale, c.womenRating);
@@ -52,14 +54,16 @@ TEST_F(PlayingHandicapLineTest, ShowsThePlayingHandicapOfTheTypedIndexOrWhyThere
     PlayerForm form;
     form.genderButton = c.genderButton;
     form.handicapIndex = c.typedIndex;
-    EXPECT_EQ(PlayingHandicapLineOf(form), c.line);
+    EXPECT_EQ(PlayingHandicapLineOf(ConstHeaderRecord(CurrentTournament().header), record, form),
+              c.line);
   }
 
   header.setCourseRating(kMale, 0);
   PlayerForm man;
   man.genderButton = kPlayerMaleButton;
   man.handicapIndex = "12.4";
-  EXPECT_EQ(PlayingHandicapLineOf(man), "Playing handicap: none (no ratings for men)");
+  EXPECT_EQ(PlayingHandicapLineOf(ConstHeaderRecord(CurrentTournament().header), record, man),
+            "Playing handicap: none (no ratings for men)");
 }
 
 }  // namespace

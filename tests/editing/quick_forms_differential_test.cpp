@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <random>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -60,29 +60,36 @@ Step DrawStep(std::mt19937& random) {
 // own code.
 class StepEditors : public EditorRunner {
  public:
-  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal) override {
+  int RunEditor(EditorDialog editor, WindowHandle owner, std::uint16_t ordinal,
+                TournamentRecord& record) override {
     if (step.cancelled) return kEditorCancelled;
     switch (editor) {
       case EditorDialog::kEditPlayerDialog: {
         FakeList flights;
         FakeList groups;
-        PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+        PlayerForm form =
+            OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
         form.firstName = step.first;
         form.lastName = step.last;
         Choose(flights, step.flightChoice);
         Choose(groups, step.groupChoice);
-        return PlayerEditorOk(owner, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                               : kEditorCancelled;
+        return PlayerEditorOk(owner, ordinal, form, flights, groups, record,
+                              CurrentTournament().remembered)
+                       .endDialog
+                   ? kEditorOk
+                   : kEditorCancelled;
       }
       case EditorDialog::kEditFlightDialog: {
-        FlightForm form = LoadFlightForm();
-        form.name = step.last;
-        return FlightEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+        TextRecordForm form = LoadTextRecordForm(kFlightEditor, record);
+        form[kNameField] = step.last;
+        return TextRecordEditorOk(kFlightEditor, owner, form, record).endDialog ? kEditorOk
+                                                                                : kEditorCancelled;
       }
       default: {
-        GroupForm form = LoadGroupForm();
-        form.name = step.last;
-        return GroupEditorOk(owner, form).endDialog ? kEditorOk : kEditorCancelled;
+        TextRecordForm form = LoadTextRecordForm(kGroupEditor, record);
+        form[kNameField] = step.last;
+        return TextRecordEditorOk(kGroupEditor, owner, form, record).endDialog ? kEditorOk
+                                                                               : kEditorCancelled;
       }
     }
   }
@@ -103,7 +110,6 @@ struct Side {
   FileHandle file = kNoFile;
   std::uint16_t rememberedFlight = 0;
   std::uint16_t rememberedGroup = 0;
-  TournamentRecord editBuffer;
 };
 
 // What a step shows, to be compared between the sides.
@@ -115,10 +121,10 @@ struct Seen {
   std::vector<std::string> boxes;
 };
 
-class QuickFormsDifferentialTest : public WorkingFileTest {
+class QuickFormsDifferentialTest : public EditingTest {
  protected:
   void SetUp() override {
-    WorkingFileTest::SetUp();
+    EditingTest::SetUp();
     host_.AnswerUnscripted(kIdYes);
     (void)FileClose(App().workingFile);
     const Bytes start = ReadAllBytes(App().workingFileName);
@@ -132,7 +138,7 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
   void TearDown() override {
     for (Side& side : sides_) (void)FileClose(side.file);
     App().workingFile = kNoFile;
-    WorkingFileTest::TearDown();
+    EditingTest::TearDown();
   }
 
   // Plays the step on one side: record by record (side 0) or in the quick
@@ -142,9 +148,8 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     AppContext& app = App();
     app.workingFileName = side.fileName;
     app.workingFile = side.file;
-    app.rememberedFlight = side.rememberedFlight;
-    app.rememberedGroup = side.rememberedGroup;
-    EditBuffer() = side.editBuffer;
+    CurrentTournament().remembered.flightId = side.rememberedFlight;
+    CurrentTournament().remembered.groupId = side.rememberedGroup;
     if (step.closedFirst) {
       EXPECT_EQ(FileClose(app.workingFile), kOk);
     }
@@ -152,9 +157,8 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     host_.clear();
     Seen seen = PlayHere(step);
     side.file = app.workingFile;
-    side.rememberedFlight = app.rememberedFlight;
-    side.rememberedGroup = app.rememberedGroup;
-    side.editBuffer = EditBuffer();
+    side.rememberedFlight = CurrentTournament().remembered.flightId;
+    side.rememberedGroup = CurrentTournament().remembered.groupId;
     SetQuickFormsEnabled(true);
     return seen;
   }
@@ -164,7 +168,8 @@ class QuickFormsDifferentialTest : public WorkingFileTest {
     Seen seen;
     FakeList list;
     editors_.step = step;
-    SelectionController chooser(step.mode, &mainWindow_, list, editors_);
+    SelectionController chooser(step.mode, &mainWindow_, list, editors_,
+                                CurrentTournament().header);
     chooser.Open();
     if (!list.entries.empty()) list.Select(step.index % static_cast<int>(list.entries.size()));
     switch (step.action) {
@@ -305,8 +310,8 @@ TEST_F(QuickFormsDifferentialTest, DebugAndTraceModeShowEveryRecordOperation) {
       std::filesystem::remove(App().traceFile);
       App().workingFileName = sides_[0].fileName;
       ASSERT_EQ(FileOpen(sides_[0].fileName, App().workingFile, kOpenReadWrite), kOk);
-      App().rememberedFlight = 0;
-      App().rememberedGroup = 0;
+      CurrentTournament().remembered.flightId = 0;
+      CurrentTournament().remembered.groupId = 0;
       App().debugMode = debug;
       App().traceMode = !debug;
       SetQuickFormsEnabled(allowed);

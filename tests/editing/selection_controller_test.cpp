@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "editing/editing_fixture.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "scoring/score_entry_editor.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -19,34 +19,42 @@ using Entries = std::vector<std::string>;
 
 // The flight editor with a name typed and OK pressed.
 ScriptedEditors::Step TypeFlight(std::string name) {
-  return [name](std::uint16_t) {
-    return FlightEditorOk(nullptr, {name, ""}).endDialog ? kEditorOk : kEditorCancelled;
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, record).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
 ScriptedEditors::Step TypeGroup(std::string name) {
-  return [name](std::uint16_t) {
-    return GroupEditorOk(nullptr, {name, "", "", ""}).endDialog ? kEditorOk : kEditorCancelled;
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kGroupEditor, nullptr, {name, "", "", ""}, record).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
 // The player editor opened on its lists, names typed and OK pressed.
 ScriptedEditors::Step TypePlayer(std::string first, std::string last) {
-  return [first, last](std::uint16_t ordinal) {
+  return [first, last](std::uint16_t ordinal, TournamentRecord& record) {
     FakeList flights;
     FakeList groups;
-    PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
+    PlayerForm form =
+        OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
     form.firstName = first;
     form.lastName = last;
-    return PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog ? kEditorOk
-                                                                             : kEditorCancelled;
+    return PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                          CurrentTournament().remembered)
+                   .endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
-class SelectionControllerTest : public WorkingFileTest {
+class SelectionControllerTest : public EditingTest {
  protected:
   SelectionController& Open(SelectionMode mode) {
-    dialog_.emplace(mode, nullptr, list_, editors_);
+    dialog_.emplace(mode, nullptr, list_, editors_, CurrentTournament().header);
     dialog_->Open();
     return *dialog_;
   }
@@ -58,9 +66,9 @@ class SelectionControllerTest : public WorkingFileTest {
 
 TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
   AppendPlayer(1, "Ann", "Cole");
-  AppendNamed(kFlightKind, 1, "Red");
+  Append(FlightOf(1, "Red"));
   AppendPlayer(2, "", "Baker");
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
 
   Open(kSelectPlayers);
   EXPECT_EQ(list_.entries, (Entries{"Cole, Ann", "Baker"}));
@@ -90,7 +98,7 @@ TEST_F(SelectionControllerTest, OpeningShowsTheModesTextsAndListsOnlyItsKind) {
 }
 
 TEST_F(SelectionControllerTest, AWorkingFileLeftClosedByAFailureIsOpenedForTheList) {
-  AppendNamed(kFlightKind, 1, "Red");
+  Append(FlightOf(1, "Red"));
   ASSERT_EQ(FileClose(App().workingFile), kOk);  // as after a reopening that failed
   Open(kSelectFlights);
   EXPECT_EQ(list_.entries, (Entries{"Red"}));
@@ -105,7 +113,8 @@ TEST_F(SelectionControllerTest, NewFlightsAreListedAndStoredInNameOrderAfterEach
 
   // A group between the flights: the flights sort within their own places.
   FakeList groupList;
-  SelectionController groups(kSelectGroups, nullptr, groupList, editors_);
+  SelectionController groups(kSelectGroups, nullptr, groupList, editors_,
+                             CurrentTournament().header);
   groups.Open();
   editors_.Then(EditorDialog::kEditGroupDialog, TypeGroup("Early"));
   groups.New();
@@ -119,28 +128,31 @@ TEST_F(SelectionControllerTest, NewFlightsAreListedAndStoredInNameOrderAfterEach
   EXPECT_EQ(list_.selected, kNoSelection);
 
   EXPECT_EQ(Layout(), (Entries{"2:Blue", "4:Early", "2:Green", "2:Red"}));
-  EXPECT_EQ(ConstFlightRecord(Read(2)).id(), 2);  // Blue was the second flight
-  EXPECT_EQ(ConstFlightRecord(Read(5)).id(), 1);  // Red the first
-  EXPECT_TRUE(HasTournamentSignature(Read(2)));
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(2)).id(), 2);  // Blue was the second flight
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(5)).id(), 1);  // Red the first
+  EXPECT_TRUE(HasTournamentSignature(ReadWorking(2)));
   EXPECT_EQ(flights.Result(), 1);
   EXPECT_EQ(host_.waitDepth(), 0);
 }
 
 TEST_F(SelectionControllerTest, EditingAnEntryRewritesItInPlaceAndSortsItIn) {
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kFlightKind, 2, "Green");
+  Append(FlightOf(1, "Blue"));
+  Append(FlightOf(2, "Green"));
   SelectionController& flights = Open(kSelectFlights);
   list_.Select(0);
-  editors_.Then(EditorDialog::kEditFlightDialog, [](std::uint16_t ordinal) {
-    EXPECT_EQ(ordinal, 1);
-    EXPECT_EQ(LoadFlightForm().name, "Blue");
-    return FlightEditorOk(nullptr, {"White", ""}).endDialog ? kEditorOk : kEditorCancelled;
-  });
+  editors_.Then(EditorDialog::kEditFlightDialog,
+                [](std::uint16_t ordinal, TournamentRecord& record) {
+                  EXPECT_EQ(ordinal, 1);
+                  EXPECT_EQ(LoadTextRecordForm(kFlightEditor, record)[kNameField], "Blue");
+                  return TextRecordEditorOk(kFlightEditor, nullptr, {"White", ""}, record).endDialog
+                             ? kEditorOk
+                             : kEditorCancelled;
+                });
   flights.Edit();
   EXPECT_EQ(list_.entries, (Entries{"Green", "White"}));
   EXPECT_EQ(list_.SelectedEntry(), "Green");  // the same line, now another flight
   EXPECT_EQ(Layout(), (Entries{"2:Green", "2:White"}));
-  EXPECT_EQ(ConstFlightRecord(Read(3)).id(), 1);  // an edit keeps the id
+  EXPECT_EQ(ConstFlightRecord(ReadWorking(3)).id(), 1);  // an edit keeps the id
   EXPECT_EQ(flights.Result(), 1);
 }
 
@@ -178,9 +190,10 @@ TEST_F(SelectionControllerTest,
   EXPECT_EQ(players.Result(), 1);
   EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconQuestion | kBoxYesNo});
 
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   FakeList groupList;
-  SelectionController groups(kSelectGroups, nullptr, groupList, editors_);
+  SelectionController groups(kSelectGroups, nullptr, groupList, editors_,
+                             CurrentTournament().header);
   groups.Open();
   groupList.Select(0);
   host_.Expect("Edit Groups", "Delete group Early from this tournament?", kIdYes);
@@ -199,15 +212,19 @@ TEST_F(SelectionControllerTest, CancelInANewEditorWritesNothingAndLeavesTheResul
   list_.Select(0);
   editors_.Then(EditorDialog::kEditPlayerDialog, Cancelled);
   players.New();
-  // A refused OK leaves kind and signature in the edit buffer; Cancel after
-  // it must still write nothing.
-  editors_.Then(EditorDialog::kEditPlayerDialog, [this](std::uint16_t ordinal) {
-    host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
-    FakeList flights, groups;
-    const PlayerForm form = OpenPlayerEditor(ordinal, flights, groups);
-    EXPECT_FALSE(PlayerEditorOk(nullptr, ordinal, form, flights, groups).endDialog);
-    return kEditorCancelled;
-  });
+  // A refused OK leaves kind and signature in the editor's record; Cancel
+  // after it must still write nothing.
+  editors_.Then(
+      EditorDialog::kEditPlayerDialog, [this](std::uint16_t ordinal, TournamentRecord& record) {
+        host_.Expect("Edit Players", "Player First and/or Last Name must be entered.");
+        FakeList flights, groups;
+        const PlayerForm form =
+            OpenPlayerEditor(ordinal, record, CurrentTournament().remembered, flights, groups);
+        EXPECT_FALSE(PlayerEditorOk(nullptr, ordinal, form, flights, groups, record,
+                                    CurrentTournament().remembered)
+                         .endDialog);
+        return kEditorCancelled;
+      });
   players.New();
   EXPECT_EQ(WorkingFileBytes(), before);
   EXPECT_EQ(list_.entries, (Entries{"Brown, Bo"}));
@@ -265,7 +282,7 @@ TEST_F(SelectionControllerTest, EditOrDeleteWithNothingSelectedShowsTheModesMess
     if (c.kind == kPlayerKind) {
       AppendPlayer(1, "Al", "Adams");
     } else {
-      AppendNamed(c.kind, 1, "One");
+      Append(c.kind == kFlightKind ? FlightOf(1, "One") : GroupOf(1, "One"));
     }
     list_ = FakeList{};
     SelectionController& filled = Open(c.mode);
@@ -290,13 +307,13 @@ TEST_F(SelectionControllerTest, ARefillThatFailsAfterAWriteStillTellsTheMainWind
 }
 
 // Score mode: the score editor on the chosen player; typing goes into the
-// edit buffer, only OK reaches the file, and the result never asks for a
+// player's record, only OK reaches the file, and the result never asks for a
 // recount.
 class ScoreModeTest : public SelectionControllerTest {
  protected:
   void SetUp() override {
     SelectionControllerTest::SetUp();
-    HeaderRecord(App().header).setScoringMethod(kScratch);
+    HeaderRecord(CurrentTournament().header).setScoringMethod(kScratch);
     AppendPlayer(1, "Al", "Adams");
     AppendPlayer(2, "Bo", "Brown");
   }
@@ -309,28 +326,30 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
   SelectionController& scores = Open(kSelectPlayerScores);
   list_.Select(1);
   const Bytes before = WorkingFileBytes();
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    EXPECT_EQ(LoadScoreEntryForm().playerName, "Bo Brown");
-    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "5"), "     Player Score: 5");
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    EXPECT_EQ(entry.Form().playerName, "Bo Brown");
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "5"), "     Player Score: 5");
     return kEditorCancelled;
   });
   scores.Edit();
   EXPECT_EQ(WorkingFileBytes(), before);
 
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    HoleTexts fields = LoadScoreEntryForm().scores;
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    HoleTexts fields = entry.Form().scores;
     fields[0] = "5";
     fields[17] = "4";
-    StoreScoreFields(fields);
+    entry.StoreFields(fields);
     return kEditorOk;
   });
   scores.Edit();
   HoleArray expected{};
   expected[0] = 5;
   expected[17] = 4;
-  EXPECT_EQ(Scores(Read(3)), expected);
-  EXPECT_EQ(ConstPlayerRecord(Read(3)).id(), 2);
-  EXPECT_EQ(Scores(Read(2)), HoleArray{});
+  EXPECT_EQ(Scores(ReadWorking(3)), expected);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).id(), 2);
+  EXPECT_EQ(Scores(ReadWorking(2)), HoleArray{});
   EXPECT_EQ(scores.Result(), 0);
   EXPECT_EQ(list_.selected, 1);
 }
@@ -340,32 +359,35 @@ TEST_F(ScoreModeTest, CancelKeepsTheFilesScoresAndOkWritesThem) {
 // team's handicap (typed 10 and 20: 15 at the foursomes' 50 %); under
 // best scores each player keeps his own card.
 TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
-  HeaderRecord(App().header).setScoringMethod(kHandicap);
-  HeaderRecord(App().header).setTeamFormat(kFoursomes);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kFoursomes);
   for (const RecordNumber r : {2, 3}) {
-    TournamentRecord record = Read(r);
+    TournamentRecord record = ReadWorking(r);
     PlayerRecord(record).setTeam(7);
     PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(10 * (r - 1)));
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
   }
   SelectionController& scores = Open(kSelectPlayerScores);
   list_.Select(1);
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    const ScoreEntryForm form = LoadScoreEntryForm();
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    const ScoreEntryForm form = entry.Form();
     EXPECT_EQ(form.playerName, "Al Adams - the team's card of Adams / Brown");
-    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "25"), "     Gross: 25     Handicap: 15     Net: 10");
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "25"), "     Gross: 25     Handicap: 15     Net: 10");
     HoleTexts fields = form.scores;
     fields[0] = "5";
-    StoreScoreFields(fields);
+    entry.StoreFields(fields);
     return kEditorOk;
   });
   scores.Edit();
-  EXPECT_EQ(Scores(Read(2))[0], 5);
-  EXPECT_EQ(Scores(Read(3)), HoleArray{});
+  EXPECT_EQ(Scores(ReadWorking(2))[0], 5);
+  EXPECT_EQ(Scores(ReadWorking(3)), HoleArray{});
 
-  HeaderRecord(App().header).setTeamFormat(kBestScores);
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    EXPECT_EQ(LoadScoreEntryForm().playerName, "Bo Brown");
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    EXPECT_EQ(
+        ScoreEntryEditor(ConstHeaderRecord(CurrentTournament().header), record).Form().playerName,
+        "Bo Brown");
     return kEditorCancelled;
   });
   scores.Edit();
@@ -374,25 +396,25 @@ TEST_F(ScoreModeTest, AnotherPlayerOfAOneBallTeamEntersTheTeamsCard) {
 // Over the front nine the team's card counts the nine's holes and par
 // alone: a stroke on hole 10 changes nothing.
 TEST_F(ScoreModeTest, AOneBallTeamsCardOverANineCountsTheNineAlone) {
-  HeaderRecord(App().header).setScoringMethod(kHandicap);
-  HeaderRecord(App().header).setTeamFormat(kFoursomes);
-  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kFoursomes);
+  HeaderRecord(CurrentTournament().header).setHolesPlayed(kPlayedFrontNine);
   HoleArray fours{};
   fours.fill(4);
-  HeaderRecord(App().header).setPar(fours);
+  HeaderRecord(CurrentTournament().header).setPar(fours);
   for (const RecordNumber r : {2, 3}) {
-    TournamentRecord record = Read(r);
+    TournamentRecord record = ReadWorking(r);
     PlayerRecord(record).setTeam(7);
     PlayerRecord(record).setHandicap(static_cast<std::uint16_t>(2 * (r - 1)));
-    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
+    WriteWorkingRecord(record, r);
   }
   SelectionController& scores = Open(kSelectPlayerScores);
   list_.Select(1);
-  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t) {
-    LoadScoreEntryForm();
+  editors_.Then(EditorDialog::kEditPlayerScoresDialog, [](std::uint16_t, TournamentRecord& record) {
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
     const std::string line = "Par: 36     Gross: 5     Handicap: 3     Net: 2";
-    EXPECT_EQ(ScoreFieldChanged(kHole1Field, "5"), line);
-    EXPECT_EQ(ScoreFieldChanged(kHole1Field + 9, "6"), line);
+    EXPECT_EQ(entry.FieldChanged(kHole1Field, "5"), line);
+    EXPECT_EQ(entry.FieldChanged(kHole1Field + 9, "6"), line);
     return kEditorCancelled;
   });
   scores.Edit();

@@ -5,6 +5,7 @@
 
 #include "editing/editing_fixture.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -13,12 +14,12 @@ using Lines = std::vector<std::string>;
 
 // Groups Red (id 2) and Blue (id 1), in that order of the file; Red holds
 // Cole, Ames and Dunn, Blue holds Baker; Evans has no group.
-class TeamsEditorTest : public WorkingFileTest {
+class TeamsEditorTest : public EditingTest {
  protected:
   void SetUp() override {
-    WorkingFileTest::SetUp();
-    AppendNamed(kGroupKind, 2, "Red");
-    AppendNamed(kGroupKind, 1, "Blue");
+    EditingTest::SetUp();
+    Append(GroupOf(2, "Red"));
+    Append(GroupOf(1, "Blue"));
     AppendPlayer(1, "Cy", "Cole", 0, 2);
     AppendPlayer(2, "Al", "Ames", 0, 2);
     AppendPlayer(3, "Bo", "Baker", 0, 1);
@@ -28,10 +29,10 @@ class TeamsEditorTest : public WorkingFileTest {
   }
   std::vector<std::uint16_t> StoredTeams() {
     std::vector<std::uint16_t> teams;
-    for (RecordNumber r = 4; r <= 8; ++r) teams.push_back(ConstPlayerRecord(Read(r)).team());
+    for (RecordNumber r = 4; r <= 8; ++r) teams.push_back(ConstPlayerRecord(ReadWorking(r)).team());
     return teams;
   }
-  HeaderRecord Header() { return HeaderRecord(App().header); }
+  HeaderRecord Header() { return HeaderRecord(CurrentTournament().header); }
 
   TeamsEditor editor_;
 };
@@ -100,7 +101,7 @@ TEST_F(TeamsEditorTest, OkStoresTheFieldsTheFormatUsesAndTheChangedPlayers) {
   EXPECT_EQ(Header().teamAllowance(), 0);
   ASSERT_EQ(editor_.Ok(nullptr, {kFoursomes, "", "45"}, Header()), OkEndsDialog());
   EXPECT_EQ(Header().teamAllowance(), 45);
-  const TeamsForm shown = editor_.Form(ConstHeaderRecord(App().header));
+  const TeamsForm shown = editor_.Form(ConstHeaderRecord(CurrentTournament().header));
   EXPECT_EQ(shown.format, kFoursomes);
   EXPECT_EQ(shown.counting, "1");
   EXPECT_EQ(shown.allowance, "45");

@@ -3,6 +3,7 @@
 #include "editing/draw.h"
 #include "editing/draw_write.h"
 #include "editing/editing_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_fixture.h"
 #include "tournament/tournament_lifecycle.h"
 
@@ -13,15 +14,15 @@ class UnsavedChangesTest : public TournamentTest {
  protected:
   // The player editor, as the user would use it: sets the handicap, OK.
   static ScriptedEditors::Step SetHandicap(std::uint16_t handicap) {
-    return [handicap](std::uint16_t) {
-      PlayerRecord(EditBuffer()).setHandicap(handicap);
+    return [handicap](std::uint16_t, TournamentRecord& record) {
+      PlayerRecord(record).setHandicap(handicap);
       return kEditorOk;
     };
   }
 };
 
 TEST_F(UnsavedChangesTest, AnEditMakesTheTournamentUnsavedAndUndoingItSavedAgain) {
-  WriteWorkingRecord(Player(1, "Smith", 18), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 18), 2);
   Type("Spring Open", kHandicap);
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);
@@ -41,15 +42,15 @@ TEST_F(UnsavedChangesTest, AnEditMakesTheTournamentUnsavedAndUndoingItSavedAgain
 }
 
 TEST_F(UnsavedChangesTest, AKeptDrawMakesTheTournamentUnsaved) {
-  WriteWorkingRecord(Player(1, "Smith", 18), 2);
-  WriteWorkingRecord(Player(2, "Jones", 9), 3);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 18), 2);
+  WriteWorkingRecord(PlayerOf(2, "Jones", 9), 3);
   Type("Spring Open", kHandicap);
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);
   ASSERT_EQ(ChangesNotSaved(), 0);
 
   DrawField field;
-  ASSERT_EQ(ReadDrawField(ConstHeaderRecord(App().header), field), kOk);
+  ASSERT_EQ(ReadDrawField(ConstHeaderRecord(CurrentTournament().header), field), kOk);
   SeededRandomSource random(3);
   const std::vector<DrawnGroup> groups = DrawGroups(field, {}, random);
   ASSERT_EQ(WriteDraw(field, PlanDraw(field, groups, {})), kOk);

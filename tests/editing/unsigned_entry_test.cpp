@@ -15,7 +15,8 @@ TEST(UnsignedEntryTest, OnlyAnUnsignedWholeNumberUpTo65535IsRead) {
       {"", 0, true},       {"0", 0, true},
       {"18", 18, true},    {"  18 ", 18, true},
       {"007", 7, true},    {"65535", 65535, true},
-      {" ", 0, true},      {"65536", 0, false},
+      {" ", 0, true},      {"12\r\n", 12, true},  // pasted from a spreadsheet's cell
+      {"\t4", 4, true},    {"65536", 0, false},
       {"70000", 0, false}, {"99999999999", 0, false},
       {"abc", 0, false},   {"4a", 0, false},
       {"-5", 0, false},    {"+5", 0, false},

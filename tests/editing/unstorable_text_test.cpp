@@ -5,10 +5,10 @@
 #include <string>
 
 #include "editing/editing_fixture.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "editing/unstorable_text.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -38,6 +38,7 @@ TEST(UnstorableText, FindsEachCharacterTheCodePageLacksOnceAndNamesThem) {
 using UnstorableTextTest = CoreTest;
 
 TEST_F(UnstorableTextTest, OkRefusesTheFirstFieldHoldingOneBeforeAnyOtherCheckAndStoresNothing) {
+  TournamentRecord record;  // the editors' record
   FakeList flights;
   FakeList groups;
   struct Case {
@@ -50,28 +51,30 @@ TEST_F(UnstorableTextTest, OkRefusesTheFirstFieldHoldingOneBeforeAnyOtherCheckAn
   // Each form would be refused for an empty name too, or accepted.
   const Case cases[] = {
       {[&](const UnstorableCharacters& u) {
-         return PlayerEditorOk(nullptr, 0, PlayerForm{}, flights, groups, u);
+         return PlayerEditorOk(nullptr, 0, PlayerForm{}, flights, groups, record,
+                               CurrentTournament().remembered, u);
        },
        {{kPlayerLastNameEdit, U"\u0159"}, {kPlayerFirstNameEdit, U"\u0141"}},
        "Edit Players",
        "Player First Name holds \"\u0141\", which the tournament file cannot store.",
        kPlayerFirstNameEdit},
       {[&](const UnstorableCharacters& u) {
-         return PlayerEditorOk(nullptr, 0, PlayerForm{}, flights, groups, u);
+         return PlayerEditorOk(nullptr, 0, PlayerForm{}, flights, groups, record,
+                               CurrentTournament().remembered, u);
        },
        {{kPlayerLastNameEdit, U"\u0159\u0148"}},
        "Edit Players",
        "Player Last Name holds \"\u0159\" and \"\u0148\", which the tournament file cannot store.",
        kPlayerLastNameEdit},
-      {[](const UnstorableCharacters& u) {
-         return FlightEditorOk(nullptr, {"Red", "?"}, u);
+      {[&](const UnstorableCharacters& u) {
+         return TextRecordEditorOk(kFlightEditor, nullptr, {"Red", "?"}, record, u);
        },
        {{kFlightOtherInfoEdit, U"\u2713"}},
        "Edit Flights",
        "Other Information holds \"\u2713\", which the tournament file cannot store.",
        kFlightOtherInfoEdit},
-      {[](const UnstorableCharacters& u) {
-         return GroupEditorOk(nullptr, {"", "", "", ""}, u);
+      {[&](const UnstorableCharacters& u) {
+         return TextRecordEditorOk(kGroupEditor, nullptr, {"", "", "", ""}, record, u);
        },
        {{kGroupTeeTimeEdit, U"\u2013"}, {kGroupOtherInfoEdit, U"\u2713"}},
        "Edit Groups",
@@ -80,14 +83,14 @@ TEST_F(UnstorableTextTest, OkRefusesTheFirstFieldHoldingOneBeforeAnyOtherCheckAn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.complaint);
-    EditBuffer().clear();
+    record.clear();
     host_.Expect(c.caption, c.complaint);
     EXPECT_EQ(c.ok(c.unstorable), (OkOutcome{false, c.focus}));
     EXPECT_EQ(host_.boxes().back().style, unsigned{kBoxIconStop | kBoxOk | kBoxTextUtf8});
     TournamentRecord cleared;
-    cleared.setKind(EditBuffer().kind());
+    cleared.setKind(record.kind());
     SetTournamentSignature(cleared);
-    EXPECT_EQ(EditBuffer(), cleared) << "nothing stored";
+    EXPECT_EQ(record, cleared) << "nothing stored";
   }
 }
 

@@ -10,6 +10,7 @@
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
   AppendPlayer(2, "Ted", "Jones");
   AppendPlayer(3, "Tom", "Jones");
   AppendPlayer(4, "Al", "Smith");
-  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal) {
+  editors_.Then(EditorDialog::kEditPlayerDialog, [](std::uint16_t ordinal, TournamentRecord&) {
     EXPECT_EQ(ordinal, 3);  // Jones, Tom
     return kEditorCancelled;
   });
@@ -84,7 +85,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
     EXPECT_EQ(field->text(), "Cole, Ann");
     ClickControl(&chooser, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_), 0);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header), 0);
   EXPECT_TRUE(editors_.done());
   EXPECT_TRUE(host_.scriptDone());
 }
@@ -121,7 +122,7 @@ TEST_F(ChooserList, TheArrowKeysMoveTheChoiceFromTheListAndFromTheField) {
     EXPECT_EQ(chooser.focusWidget(), field);
     ClickControl(&chooser, kCancelButton);
   });
-  RunSelectionDialog(nullptr, kSelectPlayers, editors_);
+  RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header);
 }
 
 TEST_F(ChooserList, TheListGrowsWithTheDialogWhichNeverShrinksBelowWhatItsEntriesNeed) {
@@ -153,7 +154,7 @@ TEST_F(ChooserList, TheListGrowsWithTheDialogWhichNeverShrinksBelowWhatItsEntrie
     EXPECT_EQ(edit->geometry(), button);
     close->click();
   });
-  RunSelectionDialog(nullptr, kSelectPlayers, editors_);
+  RunSelectionDialog(nullptr, kSelectPlayers, editors_, CurrentTournament().header);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "base/app_context.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_ratings.h"
 #include "scoring/qt_course_par_dialog.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -20,7 +20,7 @@ QLineEdit* Field(QDialog& dialog, int id) {
 }
 
 TEST_F(CourseRatingsDialog, ShowsTheHeadersRatingsAndOkStoresTheTypedOnes) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setAllowance(95);
@@ -38,7 +38,7 @@ TEST_F(CourseRatingsDialog, ShowsTheHeadersRatingsAndOkStoresTheTypedOnes) {
     }
     ControlAs<QAbstractButton>(&dialog, kOkButton)->click();
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   EXPECT_EQ(header.courseRating(kFemale), 734);
   EXPECT_EQ(header.slopeRating(kFemale), 125);
   EXPECT_EQ(header.strokeIndexes(kMale)[0], 18);

@@ -13,6 +13,7 @@
 #include "editing/qt_draw_dialog.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(DrawDialogGuiTest, TheResultFollowsTheChoicesAndOkKeepsIt) {
       shown.push_back(result->item(row)->text().toStdString());
     ClickControl(&dialog, kOkButton);
   });
-  EXPECT_EQ(RunDrawDialog(&owner), 1);
+  EXPECT_EQ(RunDrawDialog(&owner, CurrentTournament().header), 1);
   ASSERT_EQ(host_.helpRequests().size(), 1u);
   EXPECT_EQ(host_.helpRequests()[0].context, kDrawHelpContext);
   // The groups written are those shown: six, in name order.
@@ -65,7 +66,7 @@ TEST_F(DrawDialogGuiTest, CancelKeepsNothing) {
   const Bytes before = WorkingFileBytes();
   QWidget owner;
   InNextDialog([](QDialog& dialog) { ClickControl(&dialog, kCancelButton); });
-  EXPECT_EQ(RunDrawDialog(&owner), 0);
+  EXPECT_EQ(RunDrawDialog(&owner, CurrentTournament().header), 0);
   EXPECT_EQ(WorkingFileBytes(), before);
 }
 

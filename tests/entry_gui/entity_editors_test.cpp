@@ -1,6 +1,6 @@
 // The flight, group and player editors and the course and par dialog on
 // screen: the record shown in their controls, what was typed reaching the
-// edit buffer on OK, and a refused OK keeping the dialog open on the field
+// record on OK, and a refused OK keeping the dialog open on the field
 // complained about.
 #include "editing/qt_entity_editors.h"
 
@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "editing/player_editor.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
 #include "scoring/qt_course_par_dialog.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -34,28 +36,24 @@ QStringList EntriesOf(QComboBox* combo) {
 
 class EntryEditors : public EntryDialogTest {
  protected:
-  // Loads the n-th record of the kind into the edit buffer (0: a new one).
+  // Reads the n-th record of the kind for the editor (0: a new one).
   void LoadBuffer(char kind, std::uint16_t ordinal) {
     RecordNumber recordNumber = 0;
-    ASSERT_EQ(FindNthRecord(kind, ordinal, recordNumber), kOk);
+    ASSERT_EQ(FindNthRecord(kind, ordinal, recordNumber, edited_), kOk);
   }
 };
 
 TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
-  AppendNamed(kFlightKind, 5, "Blue");
-  AppendNamed(kFlightKind, 2, "Red");
-  AppendNamed(kGroupKind, 7, "Early");
-  AppendNamed(kGroupKind, 3, "Late");
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  const PlayerRecord player(record);
-  player.setId(1);
-  player.setFirstName("Ann");
-  player.setLastName("Cole");
-  player.setGender(kFemale);
-  player.setHandicap(18);
-  player.setFlightId(2);  // Red; no group
-  Append(record);
+  Append(FlightOf(5, "Blue"));
+  Append(FlightOf(2, "Red"));
+  Append(GroupOf(7, "Early"));
+  Append(GroupOf(3, "Late"));
+  Append(PlayerOf({.last = "Cole",
+                   .first = "Ann",
+                   .gender = kFemale,
+                   .handicap = 18,
+                   .flightId = 2,  // Red; no group
+                   .id = 1}));
   LoadBuffer(kPlayerKind, 1);
 
   InNextDialog([](QDialog& editor) {
@@ -79,8 +77,8 @@ TEST_F(EntryEditors, PlayerEditorShowsThePlayerAndStoresTheChoicesMade) {
     EditOf(editor, kPlayerHandicapEdit)->setText("7");
     ClickControl(&editor, kOkButton);
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
-  const ConstPlayerRecord stored(EditBuffer());
+  EXPECT_EQ(RunPlayerEditor(nullptr, 1, edited_, CurrentTournament()), kEditorOk);
+  const ConstPlayerRecord stored(edited_);
   EXPECT_EQ(stored.gender(), kMale);
   EXPECT_EQ(stored.handicap(), 7);
   EXPECT_EQ(stored.flightId(), 5);  // Blue
@@ -93,8 +91,8 @@ TEST_F(EntryEditors, CancelEndsTheEditorWithoutStoringWhatWasTyped) {
     QTest::keyClicks(EditOf(editor, kPlayerLastNameEdit), "Cole");
     QTest::keyClick(&editor, Qt::Key_Escape);
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorCancelled);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "");
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()), kEditorCancelled);
+  EXPECT_EQ(ConstPlayerRecord(edited_).lastName(), "");
 }
 
 // What the user types into which field before pressing OK.
@@ -110,7 +108,7 @@ struct RefusalCase {
 };
 
 int RunCourseParForTest() {
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   return 0;
 }
 
@@ -119,31 +117,31 @@ const std::string k51 = std::string(51, 'x');
 TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplainedAbout) {
   const RefusalCase cases[] = {
       {"flight name too long",
-       [] { return RunFlightEditor(nullptr); },
+       [this] { return RunTextRecordEditor(kFlightEditor, nullptr, edited_); },
        {{11, k51}},
        "Edit Flights",
        "Flight Name must be 50 characters or less.",
        11},
       {"group without a name",
-       [] { return RunGroupEditor(nullptr); },
+       [this] { return RunTextRecordEditor(kGroupEditor, nullptr, edited_); },
        {{13, "10"}},
        "Edit Groups",
        "Group Name must be entered.",
        1134},
       {"tee-off time too long",
-       [] { return RunGroupEditor(nullptr); },
+       [this] { return RunTextRecordEditor(kGroupEditor, nullptr, edited_); },
        {{1134, "Early"}, {14, k51}},
        "Edit Groups",
        "Tee Time must be 50 characters or less.",
        14},
       {"player last name too long",
-       [] { return RunPlayerEditor(nullptr, 0); },
+       [this] { return RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()); },
        {{1019, k51}},
        "Edit Players",
        "Player Last Name must be 50 characters or less.",
        1019},
       {"player without a name",
-       [] { return RunPlayerEditor(nullptr, 0); },
+       [this] { return RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()); },
        {{1068, "18"}},
        "Edit Players",
        "Player First and/or Last Name must be entered.",
@@ -157,7 +155,7 @@ TEST_F(EntryEditors, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheFieldComplaine
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EditBuffer().clear();
+    edited_.clear();
     host_.Expect(c.caption, c.message);
     InNextDialog([&c](QDialog& dialog) {
       for (const auto& [id, text] : c.typing) {

@@ -8,12 +8,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QPushButton>  // modal_helper.h uses it without including it
 #include <functional>
 
 #include "editing/editing_fixture.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_key_filter.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 
@@ -33,18 +32,19 @@ inline void InNextDialog(std::function<void(QDialog&)> act) {
   });
 }
 
-class EntryDialogTest : public WorkingFileTest {
+class EntryDialogTest : public EditingTest {
  protected:
   void SetUp() override {
-    WorkingFileTest::SetUp();
+    EditingTest::SetUp();
     qApp->installEventFilter(&keys_);
   }
   void TearDown() override {
     qApp->removeEventFilter(&keys_);
-    WorkingFileTest::TearDown();
+    EditingTest::TearDown();
   }
 
   DialogKeyFilter keys_;
+  TournamentRecord edited_;  // the record the editors work on, as the chooser gives them one
 };
 
 }  // namespace vernmark::testing

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "editing/entity_edit.h"
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/selection_mode.h"
+#include "editing/text_record_editor.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_key_filter.h"

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <functional>
 
-#include "base/app_context.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/course_par_editor.h"
@@ -17,6 +16,7 @@
 #include "scoring/qt_selected_holes_dialog.h"
 #include "scoring/score_entry_editor.h"
 #include "scoring/selected_holes_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -56,7 +56,7 @@ void Retype(QLineEdit* field, const QString& text) {
 class EntryHoleGrids : public EntryDialogTest {
  protected:
   void SetUpHeader(std::uint16_t method, const HoleArray& selected = {}) {
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setScoringMethod(method);
     header.setCourseName("Pine Valley");
     header.setPar(kCoursePar);
@@ -64,8 +64,8 @@ class EntryHoleGrids : public EntryDialogTest {
   }
   // The buffer holds a player of no scores, handicap 18.
   void SetUpPlayer() {
-    EditBuffer().clear();
-    const PlayerRecord player(EditBuffer());
+    edited_.clear();
+    const PlayerRecord player(edited_);
     player.setFirstName("Ann");
     player.setLastName("Cole");
     player.setHandicap(18);
@@ -83,17 +83,17 @@ TEST_F(EntryHoleGrids, ParTotalFollowsTypingAndOnlyOkChangesTheHeadersPars) {
     EXPECT_EQ(TextOf(dialog, kParTotalStatic), "Par:  68");
     Click(dialog, kCancelButton);
   });
-  RunCourseParDialog(nullptr);
-  EXPECT_EQ(ConstHeaderRecord(App().header).par(), kCoursePar);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), kCoursePar);
 
   InNextDialog([](QDialog& dialog) {
     Retype(Hole(dialog, 18), "3");
     Click(dialog, kOkButton);
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   HoleArray expected = kCoursePar;
   expected[17] = 3;
-  EXPECT_EQ(ConstHeaderRecord(App().header).par(), expected);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).par(), expected);
 }
 
 TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
@@ -103,8 +103,11 @@ TEST_F(EntryHoleGrids, EnterStepsFromHole18ToHole1InBothGrids) {
     const char* name;
     std::function<void()> run;
   };
-  const Grid grids[] = {{"course and par", [] { RunCourseParDialog(nullptr); }},
-                        {"score entry", [] { RunScoreEntryDialog(nullptr); }}};
+  const Grid grids[] = {
+      {"course and par", [] { RunCourseParDialog(nullptr, CurrentTournament().header); }},
+      {"score entry", [this] {
+         RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
+       }}};
   for (const Grid& grid : grids) {
     SCOPED_TRACE(grid.name);
     InNextDialog([](QDialog& dialog) {
@@ -143,7 +146,8 @@ TEST_F(EntryHoleGrids, ScoreStatusLineFollowsTypingUnderPeoriaRules) {
               "Par: 72     Gross: 90     Handicap: 21     Net: 69");
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorCancelled);
+  EXPECT_EQ(RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_),
+            kEditorCancelled);
 }
 
 TEST_F(EntryHoleGrids, ScoreEntryOkStoresEveryFieldInItsHole) {
@@ -156,11 +160,12 @@ TEST_F(EntryHoleGrids, ScoreEntryOkStoresEveryFieldInItsHole) {
     EXPECT_EQ(TextOf(dialog, kScoreStatusStatic), "Par: 72     Player Score: 8");
     Click(dialog, kOkButton);
   });
-  EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorOk);
+  EXPECT_EQ(RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_),
+            kEditorOk);
   HoleArray expected{};
   expected[0] = 5;
   expected[17] = 3;
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).scores(), expected);
+  EXPECT_EQ(ConstPlayerRecord(edited_).scores(), expected);
 }
 
 TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {
@@ -187,8 +192,8 @@ TEST_F(EntryHoleGrids, SelectedHolesShowsParsAndReadsEachBoxIntoItsHole) {
     Click(dialog, kOkButton);  // the recommended six: no warning
     EXPECT_FALSE(dialog.isVisible());
   });
-  RunSelectedHolesDialog(nullptr);
-  EXPECT_EQ(ConstHeaderRecord(App().header).selectedHoles(), kPeoriaHoles);
+  RunSelectedHolesDialog(nullptr, CurrentTournament().header);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).selectedHoles(), kPeoriaHoles);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "editing/player_import.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
-#include "platform/file_dialog_helper.h"
 #include "platform/qt_help_index.h"
+#include "support/file_dialog_helper.h"
 
 namespace vernmark::testing {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
   QString shown;
   ChooseInNextFileDialog(path);
   InPreview(&shown, kCancelButton);
-  EXPECT_FALSE(RunPlayerImport(nullptr));
+  EXPECT_FALSE(RunPlayerImport(nullptr, CurrentTournament().remembered));
   EXPECT_EQ(shown, QStringLiteral("3 players will be imported, 1 new group and 0 new flights "
                                   "created.\n1 row will be skipped:\nRow 4: Player First and/or "
                                   "Last Name must be entered."));
@@ -55,7 +55,7 @@ TEST_F(PlayerImportDialog, CancelInThePreviewImportsNothingAndOkImportsTheRows) 
 
   ChooseInNextFileDialog(path);
   InPreview(&shown, kOkButton);
-  EXPECT_TRUE(RunPlayerImport(nullptr));
+  EXPECT_TRUE(RunPlayerImport(nullptr, CurrentTournament().remembered));
   EXPECT_EQ(Layout(),
             (std::vector<std::string>{"4:Early", "3:Bob", "3:Cole, Ann", "3:\xD6st, Zo\xEB"}));
 }
@@ -67,7 +67,7 @@ TEST_F(PlayerImportDialog, CancelInTheFileDialogAsksNothingMore) {
     ASSERT_NE(files, nullptr) << "the modal widget is not a file dialog";
     files->reject();
   });
-  EXPECT_FALSE(RunPlayerImport(nullptr));
+  EXPECT_FALSE(RunPlayerImport(nullptr, CurrentTournament().remembered));
   EXPECT_TRUE(host_.boxes().empty());
   EXPECT_EQ(WorkingFileBytes(), before);
 }

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "base/app_context.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using PlayerIndexEditor = EntryDialogTest;
 
 TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHandicapLine) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 712);
   header.setSlopeRating(kMale, 128);
   header.setCourseRating(kFemale, 734);  // the women's slope is missing
@@ -27,7 +27,7 @@ TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHand
   pars.fill(4);
   header.setPar(pars);
   RecordNumber where = 0;
-  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, where), kOk);
+  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, where, edited_), kOk);
 
   InNextDialog([](QDialog& editor) {
     auto* index = ControlAs<QLineEdit>(&editor, kPlayerHandicapIndexEdit);
@@ -45,8 +45,8 @@ TEST_F(PlayerIndexEditor, TypingTheIndexOrChangingTheGenderUpdatesThePlayingHand
     QTest::keyClicks(ControlAs<QLineEdit>(&editor, kPlayerLastNameEdit), "Cole");
     ControlAs<QAbstractButton>(&editor, kOkButton)->click();
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorOk);
-  const ConstPlayerRecord stored(EditBuffer());
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()), kEditorOk);
+  const ConstPlayerRecord stored(edited_);
   EXPECT_TRUE(stored.hasHandicapIndex());
   EXPECT_EQ(stored.handicapIndexTenths(), -20);
 }

@@ -10,12 +10,13 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "editing/flight_editor.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_simple_combo_box.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -47,8 +48,10 @@ void Click(QDialog& dialog, int id) {
 }
 
 ScriptedEditors::Step TypeFlight(std::string name) {
-  return [name](std::uint16_t) {
-    return FlightEditorOk(nullptr, {name, ""}).endDialog ? kEditorOk : kEditorCancelled;
+  return [name](std::uint16_t, TournamentRecord& record) {
+    return TextRecordEditorOk(kFlightEditor, nullptr, {name, ""}, record).endDialog
+               ? kEditorOk
+               : kEditorCancelled;
   };
 }
 
@@ -76,17 +79,17 @@ TEST_F(EntrySelectionDialog, NewFlightsAreListedInNameOrderAfterEachStep) {
     EXPECT_EQ(EntriesOf(dialog), Entries({"Blue", "Green", "Red"}));
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 1);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_, CurrentTournament().header), 1);
   EXPECT_TRUE(editors_.done());
   EXPECT_EQ(Layout(), (std::vector<std::string>{"2:Blue", "2:Green", "2:Red"}));
 }
 
 TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntryOnce) {
-  AppendNamed(kFlightKind, 1, "Blue");
-  AppendNamed(kFlightKind, 2, "Green");
-  AppendNamed(kFlightKind, 3, "Red");
+  Append(FlightOf(1, "Blue"));
+  Append(FlightOf(2, "Green"));
+  Append(FlightOf(3, "Red"));
   int opened = 0;
-  const ScriptedEditors::Step look = [&opened](std::uint16_t ordinal) {
+  const ScriptedEditors::Step look = [&opened](std::uint16_t ordinal, TournamentRecord&) {
     ++opened;
     EXPECT_EQ(ordinal, 2);  // Green
     return kEditorCancelled;
@@ -122,7 +125,8 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
     EXPECT_EQ(opened, 2);
     Click(dialog, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_), 0);  // nothing written
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectFlights, editors_, CurrentTournament().header),
+            0);  // nothing written
   EXPECT_TRUE(editors_.done());
 }
 
@@ -149,9 +153,11 @@ TEST_F(EntrySelectionDialog, ScoreModeKeepsItsTemplatesTextsAndEntersTheChosenPl
     Click(chooser, kCancelButton);
   });
   // Always 0 in score mode.
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayerScores, RunScoreEntryDialog), 0);
-  EXPECT_EQ(ConstPlayerRecord(Read(3)).scores()[0], 5);
-  EXPECT_EQ(ConstPlayerRecord(Read(2)).scores()[0], 0);
+  EXPECT_EQ(
+      RunSelectionDialog(nullptr, kSelectPlayerScores, CurrentTournament(), RunScoreEntryDialog),
+      0);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).scores()[0], 5);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).scores()[0], 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -19,11 +20,11 @@ namespace {
 class TeamsDialogTest : public EntryDialogTest {};
 
 TEST_F(TeamsDialogTest, ShowsTheFormatFormsTeamsAndStoresThemOnOk) {
-  AppendNamed(kGroupKind, 1, "Early");
+  Append(GroupOf(1, "Early"));
   AppendPlayer(1, "Al", "Ames", 0, 1);
   AppendPlayer(2, "Bo", "Brown", 0, 1);
-  HeaderRecord(App().header).setTeamFormat(kFoursomes);
-  HeaderRecord(App().header).setTeamAllowance(45);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kFoursomes);
+  HeaderRecord(CurrentTournament().header).setTeamAllowance(45);
   InNextDialog([](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Teams");
     auto* formats = ControlAs<QComboBox>(&dialog, kTeamFormatList);
@@ -46,11 +47,11 @@ TEST_F(TeamsDialogTest, ShowsTheFormatFormsTeamsAndStoresThemOnOk) {
     EXPECT_EQ(ControlAs<QLabel>(&dialog, kTeamSummary)->text(), "1 team of 2 players");
     ClickControl(&dialog, kOkButton);
   });
-  EXPECT_EQ(RunTeamsDialog(nullptr), 0);
-  EXPECT_EQ(ConstHeaderRecord(App().header).teamFormat(), kGreensomes);
-  EXPECT_EQ(ConstHeaderRecord(App().header).teamAllowance(), 0);
-  EXPECT_EQ(ConstPlayerRecord(Read(3)).team(), 1);
-  EXPECT_EQ(ConstPlayerRecord(Read(4)).team(), 1);
+  EXPECT_EQ(RunTeamsDialog(nullptr, CurrentTournament().header), 0);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).teamFormat(), kGreensomes);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).teamAllowance(), 0);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(3)).team(), 1);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(4)).team(), 1);
 }
 
 }  // namespace

@@ -13,17 +13,17 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "editing/flight_editor.h"
-#include "editing/group_editor.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "editing/qt_selection_dialog.h"
 #include "editing/qt_unstorable_notes.h"
+#include "editing/text_record_editor.h"
 #include "entry_gui_fixture.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_windows1252_validator.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(TypedEntry, ElsewhereACharacterTheFileCannotHoldIsLeftOutAndNamedUnderIts
 
 TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt) {
   RecordNumber unused = 0;
-  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, unused), kOk);  // a new player
+  ASSERT_EQ(FindNthRecord(kPlayerKind, 0, unused, edited_), kOk);  // a new player
   const QString note = QStringLiteral(" cannot be stored (not in the Windows character set).");
   host_
       .Expect("Edit Players",
@@ -161,31 +161,31 @@ TEST_F(TypedEntry, ANameTheFileCannotHoldStaysInItsFieldWithANoteAndOkRefusesIt)
     EXPECT_EQ(editor.size(), size);
     ClickControl(&editor, kOkButton);
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 0), kEditorOk);
+  EXPECT_EQ(RunPlayerEditor(nullptr, 0, edited_, CurrentTournament()), kEditorOk);
   EXPECT_TRUE(host_.scriptDone());
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).firstName(), "Lukasz");
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "Zo\xEB Dvor\xE1k");
+  EXPECT_EQ(ConstPlayerRecord(edited_).firstName(), "Lukasz");
+  EXPECT_EQ(ConstPlayerRecord(edited_).lastName(), "Zo\xEB Dvor\xE1k");
 }
 
 TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCannotHold) {
   struct Case {
-    int (*run)(QWidget*);
+    const TextRecordEditor& editor;
     int nameField;  // must be filled in
     int field;
     const char* caption;
     const char* label;
   };
   const Case cases[] = {
-      {RunFlightEditor, kFlightNameEdit, kFlightNameEdit, "Edit Flights", "Flight Name"},
-      {RunFlightEditor, kFlightNameEdit, kFlightOtherInfoEdit, "Edit Flights", "Other Information"},
-      {RunGroupEditor, kGroupNameEdit, kGroupNameEdit, "Edit Groups", "Group Name"},
-      {RunGroupEditor, kGroupNameEdit, kGroupStartingHoleEdit, "Edit Groups", "Starting Hole"},
-      {RunGroupEditor, kGroupNameEdit, kGroupTeeTimeEdit, "Edit Groups", "Tee Time"},
-      {RunGroupEditor, kGroupNameEdit, kGroupOtherInfoEdit, "Edit Groups", "Other Information"},
+      {kFlightEditor, kFlightNameEdit, kFlightNameEdit, "Edit Flights", "Flight Name"},
+      {kFlightEditor, kFlightNameEdit, kFlightOtherInfoEdit, "Edit Flights", "Other Information"},
+      {kGroupEditor, kGroupNameEdit, kGroupNameEdit, "Edit Groups", "Group Name"},
+      {kGroupEditor, kGroupNameEdit, kGroupStartingHoleEdit, "Edit Groups", "Starting Hole"},
+      {kGroupEditor, kGroupNameEdit, kGroupTeeTimeEdit, "Edit Groups", "Tee Time"},
+      {kGroupEditor, kGroupNameEdit, kGroupOtherInfoEdit, "Edit Groups", "Other Information"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    EditBuffer() = TournamentRecord{};
+    edited_ = TournamentRecord{};
     host_.Expect(c.caption, std::string(c.label) +
                                 " holds \"\u0150\", which the tournament file cannot store.");
     InNextDialog([&c](QDialog& editor) {
@@ -198,19 +198,13 @@ TEST_F(TypedEntry, EveryTextFieldOfTheFlightAndGroupEditorsRefusesWhatTheFileCan
       EXPECT_EQ(editor.focusWidget(), field);
       ClickControl(&editor, kCancelButton);
     });
-    EXPECT_EQ(c.run(nullptr), kEditorCancelled);
+    EXPECT_EQ(RunTextRecordEditor(c.editor, nullptr, edited_), kEditorCancelled);
     EXPECT_TRUE(host_.scriptDone());
   }
 }
 
 TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
-  TournamentRecord record;
-  record.setKind(kPlayerKind);
-  PlayerRecord(record).setId(1);
-  PlayerRecord(record).setFirstName("Ann");
-  PlayerRecord(record).setLastName("Cole");
-  PlayerRecord(record).setHandicap(9);
-  Append(record);
+  Append(PlayerOf({.last = "Cole", .first = "Ann", .gender = 0, .handicap = 9, .id = 1}));
   const Bytes before = WorkingFileBytes();
   host_.Expect("Edit Players", "Player Handicap must be a whole number from 0 to 65535.");
   InNextDialog([](QDialog& chooser) {
@@ -229,10 +223,10 @@ TEST_F(TypedEntry, AHandicapOf12Point4IsRefusedAndThePlayerKeepsTheOldOne) {
     ClickControl(&chooser, kSelectionEditButton);
     ClickControl(&chooser, kCancelButton);
   });
-  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers), 0);
+  EXPECT_EQ(RunSelectionDialog(nullptr, kSelectPlayers, CurrentTournament()), 0);
   EXPECT_TRUE(host_.scriptDone());
   EXPECT_EQ(WorkingFileBytes(), before);
-  EXPECT_EQ(ConstPlayerRecord(Read(2)).handicap(), 9);
+  EXPECT_EQ(ConstPlayerRecord(ReadWorking(2)).handicap(), 9);
 }
 
 }  // namespace

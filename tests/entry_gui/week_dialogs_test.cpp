@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "base/app_context.h"
 #include "editing/player_editor.h"
 #include "editing/qt_entity_editors.h"
 #include "entry_gui_fixture.h"
@@ -17,6 +16,7 @@
 #include "scoring/qt_course_par_dialog.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -36,7 +36,7 @@ QStringList EntriesOf(QComboBox* combo) {
 const QStringList kStatuses{"Playing", "No return", "Disqualified", "Withdrew"};
 
 TEST_F(WeekDialogs, TheCourseDialogShowsAndStoresTheHolesPlayedAndTheNineHoleRatings) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setHolesPlayed(kPlayedBackNine);
   header.setNineHoleCourseRating(kMale, 358);
   header.setNineHoleSlopeRating(kMale, 124);
@@ -51,7 +51,7 @@ TEST_F(WeekDialogs, TheCourseDialogShowsAndStoresTheHolesPlayedAndTheNineHoleRat
     ClickControl(&dialog, kFrontNineButton);
     ClickControl(&dialog, kOkButton);
   });
-  RunCourseParDialog(nullptr);
+  RunCourseParDialog(nullptr, CurrentTournament().header);
   EXPECT_EQ(header.holesPlayed(), kPlayedFrontNine);
   EXPECT_EQ(header.nineHoleCourseRating(kFemale), 364);
   EXPECT_EQ(header.nineHoleSlopeRating(kFemale), 128);
@@ -67,7 +67,8 @@ TEST_F(WeekDialogs, ThePlayerEditorShowsAndStoresTheMemberNumberAndTheStatus) {
   player.setStatus(kNoReturn);
   Append(record);
   RecordNumber where = 0;
-  ASSERT_EQ(FindNthRecord(kPlayerKind, 1, where), kOk);
+  TournamentRecord edited;
+  ASSERT_EQ(FindNthRecord(kPlayerKind, 1, where, edited), kOk);
   InNextDialog([](QDialog& editor) {
     EXPECT_EQ(Field(editor, kPlayerMemberNumberEdit)->text(), "A17");
     auto* status = ControlAs<QComboBox>(&editor, kPlayerStatusList);
@@ -78,19 +79,19 @@ TEST_F(WeekDialogs, ThePlayerEditorShowsAndStoresTheMemberNumberAndTheStatus) {
     status->setCurrentIndex(3);
     ClickControl(&editor, kOkButton);
   });
-  EXPECT_EQ(RunPlayerEditor(nullptr, 1), kEditorOk);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).memberNumber(), "A-0017");
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).status(), kWithdrew);
+  EXPECT_EQ(RunPlayerEditor(nullptr, 1, edited, CurrentTournament()), kEditorOk);
+  EXPECT_EQ(ConstPlayerRecord(edited).memberNumber(), "A-0017");
+  EXPECT_EQ(ConstPlayerRecord(edited).status(), kWithdrew);
 }
 
 TEST_F(WeekDialogs, EditScoresSetsTheStatusAndTakesNoScoreOutsideTheNine) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setScoringMethod(kHandicap);
   header.setHolesPlayed(kPlayedFrontNine);
   header.setPar({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5});
-  EditBuffer().clear();
-  PlayerRecord(EditBuffer()).setLastName("Cole");
-  PlayerRecord(EditBuffer()).setScores({5, 5, 5, 5, 5, 5, 5, 5, 5, 3, 3});
+  TournamentRecord edited;
+  PlayerRecord(edited).setLastName("Cole");
+  PlayerRecord(edited).setScores({5, 5, 5, 5, 5, 5, 5, 5, 5, 3, 3});
   InNextDialog([](QDialog& dialog) {
     auto* status = ControlAs<QComboBox>(&dialog, kScoreStatusList);
     ASSERT_TRUE(status);
@@ -108,8 +109,9 @@ TEST_F(WeekDialogs, EditScoresSetsTheStatusAndTakesNoScoreOutsideTheNine) {
     status->setCurrentIndex(2);
     ClickControl(&dialog, kOkButton);
   });
-  EXPECT_EQ(RunScoreEntryDialog(nullptr), kEditorOk);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).status(), kDisqualified);
+  EXPECT_EQ(RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited),
+            kEditorOk);
+  EXPECT_EQ(ConstPlayerRecord(edited).status(), kDisqualified);
 }
 
 }  // namespace

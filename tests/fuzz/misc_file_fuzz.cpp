@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/app_context.h"
 #include "fuzz_support.h"
 #include "records/misc_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/password_hash.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_lifecycle.h"
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerListOptionsFrom(record);
     record.text();
   }
-  if (GetPreviousTournamentFile() == kOk && !App().tournamentFileName.empty()) {
-    (void)LoadTournament(App().tournamentFileName);
+  if (GetPreviousTournamentFile() == kOk && !CurrentTournament().tournamentFileName.empty()) {
+    (void)LoadTournament(CurrentTournament().tournamentFileName);
   }
   (void)TrackPreviousTournamentFile();
   fuzz::FinishRun();

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/app_context.h"
 #include "fuzz_support.h"
 #include "scoring/score_computation.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_catalogue.h"
@@ -20,8 +20,10 @@ using namespace vernmark;
 void UseRecordsOfKind(char kind, std::int32_t count) {
   for (std::int32_t ordinal = 1; ordinal <= count + 1 && ordinal <= 64; ++ordinal) {
     RecordNumber recordNumber = 0;
-    if (FindNthRecord(kind, static_cast<std::uint16_t>(ordinal), recordNumber) != kOk) return;
-    const TournamentRecord record = EditBuffer();
+    TournamentRecord record;
+    if (FindNthRecord(kind, static_cast<std::uint16_t>(ordinal), recordNumber, record) != kOk) {
+      return;
+    }
     std::uint16_t id = 0;
     std::uint16_t back = 0;
     (void)IdOfNth(kind, static_cast<std::uint16_t>(ordinal), id);
@@ -32,7 +34,7 @@ void UseRecordsOfKind(char kind, std::int32_t count) {
     (void)FindFlightById(player.flightId(), found);
     (void)FindGroupById(player.groupId(), found);
     PlayerDisplayName(player);
-    ComputePlayerResult(ConstHeaderRecord(App().header), player);
+    ComputePlayerResult(ConstHeaderRecord(CurrentTournament().header), player);
   }
 }
 

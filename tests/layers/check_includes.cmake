@@ -9,11 +9,10 @@
 set(layers
   platform
   base
-  records
+  records,drawing
   tournament
   scoring
   editing,backup
-  drawing
   reports
   printing
   live

@@ -25,7 +25,7 @@ TEST(EntryCodeSheetTest, PrintsAPartPerGroupWithItsCodeAddressPlayersAndQrCodePa
   // Seven players and the start take eight lines, more than the QR code.
   lines[2].startingHole = "10";
   lines[2].players = {"A, A", "B, B", "C, C", "D, D", "E, E", "F, F", "G, G"};
-  EntryCodeSheet sheet(lines);
+  EntryCodeSheet sheet(lines, "Spring Cup");
   RecordingDevice device(8, 16);
   // A group takes its QR code's 6 lines (or its own lines, when more) and
   // one more: two groups fit from y = 64 before the page is full at 352;

@@ -143,12 +143,13 @@ TEST(BoardAnswerTest, PartsAreTheBoardsOwnEntriesWithTheTotal) {
   EXPECT_EQ(answer.total(), 3u);
   const std::string head =
       "{\"tournament\":\"Cup\",\"method\":\"Handicap\",\"updated\":\"\",\"columns\":[],"
-      "\"ranking\":\"\",";
+      "\"ranking\":\"\",\"final\":false,\"birdies\":[],";
   auto entry = [](int id) {
     return "{\"block\":1,\"rank\":\"\",\"id\":" + std::to_string(id) + ",\"player\":\"P" +
            std::to_string(id) +
            "\",\"gender\":\"\",\"group\":\"\",\"flight\":\"\",\"thru\":0,\"gross\":0,"
-           "\"handicap\":\"\",\"net\":0,\"points\":0,\"result\":\"\"}";
+           "\"handicap\":\"\",\"net\":0,\"points\":0,\"result\":\"\",\"to_par\":null,"
+           "\"position\":\"\",\"finished\":false}";
   };
   EXPECT_EQ(BoardPartJson(answer, 1, 1), head + "\"total\":3,\"entries\":[" + entry(2) + "]}");
   EXPECT_EQ(BoardPartJson(answer, 1, 50),
@@ -158,7 +159,7 @@ TEST(BoardAnswerTest, PartsAreTheBoardsOwnEntriesWithTheTotal) {
   EXPECT_EQ(BoardPartJson(answer, 7, 2), head + "\"total\":3,\"entries\":[]}");
   EXPECT_EQ(BoardPartJson(MakeBoardAnswer(LiveBoard{}), 0, 5),
             "{\"tournament\":\"\",\"method\":\"\",\"updated\":\"\",\"columns\":[],"
-            "\"ranking\":\"\",\"total\":0,\"entries\":[]}");
+            "\"ranking\":\"\",\"final\":false,\"birdies\":[],\"total\":0,\"entries\":[]}");
 
   // The same board gives the same tag; any change another; each part its own.
   EXPECT_EQ(MakeBoardAnswer(ThreeEntries()).tag, answer.tag);

@@ -9,6 +9,7 @@
 #include "records/misc_file.h"
 #include "reports/score_report_build.h"
 #include "support/event_rounds.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/working_store.h"
 
@@ -16,6 +17,18 @@ namespace vernmark::testing {
 namespace {
 
 class LiveBoardTest : public ReportTest {};
+
+// A board built as the server builds it, with the organiser's Results
+// final set: the report's order whatever the cards.
+Status BuildFinalBoard(const ScoreReportOptions& orders, LiveBoard& board) {
+  BoardSource source;
+  if (TakeBoardSource(CurrentTournament().header, orders, source) != kOk) return kFailed;
+  source.resultsFinal = true;
+  return BuildLiveBoardFrom(source, board);
+}
+Status BuildFinalBoard(LiveBoard& board) {
+  return BuildFinalBoard(ScoreReportOptions{}, board);
+}
 
 TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
   AddGroup(1, "Early");
@@ -26,7 +39,8 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
 
   // The default options: by net score, one block, ranked.
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildFinalBoard(board), kOk);
+  EXPECT_TRUE(board.final);
   EXPECT_EQ(board.tournament, "Spring Cup");
   EXPECT_EQ(board.method, "Handicap");
   ASSERT_EQ(board.entries.size(), 3u);
@@ -44,7 +58,7 @@ TEST_F(LiveBoardTest, FollowsTheScoresReportWithTheHolesPlayed) {
   EXPECT_EQ(board.entries[2].player, "Ruiz, Al");  // net 74
 
   // By group, then name: two blocks, no ranks.
-  ASSERT_EQ(BuildLiveBoard({kSortByGroup, kThenByPlayerName}, board), kOk);
+  ASSERT_EQ(BuildFinalBoard({kSortByGroup, kThenByPlayerName}, board), kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].block, 1);
   EXPECT_EQ(board.entries[1].block, 1);
@@ -74,13 +88,17 @@ TEST_F(LiveBoardTest, JsonAndHtmlEscapeNamesAndConvertToUtf8) {
   entry.net = 42;
   entry.points = 19;
   board.entries.push_back(entry);
+  board.birdies.push_back({7, entry.player, 7, "eagle", 2});
   EXPECT_EQ(BoardJson(board),
             "{\"tournament\":\"Club \\\"Open\\\" \\u003cb\\u003e\xC3\xA9\",\"method\":"
             "\"Stableford\",\"updated\":\"2026-05-02T14:03:07Z\",\"columns\":[\"gross\","
-            "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"entries\":[{\"block\":1,"
+            "\"handicap\",\"net\",\"points\"],\"ranking\":\"points\",\"final\":false,\"birdies\":"
+            "[{\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"hole\":7,\"kind\":\"eagle\"}],"
+            "\"entries\":[{\"block\":1,"
             "\"rank\":\"1\",\"id\":7,\"player\":\"O'Neil, Se\xC3\xA1n\",\"gender\":\"M\","
             "\"group\":\"\",\"flight\":\"\",\"thru\":9,\"gross\":40,\"handicap\":\"+2\","
-            "\"net\":42,\"points\":19,\"result\":\"\"}]}");
+            "\"net\":42,\"points\":19,\"result\":\"\",\"to_par\":null,\"position\":\"\","
+            "\"finished\":false}]}");
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<h1>Club &quot;Open&quot; &lt;b&gt;\xC3\xA9</h1>"), std::string::npos);
   EXPECT_NE(html.find("<td>O&#39;Neil, Se\xC3\xA1n</td>"), std::string::npos);
@@ -94,14 +112,14 @@ TEST_F(LiveBoardTest, IsBuiltInMemoryWithNoWorkFile) {
   // A TEMP that takes no file does not keep the board from being built.
   App().tempDirectory = App().moduleDirectory + "missing/";
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   ASSERT_EQ(board.entries.size(), 2u);
   EXPECT_EQ(board.entries[0].player, "Lee, Ng");
   EXPECT_EQ(board.entries[0].thru, 2);
 
   // The source alone makes the board: a write after it is not on it.
   BoardSource source;
-  ASSERT_EQ(TakeBoardSource(source), kOk);
+  ASSERT_EQ(TakeBoardSource(CurrentTournament().header, source), kOk);
   TournamentRecord ames = ReadWorking(2);
   PlayerRecord(ames).setScores(GrossOf(60));
   ASSERT_EQ(FileWrite(App().workingFile, ames.data(), kTournamentRecordSize, 2), kOk);
@@ -136,13 +154,15 @@ TEST_F(LiveBoardTest, ARoundOfAnEventShowsTheEventsTotals) {
   };
   saveRoundOne(72);
   SetHeader("Day 2", kScratch);
-  HeaderRecord(App().header).setEventName("Club Championship");
-  HeaderRecord(App().header).setRoundNumber(2);
-  App().tournamentFileName = TournamentFilePath(2);
+  HeaderRecord(CurrentTournament().header).setEventName("Club Championship");
+  HeaderRecord(CurrentTournament().header).setRoundNumber(2);
+  CurrentTournament().tournamentFileName = TournamentFilePath(2);
   AddPlayer({"Ames", "Bo", kMale, Holes({4, 4, 4})});
   AddPlayer({"Lee", "Ng", kMale, GrossOf(70)});
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard({kSortByGrossScore, kThenByPlayerName}, board), kOk);
+  ASSERT_EQ(
+      BuildLiveBoard(CurrentTournament().header, {kSortByGrossScore, kThenByPlayerName}, board),
+      kOk);
   ASSERT_TRUE(board.eventTotals);
   ASSERT_EQ(board.entries.size(), 2u);
   EXPECT_EQ(board.entries[0].player, "Ames, Bo");  // 12 after three holes today
@@ -150,25 +170,28 @@ TEST_F(LiveBoardTest, ARoundOfAnEventShowsTheEventsTotals) {
   EXPECT_EQ(board.entries[0].total, "84");
   EXPECT_EQ(board.entries[1].rounds, (std::vector<std::string>{"75", "70"}));
   EXPECT_EQ(board.entries[1].total, "145");
-  EXPECT_NE(BoardJson(board).find("\"result\":\"\",\"rounds\":[\"75\",\"70\"],\"total\":\"145\"}"),
-            std::string::npos);
+  EXPECT_NE(
+      BoardJson(board).find(",\"rounds\":[\"75\",\"70\"],\"total\":\"145\"}"),
+      std::string::npos);
   EXPECT_NE(BoardHtmlPage(board).find("<th class=\"n\">TOTAL</th>"), std::string::npos);
 
   saveRoundOne(80);
-  ASSERT_EQ(BuildLiveBoard({kSortByGrossScore, kThenByPlayerName}, board), kOk);
+  ASSERT_EQ(
+      BuildLiveBoard(CurrentTournament().header, {kSortByGrossScore, kThenByPlayerName}, board),
+      kOk);
   EXPECT_EQ(board.entries[0].total, "92");
 
   // A tournament on its own: no event's totals, and the entries as before.
-  HeaderRecord(App().header).setEventName("");
-  HeaderRecord(App().header).setRoundNumber(0);
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  HeaderRecord(CurrentTournament().header).setEventName("");
+  HeaderRecord(CurrentTournament().header).setRoundNumber(0);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   EXPECT_FALSE(board.eventTotals);
   EXPECT_EQ(BoardJson(board).find("\"rounds\""), std::string::npos);
 }
 
 TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   SetHeader("Bogey Day", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -176,7 +199,20 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   AddPlayer({"Ames", "Bo", kMale, Holes({5, 4, 4}), 0});  // one lost, and 15 holes without a score
   AddPlayer({"Cole", "Di", kMale, GrossOf(72), 1});
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  // During play a hole not yet played is not lost: Cole is all square
+  // after seventeen holes, Ames one down after three.
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
+  EXPECT_FALSE(board.final);
+  EXPECT_EQ(board.ranking, "result");
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Cole, Di");
+  EXPECT_EQ(board.entries[0].result, "0");
+  EXPECT_EQ(board.entries[0].position, "1");
+  EXPECT_EQ(board.entries[1].result, "-1");
+  EXPECT_EQ(board.entries[1].position, "2");
+  EXPECT_FALSE(board.entries[1].toPar);
+  // The final board is the report's, holes not played lost.
+  ASSERT_EQ(BuildFinalBoard(board), kOk);
   EXPECT_EQ(board.method, "Par/Bogey");
   EXPECT_EQ(board.columns, (std::vector<std::string>{"gross", "handicap", "net", "result"}));
   ASSERT_EQ(board.entries.size(), 2u);
@@ -185,7 +221,7 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
   EXPECT_EQ(board.entries[0].result, "-1");
   EXPECT_EQ(board.entries[1].result, "-16");
   EXPECT_EQ(board.entries[1].points, 0);
-  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\"}"), std::string::npos);
+  EXPECT_NE(BoardJson(board).find("\"points\":0,\"result\":\"-16\",\"to_par\":null,"), std::string::npos);
   const std::string html = BoardHtmlPage(board);
   EXPECT_NE(html.find("<th class=\"n\">RESULT</th>"), std::string::npos);
   EXPECT_NE(html.find("<td class=\"n\">-16</td>"), std::string::npos);
@@ -196,7 +232,7 @@ TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {
 // handicap; a card with a hole unscored is placed after the complete card
 // of its score.
 TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray fours{};
   fours.fill(4);
   header.setPar(fours);
@@ -212,7 +248,7 @@ TEST_F(LiveBoardTest, APlayerWithoutAScoreOrAnIncompleteCardNeverLeads) {
   PlayerRecord(record).setHandicapIndex(-20);  // +2.0
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, plus), kOk);
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
+  ASSERT_EQ(BuildFinalBoard({kSortByNetScore, kThenByNetScore, true}, board), kOk);
   ASSERT_EQ(board.entries.size(), 3u);
   EXPECT_EQ(board.entries[0].player, "Cole, Di");
   EXPECT_EQ(board.entries[0].rank, "1");
@@ -245,9 +281,9 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
       {kParBogey, {}, "result"},
   };
   for (const Case& c : cases) {
-    HeaderRecord(App().header).setScoringMethod(c.method);
+    HeaderRecord(CurrentTournament().header).setScoringMethod(c.method);
     LiveBoard board;
-    ASSERT_EQ(BuildLiveBoard(c.orders, board), kOk);
+    ASSERT_EQ(BuildFinalBoard(c.orders, board), kOk);
     EXPECT_EQ(board.ranking, c.ranking) << c.method << " " << c.orders.primarySort;
     EXPECT_EQ(board.columns.back(), BoardColumns(c.method).back());
     const std::string json = BoardJson(board);
@@ -259,22 +295,22 @@ TEST_F(LiveBoardTest, NamesTheColumnThatRanks) {
 
 TEST_F(LiveBoardTest, KeyChangesWithEveryWriteAndTheHeaderButNotWithAReading) {
   AddPlayer({"Ames", "Bo", kMale, GrossOf(80)});
-  const BoardKey before = CurrentBoardKey();
+  const BoardKey before = CurrentBoardKey(CurrentTournament().header);
   std::vector<TournamentRecord> records;
   ASSERT_EQ(ReadWorkingRecords(records), kOk);
-  EXPECT_TRUE(CurrentBoardKey() == before);
+  EXPECT_TRUE(CurrentBoardKey(CurrentTournament().header) == before);
   TournamentRecord record = ReadWorking(2);
   PlayerRecord(record).setScores(GrossOf(81));
   ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, 2), kOk);
-  EXPECT_FALSE(CurrentBoardKey() == before);
-  const BoardKey written = CurrentBoardKey();
-  HeaderRecord(App().header).setScoringMethod(kScratch);
-  EXPECT_FALSE(CurrentBoardKey() == written);
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == before);
+  const BoardKey written = CurrentBoardKey(CurrentTournament().header);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kScratch);
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == written);
   // The report's options are a misc write.
-  const BoardKey header = CurrentBoardKey();
+  const BoardKey header = CurrentBoardKey(CurrentTournament().header);
   MiscRecord options;
   ASSERT_EQ(WriteMiscRecord(options, kScoreReportOptionsRecord), kOk);
-  EXPECT_FALSE(CurrentBoardKey() == header);
+  EXPECT_FALSE(CurrentBoardKey(CurrentTournament().header) == header);
 }
 
 TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) {
@@ -304,7 +340,7 @@ TEST_F(LiveBoardTest, EntryCodesAreGivenOnceFromTheAlphabetAndRenewedOnRequest) 
   EXPECT_NE(ConstGroupRecord(ReadWorking(3)).entryCode(), "ABCDEFGH");
   EXPECT_TRUE(IsEntryCode(ConstGroupRecord(ReadWorking(3)).entryCode()));
   // The code's bytes lie after the other information and end with a zero.
-  EXPECT_EQ(ReadWorking(3).bytes[218 + 8], 0);
+  EXPECT_EQ(ReadWorking(3).bytes[GroupRecord::kEntryCodeOffset + 8], 0);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 """The load figures of live results, a benchmark (not a test): 1,000 phones
 reading the board as the page does (every 1.5 s after the last answer, with
 the ETag of the last answer and gzip accepted, each on a connection of its
-own that it keeps) while 60 groups send a score every 30 s (two a second),
-for a field of 10,000 and of 30,000 players, with the Live Results window
-closed and open. Prints for each run the board's build time, how many
-requests were answered, the median, 99th percentile and longest answer
-times, and how long the window's event loop was held. Only 127.0.0.1.
+own that it keeps), every tenth read also opening a player's card, while 60
+groups send a score every 30 s (two a second), each with an id of its own
+as the scoring page sends it and one in ten sent again as a phone whose
+answer was lost sends it, for a field of 10,000 and of 30,000 players, with
+the Live Results window closed and open. Prints for each run the board's
+build time, how many requests were answered, the median, 99th percentile
+and longest answer times, and how long the window's event loop was held.
+Only 127.0.0.1.
 
     live_load_bench.py LIVE_PAGE_HOST [--seconds 30] [--players 10000,30000]
                        [--phones 1000] [--window closed,open] [--file-limit 1024]
@@ -32,6 +35,8 @@ GROUPS = 60
 SCORE_PERIOD = 30.0  # each group: a score every 30 s, so two a second in all
 TIMEOUT = 10.0
 PROCESSES = 4
+CARD_EVERY = 10     # a phone opens a player's card at every tenth read
+RESENT_EVERY = 10   # a group sends every tenth score again, its answer lost
 ALPHABET = "23456789ABCDEFGHJKMNPQRSTUVWXYZ"
 
 
@@ -85,11 +90,25 @@ class Connection:
         self.reader = self.writer = None
 
 
-async def phone(port, stop_at, figures):
+async def phone(port, players, stop_at, figures):
     connection = Connection(port)
     tag = None
+    reads = random.randrange(CARD_EVERY)
     await asyncio.sleep(random.uniform(0, PERIOD))
     while time.monotonic() < stop_at:
+        reads += 1
+        if reads % CARD_EVERY == 0:
+            start = time.monotonic()
+            try:
+                status, _, _ = await asyncio.wait_for(connection.request(
+                    "GET", "/api/player?id=%d" % random.randrange(1, players + 1)), TIMEOUT)
+                figures["card"].append(time.monotonic() - start)
+                if status != 200:
+                    figures["failures"].append(status)
+            except (OSError, asyncio.TimeoutError, asyncio.IncompleteReadError, ValueError,
+                    IndexError) as error:
+                figures["failures"].append(type(error).__name__)
+                connection.close()
         start = time.monotonic()
         try:
             headers = [("If-None-Match", tag)] if tag else []
@@ -116,32 +135,39 @@ async def group(port, g, stop_at, figures):
     connection = Connection(port)
     code = group_code(g)
     first = (g - 1) * 4 + 1
+    sent = random.randrange(RESENT_EVERY)
     await asyncio.sleep(random.uniform(0, SCORE_PERIOD))
     while time.monotonic() < stop_at:
+        sent += 1
         body = json.dumps({"code": code, "player": first + random.randrange(4),
                            "hole": random.randrange(1, 19),
-                           "strokes": random.randrange(2, 8)}).encode()
-        start = time.monotonic()
-        try:
-            status, _, _ = await asyncio.wait_for(
-                connection.request("POST", "/api/scores", body), TIMEOUT)
-            figures["score"].append(time.monotonic() - start)
-            if status not in (200, 202):
-                figures["failures"].append(status)
-        except (OSError, asyncio.TimeoutError, asyncio.IncompleteReadError, ValueError,
-                IndexError) as error:
-            figures["failures"].append(type(error).__name__)
-            connection.close()
+                           "strokes": random.randrange(2, 8),
+                           "id": "%032x" % random.getrandbits(128)}).encode()
+        for attempt in range(2 if sent % RESENT_EVERY == 0 else 1):
+            start = time.monotonic()
+            try:
+                status, _, content = await asyncio.wait_for(
+                    connection.request("POST", "/api/scores", body), TIMEOUT)
+                figures["score"].append(time.monotonic() - start)
+                if status not in (200, 202):
+                    figures["failures"].append(status)
+                elif attempt == 1:
+                    figures["duplicates"] += content == b'{"status":"duplicate"}'
+            except (OSError, asyncio.TimeoutError, asyncio.IncompleteReadError, ValueError,
+                    IndexError) as error:
+                figures["failures"].append(type(error).__name__)
+                connection.close()
         await asyncio.sleep(SCORE_PERIOD)
     connection.close()
 
 
-def clients(port, phones, groups, seconds, results):
-    figures = {"board": [], "score": [], "failures": [], "bytes": 0, "full": 0, "unchanged": 0}
+def clients(port, players, phones, groups, seconds, results):
+    figures = {"board": [], "card": [], "score": [], "failures": [], "bytes": 0, "full": 0,
+               "unchanged": 0, "duplicates": 0}
 
     async def everything():
         stop_at = time.monotonic() + seconds
-        tasks = [phone(port, stop_at, figures) for _ in range(phones)]
+        tasks = [phone(port, players, stop_at, figures) for _ in range(phones)]
         tasks += [group(port, g, stop_at, figures) for g in groups]
         await asyncio.gather(*tasks)
     asyncio.run(everything())
@@ -179,7 +205,7 @@ def run(host, players, phones, seconds, window, file_limit):
             share = phones // PROCESSES + (1 if p < phones % PROCESSES else 0)
             groups = list(range(1 + p, GROUPS + 1, PROCESSES))
             workers.append(multiprocessing.Process(
-                target=clients, args=(port, share, groups, seconds, results)))
+                target=clients, args=(port, players, share, groups, seconds, results)))
         for worker in workers:
             worker.start()
         figures = [results.get() for _ in workers]
@@ -198,7 +224,8 @@ def run(host, players, phones, seconds, window, file_limit):
 
     def merged(key):
         return [value for f in figures for value in f[key]]
-    board, score, failures = merged("board"), merged("score"), merged("failures")
+    board, card, score = merged("board"), merged("card"), merged("score")
+    failures = merged("failures")
 
     def ms(values, q):
         if not values:
@@ -215,7 +242,10 @@ def run(host, players, phones, seconds, window, file_limit):
           (len(board), sum(f["full"] for f in figures), sum(f["unchanged"] for f in figures),
            sum(f["bytes"] for f in figures) / 1e6, ms(board, 0.5), ms(board, 0.99),
            ms(board, 1.0)))
-    print("  scores sent: %d answered, 99%% within %.1f ms" % (len(score), ms(score, 0.99)))
+    print("  cards opened: %d answered, median %.1f ms, 99%% within %.1f ms, longest %.1f ms" %
+          (len(card), ms(card, 0.5), ms(card, 0.99), ms(card, 1.0)))
+    print("  scores sent: %d answered (%d sent again, answered as duplicates), 99%% within %.1f ms"
+          % (len(score), sum(f["duplicates"] for f in figures), ms(score, 0.99)))
     print("  not answered or refused: %d %s" % (len(failures), failures[:5]))
     print("  \"System Error\" boxes: %d" % boxes)
     print("  window's event loop held at most %d ms; %d times over 50 ms" %

@@ -7,7 +7,8 @@
 //   live_page_host DIRECTORY PLAYERS --load-figures [--window]
 //
 // --method N after the others plays the tournament under scoring method N
-// (2, Handicap, unless told).
+// (2, Handicap, unless told); --sort N orders the board as the scores
+// report sorted by N (1 gender, 2 group, 3 flight; then by net score).
 //
 // With --load-figures it also prints the time one board takes to build
 // ("BUILD_MS"), and every time the window's event loop was held for more
@@ -42,7 +43,9 @@
 #include "live/live_board.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
+#include "records/misc_file.h"
 #include "records/record_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace {
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
   const std::string directory = std::string(argv[1]) + "/";
   const int players = argc > 2 ? std::stoi(argv[2]) : 8;
   std::uint16_t method = kHandicap;
+  std::uint16_t sort = 0;
   for (int i = 2; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--method") method = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
+    if (std::string(argv[i]) == "--sort") sort = static_cast<std::uint16_t>(std::stoi(argv[i + 1]));
   }
   AppContext& app = App();
   app.moduleDirectory = directory;
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
   if (FileOpen(app.workingFileName, app.workingFile, kOpenReadWrite) != kOk) return 1;
 
   RecordNumber next = 1;
-  TournamentRecord& header = app.header;
+  TournamentRecord& header = CurrentTournament().header;
   header.setKind(kHeaderKind);
   HeaderRecord(header).setTournamentName("Spring Cup");
   HeaderRecord(header).setScoringMethod(method);
@@ -144,10 +149,18 @@ int main(int argc, char** argv) {
     Append(record, next);
   }
 
+  if (sort != 0) {
+    MiscRecord options;
+    options.setSortWord(sort);
+    options.setSecondarySort(3);
+    if (WriteMiscRecord(options, kScoreReportOptionsRecord) != kOk) return 1;
+  }
+
   if (argc > 4 && std::string(argv[3]) == "--dialog-shot") {
     QString error;
-    if (!TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) return 1;
-    ShowLiveResultsDialog(nullptr);
+    if (!TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+      return 1;
+    ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     QNetworkAccessManager network;
     const QString url =
         QStringLiteral("http://127.0.0.1:%1/api/scores").arg(TheLiveResults().server()->port());
@@ -176,12 +189,12 @@ int main(int argc, char** argv) {
   LiveServer* server = nullptr;
   QString error;
   if (window) {
-    if (TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) {
+    if (TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error)) {
       server = TheLiveResults().server();
-      ShowLiveResultsDialog(nullptr);
+      ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     }
   } else {
-    own = std::make_unique<LiveServer>();
+    own = std::make_unique<LiveServer>(CurrentTournament().header);
     if (own->Listen(QHostAddress::LocalHost, 0, error)) server = own.get();
   }
   if (server == nullptr) {
@@ -196,7 +209,7 @@ int main(int argc, char** argv) {
     QElapsedTimer build;
     build.start();
     LiveBoard board;
-    (void)BuildLiveBoard(board);
+    (void)BuildLiveBoard(CurrentTournament().header, board);
     const std::string json = BoardJson(board);
     std::printf("BUILD_MS %.2f %zu\n", static_cast<double>(build.nsecsElapsed()) / 1e6,
                 json.size());

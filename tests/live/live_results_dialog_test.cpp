@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "live/qt_live_server.h"
 #include "platform/qt_template_surface.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
+#include "tournament/tournament_identity.h"
 
 namespace vernmark::testing {
 namespace {
@@ -40,8 +43,10 @@ class LiveResultsDialogTest : public ReportTest {
     AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 6
     AddPlayer({"Ruiz", "Al", kMale, {}, 0, 1});   // id 3, record 7
     QString error;
-    ASSERT_TRUE(TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
-    window_ = ShowLiveResultsDialog(nullptr);
+    ASSERT_TRUE(
+        TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+        << error.toStdString();
+    window_ = ShowLiveResultsDialog(nullptr, CurrentTournament().header);
     ASSERT_NE(window_, nullptr);
     groups_ = ControlAs<QTableWidget>(window_, kLiveGroupTable);
     received_ = ControlAs<QTableWidget>(window_, kLiveReceivedTable);
@@ -235,11 +240,40 @@ TEST_F(LiveResultsDialogTest, ShowsTheGroupsInStartOrderAndRenewsTheSelectedCode
   EXPECT_EQ(groups_->currentRow(), 1);
 }
 
+// Results final is the organiser's for the tournament open: the server's
+// board follows the check, and another tournament starts without it.
+TEST_F(LiveResultsDialogTest, ResultsFinalIsSetForTheTournamentOpen) {
+  auto* check = ControlAs<QCheckBox>(window_, kLiveResultsFinalCheck);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), QStringLiteral("Results &final"));
+  EXPECT_FALSE(check->isChecked());
+  check->click();
+  EXPECT_TRUE(TheLiveResults().resultsFinal());
+  EXPECT_TRUE(TheLiveResults().server()->resultsFinal());
+  // Kept across a stop and a start.
+  TheLiveResults().Stop();
+  QString error;
+  ASSERT_TRUE(
+      TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error));
+  EXPECT_TRUE(TheLiveResults().server()->resultsFinal());
+  EXPECT_TRUE(check->isChecked());
+
+  TheLiveResults().Stop();
+  TakeTournamentIdentity(0);
+  EXPECT_FALSE(TheLiveResults().resultsFinal());
+  ASSERT_TRUE(
+      TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error));
+  EXPECT_FALSE(TheLiveResults().server()->resultsFinal());
+  EXPECT_FALSE(check->isChecked());
+}
+
 // The server stops once another tournament is open: the working file
 // emptied or put in another's place, or another tournament identity in the
 // header; a tournament getting its first identity stays open.
 TEST_F(LiveResultsDialogTest, StopsWhenAnotherTournamentIsOpen) {
-  auto setIdentity = [](std::uint8_t first) { App().header.bytes[310] = first; };
+  auto setIdentity = [](std::uint8_t first) {
+    CurrentTournament().header.bytes[HeaderRecord::kIdentityOffset] = first;
+  };
   const std::string path = App().workingFileName;
   struct Case {
     const char* what;
@@ -262,7 +296,9 @@ TEST_F(LiveResultsDialogTest, StopsWhenAnotherTournamentIsOpen) {
     TheLiveResults().Stop();
     setIdentity(c.identityAtStart);
     QString error;
-    ASSERT_TRUE(TheLiveResults().Start(QHostAddress::LocalHost, 0, error)) << c.what;
+    ASSERT_TRUE(
+        TheLiveResults().Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+        << c.what;
     c.change();
     Wait(1200);
     EXPECT_EQ(TheLiveResults().server() == nullptr, c.stops) << c.what;

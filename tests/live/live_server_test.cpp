@@ -21,6 +21,7 @@
 #include "live/score_queue.h"
 #include "records/system_calls.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -160,7 +161,7 @@ class LiveServerTest : public ReportTest {
   Answer Score(const QByteArray& body) { return Send("POST", "/api/scores", body); }
   HoleArray ScoresOf(RecordNumber n) { return ConstPlayerRecord(ReadWorking(n)).scores(); }
 
-  LiveServer server_;
+  LiveServer server_{CurrentTournament().header};
   QNetworkAccessManager network_;
 };
 
@@ -172,6 +173,10 @@ TEST_F(LiveServerTest, ServesOnlyItsPagesWithAPolicy) {
     EXPECT_TRUE(page.csp.contains("default-src 'none'")) << path;
     // Nothing is loaded from elsewhere.
     EXPECT_FALSE(page.body.contains("http://") || page.body.contains("https://")) << path;
+    // The board's and the players' texts become text, never markup.
+    for (const char* markup : {"innerHTML", "outerHTML", "insertAdjacentHTML", "document.write"}) {
+      EXPECT_FALSE(page.body.contains(markup)) << path << " " << markup;
+    }
   }
   for (const char* path : {"/index.html", "/../live.qrc", "/help/contents.html", "/api"}) {
     EXPECT_EQ(Send("GET", QString::fromLatin1(path)).status, 404) << path;
@@ -268,7 +273,7 @@ TEST_F(LiveServerTest, AScoreSentUnderADialogWaitsOnDiskUntilItCloses) {
 }
 
 TEST_F(LiveServerTest, IdleAndHalfSentConnectionsAreClosedAndTheCapAnswers503) {
-  LiveServer small;
+  LiveServer small(CurrentTournament().header);
   ConnectionLimits limits;
   limits.connections = 4;
   limits.idle = std::chrono::milliseconds(400);
@@ -337,6 +342,9 @@ TEST_F(LiveServerTest, AnotherSitesPageOrANameOfAnotherMachineIsRefused) {
   const Case cases[] = {
       {"GET /api/leaderboard HTTP/1.1\r\nHost: evil.example:" + port + "\r\n\r\n", 403},
       {"GET / HTTP/1.1\r\nHost: 10.9.9.9:" + port + "\r\n\r\n", 403},
+      {"GET /api/player?id=1 HTTP/1.1\r\nHost: evil.example:" + port + "\r\n\r\n", 403},
+      {"GET /api/player?id=1 HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+           "\r\nOrigin: http://evil.example\r\n\r\n", 403},
       {"GET / HTTP/1.1\r\nHost: localhost:" + port + "\r\n\r\n", 200},
       {"GET / HTTP/1.1\r\nHost: " + name + ":" + port + "\r\n\r\n", 200},
       {PostScore(server_.port(), score, json + "Origin: http://evil.example\r\n"), 403},
@@ -430,8 +438,109 @@ TEST_F(LiveServerTest, TheBoardHasAnETagA304GzipAndParts) {
   EXPECT_NE(changed.fields["etag"], tag);
 }
 
+// A phone that lost its answer sends the score again with the same id: it
+// is answered "duplicate" and stored once, so that an organiser's
+// correction meanwhile stays. Under a dialog the id waits with the score.
+TEST_F(LiveServerTest, AScoreSentAgainWithItsIdIsStoredOnce) {
+  const QByteArray sent = R"({"code":"AAAABBBB","player":1,"hole":2,"strokes":5,"id":"p1-0001"})";
+  Answer answer = Score(sent);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, R"({"status":"stored"})");
+  const std::size_t listed = server_.received().size();
+  TournamentRecord ames = ReadWorking(3);
+  PlayerRecord(ames).setScores(Holes({0, 4}));
+  ASSERT_EQ(FileWrite(App().workingFile, ames.data(), kTournamentRecordSize, 3), kOk);
+  answer = Score(sent);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, R"({"status":"duplicate"})");
+  EXPECT_EQ(ScoresOf(3), Holes({0, 4}));
+  EXPECT_EQ(server_.received().size(), listed);
+  // Another id is another score.
+  EXPECT_EQ(Score(R"({"code":"AAAABBBB","player":1,"hole":2,"strokes":6,"id":"p1-0002"})").body,
+            R"({"status":"stored"})");
+  EXPECT_EQ(ScoresOf(3), Holes({0, 6}));
+
+  for (const char* id : {R"("")", R"("0123456789012345678901234567890123456")", R"("a b")",
+                         R"("a_b")", "7", "null"}) {
+    const QByteArray body =
+        QByteArray(R"({"code":"AAAABBBB","player":1,"hole":3,"strokes":4,"id":)") + id + "}";
+    EXPECT_EQ(Score(body).status, 400) << id;
+  }
+  EXPECT_EQ(ScoresOf(3), Holes({0, 6}));
+
+  QDialog dialog;
+  Answer queued;
+  Answer again;
+  std::size_t waiting = 0;
+  QTimer::singleShot(0, &dialog, [&] {
+    const QByteArray body = R"({"code":"AAAABBBB","player":1,"hole":3,"strokes":4,"id":"p1-0003"})";
+    queued = Score(body);
+    again = Score(body);
+    std::vector<PhoneScore> scores;
+    if (QueuedScores(scores) == kOk) waiting = scores.size();
+    dialog.done(0);
+  });
+  dialog.exec();
+  EXPECT_EQ(queued.status, 202);
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(again.body, R"({"status":"duplicate"})");
+  EXPECT_EQ(waiting, 1u);
+  EXPECT_TRUE(WaitFor([&] { return ScoresOf(3) == Holes({0, 6, 4}); }));
+  EXPECT_EQ(Score(R"({"code":"AAAABBBB","player":1,"hole":3,"strokes":4,"id":"p1-0003"})").body,
+            R"({"status":"duplicate"})");
+}
+
+TEST_F(LiveServerTest, APlayersCardIsServedByIdWithItsTag) {
+  EXPECT_EQ(Score(R"({"code":"AAAABBBB","player":1,"hole":1,"strokes":5})").status, 200);
+  RawConnection phone(server_.port());
+  phone.Send(Get(server_.port(), "/api/player?id=1"));
+  RawAnswer card = phone.Answer();
+  ASSERT_EQ(card.status, 200);
+  const QJsonObject object = QJsonDocument::fromJson(card.body).object();
+  EXPECT_EQ(object["player"].toString(), QStringLiteral("Ames, Bo"));
+  EXPECT_EQ(object["group"].toString(), QStringLiteral("Early"));
+  const QJsonArray holes = object["holes"].toArray();
+  ASSERT_EQ(holes.size(), 18);
+  EXPECT_EQ(holes[0].toObject()["strokes"].toInt(), 5);
+  EXPECT_TRUE(holes[1].toObject()["strokes"].isNull());
+  const QByteArray tag = card.fields["etag"];
+  EXPECT_FALSE(tag.isEmpty());
+  phone.Send(Get(server_.port(), "/api/player?id=1", "If-None-Match: " + tag + "\r\n"));
+  EXPECT_EQ(phone.Answer().status, 304);
+
+  const std::pair<const char*, int> asked[] = {
+      {"/api/player?id=99", 404}, {"/api/player?id=0", 400},     {"/api/player?id=x", 400},
+      {"/api/player", 400},       {"/api/player?id=70000", 400}, {"/api/player?id=1.5", 400}};
+  for (const auto& [path, status] : asked) {
+    phone.Send(Get(server_.port(), path));
+    EXPECT_EQ(phone.Answer().status, status) << path;
+  }
+  EXPECT_EQ(Send("POST", "/api/player?id=1").status, 405);
+
+  // The card follows the scores as the board does.
+  EXPECT_EQ(Score(R"({"code":"AAAABBBB","player":1,"hole":2,"strokes":3})").status, 200);
+  EXPECT_TRUE(WaitFor([&] {
+    const QJsonObject later = QJsonDocument::fromJson(Send("GET", "/api/player?id=1").body).object();
+    return later["holes"].toArray()[1].toObject()["strokes"].toInt() == 3;
+  }));
+}
+
+// The organiser's Results final turns the board final before every card is
+// complete.
+TEST_F(LiveServerTest, ResultsFinalMakesTheBoardFinal) {
+  EXPECT_EQ(Score(R"({"code":"AAAABBBB","player":1,"hole":1,"strokes":5})").status, 200);
+  auto final = [&] {
+    return QJsonDocument::fromJson(Send("GET", "/api/leaderboard").body).object().value("final");
+  };
+  EXPECT_EQ(final(), QJsonValue(false));
+  server_.SetResultsFinal(true);
+  EXPECT_TRUE(WaitFor([&] { return final() == QJsonValue(true); }));
+  server_.SetResultsFinal(false);
+  EXPECT_TRUE(WaitFor([&] { return final() == QJsonValue(false); }));
+}
+
 TEST_F(LiveServerTest, APortInUseSaysSo) {
-  LiveServer second;
+  LiveServer second(CurrentTournament().header);
   QString error;
   EXPECT_FALSE(second.Listen(QHostAddress::LocalHost, server_.port(), error));
   EXPECT_EQ(error, QStringLiteral("Port %1 is in use.").arg(server_.port()));
@@ -440,7 +549,8 @@ TEST_F(LiveServerTest, APortInUseSaysSo) {
 TEST_F(LiveServerTest, LiveResultsStopWhenTheTournamentIsClosed) {
   LiveResults live;
   QString error;
-  ASSERT_TRUE(live.Start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
+  ASSERT_TRUE(live.Start(CurrentTournament().header, QHostAddress::LocalHost, 0, error))
+      << error.toStdString();
   QString why;
   QObject::connect(&live, &LiveResults::Stopped, [&why](const QString& text) { why = text; });
   // Creating a new tournament empties the working file.
@@ -464,7 +574,7 @@ TEST_F(LiveServerTest, TheEnvironmentNamesAddressAndPort) {
   for (const Case c : {Case{"127.0.0.1:0", true}, Case{"127.0.0.1", false},
                        Case{"nowhere:8080", false}, Case{"127.0.0.1:70000", false}}) {
     qputenv(kLiveVariable, c.value);
-    EXPECT_EQ(StartLiveResultsFromEnvironment(), c.started) << c.value;
+    EXPECT_EQ(StartLiveResultsFromEnvironment(CurrentTournament().header), c.started) << c.value;
     TheLiveResults().Stop();
   }
   qunsetenv(kLiveVariable);

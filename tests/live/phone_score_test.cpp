@@ -10,6 +10,7 @@
 #include "live/wrong_code_limit.h"
 #include "records/scrambling.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_identity.h"
 #include "reports/report_fixture.h"
 #include "scoring/score_entry_editor.h"
@@ -17,6 +18,7 @@
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament/entity_records.h"
+#include "tournament/queued_changes.h"
 
 namespace vernmark::testing {
 namespace {
@@ -31,7 +33,7 @@ class PhoneScoreTest : public ReportTest {
     SetCode(3, "CCCCDDDD");
     AddPlayer({"Ames", "Bo", kMale, {}, 0, 1});   // id 1, record 4
     AddPlayer({"Lee", "Ng", kFemale, {}, 0, 2});  // id 2, record 5
-    UseScoreQueue();
+    UseScoreQueue(CurrentTournament().header);
     TakeTournamentIdentity(0);  // shared by a forked instance
   }
   void SetCode(RecordNumber n, const std::string& code) {
@@ -44,11 +46,17 @@ class PhoneScoreTest : public ReportTest {
   // The organiser's score entry: the dialog opens on the player's card, the
   // holes are typed, and OK writes the card as the chooser does.
   void EnterScores(RecordNumber n, std::initializer_list<std::pair<int, int>> typed) {
-    EditBuffer() = ReadWorking(n);
-    ScoreEntryForm form = LoadScoreEntryForm();
+    TournamentRecord record = ReadWorking(n);
+    ScoreEntryEditor entry(ConstHeaderRecord(CurrentTournament().header), record);
+    ScoreEntryForm form = entry.Form();
     for (const auto& [hole, strokes] : typed) form.scores[hole - 1] = std::to_string(strokes);
-    StoreScoreFields(form.scores);
-    ASSERT_EQ(WriteEntityRecord(n, EditBuffer()), kOk);
+    entry.StoreFields(form.scores);
+    ASSERT_EQ(WriteEntityRecord(n, record), kOk);
+  }
+
+  // Stores a score as the program does, into the tournament of the test.
+  static PhoneScoreOutcome StoreIntoTournament(const PhoneScore& score) {
+    return StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), score);
   }
 
   // A queue file as written plainly, 16-byte records.
@@ -62,12 +70,13 @@ class PhoneScoreTest : public ReportTest {
   }
   static std::array<std::uint8_t, 16> ScoreRecord(const char* code, std::uint16_t player,
                                                   std::uint16_t hole, std::uint16_t strokes) {
+    using Q = ScoreQueueRecord;
     std::array<std::uint8_t, 16> record{};
-    record[0] = 'Q';
-    WriteTextField(record.data() + 1, 9, code);
-    WriteWord(record.data() + 10, player);
-    WriteWord(record.data() + 12, hole);
-    WriteWord(record.data() + 14, strokes);
+    record[Q::kStateOffset] = Q::kWaiting;
+    WriteTextField(record.data() + Q::kCodeOffset, Q::kCodeOffset.kSize, code);
+    WriteWord(record.data() + Q::kPlayerOffset, player);
+    WriteWord(record.data() + Q::kHoleOffset, hole);
+    WriteWord(record.data() + Q::kStrokesOffset, strokes);
     return record;
   }
 };
@@ -101,7 +110,8 @@ TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
       {{"AAAABBBB", 1, 3, -1}, PhoneScoreOutcome::kMalformed},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StorePhoneScore(c.score), c.outcome) << c.score.code << " " << c.score.hole;
+    EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), c.score), c.outcome)
+        << c.score.code << " " << c.score.hole;
   }
   EXPECT_EQ(ScoresOf(4), Holes({0, 0, 5}));
   EXPECT_EQ(ScoresOf(5), HoleArray{});
@@ -109,17 +119,21 @@ TEST_F(PhoneScoreTest, StoresOnlyTheCodesOwnPlayersOnUncheckedCards) {
   TournamentRecord lee = ReadWorking(5);
   PlayerRecord(lee).setChecked(true);
   ASSERT_EQ(FileWrite(App().workingFile, lee.data(), kTournamentRecordSize, 5), kOk);
-  EXPECT_EQ(StorePhoneScore({"CCCCDDDD", 2, 1, 4}), PhoneScoreOutcome::kChecked);
+  EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"CCCCDDDD", 2, 1, 4}),
+            PhoneScoreOutcome::kChecked);
   EXPECT_EQ(ScoresOf(5), HoleArray{});
-  EXPECT_EQ(ReadWorking(5).bytes[166], 1);
+  EXPECT_EQ(ReadWorking(5).bytes[PlayerRecord::kCheckedOffset], 1);
 }
 
 TEST_F(PhoneScoreTest, TheGroupCardListsTheGroupsPlayers) {
-  ASSERT_EQ(StorePhoneScore({"CCCCDDDD", 2, 2, 6}), PhoneScoreOutcome::kStored);
+  ASSERT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"CCCCDDDD", 2, 2, 6}),
+            PhoneScoreOutcome::kStored);
   GroupCard card;
-  EXPECT_EQ(FindGroupCard("nope", card), PhoneScoreOutcome::kWrongCode);
-  ASSERT_EQ(FindGroupCard("ccccdddd", card), PhoneScoreOutcome::kStored);
-  EXPECT_EQ(GroupCardJson(card, "CCCCDDDD"),
+  EXPECT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "nope", card),
+            PhoneScoreOutcome::kWrongCode);
+  ASSERT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "ccccdddd", card),
+            PhoneScoreOutcome::kStored);
+  EXPECT_EQ(GroupCardJson(ConstHeaderRecord(CurrentTournament().header), card, "CCCCDDDD"),
             "{\"group\":\"Late\",\"code\":\"CCCCDDDD\",\"par\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
             "0,0],\"players\":[{\"id\":2,\"player\":\"Lee, Ng\",\"scores\":[0,6,0,0,0,0,0,0,0,0,"
             "0,0,0,0,0,0,0,0],\"checked\":false}]}");
@@ -140,7 +154,8 @@ TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
   // rest wait for the next time.
   int calls = 0;
   auto failingThird = [&](const PhoneScore& s) {
-    return ++calls == 3 ? PhoneScoreOutcome::kFailed : StorePhoneScore(s);
+    return ++calls == 3 ? PhoneScoreOutcome::kFailed
+                        : StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), s);
   };
   EXPECT_EQ(ApplyQueuedScores(failingThird, nullptr), kFailed);
   ASSERT_EQ(QueuedScores(waiting), kOk);
@@ -148,7 +163,7 @@ TEST_F(PhoneScoreTest, QueuedScoresSurviveAndAreAppliedOnceInOrder) {
   EXPECT_EQ(waiting[0].hole, 7);
 
   std::vector<int> applied;
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament,
                               [&](const PhoneScore& s, PhoneScoreOutcome) {
                                 applied.push_back(s.hole);
                               }),
@@ -169,8 +184,62 @@ TEST_F(PhoneScoreTest, AProgramKilledAfterQueueingLosesNoScore) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
   EXPECT_EQ(ScoresOf(4)[8], 7);
+}
+
+TEST(ScoreIdTest, IsOneToThirtySixLettersDigitsOrHyphens) {
+  for (const char* id : {"a", "7f3a-09", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}) {
+    EXPECT_TRUE(IsScoreId(id)) << id;
+  }
+  for (const char* id : {"", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789a", "a b", "a_b", "\xE9t\xE9", "a/b"}) {
+    EXPECT_FALSE(IsScoreId(id)) << id;
+  }
+}
+
+// The ids of the scores phones sent, stored or queued, stay with the queue
+// for as long as the tournament is open, through a program killed with
+// SIGKILL; a queue whose scores are done with stays while it keeps ids, and
+// a score after an id's records is stored as before.
+TEST_F(PhoneScoreTest, ScoreIdsStayWithTheQueueWhileTheTournamentIsOpen) {
+  const std::string longId = "0123456789abcdef0123456789ABCDEF-xyz";  // three records
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    (void)KeepScoreId(1, "stored-1");
+    (void)QueueScore({"AAAABBBB", 1, 9, 7, longId}, 1);
+    (void)QueueScore({"CCCCDDDD", 2, 2, 5}, 2);  // a score sent without an id
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(ScoreIdKnown(1, "stored-1"));
+  EXPECT_TRUE(ScoreIdKnown(1, longId));
+  EXPECT_FALSE(ScoreIdKnown(2, longId));  // the id is the group's
+  EXPECT_FALSE(ScoreIdKnown(1, longId.substr(0, 12)));
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-2"));
+  EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 2);
+
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
+  EXPECT_EQ(ScoresOf(4)[8], 7);
+  EXPECT_EQ(ScoresOf(5)[1], 5);
+  EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
+  EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 0);
+  EXPECT_TRUE(ScoreIdKnown(1, longId));
+  // Nothing waits: the queue is not opened again.
+  const std::uint64_t changes = FileChangeCount();
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
+  EXPECT_EQ(FileChangeCount(), changes);
+
+  // Another tournament's queue tells nothing of its ids; the tournament
+  // closed, they go with it.
+  const std::uint64_t identity = CurrentTournamentIdentity();
+  TakeTournamentIdentity(identity + 1);
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-1"));
+  TakeTournamentIdentity(identity);
+  DropQueuedChanges();
+  EXPECT_FALSE(ScoreIdKnown(1, "stored-1"));
 }
 
 // A phone's score is written as score entry writes the record it edited:
@@ -191,7 +260,9 @@ TEST_F(PhoneScoreTest, WritesAsScoreEntryWritesWithItsBoxesAndTraceLines) {
       App().debugMode = debug;
       App().traceMode = !debug;
       if (phone) {
-        EXPECT_EQ(StorePhoneScore({"AAAABBBB", 1, 3, 6}), PhoneScoreOutcome::kStored);
+        EXPECT_EQ(
+            StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 1, 3, 6}),
+            PhoneScoreOutcome::kStored);
       } else {
         RecordNumber n = 4;
         ASSERT_EQ(NewRecordSlot(n), kOk);
@@ -237,7 +308,8 @@ TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded
   std::uint16_t isNew = 0;
   ASSERT_EQ(SaveTournament(isNew), kOk);  // VRNT0000
   host.Expect("Copy Tournament", "New tournament \"Autumn Cup\" has been created.");
-  ASSERT_EQ(CopyTournament(&mainWindow_, App().header, "Autumn Cup"), kOk);  // VRNT0001
+  ASSERT_EQ(CopyTournament(&mainWindow_, CurrentTournament().header, "Autumn Cup"),
+            kOk);  // VRNT0001
 
   ASSERT_EQ(QueueScore({"AAAABBBB", 1, 2, 6}), kOk);
   host.duringNextBox = [] { ASSERT_EQ(QueueScore({"AAAABBBB", 1, 3, 5}), kOk); };
@@ -257,8 +329,9 @@ TEST_F(PhoneScoreTest, QueuedScoresGoIntoTheirOwnTournamentBeforeAnotherIsLoaded
 // queued score starts a queue of the current tournament in its place.
 TEST_F(PhoneScoreTest, AQueueOfAnotherTournamentIsNeverApplied) {
   std::array<std::uint8_t, 16> another{};
-  another[0] = 'T';
-  WriteIdentity(another.data() + 1, CurrentTournamentIdentity() + 1);
+  another[ScoreQueueRecord::kStateOffset] = ScoreQueueRecord::kTournament;
+  WriteIdentity(another.data() + ScoreQueueRecord::kIdentityOffset,
+                CurrentTournamentIdentity() + 1);
   const std::vector<std::vector<std::array<std::uint8_t, 16>>> queues = {
       {another, ScoreRecord("AAAABBBB", 1, 4, 9)},
       {ScoreRecord("AAAABBBB", 1, 4, 9)},
@@ -270,16 +343,17 @@ TEST_F(PhoneScoreTest, AQueueOfAnotherTournamentIsNeverApplied) {
     ASSERT_EQ(QueuedScores(waiting), kOk);
     EXPECT_TRUE(waiting.empty());
     EXPECT_EQ(WaitingScoreCount(App().workingFileName, CurrentTournamentIdentity()), 0);
-    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
     EXPECT_EQ(ScoresOf(4), HoleArray{});
     EXPECT_TRUE(sys::PathExists(ScoreQueueFileName()));
 
     ASSERT_EQ(QueueScore({"AAAABBBB", 1, 5, 3}), kOk);
     ASSERT_EQ(QueuedScores(waiting), kOk);
     ASSERT_EQ(waiting.size(), 1u);
-    EXPECT_EQ(ApplyQueuedScores(StorePhoneScore, nullptr), kOk);
+    EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament, nullptr), kOk);
     EXPECT_EQ(ScoresOf(4), Holes({0, 0, 0, 0, 3}));
-    ASSERT_EQ(StorePhoneScore({"AAAABBBB", 1, 5, 0}), PhoneScoreOutcome::kStored);
+    ASSERT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 1, 5, 0}),
+              PhoneScoreOutcome::kStored);
   }
 }
 
@@ -298,7 +372,7 @@ TEST_F(PhoneScoreTest, TheOrganisersCorrectionInTheWindowOverridesAnEarlierQueue
   ASSERT_EQ(QueueScore({"AAAABBBB", 1, 7, 4}), kOk);  // after the correction
 
   std::vector<std::pair<int, PhoneScoreOutcome>> outcomes;
-  EXPECT_EQ(ApplyQueuedScores(StorePhoneScore,
+  EXPECT_EQ(ApplyQueuedScores(StoreIntoTournament,
                               [&](const PhoneScore& s, PhoneScoreOutcome outcome) {
                                 outcomes.emplace_back(s.player * 100 + s.hole, outcome);
                               }),

@@ -8,6 +8,7 @@
 #include "live/phone_score.h"
 #include "reports/report_fixture.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -34,13 +35,15 @@ class TeamLiveTest : public ReportTest {
     PlayerRecord(record).setTeam(team);
     ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
   }
-  void Play(std::uint16_t format) { HeaderRecord(App().header).setTeamFormat(format); }
+  void Play(std::uint16_t format) {
+    HeaderRecord(CurrentTournament().header).setTeamFormat(format);
+  }
 };
 
 TEST_F(TeamLiveTest, TheBoardShowsTheTeamsWhenTheirFormatCanBePlayed) {
   Play(kBestScores);
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   ASSERT_TRUE(board.teams);
   ASSERT_EQ(board.entries.size(), 2u);
   EXPECT_EQ(board.entries[0].player, "Cole / Dunn");
@@ -59,7 +62,7 @@ TEST_F(TeamLiveTest, TheBoardShowsTheTeamsWhenTheirFormatCanBePlayed) {
   // board as it always was, without the team fields.
   Play(kFoursomes);
   InTeam(6, 4);
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   EXPECT_FALSE(board.teams);
   EXPECT_EQ(board.entries.size(), 4u);
   EXPECT_EQ(BoardJson(board).find("\"team\""), std::string::npos);
@@ -70,12 +73,12 @@ TEST_F(TeamLiveTest, TheBoardShowsTheTeamsWhenTheirFormatCanBePlayed) {
 // the thru counts the nine's holes alone.
 TEST_F(TeamLiveTest, ATeamOutShowsItsStatusAndTheThruOfANineItsHoles) {
   Play(kFoursomes);
-  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
+  HeaderRecord(CurrentTournament().header).setHolesPlayed(kPlayedFrontNine);
   TournamentRecord cole = ReadWorking(6);
   PlayerRecord(cole).setStatus(kDisqualified);
   ASSERT_EQ(FileWrite(App().workingFile, cole.data(), kTournamentRecordSize, 6), kOk);
   LiveBoard board;
-  ASSERT_EQ(BuildLiveBoard(board), kOk);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
   ASSERT_TRUE(board.teams);
   ASSERT_EQ(board.entries.size(), 2u);
   EXPECT_EQ(board.entries[0].team, "Ames / Brown");
@@ -88,22 +91,27 @@ TEST_F(TeamLiveTest, ATeamOutShowsItsStatusAndTheThruOfANineItsHoles) {
 TEST_F(TeamLiveTest, APhoneEntersAOneBallTeamOnItsCard) {
   Play(kFoursomes);
   GroupCard card;
-  ASSERT_EQ(FindGroupCard("AAAABBBB", card), PhoneScoreOutcome::kStored);
+  ASSERT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "AAAABBBB", card),
+            PhoneScoreOutcome::kStored);
   ASSERT_EQ(card.players.size(), 1u);
   EXPECT_EQ(card.players[0].id, 1);
   EXPECT_EQ(card.players[0].name, "Ames / Brown");
   // Brown's score goes on the team's card, Ames's; Cole's team plays in
   // another group.
-  EXPECT_EQ(StorePhoneScore({"AAAABBBB", 2, 1, 3}), PhoneScoreOutcome::kStored);
+  EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 2, 1, 3}),
+            PhoneScoreOutcome::kStored);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(4)).scores()[0], 3);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(5)).scores()[0], 4);
-  EXPECT_EQ(StorePhoneScore({"AAAABBBB", 3, 1, 3}), PhoneScoreOutcome::kNotInGroup);
+  EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 3, 1, 3}),
+            PhoneScoreOutcome::kNotInGroup);
 
   // Under best scores each player keeps his own card.
   Play(kBestScores);
-  ASSERT_EQ(FindGroupCard("AAAABBBB", card), PhoneScoreOutcome::kStored);
+  ASSERT_EQ(FindGroupCard(ConstHeaderRecord(CurrentTournament().header), "AAAABBBB", card),
+            PhoneScoreOutcome::kStored);
   EXPECT_EQ(card.players.size(), 2u);
-  EXPECT_EQ(StorePhoneScore({"AAAABBBB", 2, 1, 5}), PhoneScoreOutcome::kStored);
+  EXPECT_EQ(StorePhoneScore(ConstHeaderRecord(CurrentTournament().header), {"AAAABBBB", 2, 1, 5}),
+            PhoneScoreOutcome::kStored);
   EXPECT_EQ(ConstPlayerRecord(ReadWorking(5)).scores()[0], 5);
 }
 

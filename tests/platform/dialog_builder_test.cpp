@@ -14,9 +14,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "modal_helper.h"
 #include "platform/dialog_button_ids.h"
 #include "platform/qt_dialog_template_parser.h"
+#include "support/modal_helper.h"
 
 namespace vernmark {
 namespace {

@@ -2,7 +2,7 @@
 // turn; a step queued inside an action comes first; a missing button, a
 // failed check, a dialog that never opens and a step left at the end each
 // fail their test with a message, and the test ends instead of waiting.
-#include "modal_helper.h"
+#include "support/modal_helper.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -14,7 +14,7 @@
 #include <QTest>
 #include <vector>
 
-#include "file_dialog_helper.h"
+#include "support/file_dialog_helper.h"
 #include "support/temp_dir.h"
 
 namespace vernmark::testing {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "modal_helper.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 namespace {

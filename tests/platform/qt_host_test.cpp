@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "modal_helper.h"
+#include "support/modal_helper.h"
 
 namespace vernmark {
 namespace {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/pdf_check.h"
@@ -87,16 +89,21 @@ bool Write(const std::string& path, const std::string& bytes, OutputKind kind,
   return done;
 }
 
-// Every call of the seam made to fail, and every write cut short, in turn:
-// the old file is either replaced by the whole new one, with its
-// permission bits, or stays as it was; no work file is left beside it and a
-// failure always has its reason.
+// Every call of the seam made to fail, and every write cut short, in turn,
+// written to the file and through a symbolic link to it: the old file is
+// either replaced by the whole new one, with its permission bits, or stays
+// as it was; no work file is left beside it and a failure always has its
+// reason.
 TEST_F(FileOutputTest, EveryFailureKeepsTheOldFileWholeAndLeavesNoWorkFile) {
   const std::string pdf = SamplePdf();
   const std::string target = Path("results.pdf");
-  for (const bool cutShort : {false, true}) {
+  const std::string link = Path("latest.pdf");
+  ASSERT_EQ(::symlink("results.pdf", link.c_str()), 0);
+  for (const auto& [path, cutShort] : {std::pair{target, false}, std::pair{target, true},
+                                       std::pair{link, false}, std::pair{link, true}}) {
     for (int call = 1;; ++call) {
-      SCOPED_TRACE((cutShort ? "cut short at call " : "failing at call ") + std::to_string(call));
+      SCOPED_TRACE(path + (cutShort ? ": cut short at call " : ": failing at call ") +
+                   std::to_string(call));
       WriteAllBytes(target, {'o', 'l', 'd'});
       ::chmod(target.c_str(), 0600);
       if (cutShort) {
@@ -105,7 +112,7 @@ TEST_F(FileOutputTest, EveryFailureKeepsTheOldFileWholeAndLeavesNoWorkFile) {
         sys::Faults::FailAtCall(call);
       }
       std::string failure;
-      const bool done = Write(target, pdf, OutputKind::kPdf, dir_.path(), failure);
+      const bool done = Write(path, pdf, OutputKind::kPdf, dir_.path(), failure);
       const bool failed = !sys::Faults::FailedCall().empty();
       sys::Faults::Reset();
       if (done) {
@@ -117,7 +124,7 @@ TEST_F(FileOutputTest, EveryFailureKeepsTheOldFileWholeAndLeavesNoWorkFile) {
       struct stat info {};
       ASSERT_EQ(::stat(target.c_str(), &info), 0);
       EXPECT_EQ(info.st_mode & 07777, 0600u);
-      EXPECT_EQ(ListNames(dir_.path()), std::vector<std::string>{"results.pdf"});
+      EXPECT_EQ(ListNames(dir_.path()), (std::vector<std::string>{"latest.pdf", "results.pdf"}));
       if (!failed) break;
     }
   }

@@ -9,6 +9,7 @@
 #include "printing/print_cancel.h"
 #include "printing_fakes.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -26,7 +27,7 @@ class PrintJobTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    HeaderRecord(App().header).setTournamentName("Spring Open");
+    HeaderRecord(CurrentTournament().header).setTournamentName("Spring Open");
   }
   void Print(PrintableReport& report) { PrintReport(platform_, report); }
   // The job left nothing on the screen: the preview enabled, no cancel box.

@@ -14,6 +14,7 @@
 #include "printing/print_job_platform.h"
 #include "printing/printer_list.h"
 #include "support/recording_device.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 
@@ -44,6 +45,11 @@ class ScriptedPrinterSource : public PrinterSource {
 class PagedListReport : public PrintableReport {
  public:
   explicit PagedListReport(int lineCount) : lineCount_(lineCount) {}
+
+  // A report of the tournament of the test.
+  std::string Title() const override {
+    return ConstHeaderRecord(CurrentTournament().header).tournamentName();
+  }
 
   int LayOutOnPage(const DeviceRect& pageArea, const LineMetrics& metrics) override {
     x_ = pageArea.left + 1;

@@ -14,6 +14,7 @@
 #include "reports/player_list_report.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -64,7 +65,7 @@ class ReportPrinting : public ReportTest {
   // it through the job as its Print button does, and closes the preview.
   template <typename Report>
   void Print() {
-    Report report;
+    Report report(CurrentTournament().header);
     ReportPreview preview(report, window_);
     preview.Open();
     preview.Build();

@@ -136,7 +136,7 @@ class CupsReportTest : public PrintedReportTest {
 TEST_F(CupsReportTest, AResultsReportReachesTheQueueAsOneJobWithThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::vector<std::string> before = JobTitles("Laser");
-  PrintFromCommand(RunTournamentScoresReport, {}, kOkButton, QueueEntry("Laser"));
+  PrintFromCommand(ScoresCommand, {}, kOkButton, QueueEntry("Laser"));
 
   const std::vector<std::string> after = JobTitles("Laser");
   ASSERT_EQ(after.size(), before.size() + 1);

@@ -6,6 +6,7 @@
 #include "printing/qt_report_printing.h"
 #include "printing_gui_fixture.h"
 #include "support/temp_dir.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(PdfPrintingTest, WithoutADocumentsFolderTheHomeFolderIsProposed) {
 
 TEST_F(PdfPrintingTest, CancelDuringTheFirstPageLeavesNoFileAndEnablesThePreview) {
   const std::string name(50, 'N');  // the longest tournament name
-  HeaderRecord(App().header).setTournamentName(name);
+  HeaderRecord(CurrentTournament().header).setTournamentName(name);
   const std::string pdf = Path("cancelled.pdf");
   WatchingReport report(150, preview_, true);
   PrintToPdf(report, pdf);

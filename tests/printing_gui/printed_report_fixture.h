@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/modal_helper.h"
 #include "printing/qt_report_commands.h"
 #include "printing_gui_fixture.h"
 #include "reports/report_fixture.h"
 #include "reports/report_preview.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 
@@ -44,6 +44,17 @@ class PrintedReportTest : public ReportTest {
       AddPlayer({.last = "Player " + number, .scores = GrossOf(60 + i)});
     }
     ASSERT_EQ(CountRecords(), kOk);
+  }
+
+  // The main window's Print commands, for the tournament of the test.
+  static void ScoresCommand(QWidget* mainWindow) {
+    RunTournamentScoresReport(mainWindow, CurrentTournament().header, Counts());
+  }
+  static void PlayerListCommand(QWidget* mainWindow) {
+    RunPlayerListReport(mainWindow, CurrentTournament().header, Counts());
+  }
+  static void CardsCommand(QWidget* mainWindow) {
+    RunIndividualPlayersReport(mainWindow, CurrentTournament().header);
   }
 
   // Runs the Print command; in its options dialog does what choose does

@@ -26,14 +26,15 @@
 
 #include "base/app_context.h"
 #include "drawing/page_layout.h"
-#include "platform/file_dialog_helper.h"
-#include "platform/modal_helper.h"
 #include "printing/print_cancel.h"
 #include "printing/printer_selection.h"
 #include "printing/printing_fakes.h"
 #include "printing/qt_printer_device.h"
 #include "printing/qt_printer_setup.h"
 #include "support/core_fixture.h"
+#include "support/file_dialog_helper.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
@@ -234,7 +235,7 @@ class PrintingGuiTest : public CoreTest {
       ownHomeFolder_.emplace(dir_.path() + "home");
       home_ = ownHomeFolder_->path();
     }
-    HeaderRecord(App().header).setTournamentName("Spring Open");
+    HeaderRecord(CurrentTournament().header).setTournamentName("Spring Open");
     mainWindow_.setWindowTitle("Vernmark - Spring Open");
     App().mainWindow = &mainWindow_;
     preview_ = new QDialog(&mainWindow_);

@@ -12,6 +12,7 @@
 #include "printing/printer_list.h"
 #include "printing/qt_printer_setup.h"
 #include "reports/score_report_build.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
   };
   const Case cases[] = {
       {"scores.pdf",
-       RunTournamentScoresReport,
+       ScoresCommand,
        {},
        kOkButton,
        1,
@@ -80,7 +81,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        Texts{"1", "Adams, Al", "Blue", "Gold", "80", "10", "70"},
        Texts{"4", "Young, Yvonne", "F", "Red", "Gold", "90", "12", "78"}},
       {"players.pdf",
-       RunPlayerListReport,
+       PlayerListCommand,
        {},
        kOkButton,
        1,
@@ -88,8 +89,8 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
        Texts{"PLAYER", "GROUP", "FLIGHT"},
        Texts{"Adams, Al", "Blue", "Gold"},
        Texts{"Young, Yvonne", "Red", "Gold"}},
-      {"cards.pdf", RunIndividualPlayersReport, chooseAdamsClarkYoung, kPreviewPrintButton, 3,
-       nullptr, Texts{}, Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
+      {"cards.pdf", CardsCommand, chooseAdamsClarkYoung, kPreviewPrintButton, 3, nullptr, Texts{},
+       Texts{"NAME: Adams, Al"}, Texts{"NET SCORE: 78"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -124,7 +125,7 @@ TEST_F(ReportPdfTest, EachReportPrintsFromItsPreviewToAPdfFile) {
 TEST_F(ReportPdfTest, AResultsReportOf150PlayersFillsThePagesItsPageAreaGives) {
   AddRankedField(150);
   const std::string pdf = Path("results.pdf");
-  PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
+  PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
 
   const JobPage page = PageOfPrinter(PdfFilePrinter(), Path("probe.pdf"));
   const int pages = PagesFor(150, page, 1);  // the head takes a line of page 1
@@ -178,7 +179,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       const std::string longName = std::string(name.last) + ", " + name.first;
       SCOPED_TRACE(longName + (sheet == QPageSize::A4 ? " on A4" : " on Letter"));
       NewTournament("Saturday Stableford", kStableford);
-      const HeaderRecord header(App().header);
+      const HeaderRecord header(CurrentTournament().header);
       header.setCourseName("Vernmark Links");
       header.setAllowance(95);
       HoleArray fours{};
@@ -186,7 +187,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       header.setPar(fours);
       header.setStrokeIndexes(kMale,
                               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-      TournamentRecord stored = App().header;
+      TournamentRecord stored = CurrentTournament().header;
       ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
       AddGroup(1, "Hole 10B");
       AddFlight(1, "Gold");
@@ -220,7 +221,7 @@ TEST_F(ReportPdfTest, ALongNameNeverPushesTheResultColumnsOffTheSheet) {
       KeepPdfFilePageLayout(layout);
       const std::string pdf = Path("fitted.pdf");
       std::filesystem::remove(pdf);
-      PrintToPdf(RunTournamentScoresReport, {}, kOkButton, pdf);
+      PrintToPdf(ScoresCommand, {}, kOkButton, pdf);
 
       const Texts lines = ReadPdfLines(pdf, 1);
       ASSERT_EQ(lines.size(), 9u);

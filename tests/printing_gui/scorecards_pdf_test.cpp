@@ -13,6 +13,7 @@
 #include "printed_report_fixture.h"
 #include "printing/qt_start_reports.h"
 #include "reports/scorecard_options.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_display.h"
 
 namespace vernmark::testing {
@@ -40,7 +41,7 @@ class ScorecardsPdfTest : public PrintedReportTest {
   // Five groups of four under Stableford, with pars and stroke indexes:
   // five cards, three pages.
   void SetCourse() {
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setScoringMethod(kStableford);
     header.setCourseName("Old Links");
     header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 4, 5});
@@ -149,7 +150,9 @@ TEST_F(ScorecardsPdfTest, TwoCardsToAPageOnA4AndOnLetterNothingCut) {
   for (const Paper paper : {Paper{QPageSize::A4, "A4"}, Paper{QPageSize::Letter, "Letter"}}) {
     SCOPED_TRACE(paper.name);
     const std::string pdf = Path(std::string(paper.name) + ".pdf");
-    PrintOnPaper([](QWidget* window) { RunScorecardsReport(window, {}); }, true, paper.size, pdf);
+    PrintOnPaper(
+        [](QWidget* window) { RunScorecardsReport(window, CurrentTournament().header, {}); }, true,
+        paper.size, pdf);
     const PdfFacts facts = ReadPdfFacts(pdf);
     EXPECT_NE(QString::fromStdString(facts.pageSize).indexOf(paper.name, 0, Qt::CaseInsensitive),
               -1)
@@ -200,7 +203,7 @@ TEST_F(ScorecardsPdfTest, TwoCardsToAPageOnA4AndOnLetterNothingCut) {
 
 TEST_F(ScorecardsPdfTest, WhileLiveResultsRunEachCardCarriesItsEntryCodeAndQrCode) {
   SetCourse();
-  HeaderRecord(App().header)
+  HeaderRecord(CurrentTournament().header)
       .setStrokeIndexes(kFemale, {5, 13, 9, 1, 3, 15, 17, 11, 7, 6, 14, 10, 2, 4, 16, 18, 12, 8});
   TournamentRecord record;
   record.setKind(kGroupKind);
@@ -216,7 +219,10 @@ TEST_F(ScorecardsPdfTest, WhileLiveResultsRunEachCardCarriesItsEntryCodeAndQrCod
   ASSERT_EQ(CountRecords(), kOk);
   const std::string pdf = Path("live.pdf");
   PrintOnPaper(
-      [](QWidget* window) { RunScorecardsReport(window, [] { return "http://10.0.0.2:8080/"; }); },
+      [](QWidget* window) {
+        RunScorecardsReport(window, CurrentTournament().header,
+                            [] { return "http://10.0.0.2:8080/"; });
+      },
       true, QPageSize::A4, pdf);
   const std::string text = ReadPdfPage(pdf, 1);
   EXPECT_NE(text.find("Entry code: ABCD2345"), std::string::npos);
@@ -226,7 +232,8 @@ TEST_F(ScorecardsPdfTest, WhileLiveResultsRunEachCardCarriesItsEntryCodeAndQrCod
 TEST_F(ScorecardsPdfTest, TheStartSheetPrintsInStartOrderUnderTheResultsHead) {
   AddField();
   const std::string pdf = Path("start.pdf");
-  PrintOnPaper(RunStartSheetReport, false, QPageSize::A4, pdf);
+  PrintOnPaper([](QWidget* window) { RunStartSheetReport(window, CurrentTournament().header); },
+               false, QPageSize::A4, pdf);
   ASSERT_EQ(ReadPdfFacts(pdf).pages, 1);
   const Texts lines = ReadPdfLines(pdf, 1);
   ASSERT_GE(lines.size(), 5u);

@@ -260,7 +260,8 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
           std::ostringstream out;
           std::ostringstream err;
           const int status = RunReportCommand(arguments, {}, out, err);
-          const bool failed = !sys::Faults::FailedCall().empty();
+          const std::string failedCall = sys::Faults::FailedCall();
+          const bool failed = !failedCall.empty();
           sys::Faults::Reset();
           const std::string line = err.str();
           const bool toStandardOutput = place.output == "-";
@@ -291,7 +292,13 @@ TEST_F(OutputFileTest, EveryFailureOfTheSeamKeepsTheOldFileOrWritesTheWholeRepor
           }
           EXPECT_EQ(ListNames(Out()), (std::vector<std::string>{"link", "real", "scores"}));
           EXPECT_TRUE(S_ISLNK(ModeOf(Out("link"))));
-          EXPECT_TRUE(LeftInTemp().empty());
+          if (!LeftInTemp().empty()) {
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(IsPrivateDirectoryRemoval(failedCall)) << failedCall;
+            for (const std::string& name : LeftInTemp()) {
+              std::filesystem::remove_all(TempRoot() + "/" + name);
+            }
+          }
           if (!failed) break;
         }
       }

@@ -35,6 +35,14 @@ inline std::string FileText(const std::string& path) {
   return text.str();
 }
 
+// Whether a call of the system-call seam is one that the removal of a run's
+// private directory makes as the run ends: a fault walk that fails one of
+// those may leave the directory behind after a run that did its work.
+inline bool IsPrivateDirectoryRemoval(const std::string& call) {
+  return call == "ListDirectory" || call == "LookUpLink" || call == "DeleteFile" ||
+         call == "RemoveDirectory";
+}
+
 // Runs the program with these arguments (after its name) and environment;
 // scratch names a file the child's standard output goes through. With
 // room, no file the program writes may grow beyond that many bytes

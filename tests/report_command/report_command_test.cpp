@@ -26,6 +26,7 @@
 #include "reports/score_report_build.h"
 #include "reports/team_report.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 
 extern char** environ;
@@ -263,7 +264,9 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},
        2,
-       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net, points or result" + help},
+       "unknown order \"age\" for --sort: give gender, group, flight, name, gross, net, points or "
+       "result" +
+           help},
       {{"Spring Open", "players", "--sort", "gross"},
        2,
        "unknown order \"gross\" for --sort: give name, group or flight" + help},
@@ -430,7 +433,8 @@ TEST_F(ReportCommandTest, HelpListsEveryOption) {
 // it writes without the failure (a failure it can pass over, such as
 // closing a file at the end) or stops with one line, which names no fault
 // of the tournament, and no output; DATA stays as it was and the private
-// directory goes in every case.
+// directory goes, unless the failing call was one of its own removal's at
+// the end of a run that wrote its output.
 TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
   const struct {
     std::vector<std::string> arguments;
@@ -459,7 +463,8 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
         std::ostringstream out;
         std::ostringstream err;
         const int status = RunReportCommand(arguments, {}, out, err);
-        const bool failed = !sys::Faults::FailedCall().empty();
+        const std::string failedCall = sys::Faults::FailedCall();
+        const bool failed = !failedCall.empty();
         sys::Faults::Reset();
         const std::string line = err.str();
         if (status == 0) {
@@ -475,7 +480,12 @@ TEST_F(ReportCommandTest, EveryFailureOfTheFileLayerStopsCleanly) {
             EXPECT_EQ(line.find(refusal), std::string::npos) << line;
           }
         }
-        EXPECT_TRUE(ListNames(TempRoot()).empty());
+        if (!ListNames(TempRoot()).empty()) {
+          EXPECT_EQ(status, 0);
+          EXPECT_TRUE(IsPrivateDirectoryRemoval(failedCall)) << failedCall;
+          std::filesystem::remove_all(TempRoot());
+          std::filesystem::create_directories(TempRoot());
+        }
         EXPECT_EQ(Snapshot(Home() + "DATA"), before);
         if (!failed) break;
       }
@@ -540,14 +550,14 @@ namespace {
 // the step that decided each tie.
 TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
   Tournament("Medal Day", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray fours{};
   fours.fill(4);
@@ -590,12 +600,12 @@ TEST_F(ReportCommandTest, AStablefordDayShowsIndexesPointsAndCountback) {
 // net order.
 TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
   Tournament("Bogey Day", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray fours{};
   fours.fill(4);
@@ -640,13 +650,13 @@ TEST_F(ReportCommandTest, AParBogeyDayShowsTheResultInTheScoresAndOnTheCards) {
 // Stableford without pars is refused for them.
 TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
   Tournament("Results Day", kHandicap);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray fours{};
   fours.fill(4);
   header.setPar(fours);
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray blank = fours;
   blank[0] = 8;
@@ -677,7 +687,7 @@ TEST_F(ReportCommandTest, ResultsNameTheRightWinner) {
 
   Tournament("Points Day", kStableford);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  stored = App().header;
+  stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   AddPlayer({.last = "Ames", .scores = fours});
   SaveAs(23);
@@ -700,7 +710,7 @@ class TeamReportCommandTest : public ReportCommandTest {
   void TeamDay(const std::string& name, std::uint16_t method, std::uint16_t format,
                std::array<std::uint16_t, 4> teams) {
     Tournament(name, method);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     HoleArray fours{};
     fours.fill(4);
     header.setPar(fours);
@@ -708,7 +718,7 @@ class TeamReportCommandTest : public ReportCommandTest {
     header.setCourseRating(kMale, 723);
     header.setSlopeRating(kMale, 135);
     header.setTeamFormat(format);
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
     HoleArray fives{};
     fives.fill(5);
@@ -791,11 +801,11 @@ TEST_F(TeamReportCommandTest, WritesTheTeamScoresAsTextAndCsv) {
 // of one who made no return, comes last with NR in the rank's place.
 TEST_F(TeamReportCommandTest, TeamsOverANineWithAPlayerOutAndATeamThatMadeNoReturn) {
   TeamDay("Nine Pairs", kHandicap, kBestScores, {1, 2, 1, 2});
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setHolesPlayed(kPlayedFrontNine);
   header.setNineHoleCourseRating(kMale, 361);
   header.setNineHoleSlopeRating(kMale, 132);
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   const auto change = [](const std::string& last, auto&& changeIt) {
     for (RecordNumber n = 2;; ++n) {
@@ -828,8 +838,8 @@ TEST_F(TeamReportCommandTest, TeamsOverANineWithAPlayerOutAndATeamThatMadeNoRetu
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("RANK"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("NR      Evans"), std::string::npos) << text.out;
-  HeaderRecord(App().header).setCourseName("Links");
-  EXPECT_EQ(TeamResultsHeadText(ConstHeaderRecord(App().header)),
+  HeaderRecord(CurrentTournament().header).setCourseName("Links");
+  EXPECT_EQ(TeamResultsHeadText(ConstHeaderRecord(CurrentTournament().header)),
             "Links - Front nine - Handicap - Best 1 score of each team - recommended team "
             "allowance");
 }

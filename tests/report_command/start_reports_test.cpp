@@ -9,6 +9,7 @@
 #include "program_run.h"
 #include "records/data_paths.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 
 namespace vernmark::testing {
@@ -22,7 +23,7 @@ class StartReportsCommandTest : public ReportTest {
   void SetUp() override {
     ReportTest::SetUp();
     SetHeader("Shotgun Saturday", kStableford);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setCourseName("Old Links");
     header.setPar({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 4, 5});
     header.setStrokeIndexes(kMale, {7, 15, 11, 3, 1, 13, 17, 9, 5, 8, 16, 12, 4, 2, 14, 18, 10, 6});
@@ -47,7 +48,7 @@ class StartReportsCommandTest : public ReportTest {
     plus.setGroupId(1);
     plus.setHandicapIndex(-10);
     Append(record);
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
     ASSERT_EQ(FileClose(App().workingFile), kOk);
     ASSERT_EQ(FileCopy(TournamentFilePath(1), App().workingFileName), kOk);

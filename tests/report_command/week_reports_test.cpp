@@ -9,6 +9,7 @@
 #include "program_run.h"
 #include "records/data_paths.h"
 #include "reports/report_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 
 namespace vernmark::testing {
@@ -47,7 +48,7 @@ class WeekReportsTest : public ReportTest {
 
   void ThursdaySkins() {
     NewTournament("Thursday Skins", kScratch);
-    HeaderRecord(App().header).setPar(kPar);
+    HeaderRecord(CurrentTournament().header).setPar(kPar);
     WriteHeader();
     AddPlayer({.last = "Nash", .first = "Ty", .scores = Holes({1, 1, 1, 1, 1, 1})});
     SetStatus(kNoReturn);
@@ -59,7 +60,7 @@ class WeekReportsTest : public ReportTest {
 
   void MonthlyMedal() {
     NewTournament("Monthly Medal", kHandicap);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setPar(kPar);
     header.setStrokeIndexes(kMale, kIndexes);
     header.setCourseRating(kMale, 723);
@@ -85,7 +86,7 @@ class WeekReportsTest : public ReportTest {
 
   void LadiesNine() {
     NewTournament("Ladies Nine", kStableford);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setPar(kPar);
     header.setStrokeIndexes(kMale, kIndexes);
     header.setHolesPlayed(kPlayedFrontNine);
@@ -98,7 +99,7 @@ class WeekReportsTest : public ReportTest {
   }
 
   void WriteHeader() {
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   }
 
@@ -241,8 +242,8 @@ TEST_F(WeekReportsTest, TheirOptionsAndRefusalsAreErrorsOfOneLine) {
   }
   // The return also needs ratings for the holes played.
   NewTournament("No Ratings", kHandicap);
-  HeaderRecord(App().header).setPar(kPar);
-  HeaderRecord(App().header).setStrokeIndexes(kMale, kIndexes);
+  HeaderRecord(CurrentTournament().header).setPar(kPar);
+  HeaderRecord(CurrentTournament().header).setStrokeIndexes(kMale, kIndexes);
   WriteHeader();
   AddPlayer({.last = "Solo", .scores = kCard});
   SaveAs(4);

@@ -9,6 +9,7 @@
 #include "reports/score_report.h"
 #include "reports/score_report_build.h"
 #include "scoring/countback.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -22,8 +23,9 @@ std::string Describe(const ScoreReportLine& line) {
   if (line.isSeparator()) return "--";
   std::string text = std::to_string(line.rank()) + " " + line.playerName() + " " +
                      std::to_string(line.gross()) + "/" + std::to_string(line.net());
-  if (PlayedMethod().column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
-  if (PlayedMethod().column == ResultColumn::kResult) text += " r" + ResultText(line.result());
+  const ScoringMethodRow& method = MethodOf(ConstHeaderRecord(CurrentTournament().header));
+  if (method.column == ResultColumn::kPoints) text += " p" + std::to_string(line.points());
+  if (method.column == ResultColumn::kResult) text += " r" + ResultText(line.result());
   const std::string step = CountbackStepText(line.countbackStep());
   return step.empty() ? text : text + " " + step;
 }
@@ -48,7 +50,7 @@ class CountbackReportTest : public ReportTest {
       SetQuickFormsEnabled(quick);
       const FileHandle workFile = OpenWorkFile();
       ScoreReportWidths widths;
-      EXPECT_EQ(BuildScoreReport(orders, workFile, widths), kOk);
+      EXPECT_EQ(BuildScoreReport(orders, CurrentTournament().header, workFile, widths), kOk);
       for (const ScoreReportLine& line : LinesOf<ScoreReportLine>(workFile))
         both[quick].push_back(Describe(line));
       if (countbackColumn) *countbackColumn = widths.countback;
@@ -110,7 +112,7 @@ TEST_F(CountbackReportTest, AnIncompleteCardComesAfterTheCompleteCardsOfItsScore
   }
 
   SetHeader("Spring Cup", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -126,7 +128,7 @@ TEST_F(CountbackReportTest, AnIncompleteCardComesAfterTheCompleteCardsOfItsScore
 // the handicap, so a plus handicap never puts him first; he comes last,
 // without a place when countback gives places.
 TEST_F(CountbackReportTest, APlayerWithoutAScoreComesLastWhateverHisHandicap) {
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -154,7 +156,7 @@ TEST_F(CountbackReportTest, NetCountbackKeepsHalfTheHandicapExact) {
 
 TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
   SetHeader("Spring Cup", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -176,7 +178,7 @@ TEST_F(CountbackReportTest, StablefordOrdersByPointsInEachBlock) {
 
 TEST_F(CountbackReportTest, ParBogeyOrdersByTheResultAndBreaksTiesOnTheHoleResults) {
   SetHeader("Spring Cup", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);

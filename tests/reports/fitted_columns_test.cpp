@@ -12,6 +12,7 @@
 #include "reports/column_layout.h"
 #include "reports/results_head.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -90,12 +91,12 @@ class FittedScores : public PreviewTest<ScoreReport> {
  protected:
   void AddDay(const std::string& first, const std::string& last) {
     NewTournament("Saturday Stableford", kStableford);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     HoleArray fours{};
     fours.fill(4);
     header.setPar(fours);
     header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
     AddGroup(1, "Blue Course Tees");
     AddFlight(1, "Championship");
@@ -210,8 +211,9 @@ TEST_F(FittedScores, APreviewNarrowerThanTheReportFitsItsColumnsToo) {
   AddDay("Maximilian-Alexander", "Featherstonehaugh-Cholmondeley");
   window_.frame = {8, 20, 968, 282};  // a line area of 952 from x 12
   OpenAndBuild();
-  // The window opens to the full width; its line area keeps the columns.
-  EXPECT_EQ(report_.state().fullReportWidth, 760 + 416);
+  // The window opens to the full width; its line area keeps the columns
+  // (one unit more than their span, as the first column lies one unit in).
+  EXPECT_EQ(report_.state().fullReportWidth, 760 + 416 + 1);
   EXPECT_EQ(report_.state().hScrollMax, 1);
   PaintAll();
   ExpectEveryTextWithin(report_.state().bodyArea);
@@ -233,6 +235,8 @@ TEST(ResultsHead, NamesTheCourseTheDateTheMethodAndTheAllowance) {
       {"Vernmark Links", 20250614, kStableford, 95,
        "Vernmark Links - Saturday 14 June 2025 - Stableford - allowance 95%"},
       {"Vernmark Links", 0, kHandicap, 0, "Vernmark Links - Handicap - allowance 100%"},
+      {"", 0, kParBogey, 90, "Par/Bogey - allowance 90%"},
+      {"Old Course", 0, kNoMethod, 95, "Old Course"},  // no method chosen: none named
       // Methods whose handicaps are not Playing Handicaps take no allowance.
       {"", 20240229, kScratch, 95, "Thursday 29 February 2024 - Scratch"},
       {"Old Course", 20251231, kPeoriaRules, 90,

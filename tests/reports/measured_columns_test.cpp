@@ -12,6 +12,7 @@
 #include "report_fixture.h"
 #include "reports/player_list_report.h"
 #include "reports/score_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -119,7 +120,7 @@ class MeasuredColumns : public ReportTest {
 TEST_F(MeasuredColumns, ALongNameNeverRunsIntoTheNextColumnOfTheScores) {
   StoreMisc(kScoreReportOptionsRecord,
             ScoreReportOptionsRecord({kSortByNetScore, kThenByNetScore}));
-  ScoreReport report;
+  ScoreReport report(CurrentTournament().header);
   PreviewAndPrint(report);
   // The name column is the name as measured wide; M/F follows after the gap.
   const ScoreColumns& columns = report.columns();
@@ -132,7 +133,7 @@ TEST_F(MeasuredColumns, NoTextOfThePlayerListRunsIntoTheNextColumn) {
                                           PlayerListOptions{kListByFlight, false, false}}) {
     SCOPED_TRACE("order " + std::to_string(options.sortOrder));
     StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(options));
-    PlayerListReport report;
+    PlayerListReport report(CurrentTournament().header);
     PreviewAndPrint(report);
   }
 }

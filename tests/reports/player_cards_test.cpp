@@ -9,6 +9,7 @@
 #include "reports/player_cards_paint.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_choice.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -65,7 +66,7 @@ class PlayerCardsTest : public ReportTest {
   Lines Build(std::uint16_t* longest = nullptr) {
     const FileHandle workFile = OpenWorkFile();
     std::uint16_t longestLine = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longestLine), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longestLine), kOk);
     if (longest) *longest = longestLine;
     Lines lines;
     for (const PlayerCardLine& line : LinesOf<PlayerCardLine>(workFile))
@@ -124,7 +125,7 @@ TEST_F(PlayerCardsTest, UnderScratchACardEndsWithTheScoreAlone) {
 // place. A hole of ten strokes widens its column on every row.
 TEST_F(PlayerCardsTest, UnderParBogeyACardShowsEachHolesResultAndTheTotal) {
   SetHeader("Spring Cup", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -244,12 +245,12 @@ TEST_F(PlayerCardsPreview, ShowsTheTitleAboveAndADashedRuleBetweenCards) {
 // number: the hole numbers above each nine, the points under the scores.
 TEST_F(PlayerCardsPreview, AStablefordCardDrawsEachHolesScoreAndPointsUnderItsNumber) {
   SetHeader("Spring Cup", kStableford);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray fours{};
   fours.fill(4);
   header.setPar(fours);
   header.setStrokeIndexes(kMale, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-  TournamentRecord stored = App().header;
+  TournamentRecord stored = CurrentTournament().header;
   ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   HoleArray scores = fours;
   scores[0] = 3;

@@ -14,6 +14,7 @@
 #include "reports/player_list_paint.h"
 #include "reports/player_list_report.h"
 #include "reports/preview_scrolling.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark::testing {
 namespace {
@@ -323,7 +324,7 @@ TEST_F(PlayerListPrinting, ALongNameGivesWayToThePageAndAWiderReportCentresOnIts
 class PlayerListOptionsTest : public ReportTest {
  protected:
   FakeOptionButtons buttons_;
-  PlayerListOptionsDialog dialog_{&mainWindow_, buttons_};
+  PlayerListOptionsDialog dialog_{&mainWindow_, buttons_, Counts()};
 };
 
 TEST_F(PlayerListOptionsTest, OpensOnTheStoredOptions) {
@@ -342,14 +343,14 @@ TEST_F(PlayerListOptionsTest, OpensOnTheStoredOptions) {
     SCOPED_TRACE(c.name);
     if (c.stored) StoreMisc(kPlayerListOptionsRecord, PlayerListOptionsRecord(*c.stored));
     FakeOptionButtons buttons;
-    PlayerListOptionsDialog(&mainWindow_, buttons).Open();
+    PlayerListOptionsDialog(&mainWindow_, buttons, Counts()).Open();
     EXPECT_EQ(buttons.checked, c.checked);
   }
   host_.AnswerUnscripted(kIdOk);
   BreakDataDirectory();
   FakeOptionButtons untouched;
   untouched.checked = {1146};
-  PlayerListOptionsDialog(&mainWindow_, untouched).Open();
+  PlayerListOptionsDialog(&mainWindow_, untouched, Counts()).Open();
   EXPECT_EQ(untouched.checked, (std::set<int>{1146}));
 }
 

@@ -1,5 +1,5 @@
-// A tournament to report on: the header in memory, an open working file in
-// TEMP with groups, flights and players appended in name order, a preview
+// A tournament to report on: the header in memory and in the working file,
+// with groups, flights and players appended in name order, a preview
 // window that records what the preview asks of it, and the recording
 // device with fixed metrics (8 across, 16 down) to draw on.
 #pragma once
@@ -14,8 +14,9 @@
 #include "records/record_file.h"
 #include "reports/report_lines.h"
 #include "reports/report_preview.h"
-#include "support/core_fixture.h"
 #include "support/recording_device.h"
+#include "support/working_file_fixture.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
 
@@ -59,25 +60,15 @@ class FakePreviewWindow : public PreviewWindow {
   RecordingDevice& device_;
 };
 
-class ReportTest : public CoreTest {
+class ReportTest : public WorkingFileTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    App().mainWindow = &mainWindow_;
-    App().workingFileName = Temp("00000000.TMP");
-    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    WorkingFileTest::SetUp();
     SetHeader("Spring Cup", kHandicap);
   }
 
   void SetHeader(const std::string& name, std::uint16_t method) {
-    TournamentRecord& header = App().header;
-    header.clear();
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    HeaderRecord(header).setTournamentName(name);
-    HeaderRecord(header).setScoringMethod(method);
-    TournamentRecord stored = header;
-    ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
+    StoreHeader(HeaderOf(name, method));
   }
 
   // The working file holds a new tournament of that name, with no groups,
@@ -90,59 +81,17 @@ class ReportTest : public CoreTest {
     lastPlayerId_ = 0;
   }
 
-  RecordNumber Append(TournamentRecord record) {
-    SetTournamentSignature(record);
-    RecordCount count = 0;
-    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
-    EXPECT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, count + 1), kOk);
-    return count + 1;
-  }
   void AddGroup(std::uint16_t id, const std::string& name, const std::string& startingHole = "",
                 const std::string& teeTime = "", const std::string& otherInfo = "") {
-    TournamentRecord record;
-    record.setKind(kGroupKind);
-    const GroupRecord group(record);
-    group.setId(id);
-    group.setName(name);
-    group.setStartingHole(startingHole);
-    group.setTeeTime(teeTime);
-    group.setOtherInfo(otherInfo);
-    Append(record);
+    Append(GroupOf(id, name, startingHole, teeTime, otherInfo));
   }
   void AddFlight(std::uint16_t id, const std::string& name, const std::string& otherInfo = "") {
-    TournamentRecord record;
-    record.setKind(kFlightKind);
-    const FlightRecord flight(record);
-    flight.setId(id);
-    flight.setName(name);
-    flight.setOtherInfo(otherInfo);
-    Append(record);
+    Append(FlightOf(id, name, otherInfo));
   }
-
-  struct PlayerSpec {
-    std::string last{};
-    std::string first{};
-    std::uint16_t gender = kMale;
-    HoleArray scores{};
-    std::uint16_t handicap = 0;
-    std::uint16_t groupId = 0;
-    std::uint16_t flightId = 0;
-    std::uint16_t reportSelected = 0;
-  };
-  RecordNumber AddPlayer(const PlayerSpec& wanted) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    const PlayerRecord player(record);
-    player.setId(++lastPlayerId_);
-    player.setLastName(wanted.last);
-    player.setFirstName(wanted.first);
-    player.setGender(wanted.gender);
-    player.setScores(wanted.scores);
-    player.setHandicap(wanted.handicap);
-    player.setGroupId(wanted.groupId);
-    player.setFlightId(wanted.flightId);
-    player.setReportSelected(wanted.reportSelected);
-    return Append(record);
+  // A player with the next id.
+  RecordNumber AddPlayer(PlayerSpec wanted) {
+    wanted.id = ++lastPlayerId_;
+    return Append(PlayerOf(wanted));
   }
   // A card whose gross score is the total: 4s from hole 1 on, the rest on
   // the last of them.
@@ -162,14 +111,8 @@ class ReportTest : public CoreTest {
     return holes;
   }
 
-  TournamentRecord ReadWorking(RecordNumber n) {
-    TournamentRecord record;
-    EXPECT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
-    return record;
-  }
   std::vector<std::uint16_t> ReportSelectedFlags() {
-    RecordCount count = 0;
-    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
+    const RecordCount count = WorkingRecordCount();
     std::vector<std::uint16_t> flags;
     for (RecordNumber r = 2; r <= count; ++r) {
       const TournamentRecord record = ReadWorking(r);
@@ -225,7 +168,6 @@ class ReportTest : public CoreTest {
 
   RecordingDevice device_;
   FakePreviewWindow window_{device_};
-  int mainWindow_ = 0;
   std::uint16_t lastPlayerId_ = 0;
   std::vector<FileHandle> workFiles_;
 };
@@ -263,7 +205,7 @@ class PreviewTest : public ReportTest {
     return texts;
   }
 
-  Report report_;
+  Report report_{CurrentTournament().header};
   ReportPreview preview_{report_, window_};
 };
 

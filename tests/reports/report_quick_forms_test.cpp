@@ -17,6 +17,7 @@
 #include "reports/skins_report.h"
 #include "reports/team_report_build.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -34,10 +35,10 @@ class ReportQuickFormsTest : public ReportTest {
     lastPlayerId_ = 0;
     const std::uint16_t methods[] = {kScratch, kHandicap, kPeoriaRules, kCallawayRules};
     SetHeader("Spring Cup", methods[random() % std::size(methods)]);
-    HeaderRecord(App().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
-    HeaderRecord(App().header)
+    HeaderRecord(CurrentTournament().header).setSelectedHoles(Holes({1, 0, 1, 0, 1, 1, 0, 0, 1}));
+    HeaderRecord(CurrentTournament().header)
         .setPar(Holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}));
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setStrokeIndexes(kMale, {9, 3, 15, 1, 13, 7, 17, 5, 11, 10, 4, 16, 2, 14, 8, 18, 6, 12});
     header.setCourseRating(kMale, 723);
     header.setSlopeRating(kMale, 135);
@@ -129,7 +130,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
             "scores " + std::to_string(primary) + "/" + std::to_string(secondary),
             [&](FileHandle workFile) {
               ScoreReportWidths widths;
-              const Status status = BuildScoreReport(orders, workFile, widths);
+              const Status status =
+                  BuildScoreReport(orders, CurrentTournament().header, workFile, widths);
               return std::to_string(status) + " " + std::to_string(widths.nameWidth) + " " +
                      std::to_string(widths.groupWidth) + " " + std::to_string(widths.flightWidth) +
                      " " + std::to_string(widths.ranked);
@@ -149,13 +151,13 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
     }
     for (const bool net : {false, true}) {
       ExpectSameInBothForms(net ? "net skins" : "skins", [&](FileHandle workFile) {
-        SkinsReport report;
+        SkinsReport report(CurrentTournament().header);
         report.SetOptions({net, round % 2 == 0});
         return std::to_string(report.Build(workFile));
       });
     }
     ExpectSameInBothForms("return", [&](FileHandle workFile) {
-      ReturnReport report;
+      ReturnReport report(CurrentTournament().header);
       report.SetPcc(round % 5 - 1);
       return std::to_string(report.Build(workFile));
     });
@@ -168,7 +170,8 @@ TEST_F(ReportQuickFormsTest, EveryOrderBuildsTheSameLinesInBothForms) {
       ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
       ExpectSameInBothForms("cards", [&](FileHandle workFile) {
         std::uint16_t longest = 0;
-        return std::to_string(BuildPlayerCards(workFile, longest)) + " " + std::to_string(longest);
+        return std::to_string(BuildPlayerCards(CurrentTournament().header, workFile, longest)) +
+               " " + std::to_string(longest);
       });
       // The choice is cleared from a closed working file as well.
       if (round % 2 == 1) {
@@ -201,11 +204,13 @@ TEST_F(ReportQuickFormsTest, TraceModeShowsEveryReadAndWriteOfTheBuilds) {
     FileHandle workFile = kNoFile;
     ASSERT_EQ(FileOpen(Temp("report.TMP"), workFile, kOpenReadWrite), kOk);
     ScoreReportWidths widths;
-    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, workFile, widths), kOk);
+    EXPECT_EQ(BuildScoreReport({kSortByGroup, kThenByNetScore}, CurrentTournament().header,
+                               workFile, widths),
+              kOk);
     PlayerListBuild build;
     EXPECT_EQ(BuildPlayerList({kListByFlight, true, true}, workFile, build), kOk);
     std::uint16_t longest = 0;
-    EXPECT_EQ(BuildPlayerCards(workFile, longest), kOk);
+    EXPECT_EQ(BuildPlayerCards(CurrentTournament().header, workFile, longest), kOk);
     EXPECT_EQ(ClearPlayerChoice(), kOk);
     ASSERT_EQ(FileClose(workFile), kOk);
     std::filesystem::remove(Temp("report.TMP"));
@@ -224,7 +229,7 @@ TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     DrawField(random);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setScoringMethod(random() % 2 ? kScratch : kHandicap);
     header.setTeamFormat(static_cast<std::uint16_t>(1 + random() % 4));
     header.setTeamCountingScores(static_cast<std::uint16_t>(random() % 5));
@@ -241,14 +246,14 @@ TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {
           TeamReportOptions{true, true, false}}) {
       ExpectSameInBothForms("teams", [&](FileHandle workFile) {
         TeamReportWidths widths;
-        const Status status =
-            BuildTeamReport(ConstHeaderRecord(App().header), options, workFile, widths);
+        const Status status = BuildTeamReport(ConstHeaderRecord(CurrentTournament().header),
+                                              options, workFile, widths);
         return std::to_string(status) + " " + std::to_string(widths.countback);
       });
     }
     ExpectSameInBothForms("scores", [&](FileHandle workFile) {
       ScoreReportWidths widths;
-      return std::to_string(BuildScoreReport({}, workFile, widths));
+      return std::to_string(BuildScoreReport({}, CurrentTournament().header, workFile, widths));
     });
   }
 }

@@ -12,6 +12,8 @@
 #include "reports/score_report.h"
 #include "reports/score_report_options.h"
 #include "reports/score_report_paint.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark::testing {
 namespace {
@@ -42,7 +44,9 @@ class ScoreReportTest : public ReportTest {
   std::vector<std::string> Build(const MiscRecord& stored, ScoreReportWidths* widths = nullptr) {
     const FileHandle workFile = OpenWorkFile();
     ScoreReportWidths collected;
-    EXPECT_EQ(BuildScoreReport(ScoreBuildOrders(stored), workFile, collected), kOk);
+    EXPECT_EQ(
+        BuildScoreReport(ScoreBuildOrders(stored), CurrentTournament().header, workFile, collected),
+        kOk);
     if (widths) *widths = collected;
     std::vector<std::string> lines;
     for (const ScoreReportLine& line : LinesOf<ScoreReportLine>(workFile))
@@ -269,7 +273,7 @@ TEST_F(ScorePreview, DrawsEachLineInItsColumnsEachBlocksNameAboveItAndNothingFor
 
 TEST_F(ScorePreview, UnderParBogeyTheResultTakesTheNetColumnWithItsSign) {
   SetHeader("Spring Cup", kParBogey);
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   HoleArray par{};
   par.fill(4);
   header.setPar(par);
@@ -398,7 +402,7 @@ TEST_F(ScorePrinting, AFailingDrawingCallOrPageEndStopsThePrinting) {
 class ScoreOptions : public ReportTest {
  protected:
   FakeOptionButtons buttons_;
-  ScoreOptionsDialog dialog_{&mainWindow_, buttons_};
+  ScoreOptionsDialog dialog_{&mainWindow_, buttons_, CurrentTournament().header, Counts()};
 };
 
 TEST_F(ScoreOptions, OpensOnTheStoredOrdersOrTheDefaults) {
@@ -419,7 +423,7 @@ TEST_F(ScoreOptions, OpensOnTheStoredOrdersOrTheDefaults) {
     SCOPED_TRACE(c.name);
     if (c.stored) StoreMisc(kScoreReportOptionsRecord, *c.stored);
     FakeOptionButtons buttons;
-    ScoreOptionsDialog dialog(&mainWindow_, buttons);
+    ScoreOptionsDialog dialog(&mainWindow_, buttons, CurrentTournament().header, Counts());
     EXPECT_TRUE(dialog.Open());
     dialog.SetSecondaryEnabled();
     EXPECT_EQ(buttons.checked, c.checked);
@@ -445,7 +449,7 @@ TEST_F(ScoreOptions, TheNetScoreButtonsSayPointsOrResultWhereTheMethodScoresThem
     SCOPED_TRACE(c.method);
     SetHeader("Spring Cup", c.method);
     FakeOptionButtons buttons;
-    ScoreOptionsDialog dialog(&mainWindow_, buttons);
+    ScoreOptionsDialog dialog(&mainWindow_, buttons, CurrentTournament().header, Counts());
     EXPECT_TRUE(dialog.Open());
     EXPECT_EQ(buttons.texts, (std::map<int, std::string>{{1153, c.primary}, {1156, c.secondary}}));
   }

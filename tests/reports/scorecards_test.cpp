@@ -12,6 +12,7 @@
 #include "reports/card_strokes.h"
 #include "reports/scorecards_report.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -26,12 +27,14 @@ class ScorecardsTest : public PreviewTest<ScorecardsReport> {
  protected:
   void SetUp() override {
     PreviewTest::SetUp();
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setPar(kPar);
     header.setStrokeIndexes(kMale, kMen);
     header.setCourseName("Old Links");
   }
-  void SetMethod(std::uint16_t method) { HeaderRecord(App().header).setScoringMethod(method); }
+  void SetMethod(std::uint16_t method) {
+    HeaderRecord(CurrentTournament().header).setScoringMethod(method);
+  }
 
   std::vector<CardContent> Cards() {
     std::vector<CardContent> cards;
@@ -73,24 +76,19 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
   // Typed handicaps 0 to 40; a Handicap Index of +2.2 and +19.0 on a
   // course rated as its par with slope 113 gives Playing Handicaps of +2
   // and +19 at 100 %, and +20 at 105 %.
-  HeaderRecord(App().header).setAllowance(105);
+  HeaderRecord(CurrentTournament().header).setAllowance(105);
   for (const int typed : {0, 5, 18, 22, 36, 40}) {
     AddPlayer({.last = "H" + std::to_string(100 + typed),
                .handicap = static_cast<std::uint16_t>(typed),
                .groupId = 1});
   }
-  const HeaderRecord header(App().header);
+  const HeaderRecord header(CurrentTournament().header);
   header.setCourseRating(kMale, 720);
   header.setSlopeRating(kMale, 113);
   for (const std::int16_t index : {-19, -190}) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    const PlayerRecord player(record);
-    player.setId(++lastPlayerId_);
-    player.setLastName(index == -19 ? "Plus2" : "Plus20");
-    player.setGender(kMale);
-    player.setGroupId(1);
-    player.setHandicapIndex(index);
+    TournamentRecord record =
+        PlayerOf({.last = index == -19 ? "Plus2" : "Plus20", .groupId = 1, .id = ++lastPlayerId_});
+    PlayerRecord(record).setHandicapIndex(index);
     Append(record);
   }
   OpenAndBuild();
@@ -114,7 +112,7 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
   // On the drawn cards each hole's box of a player's row holds its marks:
   // a dot per stroke received, "+" per stroke given back.
   const DeviceRect box{0, 0, 1200, 600};
-  const CardCourse course = CardCourseOf(App().header);
+  const CardCourse course = CardCourseOf(CurrentTournament().header);
   for (const CardContent& card : cards) {
     device_.clear();
     ASSERT_TRUE(DrawScorecard(device_, course, card, box, device_.metrics(), "", box));
@@ -152,7 +150,7 @@ TEST_F(ScorecardsTest, EachHoleIsMarkedWithTheStrokesItsHandicapReceives) {
 // team keeps his own 20.
 TEST_F(ScorecardsTest, AFourBallsPlayersReceiveTheirStrokesAtTheTeamAllowance) {
   SetMethod(kStableford);
-  HeaderRecord(App().header).setTeamFormat(kBestScores);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
   AddGroup(1, "G", "1", "08:00");
   for (const auto& [name, typed, team] :
        {std::tuple{"Ames", 20, 3}, std::tuple{"Brown", 10, 3}, std::tuple{"Cole", 20, 0}}) {
@@ -209,7 +207,7 @@ TEST_F(ScorecardsTest, AGroupTakesACardOfUpToFourAndAPlayerWithoutAGroupOneOfHis
 
 TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
   AddGroup(1, "G", "1", "08:00");
-  HeaderRecord(App().header).setStrokeIndexes(kFemale, kWomen);
+  HeaderRecord(CurrentTournament().header).setStrokeIndexes(kFemale, kWomen);
   AddPlayer({.last = "Amy", .gender = kFemale, .handicap = 18, .groupId = 1});
   AddPlayer({.last = "Bob", .handicap = 9, .groupId = 1});
   struct Case {
@@ -229,8 +227,8 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
     EXPECT_EQ(cards[0].players[0].handicap.has_value(), c.handicaps);
     device_.clear();
     const DeviceRect box{0, 0, 1200, 600};
-    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
-                              "", box));
+    ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                              device_.metrics(), "", box));
     const Lines texts = device_.texts();
     auto shows = [&](const std::string& text) {
       return std::count(texts.begin(), texts.end(), text);
@@ -261,12 +259,8 @@ TEST_F(ScorecardsTest, ACardShowsWhatItsMethodScoresBy) {
 
 TEST_F(ScorecardsTest, ThePagesQrCodeAndEntryCodeComeOnlyWithLiveResults) {
   SetMethod(kHandicap);
-  TournamentRecord record;
-  record.setKind(kGroupKind);
-  const GroupRecord group(record);
-  group.setId(1);
-  group.setName("G");
-  group.setEntryCode("ABCD2345");
+  TournamentRecord record = GroupOf(1, "G");
+  GroupRecord(record).setEntryCode("ABCD2345");
   Append(record);
   AddPlayer({.last = "Amy", .groupId = 1});
   OpenAndBuild();
@@ -275,15 +269,15 @@ TEST_F(ScorecardsTest, ThePagesQrCodeAndEntryCodeComeOnlyWithLiveResults) {
   EXPECT_EQ(cards[0].entryCode, "ABCD2345");
   const DeviceRect box{0, 0, 1200, 600};
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
-                            "", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                            device_.metrics(), "", box));
   EXPECT_TRUE(device_.filled().empty());
   Lines texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 0);
 
   device_.clear();
-  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(App().header), cards[0], box, device_.metrics(),
-                            "http://10.0.0.2:8080/", box));
+  ASSERT_TRUE(DrawScorecard(device_, CardCourseOf(CurrentTournament().header), cards[0], box,
+                            device_.metrics(), "http://10.0.0.2:8080/", box));
   texts = device_.texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Entry code: ABCD2345"), 1);
   // The code's modules, filled in a square at the card's top right.

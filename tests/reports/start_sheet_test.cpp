@@ -6,6 +6,7 @@
 
 #include "report_fixture.h"
 #include "reports/start_sheet_report.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -37,7 +38,7 @@ class StartSheetTest : public PreviewTest<StartSheetReport> {
 };
 
 TEST_F(StartSheetTest, TheGroupsGoInStartOrderWithTheirPlayersAndHandicaps) {
-  HeaderRecord(App().header).setCourseName("Old Links");
+  HeaderRecord(CurrentTournament().header).setCourseName("Old Links");
   // Groups in name order, as the editors keep them, but starting otherwise:
   // a shotgun's "4A", "4B" and "5", one later time, one group empty.
   AddGroup(1, "Hole 04A", "4A", "8:00");

@@ -12,6 +12,8 @@
 #include "reports/team_report.h"
 #include "reports/team_report_options.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
+#include "tournament/entity_records.h"
 
 namespace vernmark::testing {
 namespace {
@@ -34,7 +36,7 @@ class TeamReportTest : public PreviewTest<TeamReport> {
   void SetUp() override {
     PreviewTest::SetUp();
     SetHeader("Pairs Cup", kScratch);
-    HeaderRecord(App().header).setTeamFormat(kBestScores);
+    HeaderRecord(CurrentTournament().header).setTeamFormat(kBestScores);
     AddFlight(1, "Gold");
     AddFlight(2, "Silver");
     Team(AddPlayer({.last = "Ames", .first = "Al", .scores = Card(74), .flightId = 1}), 1);
@@ -54,7 +56,9 @@ class TeamReportTest : public PreviewTest<TeamReport> {
   std::vector<std::string> Built(const TeamReportOptions& options) {
     const FileHandle workFile = OpenWorkFile();
     TeamReportWidths widths;
-    EXPECT_EQ(BuildTeamReport(ConstHeaderRecord(App().header), options, workFile, widths), kOk);
+    EXPECT_EQ(
+        BuildTeamReport(ConstHeaderRecord(CurrentTournament().header), options, workFile, widths),
+        kOk);
     std::vector<std::string> shown;
     for (const TeamReportLine& line : LinesOf<TeamReportLine>(workFile)) {
       if (line.isBlockHeading()) {
@@ -92,12 +96,12 @@ TEST_F(TeamReportTest, PreviewShowsTheColumnsAndPrintsTheHeadOfTheFormat) {
   // 72 and 72: Cole / Dunn and Evans / Fox level over every step.
   EXPECT_NE(std::find(texts.begin(), texts.end(), "tied"), texts.end());
   EXPECT_EQ(report_.HeadLines(), (Lines{"Scratch - Best 1 score of each team"}));
-  HeaderRecord(App().header).setScoringMethod(kHandicap);
-  HeaderRecord(App().header).setTeamAllowance(90);
-  HeaderRecord(App().header).setCourseName("Links");
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  HeaderRecord(CurrentTournament().header).setTeamAllowance(90);
+  HeaderRecord(CurrentTournament().header).setCourseName("Links");
   EXPECT_EQ(report_.HeadLines(),
             (Lines{"Links - Handicap - Best 1 score of each team - team allowance 90%"}));
-  HeaderRecord(App().header).setTeamFormat(kGreensomes);
+  HeaderRecord(CurrentTournament().header).setTeamFormat(kGreensomes);
   EXPECT_EQ(report_.HeadLines(), (Lines{"Links - Handicap - Greensomes"}));
 }
 
@@ -141,7 +145,7 @@ TEST_F(TeamReportTest, PrintsEveryTeamWithTheHeadingsOnEachPage) {
 class TeamOptionsTest : public ReportTest {
  protected:
   FakeOptionButtons buttons_;
-  TeamScoreOptionsDialog dialog_{nullptr, buttons_};
+  TeamScoreOptionsDialog dialog_{nullptr, buttons_, Counts()};
 };
 
 TEST_F(TeamOptionsTest, OpensByScoreInOneBlockAndKeepsTheStoredCountback) {

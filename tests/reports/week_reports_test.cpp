@@ -11,6 +11,7 @@
 #include "reports/score_report_build.h"
 #include "reports/skins_report.h"
 #include "scoring/countback.h"
+#include "tournament/current_tournament.h"
 #include "tournament/player_status.h"
 
 namespace vernmark::testing {
@@ -45,7 +46,7 @@ class WeekReportTest : public ReportTest {
   Lines Build(ScoreReportOptions orders) {
     const FileHandle workFile = OpenWorkFile();
     ScoreReportWidths widths;
-    EXPECT_EQ(BuildScoreReport(orders, workFile, widths), kOk);
+    EXPECT_EQ(BuildScoreReport(orders, CurrentTournament().header, workFile, widths), kOk);
     Lines lines;
     for (const ScoreReportLine& line : LinesOf<ScoreReportLine>(workFile))
       lines.push_back(Describe(line));
@@ -59,7 +60,7 @@ class WeekReportTest : public ReportTest {
     return r;
   }
   void WriteHeader() {
-    TournamentRecord stored = App().header;
+    TournamentRecord stored = CurrentTournament().header;
     ASSERT_EQ(FileWrite(App().workingFile, stored.data(), kTournamentRecordSize, 1), kOk);
   }
 };
@@ -89,7 +90,7 @@ TEST_F(WeekReportTest, PlayersNotPlayingComeAfterTheRankedInNameOrderAndTakeNoPa
 
 TEST_F(WeekReportTest, CountbackOverANineTakesItsLastSixThreeAndHole) {
   SetHeader("Ladies Nine", kScratch);
-  HeaderRecord(App().header).setHolesPlayed(kPlayedFrontNine);
+  HeaderRecord(CurrentTournament().header).setHolesPlayed(kPlayedFrontNine);
   WriteHeader();
   // 36 over the front nine each; the back nine's strokes count for nothing.
   AddPlayer({.last = "Ames", .scores = Fours()});
@@ -104,27 +105,28 @@ TEST_F(WeekReportTest, CountbackOverANineTakesItsLastSixThreeAndHole) {
 }
 
 TEST_F(WeekReportTest, TheDateOfPlayHeadsTheCardsAndThePlayerList) {
-  HeaderRecord(App().header).setPlayDate(20250617);
+  HeaderRecord(CurrentTournament().header).setPlayDate(20250617);
   WriteHeader();
   AddPlayer({.last = "Ames", .scores = GrossOf(72), .reportSelected = 1});
   const FileHandle cards = OpenWorkFile();
   std::uint16_t longest = 0;
-  ASSERT_EQ(BuildPlayerCards(cards, longest), kOk);
+  ASSERT_EQ(BuildPlayerCards(CurrentTournament().header, cards, longest), kOk);
   const std::vector<PlayerCardLine> lines = LinesOf<PlayerCardLine>(cards);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0].text(), "NAME: Ames");
   EXPECT_EQ(lines[1].text(), "DATE: Tuesday 17 June 2025");
-  EXPECT_EQ(PlayerListReport().HeadLines(), (std::vector<std::string>{"Tuesday 17 June 2025"}));
-  HeaderRecord(App().header).setPlayDate(0);
-  EXPECT_TRUE(PlayerListReport().HeadLines().empty());
+  EXPECT_EQ(PlayerListReport(CurrentTournament().header).HeadLines(),
+            (std::vector<std::string>{"Tuesday 17 June 2025"}));
+  HeaderRecord(CurrentTournament().header).setPlayDate(0);
+  EXPECT_TRUE(PlayerListReport(CurrentTournament().header).HeadLines().empty());
 }
 
 TEST_F(WeekReportTest, TheSkinsAndTheReturnPreviewsShowTheirColumnsAndHeads) {
-  HeaderRecord(App().header).setCourseName("Vernmark Links");
-  HeaderRecord(App().header).setPlayDate(20250619);
+  HeaderRecord(CurrentTournament().header).setCourseName("Vernmark Links");
+  HeaderRecord(CurrentTournament().header).setPlayDate(20250619);
   AddPlayer({.last = "Ames", .scores = Holes({3, 4})});
   AddPlayer({.last = "Baker", .scores = Holes({4, 4})});
-  SkinsReport skins;
+  SkinsReport skins(CurrentTournament().header);
   RememberedSkinsOptions() = {false, false};
   ReportPreview preview(skins, window_);
   preview.Open();
@@ -141,7 +143,7 @@ TEST_F(WeekReportTest, TheSkinsAndTheReturnPreviewsShowTheirColumnsAndHeads) {
             (Lines{"Vernmark Links - Thursday 19 June 2025 - Skins, gross, without carry-over"}));
   preview.Close();
 
-  ReturnReport handicapReturn;
+  ReturnReport handicapReturn(CurrentTournament().header);
   RememberedPcc() = 2;
   ReportPreview returnPreview(handicapReturn, window_);
   returnPreview.Open();

@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_printing.h"
 #include "reports/player_cards_report.h"
@@ -22,6 +21,8 @@
 #include "reports/qt_report_dialog.h"
 #include "reports/report_fixture.h"
 #include "reports/score_report.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -82,8 +83,8 @@ class PreviewWindowTest : public ReportTest {
     return WholeLinesIn(report_.state().bodyArea, report_.state().metrics.lineHeight);
   }
 
-  ScoreReport report_;
-  PlayerCardsReport cards_;
+  ScoreReport report_{CurrentTournament().header};
+  PlayerCardsReport cards_{CurrentTournament().header};
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
 };

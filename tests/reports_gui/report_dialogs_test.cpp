@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "platform/dialog_button_ids.h"
-#include "platform/modal_helper.h"
 #include "platform/qt_template_surface.h"
 #include "printing/qt_report_commands.h"
 #include "printing/qt_report_printing.h"
@@ -26,6 +25,8 @@
 #include "reports/score_report.h"
 #include "reports/skins_report.h"
 #include "reports/week_report_options.h"
+#include "support/modal_helper.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -140,20 +141,20 @@ TEST_F(ReportDialogs, TournamentScoresRankTheFieldByNetScore) {
     });
     Click(options, kOkButton);
   });
-  RunTournamentScoresReport(nullptr);
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(host_.helpRequests().at(0).context, 1040u);
   ExpectOnlyTheWorkingFileInTemp();
 }
 
 TEST_F(ReportDialogs, TheScoreOptionsSayResultUnderParBogey) {
-  HeaderRecord(App().header).setScoringMethod(kParBogey);
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kParBogey);
   InNextDialog([](QDialog& options) {
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1153)->text(), "Sort by res&ult");
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1156)->text(), "Sort by resul&t");
     EXPECT_EQ(ControlAs<QAbstractButton>(&options, 1152)->text(), "Sort by gro&ss score");
     Click(options, kCancelButton);
   });
-  RunTournamentScoresReport(nullptr);
+  RunTournamentScoresReport(nullptr, CurrentTournament().header, Counts());
   ExpectOnlyTheWorkingFileInTemp();
 }
 
@@ -174,7 +175,7 @@ TEST_F(ReportDialogs, ThePlayerListByGroupWarnsOfThePlayersWithoutAGroup) {
     });
     Click(options, kOkButton);
   });
-  RunPlayerListReport(nullptr);
+  RunPlayerListReport(nullptr, CurrentTournament().header, Counts());
   EXPECT_EQ(ReadMisc(kPlayerListOptionsRecord).sortWord(), 2);
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -202,7 +203,7 @@ TEST_F(ReportDialogs, TheCardsOfTheChosenPlayersFollowEachOtherUnderTheTournamen
     });
     Click(choice, 1075);
   });
-  RunIndividualPlayersReport(nullptr);
+  RunIndividualPlayersReport(nullptr, CurrentTournament().header);
   EXPECT_EQ(ReportSelectedFlags(), (std::vector<std::uint16_t>{0, 0, 0}));
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -250,7 +251,7 @@ TEST_F(ReportDialogs, TheScrollBarsMoveTheViewByTheirOwnRules) {
     EXPECT_EQ(FirstX(preview), x);
     Click(preview, kCancelButton);
   });
-  ScoreReport report;
+  ScoreReport report(CurrentTournament().header);
   RunReportPreview(nullptr, report, report, PrintReportFromPreview);
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -279,13 +280,13 @@ TEST_F(ReportDialogs, SkinsRefuseNetWithoutStrokeIndexesAndKeepTheChoiceForTheRu
     });
     Click(options, kOkButton);
   });
-  RunSkinsReport(nullptr);
+  RunSkinsReport(nullptr, CurrentTournament().header);
   InNextDialog([](QDialog& options) {
     EXPECT_TRUE(Checked(options, 1161));
     EXPECT_FALSE(Checked(options, 1163));
     Click(options, kCancelButton);
   });
-  RunSkinsReport(nullptr);
+  RunSkinsReport(nullptr, CurrentTournament().header);
   RememberedSkinsOptions() = {};
   ExpectOnlyTheWorkingFileInTemp();
 }
@@ -310,7 +311,7 @@ TEST_F(ReportDialogs, TheReturnRefusesAPccOutOfRangeAndKeepsTheOneTaken) {
     });
     Click(options, kOkButton);
   });
-  RunHandicapReturnReport(nullptr);
+  RunHandicapReturnReport(nullptr, CurrentTournament().header);
   EXPECT_EQ(RememberedPcc(), 1);
   RememberedPcc() = 0;
   ExpectOnlyTheWorkingFileInTemp();

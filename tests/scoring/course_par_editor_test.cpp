@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -12,11 +12,11 @@ namespace {
 using CourseParEditorTest = CoreTest;
 
 HeaderRecord Header() {
-  return HeaderRecord(App().header);
+  return HeaderRecord(CurrentTournament().header);
 }
 
 TEST_F(CourseParEditorTest, ANewTournamentOpensBlankAndTheTotalFollowsTyping) {
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   const CourseParForm form = editor.Form();
   EXPECT_EQ(form.courseName, "");
   EXPECT_EQ(form.par, HoleTexts{});
@@ -31,7 +31,7 @@ TEST_F(CourseParEditorTest, CancelKeepsTheHeadersParsWhateverWasTyped) {
   Header().setPar(sample::kCoursePar);
   Header().setCourseName("Old Links");
   {
-    CourseParEditor editor;
+    CourseParEditor editor(CurrentTournament().header);
     const CourseParForm form = editor.Form();
     EXPECT_EQ(form.courseName, "Old Links");
     EXPECT_EQ(form.par[0], "4");
@@ -42,12 +42,12 @@ TEST_F(CourseParEditorTest, CancelKeepsTheHeadersParsWhateverWasTyped) {
   }  // Cancel: the editor goes away without OK
   EXPECT_EQ(Header().par(), sample::kCoursePar);
   EXPECT_EQ(Header().courseName(), "Old Links");
-  EXPECT_EQ(CourseParEditor().ParTotalText(), "Par:  72");
+  EXPECT_EQ(CourseParEditor(CurrentTournament().header).ParTotalText(), "Par:  72");
 }
 
 TEST_F(CourseParEditorTest, OkStoresTheNameAndTheParsAsTyped) {
   Header().setPar(sample::kCoursePar);
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   CourseParForm form = editor.Form();
   form.courseName = std::string(50, 'c');
   form.par[0] = "a";
@@ -60,12 +60,13 @@ TEST_F(CourseParEditorTest, OkStoresTheNameAndTheParsAsTyped) {
   expected[0] = expected[1] = expected[2] = 0;
   expected[17] = 65535;
   EXPECT_EQ(Header().par(), expected);
-  EXPECT_EQ(CourseParEditor().Form().par[0], "");  // shown blank next time
+  EXPECT_EQ(CourseParEditor(CurrentTournament().header).Form().par[0],
+            "");  // shown blank next time
 }
 
 TEST_F(CourseParEditorTest, ACourseNameOf51CharactersIsRefusedAndNothingIsStored) {
   Header().setCourseName("Old Links");
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   CourseParForm form = editor.Form();
   form.courseName = std::string(51, 'c');
   form.par[0] = "4";

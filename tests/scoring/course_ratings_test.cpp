@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "scoring/course_par_editor.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using CourseRatingsTest = CoreTest;
 
 HeaderRecord Header() {
-  return HeaderRecord(App().header);
+  return HeaderRecord(CurrentTournament().header);
 }
 
 HoleTexts Numbered(std::initializer_list<int> values) {
@@ -26,12 +26,12 @@ HoleTexts Numbered(std::initializer_list<int> values) {
 const HoleTexts kMenIndexes = Numbered({7, 15, 17, 1, 9, 11, 13, 3, 5, 8, 16, 18, 2, 10, 12, 14, 4, 6});
 
 TEST_F(CourseRatingsTest, AnEarlierTournamentShowsNoRatingsAndFullAllowance) {
-  const CourseRatingsForm form = CourseParEditor().Form().ratings;
+  const CourseRatingsForm form = CourseParEditor(CurrentTournament().header).Form().ratings;
   EXPECT_EQ(form, (CourseRatingsForm{.allowance = "100"}));
 }
 
 TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   CourseParForm form = editor.Form();
   form.ratings = {.menCourseRating = "71,2",
                   .menSlopeRating = " 128 ",
@@ -48,7 +48,7 @@ TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
   EXPECT_EQ(Header().strokeIndexes(kMale)[0], 7);
   EXPECT_EQ(Header().strokeIndexes(kFemale), StrokeIndexes{});
 
-  const CourseRatingsForm shown = CourseParEditor().Form().ratings;
+  const CourseRatingsForm shown = CourseParEditor(CurrentTournament().header).Form().ratings;
   EXPECT_EQ(shown.menCourseRating, "71.2");
   EXPECT_EQ(shown.menSlopeRating, "128");
   EXPECT_EQ(shown.allowance, "95");
@@ -58,10 +58,10 @@ TEST_F(CourseRatingsTest, OkStoresEveryRatingAndShowsThemAgain) {
 
 TEST_F(CourseRatingsTest, OkWithNothingChangedLeavesTheHeaderBytesAsTheyWere) {
   Header().setPar(sample::kCoursePar);
-  const TournamentRecord before = App().header;
-  CourseParEditor editor;
+  const TournamentRecord before = CurrentTournament().header;
+  CourseParEditor editor(CurrentTournament().header);
   ASSERT_EQ(editor.Ok(nullptr, editor.Form()), OkEndsDialog());
-  EXPECT_EQ(App().header, before);  // allowance 0 shown as 100 stays 0
+  EXPECT_EQ(CurrentTournament().header, before);  // allowance 0 shown as 100 stays 0
 }
 
 TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored) {
@@ -115,14 +115,14 @@ TEST_F(CourseRatingsTest, EachBadFieldIsRefusedWithItsMessageAndNothingIsStored)
     std::string message = c.message;
     if (message == "Men's" || message == "Women's") message += ratingMessage;
     SCOPED_TRACE(message);
-    const TournamentRecord before = App().header;
-    CourseParEditor editor;
+    const TournamentRecord before = CurrentTournament().header;
+    CourseParEditor editor(CurrentTournament().header);
     CourseParForm form = editor.Form();
     form.courseName = "Changed";
     form.ratings = c.ratings;
     host_.Expect("Edit Course / Par", message);
     EXPECT_EQ(editor.Ok(nullptr, form), OkKeepsOpen(c.focus));
-    EXPECT_EQ(App().header, before);
+    EXPECT_EQ(CurrentTournament().header, before);
   }
 }
 
@@ -152,16 +152,16 @@ TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const TournamentRecord before = App().header;
-    CourseParEditor editor;
+    const TournamentRecord before = CurrentTournament().header;
+    CourseParEditor editor(CurrentTournament().header);
     CourseParForm form = editor.Form();
     form.ratings = c.ratings;
     form.holesPlayed = kPlayedBackNine;
     host_.Expect("Edit Course / Par", c.message);
     EXPECT_EQ(editor.Ok(nullptr, form), OkKeepsOpen(c.focus));
-    EXPECT_EQ(App().header, before);
+    EXPECT_EQ(CurrentTournament().header, before);
   }
-  CourseParEditor editor;
+  CourseParEditor editor(CurrentTournament().header);
   CourseParForm form = editor.Form();
   form.ratings = {.allowance = "95",
                   .menNineHoleCourseRating = "35,8",
@@ -175,15 +175,15 @@ TEST_F(CourseRatingsTest, TheNineHoleRatingsAndTheHolesPlayedAreCheckedAndStored
   EXPECT_EQ(Header().nineHoleCourseRating(kFemale), 364);
   EXPECT_EQ(Header().nineHoleSlopeRating(kFemale), 128);
   EXPECT_EQ(Header().holesPlayed(), kPlayedFrontNine);
-  const CourseParForm shown = CourseParEditor().Form();
+  const CourseParForm shown = CourseParEditor(CurrentTournament().header).Form();
   EXPECT_EQ(shown.ratings.menNineHoleCourseRating, "35.8");
   EXPECT_EQ(shown.holesPlayed, kPlayedFrontNine);
   // A word no choice stands for reads as 18 holes and stays while they are kept.
   Header().setHolesPlayed(7);
-  const TournamentRecord odd = App().header;
-  CourseParEditor again;
+  const TournamentRecord odd = CurrentTournament().header;
+  CourseParEditor again(CurrentTournament().header);
   ASSERT_EQ(again.Ok(nullptr, again.Form()), OkEndsDialog());
-  EXPECT_EQ(App().header, odd);
+  EXPECT_EQ(CurrentTournament().header, odd);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
 #include "tournament/entity_records.h"
@@ -19,14 +18,19 @@ class ScoreEntryEditorTest : public CoreTest {
     CoreTest::SetUp();
     Header().setPar(sample::kCoursePar);
     Header().setSelectedHoles(sample::kPeoriaSelection);
-    EditBuffer().setKind(kPlayerKind);
+    player_.setKind(kPlayerKind);
     Player().setFirstName("Ann");
     Player().setLastName("Cole");
     Player().setScores(sample::kPlayerAScores);
     Player().setHandicap(18);
   }
-  static HeaderRecord Header() { return HeaderRecord(App().header); }
-  static PlayerRecord Player() { return PlayerRecord(EditBuffer()); }
+  HeaderRecord Header() { return HeaderRecord(header_); }
+  PlayerRecord Player() { return PlayerRecord(player_); }
+  // Score entry as the dialog opens it on the player.
+  ScoreEntryEditor Opened() { return ScoreEntryEditor(ConstHeaderRecord(header_), player_); }
+
+  TournamentRecord header_;
+  TournamentRecord player_;
 };
 
 TEST_F(ScoreEntryEditorTest, TheStatusLineFollowsEveryKeystrokeUnderEachMethod) {
@@ -53,9 +57,10 @@ TEST_F(ScoreEntryEditorTest, TheStatusLineFollowsEveryKeystrokeUnderEachMethod) 
     SCOPED_TRACE(c.method);
     Header().setScoringMethod(c.method);
     Player().setScores(sample::kPlayerAScores);
-    EXPECT_EQ(LoadScoreEntryForm().statusLine, c.opened);
-    EXPECT_EQ(ScoreFieldChanged(kHole11Field, ""), c.cleared);
-    EXPECT_EQ(ScoreFieldChanged(kHole11Field, "8"), c.typed8);
+    ScoreEntryEditor entry = Opened();
+    EXPECT_EQ(entry.Form().statusLine, c.opened);
+    EXPECT_EQ(entry.FieldChanged(kHole11Field, ""), c.cleared);
+    EXPECT_EQ(entry.FieldChanged(kHole11Field, "8"), c.typed8);
     EXPECT_EQ(Player().scores()[10], 8);
   }
 }
@@ -64,9 +69,9 @@ TEST_F(ScoreEntryEditorTest, WithoutParsTheLineBeginsWithTheFiveBlanks) {
   Header().setPar(sample::kNoHoles);
   Header().setScoringMethod(kHandicap);
   Player().setHandicap(100);
-  EXPECT_EQ(ScoreEntryStatusText(), "     Gross: 90     Handicap: 100     Net: 0");
+  EXPECT_EQ(Opened().StatusText(), "     Gross: 90     Handicap: 100     Net: 0");
   Header().setScoringMethod(kScratch);
-  EXPECT_EQ(ScoreEntryStatusText(), "     Player Score: 90");
+  EXPECT_EQ(Opened().StatusText(), "     Player Score: 90");
 }
 
 TEST_F(ScoreEntryEditorTest, TheCaptionNameLabelsAndFootnoteFollowTheMethodAndSelection) {
@@ -98,7 +103,7 @@ TEST_F(ScoreEntryEditorTest, TheCaptionNameLabelsAndFootnoteFollowTheMethodAndSe
     SCOPED_TRACE(c.caption + " " + c.footnote);
     Header().setScoringMethod(c.method);
     Header().setSelectedHoles(c.selected);
-    const ScoreEntryForm form = LoadScoreEntryForm();
+    const ScoreEntryForm form = Opened().Form();
     EXPECT_EQ(form.caption, c.caption);
     EXPECT_EQ(form.footnote, c.footnote);
     HoleTexts labels;
@@ -106,20 +111,21 @@ TEST_F(ScoreEntryEditorTest, TheCaptionNameLabelsAndFootnoteFollowTheMethodAndSe
     for (int hole : c.starred) labels[static_cast<std::size_t>(hole - 1)] += '*';
     EXPECT_EQ(form.holeLabels, labels);
   }
-  EXPECT_EQ(LoadScoreEntryForm().playerName, "Ann Cole");
-  EXPECT_EQ(LoadScoreEntryForm().scores[0], "5");
+  EXPECT_EQ(Opened().Form().playerName, "Ann Cole");
+  EXPECT_EQ(Opened().Form().scores[0], "5");
   Player().setFirstName("");
   Player().setScores(sample::WithHole(sample::kPlayerAScores, 1, 0));
-  EXPECT_EQ(LoadScoreEntryForm().playerName, " Cole");
-  EXPECT_EQ(LoadScoreEntryForm().scores[0], "");
+  EXPECT_EQ(Opened().Form().playerName, " Cole");
+  EXPECT_EQ(Opened().Form().scores[0], "");
 }
 
 TEST_F(ScoreEntryEditorTest, OkReadsEveryFieldAsAnUnsignedNumber) {
-  HoleTexts fields = LoadScoreEntryForm().scores;
+  ScoreEntryEditor entry = Opened();
+  HoleTexts fields = entry.Form().scores;
   fields[0] = "x";
   fields[1] = "";
   fields[17] = "12";
-  StoreScoreFields(fields);
+  entry.StoreFields(fields);
   HoleArray expected = sample::kPlayerAScores;
   expected[0] = 0;
   expected[1] = 0;

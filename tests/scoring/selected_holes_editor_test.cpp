@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/app_context.h"
 #include "sample_cards.h"
 #include "support/core_fixture.h"
+#include "tournament/current_tournament.h"
 
 namespace vernmark::testing {
 namespace {
@@ -66,11 +66,11 @@ TEST_F(SelectedHolesEditorTest, OkAsksTheWarningsInOrderAndEachCancelGoesBackToT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host_.clear();
-    HeaderRecord header(App().header);
+    HeaderRecord header(CurrentTournament().header);
     header.setPar(c.par);
     header.setSelectedHoles(sample::kPeoriaSelection);
     for (const auto& [text, answer] : c.answers) host_.Expect("Edit Selected Holes", text, answer);
-    EXPECT_EQ(SelectedHolesOk(nullptr, c.selected), c.endsDialog);
+    EXPECT_EQ(SelectedHolesOk(nullptr, c.selected, CurrentTournament().header), c.endsDialog);
     EXPECT_TRUE(host_.scriptDone());
     for (const RecordedBox& box : host_.boxes()) {
       EXPECT_EQ(box.style, unsigned{kBoxIconInformation | kBoxOkCancel});
@@ -81,11 +81,12 @@ TEST_F(SelectedHolesEditorTest, OkAsksTheWarningsInOrderAndEachCancelGoesBackToT
 }
 
 TEST_F(SelectedHolesEditorTest, TheDialogShowsTheCourseTheParsAndEveryNonZeroWordAsChecked) {
-  HeaderRecord header(App().header);
+  HeaderRecord header(CurrentTournament().header);
   header.setCourseName("Old Links");
   header.setPar(sample::WithHole(sample::kCoursePar, 2, 0));
   header.setSelectedHoles(sample::WithHole(sample::WithHole(HoleArray{}, 1, 1), 18, 7));
-  const SelectedHolesForm form = LoadSelectedHolesForm();
+  const SelectedHolesForm form =
+      LoadSelectedHolesForm(ConstHeaderRecord(CurrentTournament().header));
   EXPECT_EQ(form.courseName, "Old Links");
   EXPECT_EQ(form.par[0], "4");
   EXPECT_EQ(form.par[1], "");

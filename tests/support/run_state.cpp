@@ -3,10 +3,16 @@
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
 #include "base/app_context.h"
+#include "live/event_board.h"
 #include "printing/print_cancel.h"
 #include "printing/printer_selection.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
+#include "reports/return_report.h"
+#include "reports/skins_report.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/queued_changes.h"
 #include "tournament/tournament_display.h"
@@ -19,11 +25,16 @@ namespace vernmark::testing {
 
 void ResetRunState() {
   ResetAppContext();
-  EditBuffer() = TournamentRecord{};
+  ResetCurrentTournament();
   Counts() = RecordCounts{};
   PrintJob() = PrintJobState{};
   ForgetChosenPrinter();
   ForgetChosenFolders();
+  RememberedSkinsOptions() = {};
+  RememberedPcc() = 0;
+  RememberedEventReportOptions() = {};
+  RememberedMeritOptions() = {};
+  ForgetEarlierRounds();
   UseRemovableMediaSource(nullptr);
   InstallDisplay(nullptr);
   UseQueuedChanges({});

@@ -5,12 +5,12 @@
 
 namespace vernmark::testing {
 
-// Resets the AppContext, the edit buffer, the record counts, the print job,
-// the printer and folders chosen in the run, the removable media source,
-// the installed tournament display, the quick forms switch and the armed
-// system-call faults; in the Qt tests also the page layout of "PDF File".
-// The installed host is left alone: a ScriptedHost installs itself and
-// restores the plain host when it ends.
+// Resets the AppContext, the current tournament, the record counts, the
+// print job, the printer, folders, skins and PCC chosen in the run, the
+// removable media source, the installed tournament display, the quick
+// forms switch and the armed system-call faults; in the Qt tests also the
+// page layout of "PDF File". The installed host is left alone: a
+// ScriptedHost installs itself and restores the plain host when it ends.
 void ResetRunState();
 
 }  // namespace vernmark::testing

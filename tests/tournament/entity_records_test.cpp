@@ -1,65 +1,25 @@
 #include "tournament/entity_records.h"
 
 #include "records/scrambling.h"
-#include "support/core_fixture.h"
+#include "support/working_file_fixture.h"
 #include "tournament/name_order.h"
 
 namespace vernmark::testing {
 namespace {
 
-class EntityRecordsTest : public CoreTest {
+class EntityRecordsTest : public WorkingFileTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    App().workingFileName = Temp("00000000.TMP");
-    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-  }
-
   // Appends a record of the kind with the given id and name (players take
   // "Last" or "Last, First" split at the comma).
-  RecordNumber Append(char kind, std::uint16_t id, const std::string& name = "") {
-    TournamentRecord record;
-    record.setKind(kind);
-    SetTournamentSignature(record);
-    if (kind == kPlayerKind) {
-      PlayerRecord player(record);
-      player.setId(id);
-      const std::size_t comma = name.find(", ");
-      player.setLastName(name.substr(0, comma));
-      if (comma != std::string::npos) player.setFirstName(name.substr(comma + 2));
-    } else {
-      FlightRecord entity(record);  // flights and groups share id and name
-      entity.setId(id);
-      entity.setName(name);
-    }
-    RecordNumber slot = 0;
-    EXPECT_EQ(NewRecordSlot(slot), kOk);
-    EXPECT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, slot), kOk);
-    return slot;
+  RecordNumber AppendEntity(char kind, std::uint16_t id, const std::string& name = "") {
+    if (kind == kFlightKind) return Append(FlightOf(id, name));
+    if (kind == kGroupKind) return Append(GroupOf(id, name));
+    const std::size_t comma = name.find(", ");
+    const std::string first = comma == std::string::npos ? "" : name.substr(comma + 2);
+    return Append(PlayerOf({.last = name.substr(0, comma), .first = first, .gender = 0, .id = id}));
   }
 
-  void AppendHeader() {
-    TournamentRecord header;
-    header.setKind(kHeaderKind);
-    SetTournamentSignature(header);
-    EXPECT_EQ(FileWrite(App().workingFile, header.data(), kTournamentRecordSize, 1), kOk);
-  }
-
-  // "kind:name" of each record from record 2 on ("2:Blue", "3:Smith").
-  std::vector<std::string> Layout() {
-    RecordCount count = 0;
-    EXPECT_EQ(FileRecs(App().workingFile, kTournamentRecordSize, count), kOk);
-    std::vector<std::string> layout;
-    for (RecordNumber r = 2; r <= count; ++r) {
-      TournamentRecord record;
-      EXPECT_EQ(FileRead(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);
-      const std::string name = record.kind() == kPlayerKind
-                                   ? PlayerDisplayName(ConstPlayerRecord(record))
-                                   : ConstFlightRecord(record).name();
-      layout.push_back(std::string(1, record.kind()) + ":" + name);
-    }
-    return layout;
-  }
+  void AppendHeader() { WriteWorkingRecord(RecordOfKind(kHeaderKind), 1); }
 };
 
 TEST_F(EntityRecordsTest, CountsIgnoreTheHeaderAndBlankRecords) {
@@ -68,9 +28,9 @@ TEST_F(EntityRecordsTest, CountsIgnoreTheHeaderAndBlankRecords) {
   AppendHeader();
   ASSERT_EQ(CountRecords(), kOk);
   EXPECT_EQ(Counts().players + Counts().flights + Counts().groups, 0);
-  Append(kPlayerKind, 1, "A");
-  Append(kPlayerKind, 2, "B");
-  Append(kGroupKind, 1, "G");
+  AppendEntity(kPlayerKind, 1, "A");
+  AppendEntity(kPlayerKind, 2, "B");
+  AppendEntity(kGroupKind, 1, "G");
   ASSERT_EQ(CountRecords(), kOk);
   EXPECT_EQ(Counts().players, 2);
   EXPECT_EQ(Counts().flights, 0);
@@ -78,7 +38,7 @@ TEST_F(EntityRecordsTest, CountsIgnoreTheHeaderAndBlankRecords) {
 }
 
 TEST_F(EntityRecordsTest, AFirstFlightLeavesRecordOneBlank) {
-  EXPECT_EQ(Append(kFlightKind, 1, "Red"), 2);
+  EXPECT_EQ(AppendEntity(kFlightKind, 1, "Red"), 2);
   EXPECT_EQ(ReadAllBytes(App().workingFileName).size(), 2u * kTournamentRecordSize);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"2:Red"}));
   TournamentRecord first;
@@ -112,9 +72,9 @@ TEST_F(EntityRecordsTest, NextFreeIdIsTheSmallestUnusedOfItsKind) {
     ASSERT_EQ(FileClearContents(App().workingFileName), kOk);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
     AppendHeader();
-    Append(kPlayerKind, 1, "P");  // other kinds never take a flight id
-    Append(kPlayerKind, 3, "Q");
-    for (std::uint16_t id : c.flightIds) Append(kFlightKind, id, "F");
+    AppendEntity(kPlayerKind, 1, "P");  // other kinds never take a flight id
+    AppendEntity(kPlayerKind, 3, "Q");
+    for (std::uint16_t id : c.flightIds) AppendEntity(kFlightKind, id, "F");
     std::uint16_t id = 0;
     EXPECT_EQ(NextFreeId(kFlightKind, id), kOk);
     EXPECT_EQ(id, c.expected);
@@ -122,12 +82,13 @@ TEST_F(EntityRecordsTest, NextFreeIdIsTheSmallestUnusedOfItsKind) {
 }
 
 TEST_F(EntityRecordsTest, OrdinalsAndIdsTranslateAcrossInterleavedKinds) {
+  TournamentRecord record;  // the editors' record
   AppendHeader();
-  Append(kFlightKind, 5, "A");
-  Append(kPlayerKind, 1, "P");
-  Append(kFlightKind, 6, "B");
-  Append(kGroupKind, 7, "G");
-  Append(kFlightKind, 9, "C");
+  AppendEntity(kFlightKind, 5, "A");
+  AppendEntity(kPlayerKind, 1, "P");
+  AppendEntity(kFlightKind, 6, "B");
+  AppendEntity(kGroupKind, 7, "G");
+  AppendEntity(kFlightKind, 9, "C");
 
   std::uint16_t ordinal = 99;
   EXPECT_EQ(OrdinalOfId(kFlightKind, 9, ordinal), kOk);
@@ -147,16 +108,16 @@ TEST_F(EntityRecordsTest, OrdinalsAndIdsTranslateAcrossInterleavedKinds) {
   EXPECT_EQ(id, 0);
 
   RecordNumber where = 0;
-  EXPECT_EQ(FindNthRecord(kFlightKind, 3, where), kOk);
+  EXPECT_EQ(FindNthRecord(kFlightKind, 3, where, record), kOk);
   EXPECT_EQ(where, 6);
-  EXPECT_EQ(ConstFlightRecord(EditBuffer()).name(), "C");
+  EXPECT_EQ(ConstFlightRecord(record).name(), "C");
   where = 0;
-  EXPECT_EQ(FindNthRecord(kGroupKind, 2, where), kOk);
+  EXPECT_EQ(FindNthRecord(kGroupKind, 2, where, record), kOk);
   EXPECT_EQ(where, 0);
-  EXPECT_EQ(FindNthRecord(kPlayerKind, 0, where), kOk);
+  EXPECT_EQ(FindNthRecord(kPlayerKind, 0, where, record), kOk);
   EXPECT_EQ(where, 0);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).gender(), kMale);
-  EXPECT_EQ(ConstPlayerRecord(EditBuffer()).lastName(), "");
+  EXPECT_EQ(ConstPlayerRecord(record).gender(), kMale);
+  EXPECT_EQ(ConstPlayerRecord(record).lastName(), "");
 
   TournamentRecord found;
   EXPECT_EQ(FindGroupById(7, found), kOk);
@@ -168,16 +129,16 @@ TEST_F(EntityRecordsTest, OrdinalsAndIdsTranslateAcrossInterleavedKinds) {
 
 TEST_F(EntityRecordsTest, SortingMovesOnlyTheRecordsOfItsKind) {
   AppendHeader();
-  Append(kFlightKind, 1, "Blue");
-  Append(kPlayerKind, 1, "Smith, John");
-  Append(kFlightKind, 2, "alpha");
-  Append(kFlightKind, 3, "Alpha");
-  Append(kGroupKind, 1, "G");
-  Append(kFlightKind, 4, "_Open");
-  Append(kFlightKind, 5, "BLUE");
-  Append(kPlayerKind, 2, "Smith");
-  Append(kPlayerKind, 3, "Baker, Zoe");
-  Append(kPlayerKind, 4, ", Adam");  // first name only
+  AppendEntity(kFlightKind, 1, "Blue");
+  AppendEntity(kPlayerKind, 1, "Smith, John");
+  AppendEntity(kFlightKind, 2, "alpha");
+  AppendEntity(kFlightKind, 3, "Alpha");
+  AppendEntity(kGroupKind, 1, "G");
+  AppendEntity(kFlightKind, 4, "_Open");
+  AppendEntity(kFlightKind, 5, "BLUE");
+  AppendEntity(kPlayerKind, 2, "Smith");
+  AppendEntity(kPlayerKind, 3, "Baker, Zoe");
+  AppendEntity(kPlayerKind, 4, ", Adam");  // first name only
 
   ASSERT_EQ(SortFlights(), kOk);
   EXPECT_EQ(Layout(),
@@ -191,10 +152,10 @@ TEST_F(EntityRecordsTest, SortingMovesOnlyTheRecordsOfItsKind) {
 
 TEST_F(EntityRecordsTest, DeletingAFlightFreesItsIdAndLeavesThePlayers) {
   AppendHeader();
-  Append(kFlightKind, 1, "One");
-  Append(kFlightKind, 2, "Two");
-  Append(kFlightKind, 3, "Three");
-  const RecordNumber playerAt = Append(kPlayerKind, 1, "Smith");
+  AppendEntity(kFlightKind, 1, "One");
+  AppendEntity(kFlightKind, 2, "Two");
+  AppendEntity(kFlightKind, 3, "Three");
+  const RecordNumber playerAt = AppendEntity(kPlayerKind, 1, "Smith");
   TournamentRecord player;
   ASSERT_EQ(FileRead(App().workingFile, player.data(), kTournamentRecordSize, playerAt), kOk);
   PlayerRecord(player).setFlightId(2);
@@ -206,7 +167,7 @@ TEST_F(EntityRecordsTest, DeletingAFlightFreesItsIdAndLeavesThePlayers) {
   std::uint16_t id = 0;
   ASSERT_EQ(NextFreeId(kFlightKind, id), kOk);
   EXPECT_EQ(id, 2);
-  Append(kFlightKind, id, "New");
+  AppendEntity(kFlightKind, id, "New");
   ASSERT_EQ(FileRead(App().workingFile, player.data(), kTournamentRecordSize, 4), kOk);
   TournamentRecord flight;
   ASSERT_EQ(FindFlightById(ConstPlayerRecord(player).flightId(), flight), kOk);
@@ -215,7 +176,7 @@ TEST_F(EntityRecordsTest, DeletingAFlightFreesItsIdAndLeavesThePlayers) {
 
 TEST_F(EntityRecordsTest, DeletingReopensTheWorkingFileEvenWhenTheRemovalFails) {
   AppendHeader();
-  Append(kFlightKind, 1, "One");
+  AppendEntity(kFlightKind, 1, "One");
   // The close, then the removal's open fails.
   host_.Expect("System Error", "Cannot open file.");
   sys::Faults::FailAtCall(3);  // close, existence check, open
@@ -227,11 +188,11 @@ TEST_F(EntityRecordsTest, DeletingReopensTheWorkingFileEvenWhenTheRemovalFails) 
   EXPECT_EQ(Counts().flights, 1);
 
   // A removal whose reopening fails still says the record is gone.
-  Append(kFlightKind, 2, "Two");
+  AppendEntity(kFlightKind, 2, "Two");
   sys::Faults::Reset();
   ASSERT_EQ(DeleteEntityRecord(3), kOk);
   const int calls = sys::Faults::CallCount();
-  Append(kFlightKind, 2, "Two");
+  AppendEntity(kFlightKind, 2, "Two");
   host_.Expect("System Error", "Cannot open file.");
   sys::Faults::FailAtCall(calls);  // the last call: the reopening's open
   bool removed = false;

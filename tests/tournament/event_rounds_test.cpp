@@ -8,6 +8,7 @@
 #include "editing/new_round_dialog.h"
 #include "records/record_file.h"
 #include "support/event_rounds.h"
+#include "tournament/current_tournament.h"
 #include "tournament/event_catalogue.h"
 #include "tournament/event_fields.h"
 #include "tournament/tournament_catalogue.h"
@@ -66,7 +67,7 @@ TEST_F(EventRoundsTest, TheRoundsOfAnEventInRoundOrderTheOpenOneAsItIsNow) {
   Open(0);
   WriteWorkingRecord(RoundPlayerRecord(3, {"Cole", "Cy", "", Gross(70)}), 4);
   OpenTournament open;
-  ASSERT_EQ(TakeOpenTournament(open), kOk);
+  ASSERT_EQ(TakeOpenTournament(CurrentTournament(), open), kOk);
   EventRounds event;
   std::string refusal;
   ASSERT_EQ(ReadEventRounds("Club Championship", &open, event, refusal), kOk);
@@ -114,7 +115,7 @@ TEST_F(EventRoundsTest, TheEventAndRoundFieldsOfTheForm) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.event) + "/" + c.round);
     EXPECT_EQ(EventFieldsComplaint(std::string(c.event), std::string(c.round),
-                                   ConstHeaderRecord(App().header)),
+                                   ConstHeaderRecord(CurrentTournament().header)),
               c.complaint);
   }
   // Kept in the header from the form, without the blanks around the name;
@@ -123,8 +124,8 @@ TEST_F(EventRoundsTest, TheEventAndRoundFieldsOfTheForm) {
   display_.event = "  Club Championship ";
   display_.round = "1";
   ReadFormIntoHeader();
-  EXPECT_EQ(ConstHeaderRecord(App().header).eventName(), "Club Championship");
-  EXPECT_EQ(ConstHeaderRecord(App().header).roundNumber(), 1);
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).eventName(), "Club Championship");
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).roundNumber(), 1);
   display_.round = "";
   host_.Expect("Save Tournament", "Round must be entered for a round of an event.");
   std::uint16_t isNew = 0;
@@ -150,9 +151,9 @@ TEST_F(EventRoundsTest, NewRoundMakesTheNextRoundsFileAndOpensIt) {
   SaveRound(0, "Spring Medal", 0, "");
   SaveRound(1, "Club Championship - Round 1", 1);
   Open(1);
-  NewRoundCommand(MakeTheRound);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
-  const ConstHeaderRecord header(App().header);
+  NewRoundCommand(CurrentTournament(), MakeTheRound);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
+  const ConstHeaderRecord header(CurrentTournament().header);
   EXPECT_EQ(header.tournamentName(), "Club Championship - Round 2");
   EXPECT_EQ(header.roundNumber(), 2);
   EXPECT_EQ(display_.name, "Club Championship - Round 2");
@@ -169,8 +170,8 @@ TEST_F(EventRoundsTest, NewRoundMakesTheNextRoundsFileAndOpensIt) {
   Open(1);
   host_.Expect("New Round", "Round 2 of \"Club Championship\" is \"Club Championship - Round 2\" "
                             "already.");
-  NewRoundCommand(MakeTheRound);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
+  NewRoundCommand(CurrentTournament(), MakeTheRound);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
 }
 
 TEST_F(EventRoundsTest, NewRoundsRefusals) {
@@ -192,7 +193,7 @@ TEST_F(EventRoundsTest, NewRoundsRefusals) {
     Open(c.open);
     c.change();
     host_.Expect("New Round", c.text);
-    NewRoundCommand([](const NewRoundStart&) -> std::string {
+    NewRoundCommand(CurrentTournament(), [](const NewRoundStart&) -> std::string {
       ADD_FAILURE() << "the dialog opened";
       return {};
     });
@@ -200,7 +201,7 @@ TEST_F(EventRoundsTest, NewRoundsRefusals) {
   // The name of another tournament is refused, and nothing is made.
   Open(2);
   host_.Expect("New Round", "Duplicate tournament name.");
-  NewRoundCommand([](const NewRoundStart& start) {
+  NewRoundCommand(CurrentTournament(), [](const NewRoundStart& start) {
     NewRoundStart renamed = start;
     renamed.offeredName = "Spring Medal";
     return MakeTheRound(renamed);

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "records/misc_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_lifecycle.h"
@@ -69,7 +70,7 @@ TEST_F(FailureRecoveryTest, OnlyATournamentFilesOwnNameIsRememberedFromTheMiscFi
     SCOPED_TRACE(c.text);
     Remember(c.text);
     ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-    EXPECT_EQ(App().tournamentFileName, c.reopened);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, c.reopened);
   }
 
   // Delete Tournament after a pattern was remembered deletes nothing.
@@ -84,9 +85,9 @@ TEST_F(FailureRecoveryTest, OnlyATournamentFilesOwnNameIsRememberedFromTheMiscFi
 TEST_F(FailureRecoveryTest, WithNoMiscFileNothingIsRememberedEvenWhenNoneCanBeMade) {
   // Nothing is read, so nothing has to be created in a data directory that
   // may take no file.
-  App().tournamentFileName = "left from before";
+  CurrentTournament().tournamentFileName = "left from before";
   ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_TRUE(DataFiles().empty());
   EXPECT_TRUE(host_.boxes().empty());
 }
@@ -94,7 +95,7 @@ TEST_F(FailureRecoveryTest, WithNoMiscFileNothingIsRememberedEvenWhenNoneCanBeMa
 TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   WriteTournamentFile(0, "Club Cup");
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   // The listing of DATA that tells the free numbers fails: no number is
   // free then.
@@ -111,19 +112,19 @@ TEST_F(FailureRecoveryTest, ADataDirectoryThatCannotBeSearchedGivesNoNumber) {
   });
   std::filesystem::remove(Data("VRNT0001.DAT"));
   host_.clear();
-  App().tournamentFileName.clear();
+  CurrentTournament().tournamentFileName.clear();
   host_.Expect("System Error", "Cannot access file.");
   sys::Faults::FailAtCall(inSave);
   EXPECT_EQ(SaveTournament(isNew), kFailed);
   sys::Faults::Reset();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), saved);
   EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"});
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
 }
 
 TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) {
   WriteTournamentFile(0, "Club Cup");
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   WriteTournamentFile(1, "Other Cup");
   const Bytes others = ReadAllBytes(Data("VRNT0001.DAT"));
@@ -134,7 +135,7 @@ TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) 
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), others);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
 
   // The same for Copy Tournament; a taken number whose file holds the copy's
@@ -142,15 +143,15 @@ TEST_F(FailureRecoveryTest, ANumberAnotherInstanceTakesFirstIsNeverOverwritten) 
   sys::Faults::RunBeforeCall("LinkNewName", [this] { WriteTournamentFile(3, "Copy Cup"); });
   int dialog = 0;
   host_.Expect("Copy Tournament", "Duplicate tournament name.");
-  EXPECT_EQ(CopyTournament(&dialog, App().header, "Copy Cup"), kFailed);
+  EXPECT_EQ(CopyTournament(&dialog, CurrentTournament().header, "Copy Cup"), kFailed);
   EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT", "VRNT0001.DAT", "VRNT0002.DAT",
                                                    "VRNT0003.DAT"}));
   EXPECT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0003.DAT"), 1)).tournamentName(), "Copy Cup");
 }
 
 TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndWorkingFile) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
-  WriteTournamentFile(5, "Club Cup", {Player(1, "Jones"), Player(2, "Brown")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
+  WriteTournamentFile(5, "Club Cup", {PlayerOf(1, "Jones"), PlayerOf(2, "Brown")});
   const Bytes spring = ReadAllBytes(Data("VRNT0000.DAT"));
   const Bytes club = ReadAllBytes(Data("VRNT0005.DAT"));
   struct Step {
@@ -183,11 +184,11 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
     sys::Faults::FailAtCall(call);
     EXPECT_EQ(LoadTournament(Data("VRNT0005.DAT")), kFailed);
     sys::Faults::Reset();
-    EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), step.name);
+    EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), step.name);
     EXPECT_EQ(display_.name, step.name);
     EXPECT_EQ(display_.title,
               "Vernmark - " + (step.newTournament ? std::string("[new tournament]") : step.name));
-    EXPECT_EQ(App().tournamentFileName, step.file);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, step.file);
     EXPECT_EQ(WorkingBytes(), step.newTournament ? Bytes{} : step.workingIsClub ? club : spring);
 
     // The next save stores the tournament shown, into its own file.
@@ -196,21 +197,21 @@ TEST_F(FailureRecoveryTest, AFailedLoadLeavesOneTournamentInNameHeaderWindowAndW
     std::uint16_t isNew = 0;
     ASSERT_EQ(SaveTournament(isNew), kOk);
     host_.AnswerUnscripted(0);
-    EXPECT_EQ(ReadAllBytes(App().tournamentFileName), WorkingBytes());
+    EXPECT_EQ(ReadAllBytes(CurrentTournament().tournamentFileName), WorkingBytes());
     if (!step.workingIsClub) {
       EXPECT_EQ(ReadAllBytes(Data("VRNT0005.DAT")), club);
     }
-    if (step.newTournament) std::filesystem::remove(App().tournamentFileName);
-    WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
-    WriteTournamentFile(5, "Club Cup", {Player(1, "Jones"), Player(2, "Brown")});
+    if (step.newTournament) std::filesystem::remove(CurrentTournament().tournamentFileName);
+    WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
+    WriteTournamentFile(5, "Club Cup", {PlayerOf(1, "Jones"), PlayerOf(2, "Brown")});
   }
 }
 
 TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   Load(0);
-  WriteWorkingRecord(Player(2, "Jones"), 3);
-  WriteWorkingRecord(Player(3, "Brown"), 4);
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);
+  WriteWorkingRecord(PlayerOf(3, "Brown"), 4);
   // The save's copy succeeds, its reopening fails: the fourth open, after
   // those of the look at the saved file, the copy's source and the
   // replacement file.
@@ -222,7 +223,7 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
       },
       4);
   host_.clear();
-  WriteWorkingRecord(Player(3, "Brown", 5), 4);
+  WriteWorkingRecord(PlayerOf(3, "Brown", 5), 4);
   host_.Expect("System Error", "Cannot open file.");
   sys::Faults::FailAtCall(reopen);
   SaveTournamentCommand();
@@ -238,7 +239,7 @@ TEST_F(FailureRecoveryTest, AWorkingFileLeftClosedIsOpenedByTheNextOperation) {
   EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), WorkingBytes());
 
   // Exit with Yes after the working file was left closed saves the edits.
-  WriteWorkingRecord(Player(4, "Green"), 5);
+  WriteWorkingRecord(PlayerOf(4, "Green"), 5);
   ASSERT_EQ(FileClose(App().workingFile), kOk);
   host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", kIdYes);
   EXPECT_TRUE(ExitSaveCheck());
@@ -257,7 +258,7 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
       SetQuickFormsEnabled(quick);
       ASSERT_EQ(FileClose(App().workingFile), kOk);
       WriteRecordFile(App().workingFileName,
-                      {Header("Spring Open"), Player(1, "Smith"), Player(2, "Adams")});
+                      {HeaderOf("Spring Open"), PlayerOf(1, "Smith"), PlayerOf(2, "Adams")});
       const Bytes before = WorkingBytes();
       const int failing = CallNumberOf(
           "WriteFile", [] { (void)SortPlayers(); }, quick ? 1 : 2);
@@ -278,7 +279,7 @@ TEST_F(FailureRecoveryTest, AnExchangeOfTheSortThatFailsIsUndone) {
 }
 
 TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   Load(0);
   const int calls = CallNumberOf("OpenFile", [] { (void)ClearAndDisplayTournament(); });
@@ -289,8 +290,8 @@ TEST_F(FailureRecoveryTest, ACreateWhoseReopeningFailsIsANewTournament) {
   sys::Faults::Reset();
   // The working file is empty: the old header over it would save an empty
   // tournament over the saved one.
-  EXPECT_EQ(App().tournamentFileName, "");
-  EXPECT_EQ(App().header, NewTournamentHeader());
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   Type("Spring Open", kHandicap);
   host_.Expect("Save Tournament", "Duplicate tournament name.");

@@ -21,6 +21,7 @@
 #include "records/replacement_file.h"
 #include "records/scrambling.h"
 #include "scoring/team_format.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/system_password.h"
 #include "tournament/tournament_catalogue.h"
@@ -70,11 +71,12 @@ std::vector<RecordBytes> SortedContents(const Bytes& bytes) {
 // Stands for the editors: OK with a changed name.
 class RenamingEditors : public EditorRunner {
  public:
-  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t) override {
+  int RunEditor(EditorDialog editor, WindowHandle, std::uint16_t,
+                TournamentRecord& record) override {
     if (editor == EditorDialog::kEditPlayerDialog) {
-      PlayerRecord(EditBuffer()).setLastName("Zimmer");
+      PlayerRecord(record).setLastName("Zimmer");
     } else {
-      FlightRecord(EditBuffer()).setName("Middle");  // a group's name lies at the same place
+      FlightRecord(record).setName("Middle");  // a group's name lies at the same place
     }
     return kEditorOk;
   }
@@ -98,17 +100,8 @@ struct Outcome {
 class OperationFaultWalkTest : public TournamentTest {
  protected:
   static TournamentRecord Entity(char kind, std::uint16_t id, const std::string& name) {
-    TournamentRecord record;
-    record.setKind(kind);
-    SetTournamentSignature(record);
-    if (kind == kPlayerKind) {
-      PlayerRecord(record).setId(id);
-      PlayerRecord(record).setLastName(name);
-    } else {
-      FlightRecord(record).setId(id);
-      FlightRecord(record).setName(name);
-    }
-    return record;
+    if (kind == kPlayerKind) return PlayerOf({.last = name, .gender = 0, .id = id});
+    return kind == kFlightKind ? FlightOf(id, name) : GroupOf(id, name);
   }
 
   // DATA: Club Cup (0) and Spring Open (2), a misc file remembering Spring
@@ -119,7 +112,7 @@ class OperationFaultWalkTest : public TournamentTest {
     for (const std::string& name : ListNames(App().dataDirectory)) {
       std::filesystem::remove(Data(name));
     }
-    WriteTournamentFile(0, "Club Cup", {Player(1, "Jones")});
+    WriteTournamentFile(0, "Club Cup", {PlayerOf(1, "Jones")});
     std::vector<TournamentRecord> spring = {
         Entity(kFlightKind, 1, "Alpha"), Entity(kPlayerKind, 1, "Brown"),
         Entity(kGroupKind, 1, "Early"),  Entity(kFlightKind, 2, "Omega"),
@@ -133,12 +126,12 @@ class OperationFaultWalkTest : public TournamentTest {
     MiscRecord remembered = PreviousTournamentRecord("VRNT0002.DAT");
     (void)WriteMiscRecord(remembered, kPreviousTournamentRecord);
 
-    spring[4] = Player(2, "Smith", 25);  // the unsaved edit
-    spring.insert(spring.begin(), newTournament ? TournamentRecord{} : Header("Spring Open"));
+    spring[4] = PlayerOf(2, "Smith", 25);  // the unsaved edit
+    spring.insert(spring.begin(), newTournament ? TournamentRecord{} : HeaderOf("Spring Open"));
     WriteRecordFile(App().workingFileName, spring);
     ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-    App().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
-    App().header = newTournament ? TournamentRecord{} : Header("Spring Open");
+    CurrentTournament().tournamentFileName = newTournament ? "" : Data("VRNT0002.DAT");
+    CurrentTournament().header = newTournament ? TournamentRecord{} : HeaderOf("Spring Open");
     display_.name = newTournament ? "Autumn Open" : "Spring Open";
     display_.method = kHandicap;
     display_.title.clear();
@@ -159,7 +152,8 @@ class OperationFaultWalkTest : public TournamentTest {
     return files;
   }
   Outcome Observe() const {
-    return {SavedFiles(), App().tournamentFileName, Keys(ReadAllBytes(App().workingFileName))};
+    return {SavedFiles(), CurrentTournament().tournamentFileName,
+            Keys(ReadAllBytes(App().workingFileName))};
   }
 
   static std::optional<Bytes> FileIn(const Files& files, const std::string& name) {
@@ -199,7 +193,7 @@ class OperationFaultWalkTest : public TournamentTest {
     const bool newOne = op.mayEndNew && now.tournamentFile.empty() && now.keys.empty();
     EXPECT_TRUE(asBefore || asAfter || newOne) << "the working file holds " << now.keys.size()
                                                << " records for \"" << now.tournamentFile << "\"";
-    EXPECT_EQ(ConstHeaderRecord(App().header).tournamentName(), display_.name);
+    EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).tournamentName(), display_.name);
     // The owner file beside the working file, when there is one, names the
     // tournament file of the tournament the working file holds.
     WorkingFileOwner owner;
@@ -217,7 +211,7 @@ class OperationFaultWalkTest : public TournamentTest {
     std::uint16_t isNew = 0;
     ASSERT_EQ(SaveTournament(isNew), kOk) << (host_.boxes().empty() ? "" : host_.texts()[0]);
     const Bytes working = ReadAllBytes(App().workingFileName);
-    EXPECT_EQ(ReadAllBytes(App().tournamentFileName), working);
+    EXPECT_EQ(ReadAllBytes(CurrentTournament().tournamentFileName), working);
     EXPECT_EQ(Keys(working), now.keys);
   }
 
@@ -276,7 +270,7 @@ TEST_F(OperationFaultWalkTest, TheTournamentCommands) {
       {"load after saving the changes", [this] { PrepareState(false); },
        [] { LoadTournamentCommand([] { return 0; }); }, true},
       {"copy", [this] { PrepareState(false); },
-       [this] { (void)CopyTournament(&mainWindow_, App().header, "Copy Cup"); }},
+       [this] { (void)CopyTournament(&mainWindow_, CurrentTournament().header, "Copy Cup"); }},
       {"delete tournament", [this] { PrepareState(false); }, [] { DeleteTournamentCommand(); },
        true},
       {"create after saving the changes", [this] { PrepareState(false); },
@@ -292,8 +286,8 @@ TEST_F(OperationFaultWalkTest, TheSavesThatLookAtTheSavedFileFirst) {
   auto loaded = [this](const std::string& heldThere) {
     PrepareState(false);
     if (heldThere != "Spring Open") WriteTournamentFile(2, heldThere);
-    App().knownTournamentFile = Data("VRNT0002.DAT");
-    App().knownTournamentName = "Spring Open";
+    CurrentTournament().knownTournamentFile = Data("VRNT0002.DAT");
+    CurrentTournament().knownTournamentName = "Spring Open";
     RecordWorkingFileOwner();
   };
   const Operation operations[] = {
@@ -316,7 +310,8 @@ TEST_F(OperationFaultWalkTest, TheEditsOfFlightsGroupsAndPlayers) {
   };
   auto remove = [](char kind, std::uint16_t ordinal) {
     RecordNumber recordNumber = 0;
-    if (FindNthRecord(kind, ordinal, recordNumber) == kOk && recordNumber != 0) {
+    TournamentRecord record;
+    if (FindNthRecord(kind, ordinal, recordNumber, record) == kOk && recordNumber != 0) {
       (void)DeleteEntityRecord(recordNumber);
     }
   };
@@ -370,7 +365,8 @@ TEST_F(OperationFaultWalkTest, FormingTeams) {
   Walk({"form teams", prepare, [] {
           TeamsEditor editor;
           if (editor.Open() != kOk || !editor.PairsInEachGroup(nullptr)) return;
-          (void)editor.Ok(nullptr, {kBestScores, "1", ""}, HeaderRecord(App().header));
+          (void)editor.Ok(nullptr, {kBestScores, "1", ""},
+                          HeaderRecord(CurrentTournament().header));
         }});
 }
 
@@ -380,7 +376,7 @@ TEST_F(OperationFaultWalkTest, FormingTeams) {
 TEST_F(OperationFaultWalkTest, MakingTheNextRound) {
   const auto prepare = [this] {
     PrepareState(false);
-    const HeaderRecord header(App().header);
+    const HeaderRecord header(CurrentTournament().header);
     header.setEventName("Spring Series");
     header.setRoundNumber(1);
     std::uint16_t isNew = 0;
@@ -389,7 +385,7 @@ TEST_F(OperationFaultWalkTest, MakingTheNextRound) {
   };
   Walk({"new round", prepare,
         [] {
-          NewRoundCommand([](const NewRoundStart& start) {
+          NewRoundCommand(CurrentTournament(), [](const NewRoundStart& start) {
             NewRoundChoice choice;
             choice.tournamentName = start.offeredName;
             SeededRandomSource random(3);
@@ -408,10 +404,12 @@ TEST_F(OperationFaultWalkTest, MakingTheNextRound) {
 
 TEST_F(OperationFaultWalkTest, TheSortsAndTheMiscWrites) {
   const Operation operations[] = {
-      {"sort players", [this] { PrepareState(false, true); }, [] { (void)SortPlayers(); }, false, true},
+      {"sort players", [this] { PrepareState(false, true); }, [] { (void)SortPlayers(); }, false,
+       true},
       {"remember the tournament", [this] { PrepareState(false); },
        [] { (void)TrackPreviousTournamentFile(); }},
-      {"remove the password", [this] { PrepareState(false); }, [] { (void)SaveSystemPassword(""); }},
+      {"remove the password", [this] { PrepareState(false); },
+       [] { (void)SaveSystemPassword(""); }},
       {"report options", [this] { PrepareState(false); },
        [] {
          MiscRecord record = ScoreReportOptionsRecord({5, 2});

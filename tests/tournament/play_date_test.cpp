@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tournament/play_date.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_catalogue.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
@@ -45,7 +46,7 @@ class PlayDateFormTest : public TournamentTest {
 };
 
 TEST_F(PlayDateFormTest, TheFieldGoesIntoTheHeaderOnlyWhenItHoldsADate) {
-  const ConstHeaderRecord header(App().header);
+  const ConstHeaderRecord header(CurrentTournament().header);
   dated_.date = "2025-06-17";
   ReadFormIntoHeader();
   EXPECT_EQ(header.playDate(), 20250617u);
@@ -58,16 +59,16 @@ TEST_F(PlayDateFormTest, TheFieldGoesIntoTheHeaderOnlyWhenItHoldsADate) {
   EXPECT_EQ(header.playDate(), 0u);
   EXPECT_EQ(DateFieldComplaint(), "");
 
-  HeaderRecord(App().header).setPlayDate(20240229);
+  HeaderRecord(CurrentTournament().header).setPlayDate(20240229);
   ShowHeaderInForm();
   EXPECT_EQ(dated_.date, "2024-02-29");
 }
 
 TEST_F(PlayDateFormTest, ANewTournamentOffersTodaysDate) {
   dated_.date = "1999-12-31";
-  HeaderRecord(App().header).setPlayDate(19991231);
+  HeaderRecord(CurrentTournament().header).setPlayDate(19991231);
   ASSERT_EQ(ClearAndDisplayTournament(), kOk);
-  EXPECT_EQ(ConstHeaderRecord(App().header).playDate(), TodaysPlayDate());
+  EXPECT_EQ(ConstHeaderRecord(CurrentTournament().header).playDate(), TodaysPlayDate());
   EXPECT_EQ(dated_.date, PlayDateEntryText(TodaysPlayDate()));
 }
 

@@ -21,6 +21,7 @@
 #include "base/messages.h"
 #include "records/misc_file.h"
 #include "records/replacement_file.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_lifecycle.h"
 #include "tournament_fixture.h"
 
@@ -62,7 +63,7 @@ class RunningInstancesTest : public TournamentTest {
   // The tournament of each name, with an identity of its own that every
   // instance of it shares.
   static TournamentRecord TournamentHeader(const std::string& name) {
-    TournamentRecord header = Header(name);
+    TournamentRecord header = HeaderOf(name);
     HeaderRecord(header).setIdentity(std::hash<std::string>{}(name) | 1);
     return header;
   }
@@ -71,8 +72,8 @@ class RunningInstancesTest : public TournamentTest {
   static Bytes SavedForm(const std::string& name, std::uint16_t handicap) {
     TempDir scratch;
     const std::string path = scratch.path() + "F.DAT";
-    WriteRecordFile(path, {TournamentHeader(name), Player(1, "Smith", handicap),
-                           Player(2, "Jones", handicap)});
+    WriteRecordFile(path, {TournamentHeader(name), PlayerOf(1, "Smith", handicap),
+                           PlayerOf(2, "Jones", handicap)});
     return ReadAllBytes(path);
   }
 
@@ -85,11 +86,11 @@ class RunningInstancesTest : public TournamentTest {
     ::close(App().workingFile);
     App().workingFile = kNoFile;
     App().workingFileName = Temp("0000000" + std::to_string(instance) + ".TMP");
-    WriteRecordFile(App().workingFileName, {TournamentHeader(name), Player(1, "Smith", handicap),
-                                            Player(2, "Jones", handicap)});
+    WriteRecordFile(App().workingFileName, {TournamentHeader(name), PlayerOf(1, "Smith", handicap),
+                                            PlayerOf(2, "Jones", handicap)});
     (void)FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite);
-    App().tournamentFileName = tournamentFile;
-    App().header = TournamentHeader(name);
+    CurrentTournament().tournamentFileName = tournamentFile;
+    CurrentTournament().header = TournamentHeader(name);
     Type(name, kHandicap);
   }
 
@@ -127,8 +128,8 @@ TEST_F(RunningInstancesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
       // remembering the tournament in the misc file as closing does.
       BecomeInstance(1, "Spring Open", 10, "");
       for (std::uint16_t handicap = 10;; handicap = handicap == 10 ? 11 : 10) {
-        WriteWorkingRecord(Player(1, "Smith", handicap), 2);
-        WriteWorkingRecord(Player(2, "Jones", handicap), 3);
+        WriteWorkingRecord(PlayerOf(1, "Smith", handicap), 2);
+        WriteWorkingRecord(PlayerOf(2, "Jones", handicap), 3);
         SaveOrExit();
         if (TrackPreviousTournamentFile() != kOk) ::_exit(ChildHost::kFailedExit);
       }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tournament/tournament_catalogue.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_file_size.h"
 #include "tournament/tournament_identity.h"
 #include "tournament/tournament_lifecycle.h"
@@ -51,12 +52,12 @@ class SavedFileGuardTest : public TournamentTest {
 // which takes the freed number; A's save then leaves U alone.
 TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUnderItsNumber) {
   WriteTournamentFile(0, "Club Cup");
-  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(1, "Spring Open", {PlayerOf(1, "Smith")});
   Load(1);  // instance A
   InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
     DeleteTournamentCommand();
-    WriteWorkingRecord(Player(1, "Umber"), 2);
+    WriteWorkingRecord(PlayerOf(1, "Umber"), 2);
     Type("Autumn Open", kScratch);
     SaveTournamentCommand();
   });
@@ -64,19 +65,19 @@ TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUn
   ASSERT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0001.DAT"), 1)).tournamentName(),
             "Autumn Open");
 
-  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 4), 2);
   host_.Expect("Save Tournament",
                "The saved file of \"Spring Open\" now holds another tournament, \"Autumn Open\", "
                "which has been left as it is.  \"Spring Open\" has been saved as a new "
                "tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), autumn);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(display_.title, "Vernmark - Spring Open");
 
   // From now on its own file is the new one.
-  WriteWorkingRecord(Player(1, "Smith", 5), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 5), 2);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
@@ -87,7 +88,7 @@ TEST_F(SavedFileGuardTest, ASaveNeverReplacesTheTournamentAnotherInstanceSavedUn
 // them apart. A keeps saving under its new number beside B's tournament.
 TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
   WriteTournamentFile(0, "Club Cup");
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kScratch);
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();  // instance A, VRNT0001
@@ -96,7 +97,7 @@ TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
   InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
     DeleteTournamentCommand();
-    WriteWorkingRecord(Player(1, "Umber"), 2);
+    WriteWorkingRecord(PlayerOf(1, "Umber"), 2);
     Type("Spring Open", kScratch);
     SaveTournamentCommand();
   });
@@ -104,18 +105,18 @@ TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
   ASSERT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0001.DAT"), 1)).tournamentName(), "Spring Open");
   ASSERT_NE(IdentityIn(1), identity);
 
-  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 4), 2);
   host_.Expect("Save Tournament",
                "The saved file of \"Spring Open\" now holds another tournament, \"Spring Open\", "
                "which has been left as it is.  \"Spring Open\" has been saved as a new "
                "tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), other);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(IdentityIn(2), identity);
 
-  WriteWorkingRecord(Player(1, "Smith", 5), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 5), 2);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
@@ -127,20 +128,20 @@ TEST_F(SavedFileGuardTest, ASaveTellsATournamentOfTheSameNameByItsIdentity) {
 // changes it. An instance that loaded it without one and saves after
 // another instance gave it one takes that one.
 TEST_F(SavedFileGuardTest, AFileWithoutAnIdentityGetsOneAtItsFirstSaveAndKeepsIt) {
-  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(1, "Spring Open", {PlayerOf(1, "Smith")});
   ASSERT_EQ(IdentityIn(1), 0u);
   Load(1);
   EXPECT_EQ(ChangesNotSaved(), 0);
   InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
-    WriteWorkingRecord(Player(1, "Smith", 7), 2);
+    WriteWorkingRecord(PlayerOf(1, "Smith", 7), 2);
     SaveTournamentCommand();
   });
   const std::uint64_t given = IdentityIn(1);
   ASSERT_NE(given, 0u);
   EXPECT_NE(given, CurrentTournamentIdentity());
 
-  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 4), 2);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), WorkingBytes());
@@ -149,7 +150,7 @@ TEST_F(SavedFileGuardTest, AFileWithoutAnIdentityGetsOneAtItsFirstSaveAndKeepsIt
 
   InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
-    WriteWorkingRecord(Player(1, "Smith", 8), 2);
+    WriteWorkingRecord(PlayerOf(1, "Smith", 8), 2);
     SaveTournamentCommand();
   });
   EXPECT_EQ(IdentityIn(1), given);
@@ -162,15 +163,15 @@ TEST_F(SavedFileGuardTest, AFileWithoutAnIdentityGetsOneAtItsFirstSaveAndKeepsIt
 // Another instance saving the same tournament (renamed in letter case only)
 // leaves it the same tournament: the last save wins, as it always has.
 TEST_F(SavedFileGuardTest, TheSameTournamentSavedByAnotherInstanceIsReplacedByTheLastSave) {
-  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(1, "Spring Open", {PlayerOf(1, "Smith")});
   Load(1);
   InOtherInstance([this] {
     ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
-    WriteWorkingRecord(Player(1, "Smith", 7), 2);
+    WriteWorkingRecord(PlayerOf(1, "Smith", 7), 2);
     Type("SPRING OPEN", kHandicap);
     SaveTournamentCommand();
   });
-  WriteWorkingRecord(Player(1, "Smith", 4), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 4), 2);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), WorkingBytes());
@@ -182,7 +183,7 @@ TEST_F(SavedFileGuardTest, TheSameTournamentSavedByAnotherInstanceIsReplacedByTh
 // under its own number, or under a free one when a first save of another
 // instance took that number meanwhile.
 TEST_F(SavedFileGuardTest, ADeletedTournamentFileIsNeverCreatedByTheChangesTest) {
-  WriteTournamentFile(3, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(3, "Spring Open", {PlayerOf(1, "Smith")});
   Load(3);
   std::filesystem::remove(Data("VRNT0003.DAT"));
   EXPECT_EQ(ChangesNotSaved(), 1);
@@ -201,7 +202,7 @@ TEST_F(SavedFileGuardTest, ADeletedTournamentFileIsNeverCreatedByTheChangesTest)
                "saved as a new tournament.");
   SaveTournamentCommand();
   EXPECT_EQ(ConstHeaderRecord(ReadRecord(Data("VRNT0003.DAT"), 1)).tournamentName(), "Club Cup");
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0004.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0004.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0004.DAT")), WorkingBytes());
 }
 
@@ -212,7 +213,7 @@ TEST_F(SavedFileGuardTest, AFileLargerThanAnyTournamentIsNotLoaded) {
   EXPECT_TRUE(TournamentFileSizeFits(196606LL * 318));
   EXPECT_FALSE(TournamentFileSizeFits(196607LL * 318));
 
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   Load(0);
   const Bytes before = WorkingBytes();
   WriteTournamentFile(1, "Huge Open");
@@ -220,7 +221,7 @@ TEST_F(SavedFileGuardTest, AFileLargerThanAnyTournamentIsNotLoaded) {
   host_.Expect("System Error", "Cannot read source file.");
   LoadTournamentCommand([] { return 1; });
   EXPECT_EQ(WorkingBytes(), before);
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(display_.name, "Spring Open");
 }
 

@@ -1,4 +1,5 @@
 #include "tournament/tournament_catalogue.h"
+#include "tournament/current_tournament.h"
 #include "tournament/tournament_identity.h"
 
 #include <filesystem>
@@ -94,16 +95,16 @@ TEST_F(CatalogueTest, OnlyAnotherProperHeaderWithTheNameInAnyLetterCaseIsADuplic
 
 TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament) {
   for (int n : {0, 2, 3}) WriteTournamentFile(n, "Tournament " + std::to_string(n));
-  WriteTournamentFile(1, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(1, "Spring Open", {PlayerOf(1, "Smith")});
   ASSERT_EQ(LoadTournament(Data("VRNT0001.DAT")), kOk);
-  WriteWorkingRecord(Player(2, "Jones"), 3);  // not saved, but copied
-  const TournamentRecord header = App().header;
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);  // not saved, but copied
+  const TournamentRecord header = CurrentTournament().header;
   const Bytes saved = ReadAllBytes(Data("VRNT0001.DAT"));
   const std::string titleBefore = display_.title;
   const std::string countsBefore = display_.countsLine;
 
   host_.Expect("Copy Tournament", "New tournament \"Spring Open 2\" has been created.");
-  EXPECT_EQ(CopyTournament(&dialog_, App().header, "Spring Open 2"), kOk);
+  EXPECT_EQ(CopyTournament(&dialog_, CurrentTournament().header, "Spring Open 2"), kOk);
   const std::string copy = Data("VRNT0004.DAT");
   ASSERT_TRUE(PathIsThere(copy));
   EXPECT_EQ(ReadAllBytes(copy).size(), ReadAllBytes(App().workingFileName).size());
@@ -115,11 +116,11 @@ TEST_F(CatalogueTest, ACopyTakesTheLowestFreeNumberAndLeavesTheCurrentTournament
   HeaderRecord(expectedHeader).setTournamentName("Spring Open 2");
   HeaderRecord(expectedHeader).setIdentity(copyIdentity);
   EXPECT_EQ(ReadRecord(copy, 1), expectedHeader);
-  EXPECT_EQ(ReadRecord(copy, 2), Player(1, "Smith"));
-  EXPECT_EQ(ReadRecord(copy, 3), Player(2, "Jones"));
+  EXPECT_EQ(ReadRecord(copy, 2), PlayerOf(1, "Smith"));
+  EXPECT_EQ(ReadRecord(copy, 3), PlayerOf(2, "Jones"));
 
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0001.DAT"));
-  EXPECT_EQ(App().header, header);
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
+  EXPECT_EQ(CurrentTournament().header, header);
   EXPECT_EQ(ReadAllBytes(Data("VRNT0001.DAT")), saved);
   EXPECT_EQ(display_.name, "Spring Open");
   EXPECT_EQ(display_.title, titleBefore);
@@ -142,7 +143,7 @@ TEST_F(CatalogueTest, ARefusedCopyWritesNothing) {
   };
   for (const Case& c : cases) {
     host_.Expect("Copy Tournament", c.message);
-    EXPECT_EQ(CopyTournament(&dialog_, App().header, c.newName), kFailed);
+    EXPECT_EQ(CopyTournament(&dialog_, CurrentTournament().header, c.newName), kFailed);
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"}) << c.message;
   }
 }
@@ -150,17 +151,17 @@ TEST_F(CatalogueTest, ARefusedCopyWritesNothing) {
 TEST_F(CatalogueTest, ANeverSavedTournamentCanBeCopiedUnderItsOwnName) {
   Type("Draft", kScratch);
   ReadFormIntoHeader();
-  EXPECT_EQ(CopySourceText(App().header), "Draft");
+  EXPECT_EQ(CopySourceText(CurrentTournament().header), "Draft");
   host_.Expect("Copy Tournament", "New tournament \"Draft\" has been created.");
-  EXPECT_EQ(CopyTournament(&dialog_, App().header, "Draft"), kOk);
+  EXPECT_EQ(CopyTournament(&dialog_, CurrentTournament().header, "Draft"), kOk);
   EXPECT_TRUE(PathIsThere(Data("VRNT0000.DAT")));
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
 }
 
 TEST_F(CatalogueTest, CopyOpensItsDialogOnlyWithAScoringMethodChosen) {
   int dialogRuns = 0;
   const auto runDialog = [&] { ++dialogRuns; };
-  EXPECT_EQ(CopySourceText(App().header), "the current tournament");
+  EXPECT_EQ(CopySourceText(CurrentTournament().header), "the current tournament");
   host_.Expect("Copy Tournament", "Scoring Method must be selected.");
   CopyTournamentCommand(runDialog);
   EXPECT_EQ(dialogRuns, 0);
@@ -200,17 +201,17 @@ TEST_F(CatalogueTest, TheFreeNumberIsTheFirstOneWhoseNameFindsNothing) {
 // quick forms allowed and off.
 TEST_F(CatalogueTest, TraceModeShowsEveryFileTheCatalogueReads) {
   for (int number : {0, 1, 3}) WriteTournamentFile(number, "Cup " + std::to_string(number));
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   std::string traces[2];
   for (const bool allowed : {true, false}) {
     std::filesystem::remove(App().traceFile);
     App().traceMode = true;
     SetQuickFormsEnabled(allowed);
     Type("Spring Open", kScratch);
-    App().tournamentFileName.clear();
+    CurrentTournament().tournamentFileName.clear();
     host_.AnswerUnscripted(kIdOk);
     SaveTournamentCommand();
-    (void)CopyTournament(&dialog_, App().header, "Spring Copy");
+    (void)CopyTournament(&dialog_, CurrentTournament().header, "Spring Copy");
     const Listed listed = ListedTournaments();
     host_.AnswerUnscripted(0);
     App().traceMode = false;

@@ -1,5 +1,6 @@
 #include "tournament/tournament_display.h"
 
+#include "tournament/current_tournament.h"
 #include "tournament/main_window_texts.h"
 #include "tournament_fixture.h"
 
@@ -32,7 +33,7 @@ TEST(MainWindowTexts, TheCountsLineNamesPlayersGroupsAndFlightsInThatOrder) {
 class ReadFormTest : public TournamentTest {};
 
 TEST_F(ReadFormTest, TheFormBecomesTheHeaderAndNoCheckedButtonKeepsTheMethod) {
-  TournamentRecord& header = App().header;
+  TournamentRecord& header = CurrentTournament().header;
   HeaderRecord(header).setScoringMethod(kPeoriaRules);
   HeaderRecord(header).setCourseName("Old Course");
   display_.name = std::string(60, 'n');

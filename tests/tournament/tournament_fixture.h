@@ -1,6 +1,6 @@
 // A current tournament to work on: the main window's form as plain fields,
-// an open working file in TEMP, and helpers that write tournament files and
-// records the way the program stores them.
+// an open working file in TEMP, and helpers that write tournament files
+// the way the program stores them.
 #pragma once
 
 #include <string>
@@ -8,41 +8,14 @@
 
 #include "base/app_context.h"
 #include "records/record_file.h"
-#include "support/core_fixture.h"
 #include "support/form_display.h"
+#include "support/working_file_fixture.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark::testing {
 
-class TournamentTest : public CoreTest {
+class TournamentTest : public WorkingFileTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    App().mainWindow = &mainWindow_;
-    App().workingFileName = Temp("00000000.TMP");
-    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
-  }
-
-  static TournamentRecord Header(const std::string& name, std::uint16_t method = kHandicap) {
-    TournamentRecord record;
-    record.setKind(kHeaderKind);
-    SetTournamentSignature(record);
-    HeaderRecord(record).setTournamentName(name);
-    HeaderRecord(record).setScoringMethod(method);
-    return record;
-  }
-  static TournamentRecord Player(std::uint16_t id, const std::string& lastName,
-                                 std::uint16_t handicap = 10) {
-    TournamentRecord record;
-    record.setKind(kPlayerKind);
-    SetTournamentSignature(record);
-    PlayerRecord player(record);
-    player.setId(id);
-    player.setLastName(lastName);
-    player.setHandicap(handicap);
-    return record;
-  }
-
   // A record file as the program writes it (records 1, 2, ...).
   static void WriteRecordFile(const std::string& path, std::vector<TournamentRecord> records) {
     ASSERT_EQ(FileClearContents(path), kOk);
@@ -57,7 +30,7 @@ class TournamentTest : public CoreTest {
   }
   void WriteTournamentFile(int number, const std::string& name,
                            std::vector<TournamentRecord> entities = {}) {
-    entities.insert(entities.begin(), Header(name));
+    entities.insert(entities.begin(), HeaderOf(name));
     WriteRecordFile(Data(TournamentFileName(number)), entities);
   }
 
@@ -69,10 +42,6 @@ class TournamentTest : public CoreTest {
     EXPECT_EQ(FileClose(handle), kOk);
     return record;
   }
-  void WriteWorkingRecord(TournamentRecord record, RecordNumber n) {
-    ASSERT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, n), kOk);
-  }
-
   // What the user types into the form.
   void Type(const std::string& name, std::uint16_t method) {
     display_.name = name;
@@ -82,7 +51,6 @@ class TournamentTest : public CoreTest {
 
   std::vector<std::string> DataFiles() const { return ListNames(App().dataDirectory); }
 
-  int mainWindow_ = 0;  // stands for the main window's handle
   FormDisplay display_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "records/misc_file.h"
 #include "records/system_calls.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament_fixture.h"
 
@@ -24,18 +25,19 @@ class LifecycleTest : public TournamentTest {
 TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges) {
   WriteTournamentFile(0, "Club Cup");
   WriteAllBytes(Data("VRNT0001.DAT"), {});  // an empty file holds no name
-  TournamentRecord notAHeader = Header("Spring Open");
-  notAHeader.bytes[4] = 'X';  // the signature spoilt: never a duplicate
+  TournamentRecord notAHeader = HeaderOf("Spring Open");
+  notAHeader.bytes[HeaderRecord::kSignatureOffset + 3] =
+      'X';  // the signature spoilt: never a duplicate
   WriteRecordFile(Data("VRNT0003.DAT"), {notAHeader});
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   Type("Spring Open", kHandicap);
 
   host_.Expect("Save Tournament", "New tournament \"Spring Open\" has been saved.");
   SaveTournamentCommand();
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   const TournamentRecord header = ReadRecord(Data("VRNT0002.DAT"), 1);
-  EXPECT_EQ(header, App().header);  // the header in memory stays plain
+  EXPECT_EQ(header, CurrentTournament().header);  // the header in memory stays plain
   EXPECT_EQ(ConstHeaderRecord(header).tournamentName(), "Spring Open");
   EXPECT_EQ(ConstHeaderRecord(header).scoringMethod(), kHandicap);
   EXPECT_TRUE(HasTournamentSignature(header));
@@ -46,10 +48,10 @@ TEST_F(LifecycleTest, TheFirstSaveTakesTheLowestFreeNumberAndTheNextSavesChanges
   EXPECT_EQ(host_.boxes()[0].style, kBoxIconInformation);
 
   // Its own file holds the same name and is left out of the check.
-  WriteWorkingRecord(Player(2, "Jones"), 3);
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(ReadAllBytes(Data("VRNT0002.DAT")), WorkingBytes());
   EXPECT_EQ(display_.countsLine, "Players:  2     Groups:  0     Flights:  0");
   EXPECT_EQ(host_.waitDepth(), 0);
@@ -71,12 +73,12 @@ TEST_F(LifecycleTest, ARefusedSaveWritesNothingAndTheTournamentStaysNew) {
   const Bytes saved = ReadAllBytes(Data("VRNT0000.DAT"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    App().header.clear();
+    CurrentTournament().header.clear();
     Type(c.name, c.method);
     host_.Expect("Save Tournament", c.message);
     std::uint16_t isNew = 0;
     EXPECT_EQ(SaveTournament(isNew), kFailed);
-    EXPECT_EQ(App().tournamentFileName, "");
+    EXPECT_EQ(CurrentTournament().tournamentFileName, "");
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"VRNT0000.DAT"});
     EXPECT_EQ(ReadAllBytes(Data("VRNT0000.DAT")), saved);
     EXPECT_TRUE(WorkingBytes().empty());
@@ -85,7 +87,7 @@ TEST_F(LifecycleTest, ARefusedSaveWritesNothingAndTheTournamentStaysNew) {
 }
 
 TEST_F(LifecycleTest, ChangesAreWhatMakesTheWorkingFileDifferFromTheSavedOne) {
-  WriteTournamentFile(4, "Spring Open", {Player(1, "Smith", 10)});
+  WriteTournamentFile(4, "Spring Open", {PlayerOf(1, "Smith", 10)});
   Load(4);
   struct Step {
     const char* what;
@@ -94,9 +96,9 @@ TEST_F(LifecycleTest, ChangesAreWhatMakesTheWorkingFileDifferFromTheSavedOne) {
   };
   const Step steps[] = {
       {"right after the load", [] {}, 0},
-      {"a handicap edited", [&] { WriteWorkingRecord(Player(1, "Smith", 12), 2); }, 1},
+      {"a handicap edited", [&] { WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2); }, 1},
       {"the handicap back to its saved value",
-       [&] { WriteWorkingRecord(Player(1, "Smith", 10), 2); }, 0},
+       [&] { WriteWorkingRecord(PlayerOf(1, "Smith", 10), 2); }, 0},
       {"a new name typed", [&] { Type("Spring Open II", kHandicap); }, 1},
       {"the old name typed again", [&] { Type("Spring Open", kHandicap); }, 0},
       {"another method chosen", [&] { Type("Spring Open", kScratch); }, 1},
@@ -124,9 +126,9 @@ TEST_F(LifecycleTest, TheSaveQuestionGoesOnOrStopsByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteTournamentFile(0, "Spring Open", {Player(1, "Smith", 10)});
+    WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith", 10)});
     Load(0);
-    WriteWorkingRecord(Player(1, "Smith", 12), 2);
+    WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2);
     Type(c.typedName, kHandicap);
     host_.Expect("Vernmark", "Do you wish to save your changes before exiting?", c.answer);
     if (c.refusal) host_.Expect("Save Tournament", c.refusal);
@@ -138,45 +140,45 @@ TEST_F(LifecycleTest, TheSaveQuestionGoesOnOrStopsByTheAnswer) {
 }
 
 TEST_F(LifecycleTest, ANeverSavedTournamentIsDiscardedWithoutAQuestion) {
-  WriteTournamentFile(0, "Club Cup", {Player(1, "Jones")});
+  WriteTournamentFile(0, "Club Cup", {PlayerOf(1, "Jones")});
   const auto enterDraft = [&] {
     Type("Draft", kScratch);
-    WriteWorkingRecord(Player(1, "Smith"), 2);
-    WriteWorkingRecord(Player(2, "Brown"), 3);
-    App().rememberedFlight = 3;
-    App().rememberedGroup = 4;
+    WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
+    WriteWorkingRecord(PlayerOf(2, "Brown"), 3);
+    CurrentTournament().remembered.flightId = 3;
+    CurrentTournament().remembered.groupId = 4;
   };
 
   enterDraft();
   CreateTournamentCommand();
   EXPECT_TRUE(WorkingBytes().empty());
-  EXPECT_EQ(App().header, NewTournamentHeader());
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().header, NewTournamentHeader());
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_EQ(display_.name, "");
   EXPECT_EQ(display_.method, kNoMethod);
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
   EXPECT_EQ(display_.countsLine, "Players:  0     Groups:  0     Flights:  0");
   EXPECT_EQ(display_.focusRequests, 1);
-  EXPECT_EQ(App().rememberedFlight + App().rememberedGroup, 0);
+  EXPECT_EQ(CurrentTournament().remembered.flightId + CurrentTournament().remembered.groupId, 0);
 
   enterDraft();
   LoadTournamentCommand([] { return 0; });  // 0 is a number, not a cancel
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(WorkingBytes(), ReadAllBytes(Data("VRNT0000.DAT")));
   EXPECT_EQ(display_.name, "Club Cup");
   EXPECT_EQ(display_.method, kHandicap);
   EXPECT_EQ(display_.title, "Vernmark - Club Cup");
   EXPECT_EQ(display_.countsLine, "Players:  1     Groups:  0     Flights:  0");
-  EXPECT_EQ(App().rememberedFlight + App().rememberedGroup, 0);
+  EXPECT_EQ(CurrentTournament().remembered.flightId + CurrentTournament().remembered.groupId, 0);
   EXPECT_TRUE(host_.boxes().empty());
 }
 
 TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith", 10)});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith", 10)});
   // A blank record 1 is taken as it is: no name, no method.
-  WriteRecordFile(Data("VRNT0007.DAT"), {TournamentRecord{}, Player(1, "A"), Player(2, "B")});
+  WriteRecordFile(Data("VRNT0007.DAT"), {TournamentRecord{}, PlayerOf(1, "A"), PlayerOf(2, "B")});
   Load(0);
-  WriteWorkingRecord(Player(1, "Smith", 12), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith", 12), 2);
 
   int dialogRuns = 0;
   LoadTournamentCommand([&] {
@@ -185,13 +187,13 @@ TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
   });
   EXPECT_EQ(dialogRuns, 1);
   EXPECT_TRUE(host_.boxes().empty());
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0000.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0000.DAT"));
   EXPECT_EQ(ChangesNotSaved(), 1);
 
   host_.Expect("Vernmark", "Do you wish to save your changes to \"Spring Open\"?", kIdNo);
   LoadTournamentCommand([] { return 7; });
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0007.DAT"));
-  EXPECT_EQ(App().header, TournamentRecord{});
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0007.DAT"));
+  EXPECT_EQ(CurrentTournament().header, TournamentRecord{});
   EXPECT_EQ(display_.name, "");
   EXPECT_EQ(display_.method, kNoMethod);
   EXPECT_EQ(display_.countsLine, "Players:  2     Groups:  0     Flights:  0");
@@ -200,26 +202,26 @@ TEST_F(LifecycleTest, LoadAsksAboutChangesOnlyOnceATournamentIsChosen) {
 
 TEST_F(LifecycleTest, DeleteAsksOnlyForASavedTournament) {
   Type("Draft", kScratch);
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   DeleteTournamentCommand();
   EXPECT_TRUE(host_.boxes().empty());
   EXPECT_TRUE(WorkingBytes().empty());
   EXPECT_EQ(display_.name, "");
 
-  WriteTournamentFile(2, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(2, "Spring Open", {PlayerOf(1, "Smith")});
   Load(2);
   host_.Expect("Vernmark", "Do you wish to delete all data for \"Spring Open\"?", kIdNo);
   DeleteTournamentCommand();
   EXPECT_EQ(host_.boxes().back().style, kBoxIconQuestion | kBoxYesNo);
   EXPECT_TRUE(PathIsThere(Data("VRNT0002.DAT")));
-  EXPECT_EQ(App().tournamentFileName, Data("VRNT0002.DAT"));
+  EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0002.DAT"));
   EXPECT_EQ(WorkingBytes(), ReadAllBytes(Data("VRNT0002.DAT")));
   EXPECT_EQ(display_.name, "Spring Open");
 
   host_.Expect("Vernmark", "Do you wish to delete all data for \"Spring Open\"?", kIdYes);
   DeleteTournamentCommand();
   EXPECT_FALSE(PathIsThere(Data("VRNT0002.DAT")));
-  EXPECT_EQ(App().tournamentFileName, "");
+  EXPECT_EQ(CurrentTournament().tournamentFileName, "");
   EXPECT_TRUE(WorkingBytes().empty());
   EXPECT_EQ(display_.title, "Vernmark - [new tournament]");
 }
@@ -227,7 +229,7 @@ TEST_F(LifecycleTest, DeleteAsksOnlyForASavedTournament) {
 TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
   WriteTournamentFile(0, "Spring Open");
   Load(0);
-  WriteWorkingRecord(Player(1, "Smith"), 2);
+  WriteWorkingRecord(PlayerOf(1, "Smith"), 2);
   // A directory in the tournament file's place cannot be replaced by a file.
   std::filesystem::remove(Data("VRNT0000.DAT"));
   std::filesystem::create_directory(Data("VRNT0000.DAT"));
@@ -235,7 +237,7 @@ TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
   SaveTournamentCommand();
   ASSERT_NE(App().workingFile, kNoFile);
 
-  WriteWorkingRecord(Player(2, "Jones"), 3);  // edits still reach the working file
+  WriteWorkingRecord(PlayerOf(2, "Jones"), 3);  // edits still reach the working file
   std::filesystem::remove(Data("VRNT0000.DAT"));
   host_.Expect("Save Tournament", "Changes to \"Spring Open\" have been saved.");
   SaveTournamentCommand();
@@ -244,7 +246,7 @@ TEST_F(LifecycleTest, AFailedSaveLeavesTheWorkingFileOpenForTheNextSave) {
 }
 
 TEST_F(LifecycleTest, AComparisonThatFailsCountsAsAChange) {
-  WriteTournamentFile(0, "Spring Open", {Player(1, "Smith")});
+  WriteTournamentFile(0, "Spring Open", {PlayerOf(1, "Smith")});
   Load(0);
   sys::Faults::Reset();
   ASSERT_EQ(ChangesNotSaved(), 0);
@@ -280,7 +282,7 @@ TEST_F(LifecycleTest, TheTournamentCurrentAtTheEndIsReopenedIfItsFileIsStillTher
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    App().tournamentFileName = c.current;
+    CurrentTournament().tournamentFileName = c.current;
     ASSERT_EQ(TrackPreviousTournamentFile(), kOk);
     MiscRecord record;
     ASSERT_EQ(ReadMiscRecord(record, kPreviousTournamentRecord), kOk);
@@ -288,9 +290,9 @@ TEST_F(LifecycleTest, TheTournamentCurrentAtTheEndIsReopenedIfItsFileIsStillTher
     EXPECT_EQ(std::count(record.bytes.begin(), record.bytes.begin() + 18, 0), 18);
 
     if (c.deletedByHand) std::filesystem::remove(Data("VRNT0007.DAT"));
-    App().tournamentFileName = "left from before";
+    CurrentTournament().tournamentFileName = "left from before";
     ASSERT_EQ(GetPreviousTournamentFile(), kOk);
-    EXPECT_EQ(App().tournamentFileName, c.reopened);
+    EXPECT_EQ(CurrentTournament().tournamentFileName, c.reopened);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "platform/modal_helper.h"
+#include "support/modal_helper.h"
 
 namespace vernmark::testing {
 

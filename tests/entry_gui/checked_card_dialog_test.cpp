@@ -6,6 +6,7 @@
 #include "entry_gui_fixture.h"
 #include "scoring/qt_score_entry_dialog.h"
 #include "scoring/score_entry_editor.h"
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 
 namespace vernmark::testing {
@@ -14,8 +15,8 @@ namespace {
 class CheckedCardDialog : public EntryDialogTest {};
 
 TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
-  HeaderRecord(App().header).setScoringMethod(kHandicap);
-  PlayerRecord(EditBuffer()).setLastName("Cole");
+  HeaderRecord(CurrentTournament().header).setScoringMethod(kHandicap);
+  PlayerRecord(edited_).setLastName("Cole");
   struct Step {
     bool tick;
     int button;
@@ -33,9 +34,9 @@ TEST_F(CheckedCardDialog, OkKeepsTheBoxAndCancelLeavesIt) {
       box->setChecked(step.tick);
       ControlAs<QAbstractButton>(&dialog, step.button)->click();
     });
-    RunScoreEntryDialog(nullptr);
+    RunScoreEntryDialog(nullptr, ConstHeaderRecord(CurrentTournament().header), edited_);
     EXPECT_EQ(shown, step.shownBefore);
-    EXPECT_EQ(ConstPlayerRecord(EditBuffer()).checked(), step.storedAfter);
+    EXPECT_EQ(ConstPlayerRecord(edited_).checked(), step.storedAfter);
   }
 }
 

@@ -147,9 +147,8 @@ class ModalSteps {
 
   // The modal widget the first step may take, if one is open.
   QWidget* NewModal() {
-    std::erase_if(taken_, [](const QPointer<QWidget>& widget) {
-      return !widget || !widget->isVisible();
-    });
+    std::erase_if(taken_,
+                  [](const QPointer<QWidget>& widget) { return !widget || !widget->isVisible(); });
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == steps_.front().before) return nullptr;
     for (const QPointer<QWidget>& widget : taken_) {
@@ -197,8 +196,8 @@ class ModalSteps {
   void TimeOut() {
     const ModalStep& step = steps_.front();
     ADD_FAILURE_AT(step.file, step.line)
-        << "no modal dialog or message box opened for this step within " << step.timeoutMs
-        << " ms" << (steps_.size() > 1 ? "; the steps after it are dropped" : "");
+        << "no modal dialog or message box opened for this step within " << step.timeoutMs << " ms"
+        << (steps_.size() > 1 ? "; the steps after it are dropped" : "");
     QWidget* stuck = QApplication::activeModalWidget();
     Clear();
     if (stuck && stuck->isVisible()) CloseModal(stuck);
@@ -298,7 +297,8 @@ inline void AnswerNextMessageBox(int result, ShownBox* shown = nullptr,
         if (shown) *shown = DescribeBox(*box);
         QAbstractButton* button = box->button(ButtonOfResult(result));
         if (!button) {
-          ADD_FAILURE_AT(file, line) << DescribeModal(box) << " has no button for result " << result;
+          ADD_FAILURE_AT(file, line)
+              << DescribeModal(box) << " has no button for result " << result;
           return;
         }
         button->click();
