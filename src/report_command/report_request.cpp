@@ -51,6 +51,22 @@ constexpr std::array<Word, 2> kTeamSorts{{
     {"score", 0},
     {"name", 1},
 }};
+// The reports by their words: those of a tournament, the eclectic of an
+// event (--event NAME eclectic; "scores" there is the event's) and the
+// order of merit, which names no tournament.
+constexpr std::array<Word, 11> kReports{{
+    {"scores", static_cast<std::uint16_t>(ReportKind::kScores)},
+    {"players", static_cast<std::uint16_t>(ReportKind::kPlayers)},
+    {"cards", static_cast<std::uint16_t>(ReportKind::kCards)},
+    {"board", static_cast<std::uint16_t>(ReportKind::kBoard)},
+    {"startsheet", static_cast<std::uint16_t>(ReportKind::kStartSheet)},
+    {"scorecards", static_cast<std::uint16_t>(ReportKind::kScorecards)},
+    {"skins", static_cast<std::uint16_t>(ReportKind::kSkins)},
+    {"return", static_cast<std::uint16_t>(ReportKind::kReturn)},
+    {"teams", static_cast<std::uint16_t>(ReportKind::kTeams)},
+    {"eclectic", static_cast<std::uint16_t>(ReportKind::kEclectic)},
+    {"merit", static_cast<std::uint16_t>(ReportKind::kMerit)},
+}};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
     {"group", kListByGroup},
@@ -185,18 +201,21 @@ Collected Collect(const std::vector<std::string>& arguments) {
   return c;
 }
 
+// "a, b or c": the words of a table, in its order.
+template <std::size_t N>
+std::string ChoicesText(const std::array<Word, N>& words) {
+  std::string choices;
+  for (std::size_t k = 0; k < N; ++k) {
+    choices += k == 0 ? "" : k + 1 == N ? " or " : ", ";
+    choices += words[k].text;
+  }
+  return choices;
+}
+
 ReportKind ReportOf(const std::string& word) {
-  const std::string lower = Lower(word);
-  if (lower == "scores") return ReportKind::kScores;
-  if (lower == "players") return ReportKind::kPlayers;
-  if (lower == "cards") return ReportKind::kCards;
-  if (lower == "board") return ReportKind::kBoard;
-  if (lower == "startsheet") return ReportKind::kStartSheet;
-  if (lower == "scorecards") return ReportKind::kScorecards;
-  if (lower == "skins") return ReportKind::kSkins;
-  if (lower == "return") return ReportKind::kReturn;
-  if (lower == "teams") return ReportKind::kTeams;
-  throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
+  if (const std::optional<std::uint16_t> value = Lookup(kReports, word))
+    return static_cast<ReportKind>(*value);
+  throw UsageError("unknown report \"" + word + "\": give " + ChoicesText(kReports));
 }
 
 OutputFormat FormatOf(const std::string& word) {
@@ -212,12 +231,8 @@ template <std::size_t N>
 std::uint16_t OrderOf(const std::array<Word, N>& words, const std::string& option,
                       const std::string& word) {
   if (const std::optional<std::uint16_t> value = Lookup(words, word)) return *value;
-  std::string choices;
-  for (std::size_t k = 0; k < N; ++k) {
-    choices += k == 0 ? "" : k + 1 == N ? " or " : ", ";
-    choices += words[k].text;
-  }
-  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " + choices);
+  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " +
+                   ChoicesText(words));
 }
 
 void RefuseFor(bool present, const std::string& option, const char* reports) {
@@ -345,12 +360,18 @@ ReportRequest RequestFrom(const Collected& c) {
   if (c.words.size() == 1 && Lower(c.words[0]) == "merit") return MeritRequestFrom(c);
   if (c.words.empty()) throw UsageError("name a tournament and a report");
   if (c.words.size() == 1)
-    throw UsageError("name a report after the tournament: scores, players or cards");
+    throw UsageError("name a report after the tournament: " + ChoicesText(kReports));
   if (c.words.size() > 2) throw UsageError("unexpected argument \"" + c.words[2] + "\"");
   ReportRequest request;
   request.tournament = c.words[0];
   if (request.tournament.empty()) throw UsageError("the tournament's name is empty");
   request.report = ReportOf(c.words[1]);
+  if (request.report == ReportKind::kEclectic) {
+    throw UsageError("the eclectic is a report of an event: give --event NAME eclectic");
+  }
+  if (request.report == ReportKind::kMerit) {
+    throw UsageError("the order of merit names no tournament: give merit --from DATE --to DATE");
+  }
   RefuseSeasonOptions(c, request.report);
   if (c.format) request.format = FormatOf(*c.format);
   // The board is a page of the club's web site, and only the board is one.

@@ -46,29 +46,34 @@ EventReportOptions& RememberedEventReportOptions();
 // (the rounds' scores, or the holes' best), the total and the rounds with
 // a score (the scores only).
 struct EventReportLine : LineBytes<270> {
-  static constexpr std::size_t kRank = 0;
-  static constexpr std::size_t kRankSize = 6;
-  static constexpr std::size_t kPlayer = 6;
-  static constexpr std::size_t kPlayerSize = 105;
-  static constexpr std::size_t kCells = 111;
+  static constexpr std::size_t kCellCount = 18;
   static constexpr std::size_t kCellSize = 8;
-  static constexpr std::size_t kTotal = 255;
-  static constexpr std::size_t kTotalSize = 10;
-  static constexpr std::size_t kThru = 265;
-  static constexpr std::size_t kThruSize = 5;
+  static constexpr RecordField<6> kRank{0};
+  static constexpr RecordField<105> kPlayer{6};
+  static constexpr RecordField<kCellCount * kCellSize> kCells{111};  // 18 texts of 8 bytes
+  static constexpr RecordField<10> kTotal{255};
+  static constexpr RecordField<5> kThru{265};
 
-  std::string rank() const { return text(kRank, kRankSize); }
-  std::string player() const { return text(kPlayer, kPlayerSize); }
-  std::string cell(std::size_t i) const { return text(kCells + i * kCellSize, kCellSize); }
-  std::string total() const { return text(kTotal, kTotalSize); }
-  std::string thru() const { return text(kThru, kThruSize); }
+  std::string rank() const { return text(kRank); }
+  std::string player() const { return text(kPlayer); }
+  std::string cell(std::size_t i) const { return text(kCells.offset + i * kCellSize, kCellSize); }
+  std::string total() const { return text(kTotal); }
+  std::string thru() const { return text(kThru); }
 
-  void setRank(std::string_view v) { setText(kRank, kRankSize, v); }
-  void setPlayer(std::string_view v) { setText(kPlayer, kPlayerSize, v); }
-  void setCell(std::size_t i, std::string_view v) { setText(kCells + i * kCellSize, kCellSize, v); }
-  void setTotal(std::string_view v) { setText(kTotal, kTotalSize, v); }
-  void setThru(std::string_view v) { setText(kThru, kThruSize, v); }
+  void setRank(std::string_view v) { setText(kRank, v); }
+  void setPlayer(std::string_view v) { setText(kPlayer, v); }
+  void setCell(std::size_t i, std::string_view v) {
+    setText(kCells.offset + i * kCellSize, kCellSize, v);
+  }
+  void setTotal(std::string_view v) { setText(kTotal, v); }
+  void setThru(std::string_view v) { setText(kThru, v); }
 };
+
+// Every field of the line, checked as the records' are.
+constexpr auto kEventReportLineLayout =
+    LayoutOf(EventReportLine::kRank, EventReportLine::kPlayer, EventReportLine::kCells,
+             EventReportLine::kTotal, EventReportLine::kThru);
+static_assert(IsSoundLayout(kEventReportLineLayout, EventReportLine::kSize));
 
 // The event's rounds for a report: read, and checked for what refuses
 // them (the eclectic's pars, or the scores' method); a refusal is shown

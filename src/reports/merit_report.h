@@ -53,28 +53,29 @@ Status ReadMeritCompetitions(const MeritOptions& options, const TournamentState*
 std::string UndatedLineText(int undated);
 
 struct MeritLine : LineBytes<140> {
-  static constexpr std::size_t kRank = 0;
-  static constexpr std::size_t kRankSize = 6;
-  static constexpr std::size_t kPlayer = 6;
-  static constexpr std::size_t kPlayerSize = 105;
-  static constexpr std::size_t kEvents = 111;
-  static constexpr std::size_t kEventsSize = 6;
-  static constexpr std::size_t kPoints = 117;
-  static constexpr std::size_t kPointsSize = 20;
-  static constexpr std::size_t kUndatedLine = 137;  // byte: 1 for the last line's count
+  static constexpr RecordField<6> kRank{0};
+  static constexpr RecordField<105> kPlayer{6};
+  static constexpr RecordField<6> kEvents{111};
+  static constexpr RecordField<20> kPoints{117};
+  static constexpr ByteField kUndatedLine{137};  // 1 for the last line's count
 
-  std::string rank() const { return text(kRank, kRankSize); }
-  std::string player() const { return text(kPlayer, kPlayerSize); }
-  std::string events() const { return text(kEvents, kEventsSize); }
-  std::string points() const { return text(kPoints, kPointsSize); }
-  bool undatedLine() const { return bytes[kUndatedLine] == 1; }
+  std::string rank() const { return text(kRank); }
+  std::string player() const { return text(kPlayer); }
+  std::string events() const { return text(kEvents); }
+  std::string points() const { return text(kPoints); }
+  bool undatedLine() const { return bytes[kUndatedLine.offset] == 1; }
 
-  void setRank(std::string_view v) { setText(kRank, kRankSize, v); }
-  void setPlayer(std::string_view v) { setText(kPlayer, kPlayerSize, v); }
-  void setEvents(std::string_view v) { setText(kEvents, kEventsSize, v); }
-  void setPoints(std::string_view v) { setText(kPoints, kPointsSize, v); }
-  void setUndatedLine(bool v) { bytes[kUndatedLine] = v ? 1 : 0; }
+  void setRank(std::string_view v) { setText(kRank, v); }
+  void setPlayer(std::string_view v) { setText(kPlayer, v); }
+  void setEvents(std::string_view v) { setText(kEvents, v); }
+  void setPoints(std::string_view v) { setText(kPoints, v); }
+  void setUndatedLine(bool v) { bytes[kUndatedLine.offset] = v ? 1 : 0; }
 };
+
+// Every field of the line, checked as the records' are.
+constexpr auto kMeritLineLayout = LayoutOf(MeritLine::kRank, MeritLine::kPlayer, MeritLine::kEvents,
+                                           MeritLine::kPoints, MeritLine::kUndatedLine);
+static_assert(IsSoundLayout(kMeritLineLayout, MeritLine::kSize));
 
 // The lines: a line per player, and after a blank line the count of the
 // tournaments without a date when there are any.
