@@ -59,6 +59,10 @@ std::vector<Candidate> Candidates(const std::vector<CatalogueHeader>& headers,
     const ConstHeaderRecord header(entry.header);
     if (header.kind() != kHeaderKind) continue;  // no tournament in that file yet
     const std::string eventName = header.eventName();
+    if (eventName.empty() && header.roundNumber() != 0) {
+      refusal = RoundWithoutEventText(header.tournamentName());
+      return {};
+    }
     if (eventName.empty()) {
       candidates.push_back({{entry}, 0, candidates.size()});
       continue;
