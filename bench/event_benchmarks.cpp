@@ -174,8 +174,7 @@ std::vector<Goal> EventGoals() {
 }
 
 void RegisterEventBenchmarks() {
-  auto* scores =
-      benchmark::RegisterBenchmark("event scores, 4 rounds of n players", EventScores);
+  auto* scores = benchmark::RegisterBenchmark("event scores, 4 rounds of n players", EventScores);
   auto* rounds = benchmark::RegisterBenchmark("new round of n players, cut and draw", MakeNewRound);
   for (const std::int64_t n : kSizes) {
     scores->Arg(n);

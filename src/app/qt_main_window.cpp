@@ -17,8 +17,8 @@
 #include "editing/qt_new_round_dialog.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
-#include "live/entry_code.h"
 #include "editing/qt_teams_dialog.h"
+#include "live/entry_code.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
@@ -271,7 +271,9 @@ void MainWindow::RunCommand(int id) {
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
       break;
     case kNewRoundItem:
-      NewRoundCommand(CurrentTournament(), [this](const NewRoundStart& start) { return RunNewRoundDialog(this, start); });
+      NewRoundCommand(CurrentTournament(), [this](const NewRoundStart& start) {
+        return RunNewRoundDialog(this, start);
+      });
       break;
     case kImportPlayersItem:
       RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);

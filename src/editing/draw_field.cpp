@@ -86,7 +86,8 @@ DrawField DrawFieldOf(ConstHeaderRecord header, const std::vector<TournamentReco
   field.par = header.par();
   std::vector<NamedFlight> flights;
   for (std::size_t i = 0; i < records.size(); ++i)
-    AddToField(header, static_cast<RecordNumber>(i) + kFirstEntityRecord, records[i], field, flights);
+    AddToField(header, static_cast<RecordNumber>(i) + kFirstEntityRecord, records[i], field,
+               flights);
   FinishField(field, flights);
   return field;
 }

@@ -4,9 +4,9 @@
 #include <unordered_set>
 
 #include "base/messages.h"
+#include "tournament/entity_records.h"
 #include "tournament/exchange_sort.h"
 #include "tournament/name_order.h"
-#include "tournament/entity_records.h"
 #include "tournament/working_store.h"
 
 namespace vernmark {

@@ -86,8 +86,8 @@ CutOutcome MakeCut(const EventStandings& standings, std::size_t round, const Cut
       makes = ranked.size() <= n ||
               !AheadOnTotal(standings.entries[ranked[n - 1]], entry, moreIsBetter);
     } else {
-      const std::int32_t behind = moreIsBetter ? leader.total - entry.total
-                                               : entry.total - leader.total;
+      const std::int32_t behind =
+          moreIsBetter ? leader.total - entry.total : entry.total - leader.total;
       makes = entry.thru == leader.thru && behind <= cut.n;
     }
     if (makes) outcome.carried.push_back(e);
@@ -95,8 +95,8 @@ CutOutcome MakeCut(const EventStandings& standings, std::size_t round, const Cut
   const EventEntry& last = standings.entries[outcome.carried.back()];
   outcome.cutScore = last.total;
   const std::size_t made = outcome.carried.size();
-  outcome.message = "Cut: " + std::to_string(made) + (made == 1 ? " player" : " players") +
-                    " at " + EventScoreText(last.total, standings.column) + " or better.";
+  outcome.message = "Cut: " + std::to_string(made) + (made == 1 ? " player" : " players") + " at " +
+                    EventScoreText(last.total, standings.column) + " or better.";
   return outcome;
 }
 
@@ -142,7 +142,8 @@ Status BuildNextRound(const std::vector<TournamentData>& soFar, const NewRoundCh
   round.data.header = played.header;
   const HeaderRecord header(round.data.header);
   header.setTournamentName(choice.tournamentName);
-  header.setRoundNumber(static_cast<std::uint16_t>(ConstHeaderRecord(played.header).roundNumber() + 1));
+  header.setRoundNumber(
+      static_cast<std::uint16_t>(ConstHeaderRecord(played.header).roundNumber() + 1));
   header.setPlayDate(NextDay(ConstHeaderRecord(played.header).playDate()));
   header.setIdentity(NewTournamentIdentity());
   std::vector<TournamentRecord> records = NextRoundRecords(played, goesOn);
@@ -191,8 +192,7 @@ bool PrepareNewRound(const TournamentState& open, NewRoundStart& start) {
   }
   if (ApplyQueuedChanges() != kOk) return false;
   if (open.tournamentFileName.empty() || ChangesNotSaved() != 0) {
-    return Refuse("Save " + Quoted(header.tournamentName()) +
-                  " before making its next round.");
+    return Refuse("Save " + Quoted(header.tournamentName()) + " before making its next round.");
   }
   OpenTournament taken;
   if (TakeOpenTournament(open, taken) != kOk) return false;

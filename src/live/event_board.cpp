@@ -107,7 +107,9 @@ void TakeEarlierRounds(BoardSource& source) {
   source.earlierRounds = kept.earlier;
 }
 
-void ForgetEarlierRounds() { Kept() = KeptRounds{}; }
+void ForgetEarlierRounds() {
+  Kept() = KeptRounds{};
+}
 
 bool AddEventTotals(const BoardSource& source, std::vector<BoardEntry>& entries) {
   if (!source.eventRound) return false;

@@ -198,7 +198,8 @@ void ProduceSeason(const ReportRequest& request, const ReportSession& session, C
   const std::string eventName = EventNameOf(request);
   EventReportOptions options;
   options.standings.countback = request.countback.value_or(true);
-  options.standings.basis = request.eventByGross ? EventScoreBasis::kGross : EventScoreBasis::kMethod;
+  options.standings.basis =
+      request.eventByGross ? EventScoreBasis::kGross : EventScoreBasis::kMethod;
   options.standings.byName = request.eventByName;
   options.net = request.netEclectic;
   if (request.report == ReportKind::kEventScores) {

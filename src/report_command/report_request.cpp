@@ -6,9 +6,9 @@
 
 #include "records/misc_file.h"
 #include "reports/merit_report.h"
-#include "tournament/play_date.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "tournament/play_date.h"
 
 namespace vernmark {
 namespace {
@@ -231,8 +231,7 @@ template <std::size_t N>
 std::uint16_t OrderOf(const std::array<Word, N>& words, const std::string& option,
                       const std::string& word) {
   if (const std::optional<std::uint16_t> value = Lookup(words, word)) return *value;
-  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " +
-                   ChoicesText(words));
+  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " + ChoicesText(words));
 }
 
 void RefuseFor(bool present, const std::string& option, const char* reports) {
@@ -325,7 +324,8 @@ ReportRequest MeritRequestFrom(const Collected& c) {
   CommonOutput(c, request);
   RefuseFor(c.sort.has_value(), "--sort", "scores and players reports");
   RefuseFor(c.then.has_value(), "--then", "scores report");
-  if (c.countback) RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
+  if (c.countback)
+    RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
   if (c.grossOrNet) RefuseFor(true, *c.grossOrNet, "eclectic and skins reports");
   if (c.groupDetail) RefuseFor(true, "--group-detail", "players report");
   if (c.flightDetail) RefuseFor(true, "--flight-detail", "players report");

@@ -11,9 +11,10 @@ namespace vernmark {
 namespace {
 
 constexpr std::array<const char*, kMostEventRounds> kRoundHeadings{"R1", "R2", "R3",
-                                                                  "R4", "R5", "R6"};
-constexpr std::array<const char*, kHoleCount> kHoleHeadings{
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+                                                                   "R4", "R5", "R6"};
+constexpr std::array<const char*, kHoleCount> kHoleHeadings{"1",  "2",  "3",  "4",  "5",  "6",
+                                                            "7",  "8",  "9",  "10", "11", "12",
+                                                            "13", "14", "15", "16", "17", "18"};
 
 std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -37,8 +38,8 @@ EventReportOptions& RememberedEventReportOptions() {
   return options;
 }
 
-Status ReadEventForReport(const std::string& eventName, const TournamentState* open,
-                          bool eclectic, EventRounds& event) {
+Status ReadEventForReport(const std::string& eventName, const TournamentState* open, bool eclectic,
+                          EventRounds& event) {
   const char* caption = eclectic ? kEclecticCaption : kEventScoresCaption;
   OpenTournament taken;
   if (open != nullptr && TakeOpenTournament(*open, taken) != kOk) return kFailed;
@@ -53,7 +54,8 @@ Status ReadEventForReport(const std::string& eventName, const TournamentState* o
   return kOk;
 }
 
-std::vector<EventReportLine> EventScoreLines(const EventRounds& event, const EventOptions& options) {
+std::vector<EventReportLine> EventScoreLines(const EventRounds& event,
+                                             const EventOptions& options) {
   const EventStandings standings = StandEvent(event.rounds, options);
   std::vector<EventReportLine> lines;
   lines.reserve(standings.entries.size());
@@ -181,8 +183,7 @@ std::vector<std::string> EclecticReport::CellsOf(const EventReportLine& line) co
 
 std::vector<std::string> EclecticReport::HeadLines() const {
   if (event_.rounds.empty()) return {};
-  return {Joined({event_.name, "eclectic over " +
-                                   Counted(event_.rounds.size(), "round", "rounds") +
+  return {Joined({event_.name, "eclectic over " + Counted(event_.rounds.size(), "round", "rounds") +
                                    (options_.net ? ", net" : ", gross")})};
 }
 

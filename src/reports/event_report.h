@@ -78,8 +78,8 @@ static_assert(IsSoundLayout(kEventReportLineLayout, EventReportLine::kSize));
 // The event's rounds for a report: read, and checked for what refuses
 // them (the eclectic's pars, or the scores' method); a refusal is shown
 // with the caption and fails.
-Status ReadEventForReport(const std::string& eventName, const TournamentState* open,
-                          bool eclectic, EventRounds& event);
+Status ReadEventForReport(const std::string& eventName, const TournamentState* open, bool eclectic,
+                          EventRounds& event);
 
 // The lines of each report from the rounds read.
 std::vector<EventReportLine> EventScoreLines(const EventRounds& event, const EventOptions& options);

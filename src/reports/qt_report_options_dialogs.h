@@ -2,8 +2,8 @@
 // scores), REPORT2DEFDIALOG (player list), REPORT3DEFDIALOG (the choice
 // of players for the cards), SKINSDIALOG, HANDICAPRETURNDIALOG and
 // TEAMSCORESDEFDIALOG (team scores), EVENTSCORESDEFDIALOG (an event's
-// scores or eclectic) and MERITDEFDIALOG (the order of merit). Each returns 0 when the preview is to
-// follow and -1 when it was cancelled.
+// scores or eclectic) and MERITDEFDIALOG (the order of merit). Each returns 0 when the preview is
+// to follow and -1 when it was cancelled.
 #pragma once
 
 #include <QWidget>

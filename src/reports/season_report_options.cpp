@@ -30,9 +30,9 @@ void EventScoresOptionsDialog::Open() {
   buttons_.SetText(kEventByScoreButton, MethodOf(ConstHeaderRecord(open_.header)).primarySortText);
   buttons_.CheckRadio(kEventScoresButton, kEclecticButton,
                       options.eclectic ? kEclecticButton : kEventScoresButton);
-  const int order = options.standings.byName                                   ? kEventByNameButton
+  const int order = options.standings.byName                             ? kEventByNameButton
                     : options.standings.basis == EventScoreBasis::kGross ? kEventByGrossButton
-                                                                          : kEventByScoreButton;
+                                                                         : kEventByScoreButton;
   buttons_.CheckRadio(kEventByScoreButton, kEventByNameButton, order);
   buttons_.SetChecked(kEventCountbackCheckBox, options.standings.countback);
   buttons_.CheckRadio(kEclecticGrossButton, kEclecticNetButton,
@@ -46,8 +46,8 @@ std::string EventScoresOptionsDialog::EventLineText() const {
 
 void EventScoresOptionsDialog::ChoiceChanged() {
   const bool eclectic = buttons_.IsChecked(kEclecticButton);
-  for (const int id : {kEventByScoreButton, kEventByGrossButton, kEventByNameButton,
-                       kEventCountbackCheckBox})
+  for (const int id :
+       {kEventByScoreButton, kEventByGrossButton, kEventByNameButton, kEventCountbackCheckBox})
     buttons_.Enable(id, !eclectic);
   for (const int id : {kEclecticGrossButton, kEclecticNetButton}) buttons_.Enable(id, eclectic);
 }
@@ -57,8 +57,8 @@ bool EventScoresOptionsDialog::Ok() {
   options.eclectic = buttons_.IsChecked(kEclecticButton);
   options.net = buttons_.IsChecked(kEclecticNetButton);
   options.standings.byName = buttons_.IsChecked(kEventByNameButton);
-  options.standings.basis = buttons_.IsChecked(kEventByGrossButton) ? EventScoreBasis::kGross
-                                                                    : EventScoreBasis::kMethod;
+  options.standings.basis =
+      buttons_.IsChecked(kEventByGrossButton) ? EventScoreBasis::kGross : EventScoreBasis::kMethod;
   options.standings.countback = buttons_.IsChecked(kEventCountbackCheckBox);
   EventRounds event;
   {

@@ -30,7 +30,8 @@ struct EclecticEntry {
 // Why an eclectic cannot be made of these rounds: not all on the same pars
 // ("The rounds of "%s" are not played on the same pars."); empty when it
 // can.
-std::string EclecticParsClash(std::string_view eventName, const std::vector<TournamentData>& rounds);
+std::string EclecticParsClash(std::string_view eventName,
+                              const std::vector<TournamentData>& rounds);
 
 std::vector<EclecticEntry> EclecticOf(const std::vector<TournamentData>& rounds, bool net);
 

@@ -14,10 +14,13 @@ namespace {
 std::int32_t ScoreShown(const EntryResult& result, EventScoreBasis basis, ResultColumn column) {
   if (basis == EventScoreBasis::kGross) return result.totals.grossScore;
   switch (column) {
-    case ResultColumn::kScore: return result.totals.grossScore;
-    case ResultColumn::kNet: return result.totals.netScore;
+    case ResultColumn::kScore:
+      return result.totals.grossScore;
+    case ResultColumn::kNet:
+      return result.totals.netScore;
     case ResultColumn::kPoints:
-    case ResultColumn::kResult: return result.totals.points;
+    case ResultColumn::kResult:
+      return result.totals.points;
   }
   return result.totals.netScore;
 }
@@ -129,8 +132,8 @@ EventStandings StandEvent(const std::vector<TournamentData>& rounds, const Event
       }
       EventEntry& entry = entries[p];
       entry.name = PlayerDisplayName(player);
-      RoundCell cell = CellOf(header, player, TeamSizeOf(teams, player), options.basis,
-                              standings.column);
+      RoundCell cell =
+          CellOf(header, player, TeamSizeOf(teams, player), options.basis, standings.column);
       cell.record = i;
       entry.rounds[r] = cell;
     }
@@ -176,10 +179,14 @@ std::string EventScoreText(std::int32_t score, ResultColumn column) {
 
 std::string RoundCellText(const RoundCell& cell, ResultColumn column) {
   switch (cell.kind) {
-    case RoundCellKind::kScore: return EventScoreText(cell.score, column);
-    case RoundCellKind::kMissedCut: return "MC";
-    case RoundCellKind::kNotPlaying: return PlayerStatusMark(cell.status);
-    case RoundCellKind::kNotPlayed: break;
+    case RoundCellKind::kScore:
+      return EventScoreText(cell.score, column);
+    case RoundCellKind::kMissedCut:
+      return "MC";
+    case RoundCellKind::kNotPlaying:
+      return PlayerStatusMark(cell.status);
+    case RoundCellKind::kNotPlayed:
+      break;
   }
   return {};
 }

@@ -48,15 +48,15 @@ enum class RoundCellKind { kNotPlayed, kScore, kMissedCut, kNotPlaying };
 
 struct RoundCell {
   RoundCellKind kind = RoundCellKind::kNotPlayed;
-  std::int32_t score = 0;      // kScore
-  std::uint16_t status = 0;    // kNotPlaying: the PlayerStatus
-  CountbackKey countback{};    // kScore, on the score shown
+  std::int32_t score = 0;             // kScore
+  std::uint16_t status = 0;           // kNotPlaying: the PlayerStatus
+  CountbackKey countback{};           // kScore, on the score shown
   std::optional<std::size_t> record;  // the player's record among the round's records
 };
 
 struct EventEntry {
-  std::size_t player = 0;    // the matcher's number
-  std::string name;          // "Last, First" as the player's latest round has it
+  std::size_t player = 0;  // the matcher's number
+  std::string name;        // "Last, First" as the player's latest round has it
   std::vector<RoundCell> rounds;
   std::int32_t total = 0;
   int thru = 0;              // rounds with a score
@@ -66,7 +66,7 @@ struct EventEntry {
 };
 
 struct EventStandings {
-  std::vector<EventEntry> entries;  // in the order listed
+  std::vector<EventEntry> entries;           // in the order listed
   ResultColumn column = ResultColumn::kNet;  // how the scores read: strokes, points or a result
   bool moreIsBetter = false;
 };

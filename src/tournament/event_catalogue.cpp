@@ -35,7 +35,8 @@ Status FindTournamentFileNames(std::vector<std::string>& names) {
 // The records after record 1 that are not blank.
 void KeepEntityRecords(std::vector<TournamentRecord>& records) {
   if (!records.empty()) records.erase(records.begin());
-  std::erase_if(records, [](const TournamentRecord& record) { return record.kind() == kBlankKind; });
+  std::erase_if(records,
+                [](const TournamentRecord& record) { return record.kind() == kBlankKind; });
 }
 
 std::string Quoted(std::string_view text) {
@@ -133,9 +134,8 @@ std::string EventRoundsClash(std::string_view eventName, std::vector<CatalogueHe
              " has no round number from 1 to " + std::to_string(kMostEventRounds) + ".";
     }
   }
-  std::stable_sort(rounds.begin(), rounds.end(), [&](const auto& a, const auto& b) {
-    return roundOf(a) < roundOf(b);
-  });
+  std::stable_sort(rounds.begin(), rounds.end(),
+                   [&](const auto& a, const auto& b) { return roundOf(a) < roundOf(b); });
   for (std::size_t i = 1; i < rounds.size(); ++i) {
     if (roundOf(rounds[i - 1]) != roundOf(rounds[i])) continue;
     return "Round " + std::to_string(roundOf(rounds[i])) + " of " + Quoted(eventName) +

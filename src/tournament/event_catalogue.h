@@ -77,7 +77,7 @@ std::string NoRoundsOfEventText(std::string_view eventName);
 std::string RoundWithoutEventText(std::string_view tournamentName);
 
 struct EventRounds {
-  std::string name;  // as the first round names it
+  std::string name;                    // as the first round names it
   std::vector<TournamentData> rounds;  // in round order
 };
 // The rounds of the event, each read whole. refusal is set (and rounds is

@@ -5,8 +5,8 @@
 
 #include "live/entry_code.h"
 #include "live/live_board.h"
-#include "reports/report_fixture.h"
 #include "records/misc_file.h"
+#include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
 #include "support/event_rounds.h"
 #include "tournament/current_tournament.h"
@@ -170,9 +170,8 @@ TEST_F(LiveBoardTest, ARoundOfAnEventShowsTheEventsTotals) {
   EXPECT_EQ(board.entries[0].total, "84");
   EXPECT_EQ(board.entries[1].rounds, (std::vector<std::string>{"75", "70"}));
   EXPECT_EQ(board.entries[1].total, "145");
-  EXPECT_NE(
-      BoardJson(board).find(",\"rounds\":[\"75\",\"70\"],\"total\":\"145\"}"),
-      std::string::npos);
+  EXPECT_NE(BoardJson(board).find(",\"rounds\":[\"75\",\"70\"],\"total\":\"145\"}"),
+            std::string::npos);
   EXPECT_NE(BoardHtmlPage(board).find("<th class=\"n\">TOTAL</th>"), std::string::npos);
 
   saveRoundOne(80);

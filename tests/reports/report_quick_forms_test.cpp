@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <random>
 
-#include "report_fixture.h"
 #include "records/record_file.h"
+#include "report_fixture.h"
 #include "reports/event_report.h"
 #include "reports/merit_report.h"
 #include "reports/player_cards_build.h"
@@ -286,9 +286,8 @@ TEST_F(ReportQuickFormsTest, TheEventsReportsAndTheMeritBuildTheSameLinesInBothF
     AddPlayer({.last = "Late", .first = "Entry", .scores = GrossOf(71)});
     CurrentTournament().tournamentFileName.clear();
 
-    const EventReportOptions options{.eclectic = false,
-                                     .net = random() % 2 == 0,
-                                     .standings = {.countback = random() % 2 == 0}};
+    const EventReportOptions options{
+        .eclectic = false, .net = random() % 2 == 0, .standings = {.countback = random() % 2 == 0}};
     ExpectSameInBothForms("event scores", [&](FileHandle workFile) {
       EventScoresReport report;
       report.SetEvent("club championship", &CurrentTournament());

@@ -70,9 +70,9 @@ TEST(OrderOfMerit, TiesShareThePointsOfThePlacesTheyCover) {
     std::size_t sharedBy;
     const char* text;
   } cases[] = {
-      {1, 1, "25"},  {1, 2, "21.5"}, {3, 3, "12.3"},  // 37 / 3
-      {2, 3, "15"},  {4, 3, "7.3"},                   // 12 + 10 + 0, over 3
-      {5, 2, "5"},   {6, 1, "0"},    {2, 2, "16.5"},
+      {1, 1, "25"}, {1, 2, "21.5"}, {3, 3, "12.3"},  // 37 / 3
+      {2, 3, "15"}, {4, 3, "7.3"},                   // 12 + 10 + 0, over 3
+      {5, 2, "5"},  {6, 1, "0"},    {2, 2, "16.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.place) + "/" + std::to_string(c.sharedBy));
@@ -102,8 +102,10 @@ TEST(OrderOfMerit, PointsBySharedPlacesOverTheSeasonAndTheBestResults) {
                    {"Bell", "Bo", "", Gross(71)},
                    {"Cole", "Cy", "", Gross(60), kNoReturn}},
                   "")}},
-      {{MakeRound("Autumn R1", kScratch, 1, {{"Ames", "Al", "", Gross(70)}, {"Cole", "Cy", "", Gross(80)}}),
-        MakeRound("Autumn R2", kScratch, 2, {{"Ames", "Al", "", Gross(75)}, {"Cole", "Cy", "", Gross(71)}})}},
+      {{MakeRound("Autumn R1", kScratch, 1,
+                  {{"Ames", "Al", "", Gross(70)}, {"Cole", "Cy", "", Gross(80)}}),
+        MakeRound("Autumn R2", kScratch, 2,
+                  {{"Ames", "Al", "", Gross(75)}, {"Cole", "Cy", "", Gross(71)}})}},
   };
   auto table = [&](std::optional<std::size_t> best) {
     std::vector<std::string> rows;
@@ -113,10 +115,10 @@ TEST(OrderOfMerit, PointsBySharedPlacesOverTheSeasonAndTheBestResults) {
     return rows;
   };
   // Ames 8 + 6 + 10, Bell 8 + 10, Cole 4 + 6 (nothing for his NR).
-  EXPECT_EQ(table(std::nullopt), (std::vector<std::string>{"1 Ames, Al 3 24", "2 Bell, Bo 2 18",
-                                                           "3 Cole, Cy 2 10"}));
-  EXPECT_EQ(table(1), (std::vector<std::string>{"1 Ames, Al 3 10", "1 Bell, Bo 2 10",
-                                                "3 Cole, Cy 2 6"}));
+  EXPECT_EQ(table(std::nullopt),
+            (std::vector<std::string>{"1 Ames, Al 3 24", "2 Bell, Bo 2 18", "3 Cole, Cy 2 10"}));
+  EXPECT_EQ(table(1),
+            (std::vector<std::string>{"1 Ames, Al 3 10", "1 Bell, Bo 2 10", "3 Cole, Cy 2 6"}));
 }
 
 }  // namespace

@@ -39,9 +39,7 @@ class EventRoundsTest : public TournamentTest {
   }
 
   // The tournament in VRNTnnnn.DAT becomes the open one, as Load leaves it.
-  void Open(int number) {
-    ASSERT_EQ(LoadTournament(Data(TournamentFileName(number))), kOk);
-  }
+  void Open(int number) { ASSERT_EQ(LoadTournament(Data(TournamentFileName(number))), kOk); }
 };
 
 TEST_F(EventRoundsTest, TheRoundsOfAnEventInRoundOrderTheOpenOneAsItIsNow) {
@@ -90,9 +88,10 @@ TEST_F(EventRoundsTest, RoundsThatClashAreRefusedNamingBoth) {
   EXPECT_TRUE(event.rounds.empty());
   SaveRound(2, "Day 3", 0);
   ASSERT_EQ(ReadEventRounds("Club Championship", nullptr, event, refusal), kOk);
-  EXPECT_EQ(refusal,
-            "The tournament \"Day 3\" of the event \"Club Championship\" has no round number from 1 "
-            "to 6.");
+  EXPECT_EQ(
+      refusal,
+      "The tournament \"Day 3\" of the event \"Club Championship\" has no round number from 1 "
+      "to 6.");
   ASSERT_EQ(ReadEventRounds("Nope", nullptr, event, refusal), kOk);
   EXPECT_EQ(refusal, "No tournament is a round of the event \"Nope\".");
 }
@@ -168,8 +167,9 @@ TEST_F(EventRoundsTest, NewRoundMakesTheNextRoundsFileAndOpensIt) {
 
   // From round 1 again: round 2 is taken.
   Open(1);
-  host_.Expect("New Round", "Round 2 of \"Club Championship\" is \"Club Championship - Round 2\" "
-                            "already.");
+  host_.Expect("New Round",
+               "Round 2 of \"Club Championship\" is \"Club Championship - Round 2\" "
+               "already.");
   NewRoundCommand(CurrentTournament(), MakeTheRound);
   EXPECT_EQ(CurrentTournament().tournamentFileName, Data("VRNT0001.DAT"));
 }
@@ -206,7 +206,8 @@ TEST_F(EventRoundsTest, NewRoundsRefusals) {
     renamed.offeredName = "Spring Medal";
     return MakeTheRound(renamed);
   });
-  EXPECT_EQ(DataFiles(), (std::vector<std::string>{"VRNT0000.DAT", "VRNT0001.DAT", "VRNT0002.DAT"}));
+  EXPECT_EQ(DataFiles(),
+            (std::vector<std::string>{"VRNT0000.DAT", "VRNT0001.DAT", "VRNT0002.DAT"}));
 }
 
 }  // namespace
