@@ -26,6 +26,10 @@ void RegisterDrawBenchmarks();
 void RegisterCatalogueBenchmarks();
 void RegisterFloorBenchmarks();
 void RegisterTeamBenchmarks();
+void RegisterEventBenchmarks();
+// The goals of the events' benchmarks (table_reporter.h).
+struct Goal;
+std::vector<Goal> EventGoals();
 
 // The names of the floors.
 inline constexpr const char* kFloorReadWrite = "floor: read+write n-player file";

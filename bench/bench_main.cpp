@@ -48,6 +48,7 @@ std::vector<Goal> Goals() {
   goals.push_back({"copy, n tournaments", 10000, 100});
   goals.push_back({"load list, n tournaments", 10000, 1000});
   goals.push_back({"start-up with n players", 2000, 300});
+  for (const Goal& goal : EventGoals()) goals.push_back(goal);
   return goals;
 }
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   RegisterDrawBenchmarks();
   RegisterTeamBenchmarks();
   RegisterCatalogueBenchmarks();
+  RegisterEventBenchmarks();
 
   std::printf(
       "vernmark-bench: medians of 5 runs (the tournament commands: 9; entering a whole field: "

@@ -6,6 +6,7 @@
 #include "base/app_context.h"
 #include "base/messages.h"
 #include "reports/return_report.h"
+#include "reports/season_report_options.h"
 #include "reports/team_report_build.h"
 #include "reports/team_report_options.h"
 #include "reports/week_report_options.h"
@@ -148,6 +149,18 @@ bool CheckHandicapReturnCommand() {
     return false;
   }
   return PlayersDefinedFor(kHandicapReturnCaption);
+}
+
+bool CheckEventScoresCommand(std::string& eventName) {
+  ReadFormIntoHeader();
+  std::string refusal = EventFieldsComplaint();
+  eventName = ConstHeaderRecord(CurrentTournament().header).eventName();
+  if (refusal.empty() && eventName.empty())
+    refusal = "The tournament is no round of an event: enter its Event and Round.";
+  if (refusal.empty()) return true;
+  CurrentHost().MessageBox(App().mainWindow, refusal, kEventScoresOptionsCaption,
+                           kBoxIconStop | kBoxOk);
+  return false;
 }
 
 void RecountAfterSelection(int selectionResult) {

@@ -3,6 +3,8 @@
 // when the command must stop.
 #pragma once
 
+#include <string>
+
 namespace vernmark {
 
 // Edit Scores: a scoring method (one that plays a team format set), then
@@ -23,6 +25,9 @@ bool CheckIndividualReportCommand();
 // indexes, pars and ratings, then players.
 bool CheckSkinsCommand();
 bool CheckHandicapReturnCommand();
+// Print Event Scores: the form's Event and Round, and a tournament that is
+// a round of an event, whose name is then eventName.
+bool CheckEventScoresCommand(std::string& eventName);
 // After the chooser of players, flights or groups: when it changed
 // something, the records are counted again and the counts line shown.
 void RecountAfterSelection(int selectionResult);

@@ -12,11 +12,13 @@
 #include "backup/qt_backup_dialogs.h"
 #include "base/app_context.h"
 #include "base/trace.h"
+#include "editing/new_round_dialog.h"
 #include "editing/qt_draw_dialog.h"
+#include "editing/qt_new_round_dialog.h"
 #include "editing/qt_player_import.h"
 #include "editing/qt_selection_dialog.h"
-#include "live/entry_code.h"
 #include "editing/qt_teams_dialog.h"
+#include "live/entry_code.h"
 #include "live/qt_live_dialog.h"
 #include "live/qt_live_server.h"
 #include "platform/dialog_button_ids.h"
@@ -36,6 +38,7 @@
 #include "tournament/entity_records.h"
 #include "tournament/qt_tournament_dialogs.h"
 #include "tournament/tournament_catalogue.h"
+#include "tournament/tournament_display.h"
 #include "tournament/tournament_lifecycle.h"
 
 namespace vernmark {
@@ -45,6 +48,8 @@ namespace {
 // (scoring/scoring_method.h).
 constexpr int kNameField = 10;
 constexpr int kDateField = 11;
+constexpr int kEventField = 26;
+constexpr int kRoundField = 27;
 constexpr int kCountsLine = 1012;
 
 // The commands of the buttons and the menu items.
@@ -86,6 +91,9 @@ enum Command : int {
   kTeamScoresItem = 133,
   kSkinsItem = 134,
   kHandicapReturnItem = 135,
+  kNewRoundItem = 136,
+  kEventScoresItem = 137,
+  kMeritItem = 138,
 };
 
 // The workspace grey behind the form; edit fields keep their own colours.
@@ -135,11 +143,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     name->setPalette(edit);
     connect(name, &QLineEdit::textChanged, this, [] { NameFieldChanged(); });
   }
-  if (QLineEdit* date = dateField()) {
-    QPalette edit = date->palette();
-    edit.setColor(QPalette::Base, Qt::white);
-    date->setPalette(edit);
+  for (const int id : {kDateField, kEventField, kRoundField}) {
+    if (auto* field = ControlAs<QLineEdit>(form_, id)) {
+      QPalette edit = field->palette();
+      edit.setColor(QPalette::Base, Qt::white);
+      field->setPalette(edit);
+    }
   }
+  // Longer event names are refused on save, with a message.
+  if (auto* event = ControlAs<QLineEdit>(form_, kEventField)) event->setMaxLength(32767);
   connect(form_, &TemplateForm::Command, this, &MainWindow::RunCommand);
   resize(sizeHint());
   InstallDisplay(this);
@@ -165,6 +177,25 @@ std::optional<std::string> MainWindow::DateFieldText() const {
   const QLineEdit* date = dateField();
   if (date == nullptr) return std::nullopt;
   return ToWindows1252(date->text());
+}
+
+void MainWindow::SetEventFields(const std::string& eventName, const std::string& round) {
+  if (auto* event = ControlAs<QLineEdit>(form_, kEventField))
+    event->setText(FromWindows1252(eventName));
+  if (auto* number = ControlAs<QLineEdit>(form_, kRoundField))
+    number->setText(FromWindows1252(round));
+}
+
+std::optional<std::string> MainWindow::EventFieldText() const {
+  const auto* event = ControlAs<QLineEdit>(form_, kEventField);
+  if (event == nullptr) return std::nullopt;
+  return ToWindows1252(event->text());
+}
+
+std::optional<std::string> MainWindow::RoundFieldText() const {
+  const auto* number = ControlAs<QLineEdit>(form_, kRoundField);
+  if (number == nullptr) return std::nullopt;
+  return ToWindows1252(number->text());
 }
 
 void MainWindow::SetTitle(const std::string& title) {
@@ -239,6 +270,11 @@ void MainWindow::RunCommand(int id) {
     case kCopyItem:
       CopyTournamentCommand([this] { RunCopyTournamentDialog(this); });
       break;
+    case kNewRoundItem:
+      NewRoundCommand(CurrentTournament(), [this](const NewRoundStart& start) {
+        return RunNewRoundDialog(this, start);
+      });
+      break;
     case kImportPlayersItem:
       RecountAfterSelection(RunPlayerImport(this, CurrentTournament().remembered) ? 1 : 0);
       break;
@@ -309,6 +345,15 @@ void MainWindow::RunCommand(int id) {
       break;
     case kHandicapReturnItem:
       if (CheckHandicapReturnCommand()) RunHandicapReturnReport(this, CurrentTournament().header);
+      break;
+    case kEventScoresItem: {
+      std::string eventName;
+      if (CheckEventScoresCommand(eventName)) RunEventScoresReport(this, CurrentTournament());
+      break;
+    }
+    case kMeritItem:
+      ReadFormIntoHeader();
+      RunMeritReport(this, CurrentTournament());
       break;
     case kBackupItem:
       RunBackUpDialog(this);

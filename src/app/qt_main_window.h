@@ -1,5 +1,6 @@
 // The program's one top-level window: the MAINDIALOG form with the MAINMENU
-// menu. It shows the current tournament's name, scoring method and counts,
+// menu. It shows the current tournament's name, date, event and round,
+// scoring method and counts,
 // runs every command of its buttons and menu, and owns the closing of the
 // program.
 #pragma once
@@ -40,6 +41,9 @@ class MainWindow : public QMainWindow, public TournamentDisplay {
   void FocusNameField() override;
   void SetDateField(const std::string& text) override;
   std::optional<std::string> DateFieldText() const override;
+  void SetEventFields(const std::string& eventName, const std::string& round) override;
+  std::optional<std::string> EventFieldText() const override;
+  std::optional<std::string> RoundFieldText() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -120,6 +120,7 @@ bool OpenFirstTournament() {
   RecordWorkingFileOwner();
   ShowWindowTitle();
   ShowDateInForm();
+  ShowEventInForm();
   if (CountRecords() != kOk) return false;
   ShowCountsLine();
   return true;

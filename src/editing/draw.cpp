@@ -164,6 +164,25 @@ std::vector<Unit> DrawBalanced(const DrawField& field, const std::vector<Unit>& 
   return groups;
 }
 
+// The event's order reversed: the unit whose best player stands lowest
+// first, players without a place before them all.
+void SortLeadersLast(const DrawField& field, std::vector<Unit>& units) {
+  auto placeOf = [&](const Unit& unit) {
+    std::optional<std::size_t> best;
+    for (std::size_t p : unit) {
+      const std::optional<std::size_t>& place = field.players[p].eventPlace;
+      if (place && (!best || *place < *best)) best = place;
+    }
+    return best;
+  };
+  std::stable_sort(units.begin(), units.end(), [&](const Unit& a, const Unit& b) {
+    const std::optional<std::size_t> pa = placeOf(a);
+    const std::optional<std::size_t> pb = placeOf(b);
+    if (!pa || !pb) return !pa && pb;
+    return *pa > *pb;
+  });
+}
+
 std::vector<Unit> Draw(const DrawField& field, std::vector<Unit> units, const DrawChoice& choice,
                        RandomSource& random) {
   switch (choice.order) {
@@ -178,6 +197,9 @@ std::vector<Unit> Draw(const DrawField& field, std::vector<Unit> units, const Dr
       return DrawBalanced(field, units, choice.groupSize, random);
     case DrawOrder::kByFlight:
       return DrawByFlight(field, units, choice.groupSize, random);
+    case DrawOrder::kLeadersLast:
+      SortLeadersLast(field, units);
+      return FormGroups(units, choice.groupSize);
     case DrawOrder::kKeepGroups:
       break;
   }

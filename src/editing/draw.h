@@ -27,6 +27,10 @@ enum class DrawOrder {
   kBalanced,    // one player from each handicap band in every group
   kByFlight,    // each flight on its own, flights in name order, chance inside
   kKeepGroups,  // the groups as they are; only their start is done again
+  // The next round of an event (File > New Round...): the event's order so
+  // far reversed, so that the leaders go off last; players without a place
+  // in it first.
+  kLeadersLast,
 };
 
 struct DrawChoice {

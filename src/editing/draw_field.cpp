@@ -17,42 +17,38 @@ std::optional<std::int32_t> DrawHandicap(ConstHeaderRecord header, ConstPlayerRe
   return std::nullopt;
 }
 
-Status ReadDrawField(ConstHeaderRecord header, DrawField& field) {
-  field = DrawField{};
-  field.par = header.par();
-  struct NamedFlight {
-    std::uint16_t id;
-    std::string name;
-  };
-  std::vector<NamedFlight> flights;
-  const Status scanned = WithWorkingStore([&](RecordStore& store) {
-    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
-      switch (record.kind()) {
-        case kPlayerKind: {
-          const ConstPlayerRecord player(record);
-          field.players.push_back({r, PlayerDisplayName(player), player.flightId(),
-                                   player.groupId(), DrawHandicap(header, player)});
-          break;
-        }
-        case kGroupKind: {
-          const ConstGroupRecord group(record);
-          field.groups.push_back(
-              {r, group.id(), group.name(), group.startingHole(), group.teeTime()});
-          break;
-        }
-        case kFlightKind: {
-          const ConstFlightRecord flight(record);
-          flights.push_back({flight.id(), flight.name()});
-          break;
-        }
-        default:
-          break;
-      }
-      return ScanStep::kNext;
-    });
-  });
-  if (scanned != kOk) return kFailed;
+namespace {
 
+struct NamedFlight {
+  std::uint16_t id;
+  std::string name;
+};
+
+void AddToField(ConstHeaderRecord header, RecordNumber r, const TournamentRecord& record,
+                DrawField& field, std::vector<NamedFlight>& flights) {
+  switch (record.kind()) {
+    case kPlayerKind: {
+      const ConstPlayerRecord player(record);
+      field.players.push_back({r, PlayerDisplayName(player), player.flightId(), player.groupId(),
+                               DrawHandicap(header, player), std::nullopt});
+      break;
+    }
+    case kGroupKind: {
+      const ConstGroupRecord group(record);
+      field.groups.push_back({r, group.id(), group.name(), group.startingHole(), group.teeTime()});
+      break;
+    }
+    case kFlightKind: {
+      const ConstFlightRecord flight(record);
+      flights.push_back({flight.id(), flight.name()});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void FinishField(DrawField& field, std::vector<NamedFlight>& flights) {
   std::unordered_set<std::uint16_t> groupIds;
   for (const ExistingGroup& group : field.groups) groupIds.insert(group.id);
   for (DrawPlayer& player : field.players) {
@@ -66,7 +62,34 @@ Status ReadDrawField(ConstHeaderRecord header, DrawField& field) {
     return CompareNames(a.name, b.name) < 0;
   });
   for (const NamedFlight& flight : flights) field.flights.push_back(flight.id);
+}
+
+}  // namespace
+
+Status ReadDrawField(ConstHeaderRecord header, DrawField& field) {
+  field = DrawField{};
+  field.par = header.par();
+  std::vector<NamedFlight> flights;
+  const Status scanned = WithWorkingStore([&](RecordStore& store) {
+    return ScanEntityRecords(store, [&](RecordNumber r, const TournamentRecord& record) {
+      AddToField(header, r, record, field, flights);
+      return ScanStep::kNext;
+    });
+  });
+  if (scanned != kOk) return kFailed;
+  FinishField(field, flights);
   return kOk;
+}
+
+DrawField DrawFieldOf(ConstHeaderRecord header, const std::vector<TournamentRecord>& records) {
+  DrawField field;
+  field.par = header.par();
+  std::vector<NamedFlight> flights;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    AddToField(header, static_cast<RecordNumber>(i) + kFirstEntityRecord, records[i], field,
+               flights);
+  FinishField(field, flights);
+  return field;
 }
 
 }  // namespace vernmark

@@ -21,6 +21,9 @@ struct DrawPlayer {
   std::uint16_t flightId = 0;
   std::uint16_t groupId = 0;  // 0: none, also for an id that no group holds
   std::optional<std::int32_t> handicap;
+  // The player's place in the event so far (0 the leader), which the next
+  // round's draw by score orders by; none for a draw of one tournament.
+  std::optional<std::size_t> eventPlace;
 };
 
 struct ExistingGroup {
@@ -46,5 +49,9 @@ std::optional<std::int32_t> DrawHandicap(ConstHeaderRecord header, ConstPlayerRe
 
 // kFailed after the file layer's message.
 Status ReadDrawField(ConstHeaderRecord header, DrawField& field);
+// The field of records in memory (a tournament's flights, players and
+// groups in record order): each player's and group's `record` is its
+// index among them plus kFirstEntityRecord, as if they were records 2 on.
+DrawField DrawFieldOf(ConstHeaderRecord header, const std::vector<TournamentRecord>& records);
 
 }  // namespace vernmark

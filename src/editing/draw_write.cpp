@@ -5,6 +5,8 @@
 
 #include "base/messages.h"
 #include "tournament/entity_records.h"
+#include "tournament/exchange_sort.h"
+#include "tournament/name_order.h"
 #include "tournament/working_store.h"
 
 namespace vernmark {
@@ -95,6 +97,66 @@ Status WriteDraw(const DrawField& field, const DrawPlan& plan) {
     if (DeleteEntityRecord(place) != kOk) return kFailed;
   }
   return SortGroups();
+}
+
+Status ApplyDraw(const DrawField& field, const DrawPlan& plan,
+                 std::vector<TournamentRecord>& records) {
+  auto indexOf = [](RecordNumber record) {
+    return static_cast<std::size_t>(record - kFirstEntityRecord);
+  };
+  std::size_t newGroups = 0;
+  for (const PlannedGroup& planned : plan.groups) newGroups += planned.record ? 0 : 1;
+  const std::vector<std::uint16_t> newIds = NewGroupIds(field, newGroups);
+  std::vector<std::uint16_t> groupOf(field.players.size(), 0);
+  std::size_t nextNew = 0;
+  for (const PlannedGroup& planned : plan.groups) {
+    std::uint16_t id = 0;
+    TournamentRecord* record = nullptr;
+    if (planned.record) {
+      const ExistingGroup& existing = field.groups[*planned.record];
+      id = existing.id;
+      record = &records[indexOf(existing.record)];
+    } else {
+      if (nextNew == newIds.size()) {
+        ShowSystemError("No group id is free for the draw's new groups.");
+        return kFailed;
+      }
+      id = newIds[nextNew++];
+      records.emplace_back();
+      record = &records.back();
+      GroupRecord(*record).setId(id);
+    }
+    FillGroup(*record, planned);
+    for (const std::size_t p : planned.players) groupOf[p] = id;
+  }
+  for (std::size_t p = 0; p < field.players.size(); ++p) {
+    if (groupOf[p] == 0 || groupOf[p] == field.players[p].groupId) continue;
+    PlayerRecord(records[indexOf(field.players[p].record)]).setGroupId(groupOf[p]);
+  }
+  std::vector<bool> emptied(records.size(), false);
+  for (const std::size_t g : plan.emptied) emptied[indexOf(field.groups[g].record)] = true;
+  std::vector<TournamentRecord> kept;
+  kept.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!emptied[i]) kept.push_back(records[i]);
+  }
+  records = std::move(kept);
+  // The groups in name order among the places they take, as the exchange
+  // sort leaves them (tournament/exchange_sort.h).
+  std::vector<std::size_t> places;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].kind() != kGroupKind) continue;
+    places.push_back(i);
+    names.push_back(ConstGroupRecord(records[i]).name());
+  }
+  const std::vector<std::size_t> order = ExchangeSortOrder(KeyRanks(
+      names, [](const std::string& a, const std::string& b) { return CompareNames(a, b) < 0; }));
+  std::vector<TournamentRecord> groups;
+  groups.reserve(places.size());
+  for (const std::size_t from : order) groups.push_back(records[places[from]]);
+  for (std::size_t k = 0; k < places.size(); ++k) records[places[k]] = groups[k];
+  return kOk;
 }
 
 }  // namespace vernmark

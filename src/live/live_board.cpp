@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/app_context.h"
+#include "live/event_board.h"
 #include "live/json_text.h"
 #include "live/live_standing.h"
 #include "live/team_board.h"
@@ -223,7 +224,9 @@ Status TakeBoardSource(const TournamentRecord& header, const ScoreReportOptions&
   source.orders = orders;
   source.header = header;
   source.updated = ChangedUtc(App().workingFileName);
-  return ReadWorkingRecords(source.records);
+  if (ReadWorkingRecords(source.records) != kOk) return kFailed;
+  TakeEarlierRounds(source);
+  return kOk;
 }
 
 Status TakeBoardSource(const TournamentRecord& header, BoardSource& source) {
@@ -335,6 +338,7 @@ Status BuildLiveBoardFrom(const BoardSource& source, LiveBoard& board) {
         board.entries.push_back(std::move(ranked[i].entry));
     }
   }
+  if (source.eventRound) board.eventTotals = AddEventTotals(source, board.entries);
   return kOk;
 }
 
@@ -437,6 +441,12 @@ std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entrySta
         json += (i == 0 ? "" : ",") + JsonString(e.players[i]);
       json += "]";
     }
+    if (board.eventTotals) {
+      json += ",\"rounds\":[";
+      for (std::size_t i = 0; i < e.rounds.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(e.rounds[i]);
+      json += "],\"total\":" + JsonString(e.total);
+    }
     json += "}";
   }
   if (entryStarts != nullptr) entryStarts->push_back(json.size());
@@ -471,6 +481,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
       if (!scratch) html += "<th class=\"n\">HANDICAP</th><th class=\"n\">NET</th>";
       if (byPoints) html += "<th class=\"n\">POINTS</th>";
       if (byResult) html += "<th class=\"n\">RESULT</th>";
+      if (board.eventTotals) html += "<th class=\"n\">TOTAL</th>";
       html += "</tr></thead><tbody>\n";
     }
     html += "<tr><td class=\"n\">" + HtmlText(e.position) + "</td><td>" + HtmlText(e.player) +
@@ -484,6 +495,7 @@ std::string BoardHtmlPage(const LiveBoard& board) {
     }
     if (byPoints) html += "<td class=\"n\">" + std::to_string(e.points) + "</td>";
     if (byResult) html += "<td class=\"n\">" + HtmlText(e.result) + "</td>";
+    if (board.eventTotals) html += "<td class=\"n\">" + HtmlText(e.total) + "</td>";
     html += "</tr>\n";
   }
   if (block != 0) html += "</tbody></table>\n";

@@ -24,6 +24,7 @@
 #include "base/file_handle.h"
 #include "records/misc_file.h"
 #include "scoring/holes_played.h"
+#include "tournament/event_catalogue.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -45,6 +46,11 @@ struct BoardEntry {
   // In team play (live/team_board.h): the team's name and its players'.
   std::string team;
   std::vector<std::string> players;
+  // On the board of a round of an event (live/event_board.h): each round's
+  // score so far, this one last, as the event's scores show them ("71",
+  // "MC", "NR", empty), and the event's total.
+  std::vector<std::string> rounds;
+  std::string total;
   // The score to par through the holes played, as the board ranks it
   // during play; none under Stableford and Par/Bogey.
   std::optional<std::int32_t> toPar;
@@ -80,6 +86,7 @@ struct LiveBoard {
   std::vector<BoardBirdie> birdies;
   std::vector<BoardEntry> entries;
   bool teams = false;  // the entries are teams: each has "team" and "players"
+  bool eventTotals = false;  // the entries have "rounds" and "total"
   // Not in the JSON: the course's pars and the holes of the round.
   HoleArray par{};
   PlayedHoles played = kAllHoles;
@@ -111,6 +118,11 @@ struct BoardSource {
   ScoreReportOptions orders;
   std::string updated;  // ISO 8601 in UTC
   bool resultsFinal = false;  // the organiser has set the results final
+  // For a round of an event, the event's rounds before it and the saved
+  // file of this one (live/event_board.h).
+  bool eventRound = false;
+  std::string tournamentFile;
+  std::vector<TournamentData> earlierRounds;
 };
 // kFailed after the file layer's message.
 Status TakeBoardSource(const TournamentRecord& header, const ScoreReportOptions& orders,
@@ -136,7 +148,9 @@ Status BuildLiveBoard(const TournamentRecord& header, LiveBoard& board);
 void CarryBirdies(const LiveBoard* before, LiveBoard& board);
 
 // {"tournament", "method", "updated", "columns", "ranking", "final",
-// "birdies", "entries": [...]} in UTF-8. When entryStarts is given, it gets where each entry begins in
+// "birdies", "entries": [...]} in UTF-8; on the board of a round of an
+// event each entry has "rounds" and "total" too. When entryStarts is given,
+// it gets where each entry begins in
 // the text and, last, where the closing "]" lies.
 std::string BoardJson(const LiveBoard& board, std::vector<std::size_t>* entryStarts = nullptr);
 // How the pages show a score to par ("E", "+2", "-3") and how far a player

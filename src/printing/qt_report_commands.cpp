@@ -1,6 +1,8 @@
 #include "printing/qt_report_commands.h"
 
 #include "printing/qt_report_printing.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/qt_report_dialog.h"
@@ -59,6 +61,29 @@ void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
   if (mainWindow != nullptr) mainWindow->repaint();
   TeamReport report(header);
   report.SetOptions(options);
+  RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+}
+
+void RunEventScoresReport(QWidget* mainWindow, const TournamentState& open) {
+  if (RunEventScoresOptionsDialog(mainWindow, open) == kCancelled) return;
+  const std::string eventName = ConstHeaderRecord(open.header).eventName();
+  if (mainWindow != nullptr) mainWindow->repaint();
+  if (RememberedEventReportOptions().eclectic) {
+    EclecticReport report;
+    report.SetEvent(eventName, &open);
+    RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+  } else {
+    EventScoresReport report;
+    report.SetEvent(eventName, &open);
+    RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
+  }
+}
+
+void RunMeritReport(QWidget* mainWindow, const TournamentState& open) {
+  if (RunMeritOptionsDialog(mainWindow) == kCancelled) return;
+  if (mainWindow != nullptr) mainWindow->repaint();
+  MeritReport report;
+  report.UseOpenTournament(&open);
   RunReportPreview(mainWindow, report, report, PrintReportFromPreview);
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
+#include "tournament/current_tournament.h"
 #include "tournament/entity_records.h"
 #include "tournament/tournament_record.h"
 
@@ -20,5 +22,10 @@ void RunSkinsReport(QWidget* mainWindow, const TournamentRecord& header);
 void RunHandicapReturnReport(QWidget* mainWindow, const TournamentRecord& header);
 void RunTeamScoresReport(QWidget* mainWindow, const TournamentRecord& header,
                          const RecordCounts& counts);
+// The event the open tournament is a round of: its scores or its
+// eclectic, as the options dialog chooses. The order of merit, with the
+// open tournament as it is now among the saved ones.
+void RunEventScoresReport(QWidget* mainWindow, const TournamentState& open);
+void RunMeritReport(QWidget* mainWindow, const TournamentState& open);
 
 }  // namespace vernmark

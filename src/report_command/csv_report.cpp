@@ -397,4 +397,37 @@ std::string TeamReportCsv(const TeamReport& report, CommandHost& host) {
   return csv.bytes();
 }
 
+namespace {
+
+// The rows of an event report under the headings of its columns.
+std::string EventTableCsv(const EventTableReport& report, CommandHost& host) {
+  CsvWriter csv;
+  Cells headings;
+  for (const TableColumn& column : report.columns()) headings.push_back(column.heading);
+  csv.Row(headings);
+  for (const EventReportLine& line : ReadAllLines<EventReportLine>(report.state(), host))
+    csv.Row(report.CellsOf(line));
+  return csv.bytes();
+}
+
+}  // namespace
+
+std::string EventScoresCsv(const EventScoresReport& report, CommandHost& host) {
+  return EventTableCsv(report, host);
+}
+
+std::string EclecticCsv(const EclecticReport& report, CommandHost& host) {
+  return EventTableCsv(report, host);
+}
+
+std::string MeritCsv(const MeritReport& report, CommandHost& host) {
+  CsvWriter csv;
+  csv.Row({"RANK", "PLAYER", "EVENTS", "POINTS"});
+  for (const MeritLine& line : ReadAllLines<MeritLine>(report.state(), host)) {
+    if (line.player().empty() || line.undatedLine()) continue;
+    csv.Row(MeritCells(line));
+  }
+  return csv.bytes();
+}
+
 }  // namespace vernmark

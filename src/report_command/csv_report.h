@@ -25,11 +25,17 @@
 //   and COUNTBACK, always (NET empty under Scratch, POINTS empty unless
 //   Stableford, RESULT empty unless Par/Bogey); PLAYERS holds the players'
 //   display names joined by "; "; a row of empty cells between two blocks.
+// - event scores: RANK, PLAYER, R1 to Rn (n the event's rounds), TOTAL,
+//   THRU, one row per player; eclectic: RANK, PLAYER, 1 to 18, TOTAL;
+//   merit: RANK, PLAYER, EVENTS, POINTS (the count of the tournaments
+//   without a date is not a row).
 #pragma once
 
 #include <string>
 
 #include "report_command/command_host.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
 #include "reports/player_cards_report.h"
 #include "reports/player_list_report.h"
 #include "reports/return_report.h"
@@ -46,5 +52,8 @@ std::string PlayerCardsCsv(const PlayerCardsReport& report, CommandHost& host);
 std::string SkinsCsv(const SkinsReport& report, CommandHost& host);
 std::string HandicapReturnCsv(const ReturnReport& report, CommandHost& host);
 std::string TeamReportCsv(const TeamReport& report, CommandHost& host);
+std::string EventScoresCsv(const EventScoresReport& report, CommandHost& host);
+std::string EclecticCsv(const EclecticReport& report, CommandHost& host);
+std::string MeritCsv(const MeritReport& report, CommandHost& host);
 
 }  // namespace vernmark

@@ -6,6 +6,7 @@
 
 #include "base/app_context.h"
 #include "live/live_board.h"
+#include "platform/windows1252.h"
 #include "records/program_directories.h"
 #include "records/system_calls.h"
 #include "report_command/command_failure.h"
@@ -51,6 +52,21 @@ class GivenSkinsReport : public SkinsReport {
 class GivenReturnReport : public ReturnReport {
  public:
   using ReturnReport::ReturnReport;
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenEventScoresReport : public EventScoresReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenEclecticReport : public EclecticReport {
+ public:
+  Status ReadOptions() override { return kOk; }
+};
+
+class GivenMeritReport : public MeritReport {
+ public:
   Status ReadOptions() override { return kOk; }
 };
 
@@ -151,9 +167,63 @@ void Deliver(Report& report, const Csv& csv, const ReportRequest& request,
   }
 }
 
+// The event's name as the records hold it; a name the code page cannot
+// hold names no event.
+std::string EventNameOf(const ReportRequest& request) {
+  const Windows1252Text name = Utf8ToWindows1252(request.eventName);
+  if (!name.complete()) {
+    FailWithData("no tournament is a round of the event \"" + request.eventName + "\"");
+  }
+  return name.bytes;
+}
+
+// The reports over many saved tournaments: an event's and the order of
+// merit. The printed title is the event's name, or "Order of Merit".
+void ProduceSeason(const ReportRequest& request, const ReportSession& session, CommandHost& host,
+                   std::ostream& out, std::ostream& err) {
+  CheckOutputPath(request.outputPath, "");
+  if (request.report == ReportKind::kMerit) {
+    GivenMeritReport report;
+    MeritOptions options;
+    options.from = request.meritFrom;
+    options.to = request.meritTo;
+    if (!request.meritPoints.empty()) options.points = request.meritPoints;
+    options.best = request.meritBest;
+    report.SetOptions(options);
+    Deliver(report, MeritCsv, request, session, host, out, err);
+    if (request.format == OutputFormat::kCsv && report.undated() > 0)
+      err << kProgramName << ": " << UndatedLineText(report.undated()) << '\n';
+    return;
+  }
+  const std::string eventName = EventNameOf(request);
+  EventReportOptions options;
+  options.standings.countback = request.countback.value_or(true);
+  options.standings.basis =
+      request.eventByGross ? EventScoreBasis::kGross : EventScoreBasis::kMethod;
+  options.standings.byName = request.eventByName;
+  options.net = request.netEclectic;
+  if (request.report == ReportKind::kEventScores) {
+    GivenEventScoresReport report;
+    report.SetEvent(eventName, nullptr);
+    report.SetOptions(options);
+    Deliver(report, EventScoresCsv, request, session, host, out, err);
+  } else {
+    options.eclectic = true;
+    GivenEclecticReport report;
+    report.SetEvent(eventName, nullptr);
+    report.SetOptions(options);
+    Deliver(report, EclecticCsv, request, session, host, out, err);
+  }
+}
+
 void Produce(const ReportRequest& request, const CommandEnvironment& environment, CommandHost& host,
              std::ostream& out, std::ostream& err) {
   const ReportSession session(HomeDirectory(request, environment));
+  if (request.report == ReportKind::kEventScores || request.report == ReportKind::kEclectic ||
+      request.report == ReportKind::kMerit) {
+    ProduceSeason(request, session, host, out, err);
+    return;
+  }
   const std::string tournamentFile = FindTournamentFile(request.tournament, host);
   CheckOutputPath(request.outputPath, tournamentFile);
   LoadTournamentForReport(tournamentFile, host);
@@ -214,6 +284,10 @@ void Produce(const ReportRequest& request, const CommandEnvironment& environment
       Deliver(report, HandicapReturnCsv, request, session, host, out, err);
       break;
     }
+    case ReportKind::kEventScores:
+    case ReportKind::kEclectic:
+    case ReportKind::kMerit:
+      break;  // ProduceSeason
   }
 }
 

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "records/misc_file.h"
+#include "reports/merit_report.h"
 #include "reports/player_list_build.h"
 #include "reports/score_report_build.h"
+#include "tournament/play_date.h"
 
 namespace vernmark {
 namespace {
@@ -35,9 +37,35 @@ constexpr std::array<Word, 5> kSecondarySorts{{
     {"points", kThenByNetScore},
     {"result", kThenByNetScore},
 }};
+// The event's scores: by the method's own score (net, points or result,
+// all three the same), by the gross score, or in name order.
+enum EventSort : std::uint16_t { kEventByScore = 0, kEventByGross = 1, kEventByName = 2 };
+constexpr std::array<Word, 5> kEventSorts{{
+    {"net", kEventByScore},
+    {"points", kEventByScore},
+    {"result", kEventByScore},
+    {"gross", kEventByGross},
+    {"name", kEventByName},
+}};
 constexpr std::array<Word, 2> kTeamSorts{{
     {"score", 0},
     {"name", 1},
+}};
+// The reports by their words: those of a tournament, the eclectic of an
+// event (--event NAME eclectic; "scores" there is the event's) and the
+// order of merit, which names no tournament.
+constexpr std::array<Word, 11> kReports{{
+    {"scores", static_cast<std::uint16_t>(ReportKind::kScores)},
+    {"players", static_cast<std::uint16_t>(ReportKind::kPlayers)},
+    {"cards", static_cast<std::uint16_t>(ReportKind::kCards)},
+    {"board", static_cast<std::uint16_t>(ReportKind::kBoard)},
+    {"startsheet", static_cast<std::uint16_t>(ReportKind::kStartSheet)},
+    {"scorecards", static_cast<std::uint16_t>(ReportKind::kScorecards)},
+    {"skins", static_cast<std::uint16_t>(ReportKind::kSkins)},
+    {"return", static_cast<std::uint16_t>(ReportKind::kReturn)},
+    {"teams", static_cast<std::uint16_t>(ReportKind::kTeams)},
+    {"eclectic", static_cast<std::uint16_t>(ReportKind::kEclectic)},
+    {"merit", static_cast<std::uint16_t>(ReportKind::kMerit)},
 }};
 constexpr std::array<Word, 3> kListSorts{{
     {"name", kListAlphabetically},
@@ -78,6 +106,11 @@ struct Collected {
   std::optional<std::string> grossOrNet;  // "--gross" or "--net", the last given
   bool noCarryOver = false;
   std::optional<std::string> pcc;
+  std::optional<std::string> event;
+  std::optional<std::string> from;
+  std::optional<std::string> to;
+  std::optional<std::string> points;
+  std::optional<std::string> best;
 };
 
 class UsageError {
@@ -94,6 +127,11 @@ std::optional<std::string>* ValueSlot(Collected& c, std::string_view name) {
   if (name == "--sort") return &c.sort;
   if (name == "--then") return &c.then;
   if (name == "--pcc") return &c.pcc;
+  if (name == "--event") return &c.event;
+  if (name == "--from") return &c.from;
+  if (name == "--to") return &c.to;
+  if (name == "--points") return &c.points;
+  if (name == "--best") return &c.best;
   return nullptr;
 }
 
@@ -163,18 +201,21 @@ Collected Collect(const std::vector<std::string>& arguments) {
   return c;
 }
 
+// "a, b or c": the words of a table, in its order.
+template <std::size_t N>
+std::string ChoicesText(const std::array<Word, N>& words) {
+  std::string choices;
+  for (std::size_t k = 0; k < N; ++k) {
+    choices += k == 0 ? "" : k + 1 == N ? " or " : ", ";
+    choices += words[k].text;
+  }
+  return choices;
+}
+
 ReportKind ReportOf(const std::string& word) {
-  const std::string lower = Lower(word);
-  if (lower == "scores") return ReportKind::kScores;
-  if (lower == "players") return ReportKind::kPlayers;
-  if (lower == "cards") return ReportKind::kCards;
-  if (lower == "board") return ReportKind::kBoard;
-  if (lower == "startsheet") return ReportKind::kStartSheet;
-  if (lower == "scorecards") return ReportKind::kScorecards;
-  if (lower == "skins") return ReportKind::kSkins;
-  if (lower == "return") return ReportKind::kReturn;
-  if (lower == "teams") return ReportKind::kTeams;
-  throw UsageError("unknown report \"" + word + "\": give scores, players or cards");
+  if (const std::optional<std::uint16_t> value = Lookup(kReports, word))
+    return static_cast<ReportKind>(*value);
+  throw UsageError("unknown report \"" + word + "\": give " + ChoicesText(kReports));
 }
 
 OutputFormat FormatOf(const std::string& word) {
@@ -190,12 +231,7 @@ template <std::size_t N>
 std::uint16_t OrderOf(const std::array<Word, N>& words, const std::string& option,
                       const std::string& word) {
   if (const std::optional<std::uint16_t> value = Lookup(words, word)) return *value;
-  std::string choices;
-  for (std::size_t k = 0; k < N; ++k) {
-    choices += k == 0 ? "" : k + 1 == N ? " or " : ", ";
-    choices += words[k].text;
-  }
-  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " + choices);
+  throw UsageError("unknown order \"" + word + "\" for " + option + ": give " + ChoicesText(words));
 }
 
 void RefuseFor(bool present, const std::string& option, const char* reports) {
@@ -211,15 +247,132 @@ std::optional<int> PccOf(const std::string& text) {
   return pcc;
 }
 
+// The date of --from or --to.
+std::uint32_t MeritDateOf(const std::string& option, const std::optional<std::string>& text) {
+  if (!text) throw UsageError("merit needs --from and --to");
+  const std::optional<std::uint32_t> date = ParsePlayDate(*text);
+  if (!date || *date == 0)
+    throw UsageError(option + " takes a date as YYYY-MM-DD, not \"" + *text + "\"");
+  return *date;
+}
+
+// The options of the event's reports and of the order of merit are theirs
+// alone.
+void RefuseSeasonOptions(const Collected& c, ReportKind report) {
+  const bool merit = report == ReportKind::kMerit;
+  RefuseFor(!merit && c.from.has_value(), "--from", "merit report");
+  RefuseFor(!merit && c.to.has_value(), "--to", "merit report");
+  RefuseFor(!merit && c.points.has_value(), "--points", "merit report");
+  RefuseFor(!merit && c.best.has_value(), "--best", "merit report");
+}
+
+void CommonOutput(const Collected& c, ReportRequest& request) {
+  if (c.format) request.format = FormatOf(*c.format);
+  if (request.format == OutputFormat::kHtml) {
+    throw UsageError("--format html is the format of the board");
+  }
+  if (c.byteOrderMark && request.format != OutputFormat::kCsv) {
+    throw UsageError("--bom is an option of --format csv");
+  }
+  request.byteOrderMark = c.byteOrderMark;
+  if (c.output && *c.output != "-") request.outputPath = *c.output;
+  request.home = c.home;
+}
+
+// vernmark-report --event NAME scores|eclectic.
+ReportRequest EventRequestFrom(const Collected& c) {
+  if (c.words.empty()) throw UsageError("name a report after --event NAME: scores or eclectic");
+  if (c.words.size() > 1) throw UsageError("unexpected argument \"" + c.words[1] + "\"");
+  ReportRequest request;
+  request.eventName = *c.event;
+  const std::string report = Lower(c.words[0]);
+  if (report == "scores") {
+    request.report = ReportKind::kEventScores;
+  } else if (report == "eclectic") {
+    request.report = ReportKind::kEclectic;
+  } else {
+    throw UsageError("unknown report \"" + c.words[0] + "\" of an event: give scores or eclectic");
+  }
+  CommonOutput(c, request);
+  RefuseSeasonOptions(c, request.report);
+  const bool scores = request.report == ReportKind::kEventScores;
+  RefuseFor(c.then.has_value(), "--then", "tournament scores report");
+  RefuseFor(!scores && c.sort.has_value(), "--sort", "event scores report");
+  if (!scores && c.countback) {
+    RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "event scores report");
+  }
+  if (scores && c.grossOrNet) RefuseFor(true, *c.grossOrNet, "eclectic and skins reports");
+  if (c.groupDetail) RefuseFor(true, "--group-detail", "players report");
+  if (c.flightDetail) RefuseFor(true, "--flight-detail", "players report");
+  RefuseFor(!c.players.empty(), "--player", "cards report");
+  RefuseFor(c.noCarryOver, "--no-carry-over", "skins report");
+  RefuseFor(c.pcc.has_value(), "--pcc", "return report");
+  if (scores && c.sort) {
+    const std::uint16_t sort = OrderOf(kEventSorts, "--sort", *c.sort);
+    request.eventByGross = sort == kEventByGross;
+    request.eventByName = sort == kEventByName;
+  }
+  request.countback = c.countback;
+  request.netEclectic = c.grossOrNet && *c.grossOrNet == "--net";
+  return request;
+}
+
+// vernmark-report merit --from DATE --to DATE [--points LIST] [--best N].
+ReportRequest MeritRequestFrom(const Collected& c) {
+  ReportRequest request;
+  request.report = ReportKind::kMerit;
+  CommonOutput(c, request);
+  RefuseFor(c.sort.has_value(), "--sort", "scores and players reports");
+  RefuseFor(c.then.has_value(), "--then", "scores report");
+  if (c.countback)
+    RefuseFor(true, *c.countback ? "--countback" : "--no-countback", "scores report");
+  if (c.grossOrNet) RefuseFor(true, *c.grossOrNet, "eclectic and skins reports");
+  if (c.groupDetail) RefuseFor(true, "--group-detail", "players report");
+  if (c.flightDetail) RefuseFor(true, "--flight-detail", "players report");
+  RefuseFor(!c.players.empty(), "--player", "cards report");
+  RefuseFor(c.noCarryOver, "--no-carry-over", "skins report");
+  RefuseFor(c.pcc.has_value(), "--pcc", "return report");
+  request.meritFrom = MeritDateOf("--from", c.from);
+  request.meritTo = MeritDateOf("--to", c.to);
+  if (request.meritFrom > request.meritTo) {
+    throw UsageError("--from " + *c.from + " is after --to " + *c.to);
+  }
+  if (c.points) {
+    const std::optional<std::vector<std::int32_t>> points = ParseMeritPoints(*c.points);
+    if (!points) {
+      throw UsageError("--points takes whole numbers from 0 to 9999 parted by commas, not \"" +
+                       *c.points + "\"");
+    }
+    request.meritPoints = *points;
+  }
+  if (c.best) {
+    const std::optional<std::optional<std::size_t>> best = ParseBestResults(*c.best);
+    if (!best || !*best) {
+      throw UsageError("--best takes a whole number from 1 to 999, not \"" + *c.best + "\"");
+    }
+    request.meritBest = *best;
+  }
+  return request;
+}
+
 ReportRequest RequestFrom(const Collected& c) {
+  if (c.event) return EventRequestFrom(c);
+  if (c.words.size() == 1 && Lower(c.words[0]) == "merit") return MeritRequestFrom(c);
   if (c.words.empty()) throw UsageError("name a tournament and a report");
   if (c.words.size() == 1)
-    throw UsageError("name a report after the tournament: scores, players or cards");
+    throw UsageError("name a report after the tournament: " + ChoicesText(kReports));
   if (c.words.size() > 2) throw UsageError("unexpected argument \"" + c.words[2] + "\"");
   ReportRequest request;
   request.tournament = c.words[0];
   if (request.tournament.empty()) throw UsageError("the tournament's name is empty");
   request.report = ReportOf(c.words[1]);
+  if (request.report == ReportKind::kEclectic) {
+    throw UsageError("the eclectic is a report of an event: give --event NAME eclectic");
+  }
+  if (request.report == ReportKind::kMerit) {
+    throw UsageError("the order of merit names no tournament: give merit --from DATE --to DATE");
+  }
+  RefuseSeasonOptions(c, request.report);
   if (c.format) request.format = FormatOf(*c.format);
   // The board is a page of the club's web site, and only the board is one.
   const bool board = request.report == ReportKind::kBoard;
@@ -315,6 +468,8 @@ ParsedArguments ParseReportArguments(const std::vector<std::string>& arguments) 
 std::string ReportCommandHelp() {
   return R"(Usage: vernmark-report [--home DIR] TOURNAMENT REPORT [options]
                        [--format text|csv [--bom]|pdf] [-o FILE]
+       vernmark-report [--home DIR] --event EVENT scores|eclectic [options]
+       vernmark-report [--home DIR] merit --from DATE --to DATE [options]
 
 Writes one report of a saved tournament without a window: the very lines
 the report's preview shows, as text, as CSV for a spreadsheet, or as PDF.
@@ -382,6 +537,34 @@ Options of skins (without them, gross skins with carry-over):
 Options of return:
   --pcc N             the playing conditions calculation, -1 to 3 (default
                       0), taken off every score differential
+
+The reports of an event of several rounds (the saved tournaments whose
+Event is EVENT, the letters A to Z in any case, in round order):
+  --event EVENT scores    a line per player: each round's score ("MC" after
+                      a missed cut; NR, DQ or WD), the total and the rounds
+                      with a score, ranked
+  --event EVENT eclectic  each player's lowest score on each hole over the
+                      rounds and their total, lowest first
+Options of --event EVENT scores:
+  --sort ORDER        net (the default; points and result the same: what
+                      the rounds' method ranks by), gross, or name (listed
+                      by name, ranked by the score)
+  --countback         equal totals by countback on the last round played,
+                      then the round before (the default; --no-countback:
+                      they share the place)
+Options of --event EVENT eclectic:
+  --net               each round's net score on the hole (--gross, the
+                      default: the strokes)
+
+The order of merit, over every saved tournament dated from DATE to DATE
+(an event counted once, by its final result):
+  merit               a line per player: the competitions with a place and
+                      the points, most first
+  --from DATE, --to DATE  the first and the last day, as YYYY-MM-DD
+  --points LIST       the points of places 1, 2, ... parted by commas
+                      (default 25,18,15,12,10,8,6,4,2,1); players who share
+                      a place share the points of the places they cover
+  --best N            only each player's N best results count
 
 Output:
   --format FORMAT     text (the default): the report's columns laid out one

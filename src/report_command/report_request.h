@@ -20,12 +20,16 @@ enum class ReportKind {
   kSkins,
   kReturn,
   kTeams,
+  kEventScores,  // --event NAME scores
+  kEclectic,     // --event NAME eclectic
+  kMerit,        // merit
 };
 enum class OutputFormat { kText, kCsv, kPdf, kHtml };  // html: the board only
 
 struct ReportRequest {
   std::optional<std::string> home;  // --home DIR
   std::string tournament;           // a saved tournament's name or a file's path (UTF-8)
+  std::string eventName;            // --event NAME (UTF-8): the event's reports
   ReportKind report = ReportKind::kScores;
   OutputFormat format = OutputFormat::kText;
   bool byteOrderMark = false;  // --bom: the CSV starts with the UTF-8 byte order mark
@@ -43,6 +47,13 @@ struct ReportRequest {
   bool netSkins = false;             // skins: --net (--gross, the default: false)
   bool carryOver = true;             // skins: false with --no-carry-over
   int pcc = 0;                       // return: --pcc N, -1 to 3
+  bool eventByGross = false;         // event scores: --sort gross
+  bool eventByName = false;          // event scores: --sort name
+  bool netEclectic = false;          // eclectic: --net
+  std::uint32_t meritFrom = 0;       // merit: --from and --to, YYYYMMDD
+  std::uint32_t meritTo = 0;
+  std::vector<std::int32_t> meritPoints;  // merit: --points (empty: the default list)
+  std::optional<std::size_t> meritBest;   // merit: --best N
 };
 
 struct ParsedArguments {

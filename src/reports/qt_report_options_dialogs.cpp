@@ -13,6 +13,7 @@
 #include "reports/player_choice.h"
 #include "reports/player_list_options.h"
 #include "reports/score_report_options.h"
+#include "reports/season_report_options.h"
 #include "reports/team_report_options.h"
 #include "reports/week_report_options.h"
 
@@ -210,6 +211,52 @@ int RunTeamScoreOptionsDialog(QWidget* owner, const RecordCounts& counts,
   const int result = window->exec();
   chosen = options.options();
   return result;
+}
+
+int RunEventScoresOptionsDialog(QWidget* owner, const TournamentState& open) {
+  auto dialog = BuildDialog(QStringLiteral("EVENTSCORESDEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  QtOptionButtons buttons(*window);
+  EventScoresOptionsDialog options(HandleOf(window), buttons, open);
+  SetControlText(window, kEventLineText, options.EventLineText());
+  options.Open();
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id == kEventScoresButton || id == kEclecticButton) {
+      options.ChoiceChanged();
+    } else {
+      AnswerOkCancelHelp(*window, options, id);
+    }
+  });
+  return window->exec();
+}
+
+int RunMeritOptionsDialog(QWidget* owner) {
+  auto dialog = BuildDialog(QStringLiteral("MERITDEFDIALOG"), owner);
+  if (!dialog) return kCancelled;
+  TemplateDialog* window = dialog.get();
+  MeritOptionsDialog options(HandleOf(window));
+  SetControlText(window, kMeritFromEdit, options.FromText());
+  SetControlText(window, kMeritToEdit, options.ToText());
+  SetControlText(window, kMeritPointsEdit, options.PointsText());
+  SetControlText(window, kMeritBestEdit, options.BestText());
+  QObject::connect(window, &TemplateDialog::Command, window, [window, &options](int id) {
+    if (id == kOkButton) {
+      int focus = 0;
+      if (options.Ok(ControlText(window, kMeritFromEdit), ControlText(window, kMeritToEdit),
+                     ControlText(window, kMeritPointsEdit), ControlText(window, kMeritBestEdit),
+                     focus)) {
+        window->done(0);
+      } else if (focus != 0) {
+        FocusControl(window, focus);
+      }
+    } else if (id == kCancelButton) {
+      window->done(kCancelled);
+    } else if (id == kHelpButton) {
+      options.Help();
+    }
+  });
+  return window->exec();
 }
 
 }  // namespace vernmark

@@ -43,5 +43,7 @@ template struct LineBytes<170>;  // the scorecards
 template struct LineBytes<120>;
 template struct LineBytes<168>;
 template struct LineBytes<744>;  // the team scores (team_report_lines.h)
+template struct LineBytes<270>;  // the event scores and the eclectic (event_report.h)
+template struct LineBytes<140>;  // the order of merit (merit_report.h)
 
 }  // namespace vernmark

@@ -21,6 +21,11 @@ TableReport::TableReport(std::span<const TableColumn> columns)
   StartTexts();
 }
 
+void TableReport::SetColumns(std::span<const TableColumn> columns) {
+  columns_ = columns;
+  StartTexts();
+}
+
 void TableReport::StartTexts() {
   texts_ = ColumnTexts(columns_.size());
   characters_.assign(columns_.size(), 0);

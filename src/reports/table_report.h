@@ -55,6 +55,9 @@ class TableReport : public PreviewReport, public PrintableReport {
                            std::vector<std::string>& cells) const = 0;
 
  protected:
+  // A report whose columns are known only once it has read what it
+  // reports on (an event's rounds) gives them here before its texts.
+  void SetColumns(std::span<const TableColumn> columns);
   // The build gathers every text of its lines here, column by column.
   void StartTexts();
   void AddTexts(const std::vector<std::string>& cells);

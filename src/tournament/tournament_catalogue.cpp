@@ -1,6 +1,7 @@
 #include "tournament/tournament_catalogue.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "base/app_context.h"
@@ -9,6 +10,7 @@
 #include "records/data_paths.h"
 #include "records/file_pattern.h"
 #include "records/record_file.h"
+#include "records/record_store.h"
 #include "tournament/name_order.h"
 #include "tournament/tournament_display.h"
 #include "tournament/tournament_identity.h"
@@ -91,7 +93,21 @@ Status TakeCopyName(WindowHandle dialog, const std::string& newName, TournamentR
 // number then never counts as free). A number is free when nothing of its
 // file's exact name is there, file or directory, as FileExists tells; one
 // listing of the directory tells it for every number at once.
-Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode, int first,
+// A caption as a code of the caption table or as its text.
+struct Caption {
+  std::uint16_t code = 0;
+  std::string text;
+};
+
+void Refuse(WindowHandle owner, const Caption& caption, const char* text) {
+  if (caption.code != 0) {
+    ShowMessage(owner, caption.code, kBoxIconStop, "%s", text);
+  } else {
+    CurrentHost().MessageBox(owner, text, caption.text, kBoxIconStop | kBoxOk);
+  }
+}
+
+Status FindFreeTournamentFileFrom(WindowHandle owner, const Caption& caption, int first,
                                   std::string& path) {
   std::vector<std::string> names;
   if (!ListDirectoryNames(App().dataDirectory, FindFilter::kFilesAndDirectories, names)) {
@@ -107,8 +123,61 @@ Status FindFreeTournamentFileFrom(WindowHandle owner, std::uint16_t captionCode,
     path = TournamentFilePath(number);
     return kOk;
   }
-  ShowMessage(owner, captionCode, kBoxIconStop, "Too many tournaments created.");
+  Refuse(owner, caption, "Too many tournaments created.");
   return kFailed;
+}
+
+Status CheckForDuplicateName(WindowHandle owner, const Caption& caption, const std::string& ownPath,
+                             std::string_view name) {
+  if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
+  std::vector<std::string> fileNames;
+  if (FindTournamentFiles(fileNames) != kOk) return kFailed;
+  DirectoryRecordReader data(App().dataDirectory);
+  for (const std::string& fileName : fileNames) {
+    const std::string path = MakeDataPath("%s", fileName.c_str());
+    if (path == ownPath) continue;
+    TournamentRecord record;
+    if (ReadFirstRecord(data, fileName, record) != kOk) return kFailed;
+    if (HoldsTournamentNamed(record, name)) {
+      Refuse(owner, caption, "Duplicate tournament name.");
+      return kFailed;
+    }
+  }
+  return kOk;
+}
+
+// Copies the source into the new tournament file at path, the next free
+// number taken while another instance takes the one found.
+Status CopyToNewTournamentFile(WindowHandle owner, const Caption& caption, std::string& path,
+                               std::string_view name, const std::string& source) {
+  for (;;) {
+    bool taken = false;
+    Status status = FileCopyToNewFile(path, source, taken);
+    if (status != kOk || !taken) return status;
+    // Another instance took this number since it was found free: the
+    // next free one after it, under the same checks.
+    const PathParts parts = SplitPath(path);
+    const int takenNumber = TournamentNumberInName(parts.name + parts.extension);
+    status = FindFreeTournamentFileFrom(owner, caption, takenNumber + 1, path);
+    if (status == kOk) status = CheckForDuplicateName(owner, caption, path, name);
+    if (status != kOk) return status;
+  }
+}
+
+// The records into a new file of TEMP, for the copy into DATA.
+Status WriteRecordsToTempFile(const TournamentData& data, const std::string& temp) {
+  FileHandle file = kNoFile;
+  if (FileOpen(temp, file, kOpenReadWrite) != kOk) return kFailed;
+  std::unique_ptr<RecordStore> store =
+      NewEmptyRecordStore(file, kTournamentRecordSize, StoreForm::kByModes,
+                          static_cast<RecordCount>(data.records.size() + 1));
+  Status status = WriteRecord(*store, 1, data.header);
+  for (std::size_t i = 0; status == kOk && i < data.records.size(); ++i)
+    status = WriteRecord(*store, static_cast<RecordNumber>(i + 2), data.records[i]);
+  if (status == kOk) status = store->Commit();
+  store.reset();
+  if (FileClose(file) != kOk) status = kFailed;
+  return status;
 }
 
 // Writes the working file under the copy's header, with an identity of its
@@ -167,42 +236,33 @@ void ShowNoTournamentSelected(WindowHandle dialog, bool listIsEmpty) {
 }
 
 Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std::string& path) {
-  return FindFreeTournamentFileFrom(owner, captionCode, 0, path);
+  return FindFreeTournamentFileFrom(owner, {captionCode, {}}, 0, path);
 }
 
 Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t captionCode,
                                           std::string& path, std::string_view name) {
-  for (;;) {
-    bool taken = false;
-    Status status = FileCopyToNewFile(path, App().workingFileName, taken);
-    if (status != kOk || !taken) return status;
-    // Another instance took this number since it was found free: the
-    // next free one after it, under the same checks.
-    const PathParts parts = SplitPath(path);
-    const int takenNumber = TournamentNumberInName(parts.name + parts.extension);
-    status = FindFreeTournamentFileFrom(owner, captionCode, takenNumber + 1, path);
-    if (status == kOk) status = CheckForDuplicateTournamentName(owner, captionCode, path, name);
-    if (status != kOk) return status;
-  }
+  return CopyToNewTournamentFile(owner, {captionCode, {}}, path, name, App().workingFileName);
 }
 
 Status CheckForDuplicateTournamentName(WindowHandle owner, std::uint16_t captionCode,
                                        const std::string& ownPath, std::string_view name) {
-  if (App().traceMode) TraceWrite("CheckForDuplicateTournamentName()");
-  std::vector<std::string> fileNames;
-  if (FindTournamentFiles(fileNames) != kOk) return kFailed;
-  DirectoryRecordReader data(App().dataDirectory);
-  for (const std::string& fileName : fileNames) {
-    const std::string path = MakeDataPath("%s", fileName.c_str());
-    if (path == ownPath) continue;
-    TournamentRecord record;
-    if (ReadFirstRecord(data, fileName, record) != kOk) return kFailed;
-    if (HoldsTournamentNamed(record, name)) {
-      ShowMessage(owner, captionCode, kBoxIconStop, "Duplicate tournament name.");
-      return kFailed;
-    }
-  }
-  return kOk;
+  return CheckForDuplicateName(owner, {captionCode, {}}, ownPath, name);
+}
+
+Status CreateTournamentFile(WindowHandle owner, const std::string& caption,
+                            const TournamentData& data, std::string& path) {
+  WaitCursor wait;
+  const Caption shown{0, caption};
+  const std::string name = data.name();
+  Status status = FindFreeTournamentFileFrom(owner, shown, 0, path);
+  if (status == kOk) status = CheckForDuplicateName(owner, shown, path, name);
+  if (status != kOk) return kFailed;
+  std::string temp;
+  if (ReserveTempFileName(temp) != kOk) return kFailed;
+  status = WriteRecordsToTempFile(data, temp);
+  if (status == kOk) status = CopyToNewTournamentFile(owner, shown, path, name, temp);
+  if (FilesDelete(temp) != kOk) status = kFailed;
+  return status;
 }
 
 void CopyTournamentCommand(const std::function<void()>& runCopyDialog) {

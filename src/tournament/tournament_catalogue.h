@@ -12,6 +12,7 @@
 
 #include "base/file_handle.h"
 #include "platform/host.h"
+#include "tournament/event_catalogue.h"
 #include "tournament/tournament_record.h"
 
 namespace vernmark {
@@ -51,6 +52,16 @@ Status FindFreeTournamentFile(WindowHandle owner, std::uint16_t captionCode, std
 // message; nothing is written then.
 Status CopyWorkingFileToNewTournamentFile(WindowHandle owner, std::uint16_t captionCode,
                                           std::string& path, std::string_view name);
+
+// A new tournament file holding the tournament given (its header as record
+// 1, then its records), made as a copy is: the lowest free number, the name
+// checked against the other files, and the file complete in one step that
+// never replaces an existing file (the records are first written whole
+// into a file of TEMP, which is removed again). The messages have the
+// caption given. path is the new file's. kFailed after a message; no
+// tournament file is made then.
+Status CreateTournamentFile(WindowHandle owner, const std::string& caption,
+                            const TournamentData& data, std::string& path);
 
 // kFailed after "Duplicate tournament name." when a tournament file other
 // than ownPath holds a proper header with that name in any letter case, or

@@ -28,6 +28,11 @@ class TournamentDisplay {
   virtual void SetDateField(const std::string&) {}
   // Everything the Date field holds; nothing for a display without one.
   virtual std::optional<std::string> DateFieldText() const { return std::nullopt; }
+  // The Event and Round fields (the event's name; the round number, empty
+  // for none) of a display that has them, and everything they hold.
+  virtual void SetEventFields(const std::string&, const std::string&) {}
+  virtual std::optional<std::string> EventFieldText() const { return std::nullopt; }
+  virtual std::optional<std::string> RoundFieldText() const { return std::nullopt; }
 };
 
 TournamentDisplay& CurrentDisplay();
@@ -37,12 +42,16 @@ void InstallDisplay(TournamentDisplay* display);
 
 // Reads the form into the header in memory: kind '1', the signature, the
 // name field (at most 50 characters), the date (kept as it was while the
-// Date field holds no date) and the checked method; the method stays as it
-// was when no button is checked.
+// Date field holds no date), the event's name and round (each kept as it
+// was while its field holds what EventFieldsComplaint refuses) and the
+// checked method; the method stays as it was when no button is checked.
 void ReadFormIntoHeader();
 // The message that refuses a Date field holding no date, or empty when it
 // holds one (or nothing).
 std::string DateFieldComplaint();
+// The message that refuses the Event and Round fields
+// (tournament/event_fields.h), or empty.
+std::string EventFieldsComplaint();
 // The name field has changed: its text becomes the header's name and the
 // title follows it.
 void NameFieldChanged();
@@ -55,5 +64,7 @@ void ShowCountsLine();
 void ShowHeaderInForm();
 // The header's date into the form alone.
 void ShowDateInForm();
+// The header's event name and round into the form alone.
+void ShowEventInForm();
 
 }  // namespace vernmark

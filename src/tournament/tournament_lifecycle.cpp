@@ -162,6 +162,7 @@ void ForgetCurrentTournament() {
   ShowWindowTitle();
   CurrentDisplay().SetForm("", kNoMethod);
   ShowDateInForm();
+  ShowEventInForm();
 }
 
 }  // namespace
@@ -251,6 +252,10 @@ Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName) {
     }
   }
   if (const std::string complaint = DateFieldComplaint(); !complaint.empty()) {
+    ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
+    return kFailed;
+  }
+  if (const std::string complaint = EventFieldsComplaint(); !complaint.empty()) {
     ShowMessage(owner, captionCode, kBoxIconStop, "%s", complaint.c_str());
     return kFailed;
   }

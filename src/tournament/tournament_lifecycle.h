@@ -54,7 +54,8 @@ Status SaveTournament(std::uint16_t& isNew);
 // creates a file.
 std::uint16_t ChangesNotSaved();
 // kFailed after its message when the name field is too long or the name
-// empty (checkName only), when the Date field holds no date, or when no
+// empty (checkName only), when the Date field holds no date, when the
+// Event and Round fields are refused (tournament/event_fields.h), or when no
 // scoring method is chosen.
 Status CheckTournamentHeader(std::uint16_t captionCode, bool checkName);
 // Writes a copy of the header as record 1 of the working file; the header

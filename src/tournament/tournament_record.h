@@ -87,6 +87,9 @@ enum PlayerStatus : std::uint16_t {
   kWithdrew = 3,
 };
 
+// The rounds an event can have: round numbers 1 to 6.
+constexpr std::uint16_t kMostEventRounds = 6;
+
 // A member number: up to 20 characters and a zero.
 constexpr std::size_t kMemberNumberFieldSize = 21;
 constexpr std::size_t kMaxMemberNumberLength = kMemberNumberFieldSize - 1;
@@ -175,6 +178,10 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   static constexpr WordField kTeamAllowanceOffset{240};
   // The date of play as the number YYYYMMDD (20250614), a long; 0 = none.
   static constexpr LongField kPlayDateOffset{242};
+  // The event the tournament is a round of (empty: a tournament on its own)
+  // and its round number in the event, 1 to kMostEventRounds (0 = none).
+  static constexpr TextField kEventNameOffset{246};
+  static constexpr WordField kRoundNumberOffset{298};
   // The holes played (HolesPlayedChoice), and the 9-hole Course Rating (tenths)
   // and Slope Rating of the nine played, for men and for women; 0 = none.
   static constexpr WordField kHolesPlayedOffset{300};
@@ -207,6 +214,8 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   std::uint16_t teamCountingScores() const { return this->word(kTeamCountingScoresOffset); }
   std::uint16_t teamAllowance() const { return this->word(kTeamAllowanceOffset); }
   std::uint32_t playDate() const { return ReadLong(this->at(kPlayDateOffset)); }
+  std::string eventName() const { return this->text(kEventNameOffset); }
+  std::uint16_t roundNumber() const { return this->word(kRoundNumberOffset); }
   std::uint16_t holesPlayed() const {
     const std::uint16_t stored = this->word(kHolesPlayedOffset);
     return stored == kPlayedFrontNine || stored == kPlayedBackNine ? stored : kPlayedEighteenHoles;
@@ -263,6 +272,12 @@ class BasicHeaderRecord : public detail::RecordView<IsConst> {
   }
   void setPlayDate(std::uint32_t v) const requires(!IsConst) {
     WriteLong(this->mutableAt(kPlayDateOffset), v);
+  }
+  void setEventName(std::string_view v) const requires(!IsConst) {
+    this->setText(kEventNameOffset, v);
+  }
+  void setRoundNumber(std::uint16_t v) const requires(!IsConst) {
+    this->setWord(kRoundNumberOffset, v);
   }
   void setHolesPlayed(std::uint16_t v) const requires(!IsConst) {
     this->setWord(kHolesPlayedOffset, v);
@@ -438,6 +453,7 @@ constexpr auto kHeaderLayout = LayoutOf(
     HeaderRecord::kMenStrokeIndexOffset, HeaderRecord::kWomenStrokeIndexOffset,
     HeaderRecord::kTeamFormatOffset, HeaderRecord::kTeamCountingScoresOffset,
     HeaderRecord::kTeamAllowanceOffset, HeaderRecord::kPlayDateOffset,
+    HeaderRecord::kEventNameOffset, HeaderRecord::kRoundNumberOffset,
     HeaderRecord::kHolesPlayedOffset, HeaderRecord::kMenNineHoleCourseRatingOffset,
     HeaderRecord::kMenNineHoleSlopeRatingOffset, HeaderRecord::kWomenNineHoleCourseRatingOffset,
     HeaderRecord::kWomenNineHoleSlopeRatingOffset, HeaderRecord::kIdentityOffset);

@@ -5,10 +5,12 @@
 
 #include "live/entry_code.h"
 #include "live/live_board.h"
-#include "reports/report_fixture.h"
 #include "records/misc_file.h"
+#include "reports/report_fixture.h"
 #include "reports/score_report_build.h"
+#include "support/event_rounds.h"
 #include "tournament/current_tournament.h"
+#include "tournament/tournament_catalogue.h"
 #include "tournament/working_store.h"
 
 namespace vernmark::testing {
@@ -123,6 +125,67 @@ TEST_F(LiveBoardTest, IsBuiltInMemoryWithNoWorkFile) {
   ASSERT_EQ(FileWrite(App().workingFile, ames.data(), kTournamentRecordSize, 2), kOk);
   ASSERT_EQ(BuildLiveBoardFrom(source, board), kOk);
   EXPECT_EQ(board.entries[1].gross, 80);
+}
+
+// The board of round 2 of an event: each entry has the event's rounds so
+// far and its total beside the round's own scores; Cole missed the cut
+// after round 1 and is on no entry. A new save of round 1 is read again.
+TEST_F(LiveBoardTest, ARoundOfAnEventShowsTheEventsTotals) {
+  auto saveRoundOne = [this](unsigned amesGross) {
+    const TournamentData one = MakeRound("Day 1", kScratch, 1,
+                                         {{"Ames", "Bo", "", Gross(amesGross)},
+                                          {"Lee", "Ng", "", Gross(75)},
+                                          {"Cole", "Cy", "", Gross(90)}});
+    // Written beside and put in place, as a save puts it.
+    const std::string written = Temp("round1.DAT");
+    ASSERT_EQ(FileClearContents(written), kOk);
+    FileHandle file = kNoFile;
+    ASSERT_EQ(FileOpen(written, file, kOpenReadWrite), kOk);
+    std::vector<TournamentRecord> records{one.header};
+    records.insert(records.end(), one.records.begin(), one.records.end());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ASSERT_EQ(FileWrite(file, records[i].data(), kTournamentRecordSize,
+                          static_cast<RecordNumber>(i + 1)),
+                kOk);
+    }
+    ASSERT_EQ(FileClose(file), kOk);
+    ASSERT_EQ(FileCopy(TournamentFilePath(1), written), kOk);
+    std::filesystem::remove(written);
+  };
+  saveRoundOne(72);
+  SetHeader("Day 2", kScratch);
+  HeaderRecord(CurrentTournament().header).setEventName("Club Championship");
+  HeaderRecord(CurrentTournament().header).setRoundNumber(2);
+  CurrentTournament().tournamentFileName = TournamentFilePath(2);
+  AddPlayer({"Ames", "Bo", kMale, Holes({4, 4, 4})});
+  AddPlayer({"Lee", "Ng", kMale, GrossOf(70)});
+  LiveBoard board;
+  ASSERT_EQ(
+      BuildLiveBoard(CurrentTournament().header, {kSortByGrossScore, kThenByPlayerName}, board),
+      kOk);
+  ASSERT_TRUE(board.eventTotals);
+  ASSERT_EQ(board.entries.size(), 2u);
+  EXPECT_EQ(board.entries[0].player, "Ames, Bo");  // 12 after three holes today
+  EXPECT_EQ(board.entries[0].rounds, (std::vector<std::string>{"72", "12"}));
+  EXPECT_EQ(board.entries[0].total, "84");
+  EXPECT_EQ(board.entries[1].rounds, (std::vector<std::string>{"75", "70"}));
+  EXPECT_EQ(board.entries[1].total, "145");
+  EXPECT_NE(BoardJson(board).find(",\"rounds\":[\"75\",\"70\"],\"total\":\"145\"}"),
+            std::string::npos);
+  EXPECT_NE(BoardHtmlPage(board).find("<th class=\"n\">TOTAL</th>"), std::string::npos);
+
+  saveRoundOne(80);
+  ASSERT_EQ(
+      BuildLiveBoard(CurrentTournament().header, {kSortByGrossScore, kThenByPlayerName}, board),
+      kOk);
+  EXPECT_EQ(board.entries[0].total, "92");
+
+  // A tournament on its own: no event's totals, and the entries as before.
+  HeaderRecord(CurrentTournament().header).setEventName("");
+  HeaderRecord(CurrentTournament().header).setRoundNumber(0);
+  ASSERT_EQ(BuildLiveBoard(CurrentTournament().header, board), kOk);
+  EXPECT_FALSE(board.eventTotals);
+  EXPECT_EQ(BoardJson(board).find("\"rounds\""), std::string::npos);
 }
 
 TEST_F(LiveBoardTest, UnderParBogeyEachEntryShowsItsResult) {

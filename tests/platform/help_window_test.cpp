@@ -13,9 +13,9 @@ namespace vernmark {
 namespace {
 
 // The help context numbers that the program's dialogs ask for.
-const unsigned kContexts[] = {1001, 1002, 1011, 1012, 1013, 1014, 1015, 1016,
-                              1017, 1018, 1019, 1020, 1021, 1022, 1028, 1029,
-                              1030, 1031, 1035, 1039, 1040, 1045, 1046};
+const unsigned kContexts[] = {1001, 1002, 1011, 1012, 1013, 1014, 1015, 1016, 1017,
+                              1018, 1019, 1020, 1021, 1022, 1028, 1029, 1030, 1031,
+                              1035, 1039, 1040, 1045, 1046, 1136, 1137, 1138};
 
 QString PageText(const QUrl& url) {
   QFile page(QStringLiteral(":") + url.path());

@@ -250,16 +250,24 @@ TEST_F(ReportCommandTest, EachErrorIsOneLineWithItsStatusAndNoFile) {
   WriteAllBytes(Out("junk.DAT"), Bytes(318, 0x41));
   const std::string prefix = "vernmark-report: ";
   const std::string help = " (see vernmark-report --help)\n";
+  // Every report the command knows, as both of its usage lines list them.
+  const std::string reports =
+      "scores, players, cards, board, startsheet, scorecards, skins, return, teams, eclectic or "
+      "merit";
   const struct {
     std::vector<std::string> arguments;
     int status;
     std::string line;
   } cases[] = {
       {{}, 2, "name a tournament and a report" + help},
-      {{"Spring Open"}, 2, "name a report after the tournament: scores, players or cards" + help},
-      {{"Spring Open", "totals"},
+      {{"Spring Open"}, 2, "name a report after the tournament: " + reports + help},
+      {{"Spring Open", "totals"}, 2, "unknown report \"totals\": give " + reports + help},
+      {{"Spring Open", "eclectic"},
        2,
-       "unknown report \"totals\": give scores, players or cards" + help},
+       "the eclectic is a report of an event: give --event NAME eclectic" + help},
+      {{"Spring Open", "merit"},
+       2,
+       "the order of merit names no tournament: give merit --from DATE --to DATE" + help},
       {{"Spring Open", "scores", "--colour"}, 2, "unknown option --colour" + help},
       {{"Spring Open", "scores", "--sort="}, 2, "--sort needs a value" + help},
       {{"Spring Open", "scores", "--sort", "age"},

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <random>
 
+#include "records/record_file.h"
 #include "report_fixture.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
 #include "reports/player_cards_build.h"
 #include "reports/player_list_build.h"
 #include "reports/return_report.h"
@@ -18,6 +21,7 @@
 #include "reports/team_report_build.h"
 #include "scoring/team_format.h"
 #include "tournament/current_tournament.h"
+#include "tournament/tournament_catalogue.h"
 
 namespace vernmark::testing {
 namespace {
@@ -254,6 +258,53 @@ TEST_F(ReportQuickFormsTest, TheTeamScoresBuildTheSameLinesInBothForms) {
     ExpectSameInBothForms("scores", [&](FileHandle workFile) {
       ScoreReportWidths widths;
       return std::to_string(BuildScoreReport({}, CurrentTournament().header, workFile, widths));
+    });
+  }
+}
+
+// The event's reports and the order of merit read the saved rounds of an
+// event and the open one in its place: a field drawn is saved as round 1
+// and stays open, changed, as round 2 never saved. Their lines are the
+// same in both forms.
+TEST_F(ReportQuickFormsTest, TheEventsReportsAndTheMeritBuildTheSameLinesInBothForms) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    DrawField(random);
+    const HeaderRecord header(CurrentTournament().header);
+    header.setEventName("Club Championship");
+    header.setRoundNumber(1);
+    header.setPlayDate(20250614);
+    WriteWorkingRecord(CurrentTournament().header, 1);
+    ASSERT_EQ(FileClose(App().workingFile), kOk);
+    ASSERT_EQ(FileCopy(TournamentFilePath(1), App().workingFileName), kOk);
+    ASSERT_EQ(FileOpen(App().workingFileName, App().workingFile, kOpenReadWrite), kOk);
+    header.setTournamentName("Spring Cup Day 2");
+    header.setRoundNumber(2);
+    header.setPlayDate(20250615);
+    WriteWorkingRecord(CurrentTournament().header, 1);
+    AddPlayer({.last = "Late", .first = "Entry", .scores = GrossOf(71)});
+    CurrentTournament().tournamentFileName.clear();
+
+    const EventReportOptions options{
+        .eclectic = false, .net = random() % 2 == 0, .standings = {.countback = random() % 2 == 0}};
+    ExpectSameInBothForms("event scores", [&](FileHandle workFile) {
+      EventScoresReport report;
+      report.SetEvent("club championship", &CurrentTournament());
+      report.SetOptions(options);
+      return std::to_string(report.Build(workFile));
+    });
+    ExpectSameInBothForms("eclectic", [&](FileHandle workFile) {
+      EclecticReport report;
+      report.SetEvent("Club Championship", &CurrentTournament());
+      report.SetOptions(options);
+      return std::to_string(report.Build(workFile));
+    });
+    ExpectSameInBothForms("order of merit", [&](FileHandle workFile) {
+      MeritReport report;
+      report.SetOptions({.from = 20250101, .to = 20251231});
+      report.UseOpenTournament(&CurrentTournament());
+      return std::to_string(report.Build(workFile)) + "/" + std::to_string(report.undated());
     });
   }
 }

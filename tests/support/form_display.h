@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tournament/tournament_display.h"
@@ -24,12 +25,21 @@ class FormDisplay : public TournamentDisplay {
   std::string NameFieldText() const override { return name; }
   std::uint16_t CheckedScoringMethod() const override { return method; }
   void FocusNameField() override { ++focusRequests; }
+  void SetEventFields(const std::string& eventName, const std::string& round) override {
+    if (event) event = eventName;
+    if (this->round) this->round = round;
+  }
+  std::optional<std::string> EventFieldText() const override { return event; }
+  std::optional<std::string> RoundFieldText() const override { return round; }
 
   std::string name;
   std::uint16_t method = 0;
   std::string title;
   std::string countsLine;
   int focusRequests = 0;
+  // The Event and Round fields, for the tests that give the form them.
+  std::optional<std::string> event;
+  std::optional<std::string> round;
 };
 
 }  // namespace vernmark::testing

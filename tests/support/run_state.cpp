@@ -3,10 +3,13 @@
 #include "backup/backup_drives.h"
 #include "backup/chosen_folders.h"
 #include "base/app_context.h"
+#include "live/event_board.h"
 #include "printing/print_cancel.h"
 #include "printing/printer_selection.h"
 #include "records/record_file.h"
 #include "records/system_calls.h"
+#include "reports/event_report.h"
+#include "reports/merit_report.h"
 #include "reports/return_report.h"
 #include "reports/skins_report.h"
 #include "tournament/current_tournament.h"
@@ -29,6 +32,9 @@ void ResetRunState() {
   ForgetChosenFolders();
   RememberedSkinsOptions() = {};
   RememberedPcc() = 0;
+  RememberedEventReportOptions() = {};
+  RememberedMeritOptions() = {};
+  ForgetEarlierRounds();
   UseRemovableMediaSource(nullptr);
   InstallDisplay(nullptr);
   UseQueuedChanges({});

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "editing/entity_edit.h"
+#include "editing/new_round_dialog.h"
 #include "editing/teams_editor.h"
 #include "records/file_pattern.h"
 #include "records/misc_file.h"
@@ -367,6 +368,38 @@ TEST_F(OperationFaultWalkTest, FormingTeams) {
           (void)editor.Ok(nullptr, {kBestScores, "1", ""},
                           HeaderRecord(CurrentTournament().header));
         }});
+}
+
+// File > New Round... of Spring Open, saved as round 1 of "Spring
+// Series": the new round's file is made whole or not at all, and the new
+// round opened or Spring Open left open.
+TEST_F(OperationFaultWalkTest, MakingTheNextRound) {
+  const auto prepare = [this] {
+    PrepareState(false);
+    const HeaderRecord header(CurrentTournament().header);
+    header.setEventName("Spring Series");
+    header.setRoundNumber(1);
+    std::uint16_t isNew = 0;
+    ASSERT_EQ(SaveTournament(isNew), kOk);
+    host_.clear();
+  };
+  Walk({"new round", prepare,
+        [] {
+          NewRoundCommand(CurrentTournament(), [](const NewRoundStart& start) {
+            NewRoundChoice choice;
+            choice.tournamentName = start.offeredName;
+            SeededRandomSource random(3);
+            NewRound round;
+            std::string refusal;
+            std::string path;
+            if (BuildNextRound(start.soFar.rounds, choice, random, round, refusal) != kOk ||
+                !refusal.empty() || WriteNewRound(nullptr, round, path) != kOk) {
+              return std::string();
+            }
+            return path;
+          });
+        },
+        true});
 }
 
 TEST_F(OperationFaultWalkTest, TheSortsAndTheMiscWrites) {

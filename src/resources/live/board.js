@@ -76,6 +76,10 @@
       var heading = field === "gross" && grossOnly ? "SCORE" : HEADINGS[field] || field.toUpperCase();
       list.push([heading, field, "n col-" + field + (field === ranking ? " ranks" : " spare")]);
     });
+    // A round of an event: the event's total beside the round's scores.
+    if (data.entries.length && data.entries[0].total !== undefined) {
+      list.push(["TOTAL", "total", "n col-total"]);
+    }
     return list;
   }
 
