@@ -193,7 +193,7 @@ class ChooserRun {
       qobject_cast<QDialog*>(dialog)->reject();
       return;
     }
-    QListWidget& list = *combo->list();
+    auto& list = *combo->list();
     list.setCurrentRow(players_ * 2 / 3, QItemSelectionModel::ClearAndSelect);
     HandleEventsUntilIdle();
     {
@@ -341,7 +341,7 @@ class EditByKey {
       qobject_cast<QDialog*>(dialog)->reject();
       return;
     }
-    QListWidget& list = *combo->list();
+    auto& list = *combo->list();
     list.setCurrentRow(players_ * 2 / 3, QItemSelectionModel::ClearAndSelect);
     list.setFocus();
     HandleEventsUntilIdle();

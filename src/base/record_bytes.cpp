@@ -24,10 +24,15 @@ void WriteLong(std::uint8_t* at, std::uint32_t value) {
   WriteWord(at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
+std::string_view TextFieldView(const std::uint8_t* at, std::size_t size) {
+  if (size == 0) return {};
+  const auto* text = reinterpret_cast<const char*>(at);
+  const void* end = std::memchr(text, 0, size - 1);
+  return {text, end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : size - 1};
+}
+
 std::string ReadTextField(const std::uint8_t* at, std::size_t size) {
-  std::size_t length = 0;
-  while (length + 1 < size && at[length] != 0) ++length;
-  return std::string(reinterpret_cast<const char*>(at), length);
+  return std::string(TextFieldView(at, size));
 }
 
 void WriteTextField(std::uint8_t* at, std::size_t size, std::string_view text) {

@@ -34,6 +34,8 @@ void WriteLong(std::uint8_t* at, std::uint32_t value);
 // A text field never reads past its own bytes: a field with no zero yields
 // its first (size - 1) characters.
 std::string ReadTextField(const std::uint8_t* at, std::size_t size);
+// The same text where it lies in the record, without a copy.
+std::string_view TextFieldView(const std::uint8_t* at, std::size_t size);
 // Stores at most size - 1 characters and zero-fills the rest of the field.
 void WriteTextField(std::uint8_t* at, std::size_t size, std::string_view text);
 

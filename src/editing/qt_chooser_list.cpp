@@ -12,7 +12,7 @@
 namespace vernmark {
 namespace {
 
-void SelectRow(QListWidget& list, int row) {
+void SelectRow(TextList& list, int row) {
   // The list would put the entry's text into the edit field, over what is
   // being typed.
   const QSignalBlocker quiet(&list);
@@ -22,14 +22,14 @@ void SelectRow(QListWidget& list, int row) {
     return;
   }
   list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-  list.scrollToItem(list.item(row));
+  list.scrollTo(list.model()->index(row, 0));
 }
 
 // Up, Down, Page Up and Page Down in the edit field move the choice in the
 // list, as in a combo box's edit field; the focus stays in the field.
 class MoveKeysToList : public QObject {
  public:
-  MoveKeysToList(QLineEdit& edit, QListWidget& list) : QObject(&edit), list_(list) {
+  MoveKeysToList(QLineEdit& edit, TextList& list) : QObject(&edit), list_(list) {
     edit.installEventFilter(this);
   }
 
@@ -49,7 +49,7 @@ class MoveKeysToList : public QObject {
   }
 
  private:
-  QListWidget& list_;
+  TextList& list_;
 };
 
 // How a control follows the dialog's size: the list stretches both ways,
@@ -126,16 +126,17 @@ class ListGrower : public QObject {
 
 }  // namespace
 
-int FirstEntryStartingWith(const QListWidget& list, const QString& text) {
+int FirstEntryStartingWith(const TextList& list, const QString& text) {
   if (text.isEmpty()) return -1;
-  for (int row = 0; row < list.count(); ++row) {
-    if (list.item(row)->text().startsWith(text, Qt::CaseInsensitive)) return row;
+  const TextListModel& entries = list.entries();
+  for (int row = 0; row < entries.count(); ++row) {
+    if (entries.TextAt(row).startsWith(text, Qt::CaseInsensitive)) return row;
   }
   return -1;
 }
 
 void SelectEntriesAsTyped(SimpleComboBox& combo) {
-  QListWidget* list = combo.list();
+  TextList* list = combo.list();
   QObject::connect(combo.edit(), &QLineEdit::textEdited, list, [list](const QString& text) {
     SelectRow(*list, FirstEntryStartingWith(*list, text));
   });

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QListWidget>
 
 #include "platform/qt_simple_combo_box.h"
 
@@ -12,7 +11,7 @@ namespace vernmark {
 
 // The first entry that begins with the text, letter case ignored; -1 when
 // none does or the text is empty.
-int FirstEntryStartingWith(const QListWidget& list, const QString& text);
+int FirstEntryStartingWith(const TextList& list, const QString& text);
 
 // Typing in the edit field selects the first entry that begins with what it
 // holds, as a combo box's edit field does, so that Enter then opens that

@@ -26,7 +26,7 @@ namespace {
 // 1131 and the texts that the mode puts on the window.
 class QtSelectionView : public SelectionView {
  public:
-  QtSelectionView(TemplateDialog& dialog, QListWidget& list) : dialog_(dialog), list_(list) {}
+  QtSelectionView(TemplateDialog& dialog, TextList& list) : dialog_(dialog), list_(list) {}
 
   void Clear() override { list_.Clear(); }
   bool Append(const std::string& entry) override { return list_.Append(entry); }
@@ -35,6 +35,9 @@ class QtSelectionView : public SelectionView {
   }
   bool ReplaceAll(const std::vector<std::string>& entries) override {
     return list_.ReplaceAll(entries);
+  }
+  bool ReplaceAllJoined(const JoinedEntries& entries) override {
+    return list_.ReplaceAllJoined(entries);
   }
   int SelectedIndex() const override { return list_.SelectedIndex(); }
   void Select(int index) override { list_.Select(index); }
@@ -47,7 +50,7 @@ class QtSelectionView : public SelectionView {
 
  private:
   TemplateDialog& dialog_;
-  ListWidgetView list_;
+  TextListView list_;
 };
 
 void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& controller) {
@@ -75,9 +78,9 @@ void ConnectSelectionCommands(TemplateDialog& dialog, SelectionController& contr
   });
 }
 
-void ConnectListOpening(QListWidget& list, SelectionController& controller) {
+void ConnectListOpening(TextList& list, SelectionController& controller) {
   ActivateListOnEnter(&list, [&controller] { controller.Edit(); });
-  QObject::connect(&list, &QListWidget::itemDoubleClicked, &list,
+  QObject::connect(&list, &TextList::doubleClicked, &list,
                    [&controller] { controller.Edit(); });
 }
 
@@ -95,7 +98,7 @@ int RunSelectionDialog(QWidget* owner, SelectionMode mode, EditorRunner& editors
   if (!dialog) return 0;
   TemplateDialog* chooser = dialog.get();
   auto* combo = ControlAs<SimpleComboBox>(chooser, kSelectionList);
-  QListWidget& list = *combo->list();
+  TextList& list = *combo->list();
   QtSelectionView view(*chooser, list);
   SelectionController controller(mode, HandleOf(chooser), view, editors, header);
   ConnectSelectionCommands(*chooser, controller);

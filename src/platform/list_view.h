@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/joined_entries.h"
+
 namespace vernmark {
 
 // The selected index of a list with no selected entry.
@@ -37,6 +39,9 @@ class ListView {
     Clear();
     return AppendAll(entries);
   }
+  // ReplaceAll with the entries joined in one text, as a list of a whole
+  // field is made.
+  virtual bool ReplaceAllJoined(const JoinedEntries& entries) { return ReplaceAll(entries.Split()); }
   // The index of the selected entry, kNoSelection when there is none.
   virtual int SelectedIndex() const = 0;
   // Selects the entry at index; kNoSelection, or an index past the last

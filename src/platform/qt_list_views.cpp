@@ -1,5 +1,6 @@
 #include "platform/qt_list_views.h"
 
+#include "platform/changed_lines.h"
 #include "platform/qt_text_fit.h"
 #include "platform/qt_windows1252.h"
 
@@ -15,38 +16,6 @@ QStringList TextsOf(const std::vector<std::string>& entries) {
   texts.reserve(static_cast<qsizetype>(entries.size()));
   for (const std::string& entry : entries) texts.append(FromWindows1252(entry));
   return texts;
-}
-
-// The lines between the ones the old and new entries share at the start
-// and at the end, the old rows [head, oldEnd) and the new [head, newEnd).
-struct ChangedLines {
-  int head = 0;
-  int oldEnd = 0;
-  int newEnd = 0;
-  bool movedDown = false;  // the first of them now stands last
-  bool movedUp = false;    // the last of them now stands first
-};
-
-template <typename Same>
-ChangedLines FindChangedLines(int oldCount, int newCount, Same same) {
-  ChangedLines lines;
-  int& head = lines.head;
-  while (head < oldCount && head < newCount && same(head, head)) ++head;
-  int tail = 0;
-  while (tail < oldCount - head && tail < newCount - head &&
-         same(oldCount - 1 - tail, newCount - 1 - tail)) {
-    ++tail;
-  }
-  lines.oldEnd = oldCount - tail;
-  lines.newEnd = newCount - tail;
-  if (lines.oldEnd - head == lines.newEnd - head && lines.oldEnd - head >= 2) {
-    lines.movedDown = lines.movedUp = true;
-    for (int k = head; k + 1 < lines.oldEnd && (lines.movedDown || lines.movedUp); ++k) {
-      lines.movedDown = lines.movedDown && same(k + 1, k);
-      lines.movedUp = lines.movedUp && same(k, k + 1);
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -189,6 +158,54 @@ void ListWidgetView::Select(int index) {
   }
   list_.clearSelection();
   list_.setCurrentIndex(QModelIndex());
+}
+
+// The current line is cleared through the view, so that the keyboard focus
+// does not make the first line current (and show it in the combo box's edit
+// field) by itself while nothing is selected.
+void TextListView::ClearSelection() {
+  list_.clearSelection();
+  list_.setCurrentIndex(QModelIndex());
+}
+
+void TextListView::Clear() {
+  list_.entries().Clear();
+  ClearSelection();
+}
+
+bool TextListView::Append(const std::string& entry) {
+  JoinedEntries one;
+  one.Append(entry);
+  list_.entries().AppendAll(one);
+  return true;
+}
+
+bool TextListView::AppendAll(const std::vector<std::string>& entries) {
+  list_.entries().AppendAll(JoinedEntries(entries));
+  return true;
+}
+
+bool TextListView::ReplaceAll(const std::vector<std::string>& entries) {
+  return ReplaceAllJoined(JoinedEntries(entries));
+}
+
+bool TextListView::ReplaceAllJoined(const JoinedEntries& entries) {
+  ClearSelection();
+  list_.entries().ReplaceAll(entries);
+  return true;
+}
+
+int TextListView::SelectedIndex() const {
+  const int row = list_.selectedRow();
+  return row < 0 ? kNoSelection : row;
+}
+
+void TextListView::Select(int index) {
+  if (IsEntryIndex(index, list_.count())) {
+    list_.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    return;
+  }
+  ClearSelection();
 }
 
 void DropDownListView::Clear() {

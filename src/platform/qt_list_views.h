@@ -9,22 +9,44 @@
 #include <vector>
 
 #include "platform/list_view.h"
+#include "platform/qt_text_list.h"
 
 namespace vernmark {
 
 // The list of the chooser's simple combo box (1131). Its selected entry is
 // the list's selected line; the current line alone, which the keyboard
-// focus may set without selecting it, does not count. Its entries are lines
-// of text alone, all of one height: the list lays them out as such, without
-// measuring each entry again at every layout.
-//
-// ReplaceAll (a list filled again) changes only the lines that differ: the lines the old and new
-// entries share at the start and at the end stay, an entry that moved is taken out and put in once,
-// and only the rest is replaced, so a list of thousands filled again after one change does not make
-// every line anew. It shows the same entries as a list cleared and filled, with nothing selected.
-// The view keeps the entries it put into the list, as the core gave them, so that the lines that
-// stay are found on those texts and only the lines put in anew are converted; once anything else
-// changes the list's lines, it compares with the lines themselves.
+// focus may set without selecting it, does not count. The list holds the
+// entries as the core gives them (TextListModel): a fill converts none of
+// them, and ReplaceAll (a list filled again) changes only the lines that
+// differ, so a list of thousands filled again after one change keeps every
+// other line, and shows the same entries as a list cleared and filled,
+// with nothing selected.
+class TextListView : public ListView {
+ public:
+  explicit TextListView(TextList& list) : list_(list) {}
+
+  void Clear() override;
+  bool Append(const std::string& entry) override;
+  bool AppendAll(const std::vector<std::string>& entries) override;
+  bool ReplaceAll(const std::vector<std::string>& entries) override;
+  bool ReplaceAllJoined(const JoinedEntries& entries) override;
+  int SelectedIndex() const override;
+  void Select(int index) override;
+
+ private:
+  void ClearSelection();
+
+  TextList& list_;
+};
+
+// A list box of the program's (the draw's result, the teams). Its entries
+// are lines of text alone, all of one height: the list lays them out as
+// such, without measuring each entry again at every layout. Selection and
+// ReplaceAll as in TextListView. The view keeps the entries it put into
+// the list, as the core gave them, so that the lines that stay are found
+// on those texts and only the lines put in anew are converted; once
+// anything else changes the list's lines, it compares with the lines
+// themselves.
 class ListWidgetView : public ListView {
  public:
   explicit ListWidgetView(QListWidget& list);

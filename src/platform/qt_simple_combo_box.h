@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QWidget>
+
+#include "platform/qt_text_list.h"
 
 namespace vernmark {
 
@@ -15,11 +16,11 @@ class SimpleComboBox : public QWidget {
   explicit SimpleComboBox(QWidget* parent = nullptr);
 
   QLineEdit* edit() const { return edit_; }
-  QListWidget* list() const { return list_; }
+  TextList* list() const { return list_; }
 
  private:
   QLineEdit* edit_;
-  QListWidget* list_;
+  TextList* list_;
 };
 
 }  // namespace vernmark

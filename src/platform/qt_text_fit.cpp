@@ -6,22 +6,26 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/qt_simple_combo_box.h"
 #include "platform/qt_template_mnemonics.h"
 #include "platform/qt_template_surface.h"
+#include "platform/qt_text_list.h"
+#include "platform/qt_windows1252.h"
 
 namespace vernmark {
 namespace {
@@ -148,10 +152,16 @@ void FitLabel(QLabel* label) {
 }
 
 // The list box of a control: a list, or the list of a simple combo box.
-QListWidget* ListOf(QWidget* control) {
-  if (auto* list = qobject_cast<QListWidget*>(control)) return list;
+QListView* ListOf(QWidget* control) {
+  if (auto* list = qobject_cast<QListView*>(control)) return list;
   if (auto* combo = qobject_cast<SimpleComboBox*>(control)) return combo->list();
   return nullptr;
+}
+
+std::array<std::int32_t, 256> MinusOnes() {
+  std::array<std::int32_t, 256> all{};
+  all.fill(-1);
+  return all;
 }
 
 // The widths of single characters in one font, each looked up once (a
@@ -175,7 +185,22 @@ class CharacterWidths {
     return width;
   }
 
+  // The same for a text as Windows-1252 bytes, which need not be converted.
+  // The widths are summed in 64ths of a pixel, as the font engine gives
+  // them, so that a sum of thousands of entries is a run of integer adds.
+  qreal OfWindows1252(std::string_view bytes) {
+    std::int64_t width = 0;
+    for (const char c : bytes) {
+      std::int32_t& known = bytes_[static_cast<unsigned char>(c)];
+      if (known < 0) known = static_cast<std::int32_t>(std::lround(64 * ByteWidth(c)));
+      width += known;
+    }
+    return static_cast<qreal>(width) / 64;
+  }
+
  private:
+  qreal ByteWidth(char byte) { return Of(FromWindows1252(std::string_view(&byte, 1))); }
+
   qreal Other(char16_t code) {
     auto found = others_.find(code);
     if (found == others_.end())
@@ -185,6 +210,7 @@ class CharacterWidths {
 
   QFontMetricsF metrics_;
   std::array<qreal, 256> latin_{};  // Latin-1's characters, -1 until looked up
+  std::array<std::int32_t, 256> bytes_ = MinusOnes();  // Windows-1252's, the same
   QHash<char16_t, qreal> others_;
 };
 
@@ -206,8 +232,9 @@ bool HoldsTextAlone(const QModelIndex& entry) {
          !entry.data(Qt::FontRole).isValid() && !entry.data(Qt::SizeHintRole).isValid();
 }
 
-// A list whose entries are texts alone, all of one height (the chooser's,
-// ListWidgetView): its widest entry is the entry of the widest text.
+// A list whose entries are texts alone, all of one height (the chooser's
+// TextList, ListWidgetView): its widest entry is the entry of the widest
+// text.
 constexpr const char* kTextEntriesProperty = "vernmarkTextEntries";
 // The width of the widest text such a list has held, unrounded.
 constexpr const char* kWidestTextProperty = "vernmarkWidestText";
@@ -216,10 +243,28 @@ constexpr const char* kWidestTextProperty = "vernmarkWidestText";
 // sum of its characters' own widths (kerning, rounding).
 constexpr qreal kShapingSlack = 2;
 
-// The sum of the widths of the characters an entry shows, its text read
-// where the item's data holds it.
-qreal CharacterSum(const QListWidgetItem* item, CharacterWidths& characters) {
-  const QVariant shown = item->data(Qt::DisplayRole);
+bool HoldsTextsAlone(const QListView* list) {
+  return qobject_cast<const TextListModel*>(list->model()) != nullptr ||
+         list->property(kTextEntriesProperty).toBool();
+}
+
+int RowsOf(const QListView* list) {
+  return list->model()->rowCount();
+}
+
+// The text an entry shows, read where the list holds it.
+QString TextOf(const QListView* list, int row) {
+  if (const auto* texts = qobject_cast<const TextListModel*>(list->model()))
+    return texts->TextAt(row);
+  return list->model()->index(row, 0).data(Qt::DisplayRole).toString();
+}
+
+// The sum of the widths of the characters an entry shows; the entries of
+// a TextList are summed from their bytes, without being converted.
+qreal CharacterSum(const QListView* list, const TextListModel* texts, int row,
+                   CharacterWidths& characters) {
+  if (texts) return characters.OfWindows1252(texts->EntryAt(row));
+  const QVariant shown = list->model()->index(row, 0).data(Qt::DisplayRole);
   if (shown.metaType() == QMetaType::fromType<QString>())
     return characters.Of(*static_cast<const QString*>(shown.constData()));
   return characters.Of(shown.toString());
@@ -229,9 +274,9 @@ qreal CharacterSum(const QListWidgetItem* item, CharacterWidths& characters) {
 // entry. Only the entries whose text could be the widest are measured as
 // the list lays them out: the others are ruled out by the sum of their
 // characters' widths, which no text exceeds by more than the slack.
-void NoteTextEntries(QListWidget* list, int first, int last, MeasuredTexts& measured) {
+void NoteTextEntries(QListView* list, int first, int last, MeasuredTexts& measured) {
   first = std::max(0, first);
-  last = std::min(last, list->count() - 1);
+  last = std::min(last, RowsOf(list) - 1);
   if (first > last) return;
   if (!measured.characters) measured.characters.emplace(list->font());
   CharacterWidths& characters = *measured.characters;
@@ -241,16 +286,16 @@ void NoteTextEntries(QListWidget* list, int first, int last, MeasuredTexts& meas
   // An entry whose text is within a pixel of the widest is measured as the
   // list measures it (its size hint); one narrower cannot be the widest.
   auto measure = [&](int row) {
-    const QListWidgetItem* item = list->item(row);
-    const qreal width = metrics.horizontalAdvance(item->text());
+    const qreal width = metrics.horizontalAdvance(TextOf(list, row));
     if (width + 1 < widestText) return;
     widestText = std::max(widestText, width);
-    widest = std::max(widest, list->sizeHintForIndex(list->indexFromItem(item)).width());
+    widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
   };
   std::vector<std::pair<qreal, int>> sums;  // the sum of the characters' widths, row
   sums.reserve(static_cast<std::size_t>(last - first + 1));
+  const auto* texts = qobject_cast<const TextListModel*>(list->model());
   for (int row = first; row <= last; ++row)
-    sums.emplace_back(CharacterSum(list->item(row), characters), row);
+    sums.emplace_back(CharacterSum(list, texts, row, characters), row);
   // The entry of the largest sum first, then those that can still beat the
   // widest text, largest sum first, until none can.
   std::iter_swap(sums.begin(), std::max_element(sums.begin(), sums.end()));
@@ -267,15 +312,15 @@ void NoteTextEntries(QListWidget* list, int first, int last, MeasuredTexts& meas
 
 // Notes the width of the entries first to last in the widest entry. With
 // measured, an entry holding a text it has measured before is skipped.
-void NoteEntries(QListWidget* list, int first, int last, MeasuredTexts* measured = nullptr) {
+void NoteEntries(QListView* list, int first, int last, MeasuredTexts* measured = nullptr) {
   if (measured && measured->font != list->font()) *measured = {list->font(), {}, {}};
-  if (list->property(kTextEntriesProperty).toBool()) {
+  if (HoldsTextsAlone(list)) {
     MeasuredTexts once{list->font(), {}, {}};
     NoteTextEntries(list, first, last, measured ? *measured : once);
     return;
   }
   int widest = list->property(kWidestEntryProperty).toInt();
-  for (int row = std::max(0, first); row <= last && row < list->count(); ++row) {
+  for (int row = std::max(0, first); row <= last && row < RowsOf(list); ++row) {
     const QModelIndex entry = list->model()->index(row, 0);
     if (measured && HoldsTextAlone(entry)) {
       const QString text = entry.data(Qt::DisplayRole).toString();
@@ -287,14 +332,14 @@ void NoteEntries(QListWidget* list, int first, int last, MeasuredTexts* measured
   list->setProperty(kWidestEntryProperty, widest);
 }
 
-int WidestEntry(QListWidget* list) {
-  if (!list->property(kWidestEntryProperty).isValid()) NoteEntries(list, 0, list->count() - 1);
+int WidestEntry(QListView* list) {
+  if (!list->property(kWidestEntryProperty).isValid()) NoteEntries(list, 0, RowsOf(list) - 1);
   return list->property(kWidestEntryProperty).toInt();
 }
 
 // The width of the list's frame and of the vertical scroll bar it shows
 // once it holds more entries than its height.
-int ListChromeWidth(const QListWidget* list) {
+int ListChromeWidth(const QListView* list) {
   int chrome = 2 * list->frameWidth() + 2 * list->spacing();
   if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
     chrome += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
@@ -304,7 +349,7 @@ int ListChromeWidth(const QListWidget* list) {
   return chrome;
 }
 
-void FitList(QWidget* control, QListWidget* list) {
+void FitList(QWidget* control, QListView* list) {
   const int widest = WidestEntry(list);
   if (widest == 0) return;
   const int across = widest + ListChromeWidth(list) - list->width();
@@ -332,7 +377,7 @@ class TextFitWatcher : public QObject {
   QWidget* surface_;
 };
 
-void WatchList(QObject* watcher, QWidget* control, QListWidget* list) {
+void WatchList(QObject* watcher, QWidget* control, QListView* list) {
   QAbstractItemModel* model = list->model();
   auto measured = std::make_shared<MeasuredTexts>();
   QObject::connect(model, &QAbstractItemModel::rowsInserted, watcher,
@@ -357,7 +402,7 @@ int StretchedCoordinate(int x, int start, int end, int extra) {
   return start + static_cast<int>(std::lround((x - start) * scale));
 }
 
-void DeclareTextEntries(QListWidget& list) {
+void DeclareTextEntries(QListView& list) {
   list.setProperty(kTextEntriesProperty, true);
 }
 
@@ -365,7 +410,7 @@ void KeepTextsFitting(QWidget* surface) {
   auto* watcher = new TextFitWatcher(surface);
   surface->installEventFilter(watcher);
   for (QWidget* control : ControlsOf(surface)) {
-    if (QListWidget* list = ListOf(control)) WatchList(watcher, control, list);
+    if (QListView* list = ListOf(control)) WatchList(watcher, control, list);
   }
 }
 
@@ -373,7 +418,7 @@ void FitControlText(QWidget* control) {
   if (!IsControl(control) || !control->parentWidget()) return;
   if (auto* label = qobject_cast<QLabel*>(control)) {
     FitLabel(label);
-  } else if (QListWidget* list = ListOf(control)) {
+  } else if (QListView* list = ListOf(control)) {
     FitList(control, list);
   }
 }

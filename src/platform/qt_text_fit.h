@@ -15,7 +15,7 @@
 // size, or below a size it has grown to.
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QWidget>
 
 namespace vernmark {
@@ -28,8 +28,9 @@ void KeepTextsFitting(QWidget* surface);
 // The list's entries are texts alone, all of one height (no icon, check
 // box, font or size of their own): its widest entry is found from the
 // widths of its texts' characters, and only the entries that could be the
-// widest are measured whole. Set before the entries come.
-void DeclareTextEntries(QListWidget& list);
+// widest are measured whole. Set before the entries come; a TextList's
+// entries are always so.
+void DeclareTextEntries(QListView& list);
 
 // Grows one control of a template surface, and the surface, until the
 // control's text fits. The program calls it right after it sets a text.

@@ -18,11 +18,20 @@ int CompareNames(std::string_view left, std::string_view right) {
   return left.size() < right.size() ? -1 : 1;
 }
 
+void AppendPlayerDisplayName(ConstPlayerRecord player, std::string& text) {
+  const std::string_view first = player.firstNameView();
+  const std::string_view last = player.lastNameView();
+  if (!first.empty() && !last.empty()) {
+    text.append(last).append(", ").append(first);
+    return;
+  }
+  text.append(first).append(last);
+}
+
 std::string PlayerDisplayName(ConstPlayerRecord player) {
-  const std::string first = player.firstName();
-  const std::string last = player.lastName();
-  if (!first.empty() && !last.empty()) return last + ", " + first;
-  return first + last;
+  std::string name;
+  AppendPlayerDisplayName(player, name);
+  return name;
 }
 
 }  // namespace vernmark

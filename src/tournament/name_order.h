@@ -14,5 +14,8 @@ int CompareNames(std::string_view left, std::string_view right);
 
 // "Last, First", or whichever of the two names is present.
 std::string PlayerDisplayName(ConstPlayerRecord player);
+// The same name appended to text, read from the record in place (the
+// chooser writes the names of a whole field into one text).
+void AppendPlayerDisplayName(ConstPlayerRecord player, std::string& text);
 
 }  // namespace vernmark

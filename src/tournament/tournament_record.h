@@ -132,6 +132,10 @@ class RecordView {
   std::string text(RecordField<Size> field) const {
     return ReadTextField(at(field), Size);
   }
+  template <std::size_t Size>
+  std::string_view textView(RecordField<Size> field) const {
+    return TextFieldView(at(field), Size);
+  }
   void setWord(WordField field, std::uint16_t value) const requires(!IsConst) {
     WriteWord(mutableAt(field), value);
   }
@@ -304,6 +308,7 @@ class BasicFlightRecord : public detail::RecordView<IsConst> {
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
+  std::string_view nameView() const { return this->textView(kNameOffset); }
   std::string otherInfo() const { return this->text(kOtherInfoOffset); }
 
   void setId(std::uint16_t v) const requires(!IsConst) { this->setWord(kIdOffset, v); }
@@ -344,6 +349,9 @@ class BasicPlayerRecord : public detail::RecordView<IsConst> {
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string firstName() const { return this->text(kFirstNameOffset); }
   std::string lastName() const { return this->text(kLastNameOffset); }
+  // The names where they lie in the record, valid while the record is.
+  std::string_view firstNameView() const { return this->textView(kFirstNameOffset); }
+  std::string_view lastNameView() const { return this->textView(kLastNameOffset); }
   std::uint16_t gender() const { return this->word(kGenderOffset); }
   HoleArray scores() const { return ReadHoles(this->at(kScoresOffset)); }
   std::uint16_t handicap() const { return this->word(kHandicapOffset); }
@@ -413,6 +421,7 @@ class BasicGroupRecord : public detail::RecordView<IsConst> {
 
   std::uint16_t id() const { return this->word(kIdOffset); }
   std::string name() const { return this->text(kNameOffset); }
+  std::string_view nameView() const { return this->textView(kNameOffset); }
   std::string entryCode() const { return this->text(kEntryCodeOffset); }
   std::string startingHole() const { return this->text(kStartingHoleOffset); }
   std::string teeTime() const { return this->text(kTeeTimeOffset); }

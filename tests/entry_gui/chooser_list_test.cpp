@@ -3,7 +3,6 @@
 // and the list grows with the dialog.
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include "editing/qt_selection_dialog.h"
@@ -19,9 +18,8 @@ SimpleComboBox* ComboOf(QDialog& dialog) {
   return ControlAs<SimpleComboBox>(&dialog, kSelectionList);
 }
 
-QString Selected(QListWidget* list) {
-  const QList<QListWidgetItem*> selected = list->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text();
+QString Selected(TextList* list) {
+  return list->text(list->selectedRow());
 }
 
 class ChooserList : public EntryDialogTest {
@@ -43,7 +41,7 @@ TEST_F(ChooserList, TypingSelectsTheFirstEntryThatBeginsWithTheTextAndEnterOpens
                "name, handicap, etc. for another player.");
   InNextDialog([](QDialog& chooser) {
     QLineEdit* field = ComboOf(chooser)->edit();
-    QListWidget* list = ComboOf(chooser)->list();
+    TextList* list = ComboOf(chooser)->list();
     EXPECT_EQ(Selected(list), "Cole, Ann") << "the first entry is chosen when the chooser opens";
     EXPECT_EQ(field->text(), "Cole, Ann");
     field->setFocus();
@@ -96,7 +94,7 @@ TEST_F(ChooserList, TheArrowKeysMoveTheChoiceFromTheListAndFromTheField) {
   AppendPlayer(3, "Al", "Smith");
   InNextDialog([](QDialog& chooser) {
     QLineEdit* field = ComboOf(chooser)->edit();
-    QListWidget* list = ComboOf(chooser)->list();
+    TextList* list = ComboOf(chooser)->list();
     chooser.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
     EXPECT_EQ(chooser.focusWidget(), list);

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include "editing/text_record_editor.h"
@@ -23,15 +22,15 @@ namespace {
 
 using Entries = QStringList;
 
-QListWidget* ListOf(QDialog& dialog) {
+TextList* ListOf(QDialog& dialog) {
   auto* combo = ControlAs<SimpleComboBox>(&dialog, kSelectionList);
   return combo ? combo->list() : nullptr;
 }
 
 Entries EntriesOf(QDialog& dialog) {
   Entries entries;
-  QListWidget* list = ListOf(dialog);
-  for (int row = 0; list && row < list->count(); ++row) entries << list->item(row)->text();
+  TextList* list = ListOf(dialog);
+  for (int row = 0; list && row < list->count(); ++row) entries << list->text(row);
   return entries;
 }
 
@@ -99,7 +98,7 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
                "Select a flight from the list to update; or use the New Flight button to "
                "identify another flight.");
   InNextDialog([&opened](QDialog& dialog) {
-    QListWidget* list = ListOf(dialog);
+    TextList* list = ListOf(dialog);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->count(), 3);
     dialog.activateWindow();
@@ -117,7 +116,7 @@ TEST_F(EntrySelectionDialog, EnterAndADoubleClickInTheListEachOpenTheChosenEntry
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(opened, 1);
     // A double click arrives as press, release, press, double click, release.
-    const QPoint green = list->visualItemRect(list->item(1)).center();
+    const QPoint green = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
     QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, green);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ const char* const kListsDialog =
     "STYLE popup caption sysmenu modalframe\n"
     "CONTROL combobox 1131 \"\" 6 6 70 60 simple vscroll\n"
     "CONTROL combobox 1082 \"\" 84 6 70 49 dropdownlist vscroll\n"
+    "CONTROL listbox 1004 \"\" 6 70 70 16 vscroll\n"
     "CONTROL defbutton 1 \"&OK\" 84 70 46 14\n";
 
 std::unique_ptr<TemplateDialog> BuildListsDialog() {
@@ -36,8 +39,19 @@ std::unique_ptr<TemplateDialog> BuildListsDialog() {
   return dialog;
 }
 
-QListWidget& ChooserList(TemplateDialog& dialog) {
+TextList& ChooserList(TemplateDialog& dialog) {
   return *ControlAs<SimpleComboBox>(&dialog, 1131)->list();
+}
+
+QListWidget& ListBox(TemplateDialog& dialog) {
+  return *ControlAs<QListWidget>(&dialog, 1004);
+}
+
+QStringList TextsOf(const QAbstractItemView& list) {
+  QStringList texts;
+  for (int row = 0; row < list.model()->rowCount(); ++row)
+    texts << list.model()->index(row, 0).data().toString();
+  return texts;
 }
 
 // Fills as the chooser does after a change: the list cleared, then every
@@ -70,8 +84,8 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
   };
   auto byEntry = BuildListsDialog();
   auto atOnce = BuildListsDialog();
-  ListWidgetView byEntryView(ChooserList(*byEntry));
-  ListWidgetView atOnceView(ChooserList(*atOnce));
+  TextListView byEntryView(ChooserList(*byEntry));
+  TextListView atOnceView(ChooserList(*atOnce));
   QSignalSpy insertions(ChooserList(*atOnce).model(), &QAbstractItemModel::rowsInserted);
   for (std::size_t i = 0; i < fills.size(); ++i) {
     SCOPED_TRACE(i);
@@ -79,13 +93,7 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
     Refill(byEntryView, fills[i], false);
     Refill(atOnceView, fills[i], true);
     EXPECT_EQ(insertions.count(), fills[i].empty() ? 0 : 1);
-    QStringList shown;
-    for (int row = 0; row < ChooserList(*atOnce).count(); ++row)
-      shown << ChooserList(*atOnce).item(row)->text();
-    QStringList expected;
-    for (int row = 0; row < ChooserList(*byEntry).count(); ++row)
-      expected << ChooserList(*byEntry).item(row)->text();
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(TextsOf(ChooserList(*atOnce)), TextsOf(ChooserList(*byEntry)));
     for (int row = 0; row < ChooserList(*atOnce).count(); ++row) {
       const QModelIndex entry = ChooserList(*atOnce).model()->index(row, 0);
       const QRect place = ChooserList(*atOnce).visualRect(entry);
@@ -96,20 +104,22 @@ TEST(ListViews, AFillAtOnceIsOneInsertionAndFitsAsEntryByEntry) {
     EXPECT_EQ(atOnce->size(), byEntry->size());
     EXPECT_EQ(atOnceView.SelectedIndex(), kNoSelection);
   }
-  EXPECT_EQ(ChooserList(*atOnce).item(1)->text(),
+  EXPECT_EQ(ChooserList(*atOnce).text(1),
             QString::fromUtf8("Ren\u00e9e Castellanos-Villanueva-Montenegro, Mar\u00eda"));
   EXPECT_GT(ChooserList(*atOnce).width(), ChooserList(*BuildListsDialog()).width());
 }
 
 // A list replaced after one change changes only the lines that differ:
-// the lines before and after the change are the same items as before, and
-// the list shows the new entries, nothing selected, as a cleared list would.
+// the lines before and after the change stay the same lines (their places
+// kept by the list follow them), and the list shows the new entries,
+// nothing selected, as a cleared list would. The chooser's list and a list
+// box alike.
 TEST(ListViews, AListFilledAgainKeepsTheLinesThatStayed) {
   const std::vector<std::string> start = {"A", "B", "C", "D", "E", "F"};
   struct Case {
     const char* change;
     std::vector<std::string> entries;
-    int keptFirst;  // the lines at the start that stay the same items
+    int keptFirst;  // the lines at the start that stay the same lines
     int keptLast;   // and at the end
   };
   const Case cases[] = {
@@ -125,23 +135,31 @@ TEST(ListViews, AListFilledAgainKeepsTheLinesThatStayed) {
       {"the same", start, 6, 0},
   };
   auto dialog = BuildListsDialog();
-  QListWidget& list = ChooserList(*dialog);
-  ListWidgetView view(list);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    EXPECT_TRUE(view.ReplaceAll(start));
-    view.Select(3);
-    std::vector<QListWidgetItem*> before;
-    for (int row = 0; row < list.count(); ++row) before.push_back(list.item(row));
-    EXPECT_TRUE(view.ReplaceAll(c.entries));
-    ASSERT_EQ(list.count(), static_cast<int>(c.entries.size()));
-    for (int row = 0; row < list.count(); ++row)
-      EXPECT_EQ(list.item(row)->text().toStdString(), c.entries[static_cast<std::size_t>(row)]);
-    for (int row = 0; row < c.keptFirst; ++row) EXPECT_EQ(list.item(row), before[row]) << row;
-    for (int k = 1; k <= c.keptLast; ++k)
-      EXPECT_EQ(list.item(list.count() - k), before[before.size() - k]) << k;
-    EXPECT_EQ(view.SelectedIndex(), kNoSelection);
-    EXPECT_TRUE(list.selectedItems().isEmpty());
+  TextListView chooserView(ChooserList(*dialog));
+  ListWidgetView listBoxView(ListBox(*dialog));
+  const std::pair<ListView*, QAbstractItemView*> views[] = {
+      {&chooserView, &ChooserList(*dialog)}, {&listBoxView, &ListBox(*dialog)}};
+  for (const auto& [view, list] : views) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.change);
+      EXPECT_TRUE(view->ReplaceAll(start));
+      view->Select(3);
+      std::vector<QPersistentModelIndex> before;
+      for (int row = 0; row < list->model()->rowCount(); ++row)
+        before.emplace_back(list->model()->index(row, 0));
+      EXPECT_TRUE(view->ReplaceAll(c.entries));
+      const int count = list->model()->rowCount();
+      ASSERT_EQ(count, static_cast<int>(c.entries.size()));
+      for (int row = 0; row < count; ++row) {
+        EXPECT_EQ(list->model()->index(row, 0).data().toString().toStdString(),
+                  c.entries[static_cast<std::size_t>(row)]);
+      }
+      for (int row = 0; row < c.keptFirst; ++row) EXPECT_EQ(before[row].row(), row) << row;
+      for (int k = 1; k <= c.keptLast; ++k)
+        EXPECT_EQ(before[before.size() - k].row(), count - k) << k;
+      EXPECT_EQ(view->SelectedIndex(), kNoSelection);
+      EXPECT_FALSE(list->selectionModel()->hasSelection());
+    }
   }
 }
 
@@ -157,7 +175,7 @@ TEST(ListViews, AListChangedBehindTheViewIsFilledAgainFromItsLines) {
       [](QListWidget& list) { list.insertItem(0, "Y"); },
   };
   auto dialog = BuildListsDialog();
-  QListWidget& list = ChooserList(*dialog);
+  QListWidget& list = ListBox(*dialog);
   ListWidgetView view(list);
   for (const auto& change : changes) {
     EXPECT_TRUE(view.ReplaceAll(start));

@@ -12,10 +12,13 @@
 #include <QScreen>
 #include <QTest>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/qt_control_text.h"
 #include "platform/qt_dialog_builder.h"
 #include "platform/qt_dialog_template_parser.h"
+#include "platform/qt_list_views.h"
 #include "platform/qt_simple_combo_box.h"
 
 namespace vernmark {
@@ -157,18 +160,21 @@ TEST(TextFit, AListGrowsToItsWidestEntryAndPastTheScreenScrolls) {
   auto* list = ControlAs<QListWidget>(dialog.get(), 1004);
   auto* combo = ControlAs<SimpleComboBox>(dialog.get(), 1131);
   const QString prefix = QStringLiteral("The Annual Northern County Open Championship ");
-  for (QListWidget* entries : {list, combo->list()}) {
-    entries->addItem(prefix + QStringLiteral("2023"));
-    entries->addItem(QStringLiteral("Club Cup"));
-    entries->item(1)->setText(prefix + QStringLiteral("2024"));  // a changed entry counts too
-  }
+  list->addItem(prefix + QStringLiteral("2023"));
+  list->addItem(QStringLiteral("Club Cup"));
+  list->item(1)->setText(prefix + QStringLiteral("2024"));  // a changed entry counts too
+  const std::string first = (prefix + QStringLiteral("2023")).toStdString();
+  TextListView comboView(*combo->list());
+  comboView.ReplaceAll({first, "Club Cup"});
+  comboView.ReplaceAll({first, (prefix + QStringLiteral("2024")).toStdString()});
   dialog->show();
-  for (QListWidget* entries : {list, combo->list()}) {
-    for (int row = 0; row < entries->count(); ++row) {
-      const QRect shown = entries->visualItemRect(entries->item(row));
+  for (QListView* entries : {static_cast<QListView*>(list), static_cast<QListView*>(combo->list())}) {
+    for (int row = 0; row < entries->model()->rowCount(); ++row) {
+      const QModelIndex entry = entries->model()->index(row, 0);
+      const QRect shown = entries->visualRect(entry);
       EXPECT_GE(shown.left(), 0);
       EXPECT_LE(shown.right(), entries->viewport()->width() - 1);
-      EXPECT_GE(shown.width(), entries->sizeHintForIndex(entries->model()->index(row, 0)).width());
+      EXPECT_GE(shown.width(), entries->sizeHintForIndex(entry).width());
     }
   }
   ExpectApartAndInside(dialog.get());
@@ -236,20 +242,27 @@ TEST(TextFit, ARefilledListStillFitsItsWidestEntry) {
 TEST(TextFit, HomeAndEndSelectTheFirstAndLastEntry) {
   auto dialog = BuildColumnDialog();
   dialog->show();
+  auto* listBox = ControlAs<QListWidget>(dialog.get(), 1004);
   auto* combo = ControlAs<SimpleComboBox>(dialog.get(), 1131);
-  for (QListWidget* list : {ControlAs<QListWidget>(dialog.get(), 1004), combo->list()}) {
-    for (const char* entry : {"one", "two", "three", "four"}) list->addItem(entry);
+  for (const char* entry : {"one", "two", "three", "four"}) listBox->addItem(entry);
+  TextListView comboView(*combo->list());
+  comboView.AppendAll({"one", "two", "three", "four"});
+  const auto selectedRows = [](const QListView* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+      rows.push_back(index.row());
+    return rows;
+  };
+  for (QListView* list : {static_cast<QListView*>(listBox), static_cast<QListView*>(combo->list())}) {
     list->setFocus();
-    list->setCurrentRow(1);
+    list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(list->currentRow(), 3);
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->selectedItems().front(), list->item(3));
+    EXPECT_EQ(list->currentIndex().row(), 3);
+    EXPECT_EQ(selectedRows(list), std::vector<int>{3});
     QTest::keyClick(list, Qt::Key_Home);
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->selectedItems().front(), list->item(0));
+    EXPECT_EQ(selectedRows(list), std::vector<int>{0});
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(list->selectedItems().front(), list->item(1));
+    EXPECT_EQ(selectedRows(list), std::vector<int>{1});
   }
   EXPECT_EQ(combo->edit()->text(), QStringLiteral("two"));
 }
