@@ -20,7 +20,7 @@ inline constexpr int kGivesWayNext = 2;   // the other texts
 // way: enough to tell the players apart.
 inline constexpr int kNameKeepsCharacters = 12;
 
-struct ColumnSpec {
+struct ColumnSizing {
   int width = 0;    // full width, device units: its widest text, heading or characters
   int minimum = 0;  // never narrower: its heading
   int keeps = 0;    // what it keeps until every column of a later rank has given way
@@ -45,6 +45,6 @@ struct ColumnPlacement {
 // minimum; within a rank the widest columns are narrowed first, to equal
 // widths. What the columns cannot give stays wider than the room.
 // room <= 0 places every column at its full width.
-ColumnPlacement PlaceColumns(const std::vector<ColumnSpec>& specs, int left, int gap, int room);
+ColumnPlacement PlaceColumns(const std::vector<ColumnSizing>& sizings, int left, int gap, int room);
 
 }  // namespace vernmark

@@ -66,18 +66,19 @@ PlayerListPositions PlayerListColumns(const PlayerListOptions& options, const De
                                       const PlayerListTextWidths& measured) {
   const int gap = kGapCharacters * charWidth;
   const std::vector<std::size_t> present = PresentColumns(options, widths);
-  std::vector<ColumnSpec> specs;
+  std::vector<ColumnSizing> sizings;
   for (const std::size_t f : present) {
-    ColumnSpec spec;
-    spec.width = ColumnSpan(widths[f], charWidth, measured.column[f]);
-    spec.minimum = std::min(
-        spec.width, measured.heading[f] > 0 ? measured.heading[f] : kHeadingLengths[f] * charWidth);
-    spec.givesWay = f == kListPlayerName ? kGivesWayFirst : kGivesWayNext;
-    if (f == kListPlayerName) spec.keeps = kNameKeepsCharacters * charWidth;
-    specs.push_back(spec);
+    ColumnSizing sizing;
+    sizing.width = ColumnSpan(widths[f], charWidth, measured.column[f]);
+    sizing.minimum =
+        std::min(sizing.width,
+                 measured.heading[f] > 0 ? measured.heading[f] : kHeadingLengths[f] * charWidth);
+    sizing.givesWay = f == kListPlayerName ? kGivesWayFirst : kGivesWayNext;
+    if (f == kListPlayerName) sizing.keeps = kNameKeepsCharacters * charWidth;
+    sizings.push_back(sizing);
   }
   const int left = area.left + 1;
-  const ColumnPlacement placement = PlaceColumns(specs, left, gap, area.right - left);
+  const ColumnPlacement placement = PlaceColumns(sizings, left, gap, area.right - left);
 
   PlayerListPositions p;
   bool gaveWay = false;

@@ -117,8 +117,7 @@ void NameThePlaces(ScoreColumns& columns) {
 
 }  // namespace
 
-std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch,
-                               ResultColumn resultColumn) {
+std::string ScoreColumnHeading(ScoreReportColumn column, bool scratch, ResultColumn resultColumn) {
   switch (column) {
     case kScoreRank:
       return "RANK";
@@ -200,33 +199,33 @@ ScoreColumns LayoutScoreColumns(const DeviceRect& area, const LineMetrics& metri
   const int charWidth = metrics.charWidth;
   ScoreColumns columns;
   columns.resultColumn = widths.resultColumn;
-  std::vector<ColumnSpec> specs;
+  std::vector<ColumnSizing> sizings;
   for (const ScoreColumnRule& rule : kScoreColumnRules) {
     if (!InUse(rule.id, widths, scratch)) continue;
     const std::string heading = ScoreColumnHeading(rule.id, scratch, widths.resultColumn);
-    ColumnSpec spec;
-    spec.width =
+    ColumnSizing sizing;
+    sizing.width =
         ColumnSpan(CharactersOf(rule, widths, heading), charWidth, measured.column[rule.id]);
-    spec.givesWay = rule.givesWay;
+    sizing.givesWay = rule.givesWay;
     const int headingCapitals = static_cast<int>(heading.size());
-    spec.minimum = measured.heading[rule.id] > 0 ? measured.heading[rule.id]
-                                                 : headingCapitals * metrics.capsWidth;
-    spec.minimum = std::min(spec.minimum, spec.width);
-    if (rule.givesWay == kGivesWayFirst) spec.keeps = kNameKeepsCharacters * charWidth;
-    specs.push_back(spec);
+    sizing.minimum = measured.heading[rule.id] > 0 ? measured.heading[rule.id]
+                                                   : headingCapitals * metrics.capsWidth;
+    sizing.minimum = std::min(sizing.minimum, sizing.width);
+    if (rule.givesWay == kGivesWayFirst) sizing.keeps = kNameKeepsCharacters * charWidth;
+    sizings.push_back(sizing);
     columns.inUse.push_back({rule.id, {}});
   }
   // Unmeasured, the content ends with its last heading in capitals.
-  if (!specs.empty() && measured.column[columns.inUse.back().id] == 0) {
+  if (!sizings.empty() && measured.column[columns.inUse.back().id] == 0) {
     const ScoreReportColumn last = columns.inUse.back().id;
     const int capitals =
         static_cast<int>(ScoreColumnHeading(last, scratch, widths.resultColumn).size());
-    specs.back().width = std::max(specs.back().width, capitals * metrics.capsWidth);
+    sizings.back().width = std::max(sizings.back().width, capitals * metrics.capsWidth);
   }
   const int left = area.left + 1;
   const ColumnPlacement placement =
-      PlaceColumns(specs, left, kGapCharacters * charWidth, area.right - left);
-  for (std::size_t c = 0; c < specs.size(); ++c) columns.inUse[c].place = placement.columns[c];
+      PlaceColumns(sizings, left, kGapCharacters * charWidth, area.right - left);
+  for (std::size_t c = 0; c < sizings.size(); ++c) columns.inUse[c].place = placement.columns[c];
   columns.end = placement.end;
   NameThePlaces(columns);
   return columns;

@@ -51,19 +51,19 @@ void TableReport::MeasureTexts(const TextMeasure& measure) {
 
 ColumnPlacement TableReport::Place(const DeviceRect& area, const LineMetrics& metrics,
                                    const std::vector<int>& measured) const {
-  std::vector<ColumnSpec> specs;
+  std::vector<ColumnSizing> sizings;
   for (std::size_t c = 0; c < columns_.size(); ++c) {
-    ColumnSpec spec;
+    ColumnSizing sizing;
     const int widest = c < measured.size() ? measured[c] : 0;
-    spec.width = ColumnSpan(characters_[c], metrics.charWidth, widest);
+    sizing.width = ColumnSpan(characters_[c], metrics.charWidth, widest);
     const int heading = static_cast<int>(std::string(columns_[c].heading).size());
-    spec.minimum = std::min(spec.width, heading * metrics.capsWidth);
-    spec.givesWay = columns_[c].givesWay;
-    if (spec.givesWay == kGivesWayFirst) spec.keeps = kNameKeepsCharacters * metrics.charWidth;
-    specs.push_back(spec);
+    sizing.minimum = std::min(sizing.width, heading * metrics.capsWidth);
+    sizing.givesWay = columns_[c].givesWay;
+    if (sizing.givesWay == kGivesWayFirst) sizing.keeps = kNameKeepsCharacters * metrics.charWidth;
+    sizings.push_back(sizing);
   }
   const int left = area.left + 1;
-  return PlaceColumns(specs, left, kGapCharacters * metrics.charWidth, area.right - left);
+  return PlaceColumns(sizings, left, kGapCharacters * metrics.charWidth, area.right - left);
 }
 
 ContentWidths TableReport::LayOut(const DeviceRect& bodyArea, const LineMetrics& metrics) {

@@ -117,26 +117,26 @@ TeamColumns LayoutTeamColumns(const DeviceRect& area, const LineMetrics& metrics
   TeamColumns columns;
   columns.resultColumn = widths.resultColumn;
   columns.scratch = scratch;
-  std::vector<ColumnSpec> specs;
+  std::vector<ColumnSizing> sizings;
   for (const TeamColumnRule& rule : kTeamColumnRules) {
     if (!InUse(rule.id, widths, scratch)) continue;
     const std::string heading = TeamColumnHeading(rule.id, scratch, widths.resultColumn);
-    ColumnSpec spec;
-    spec.width = ColumnSpan(Characters(widths, rule.id, heading), metrics.charWidth,
-                            measured.column[rule.id]);
+    ColumnSizing sizing;
+    sizing.width = ColumnSpan(Characters(widths, rule.id, heading), metrics.charWidth,
+                              measured.column[rule.id]);
     // Unmeasured, a heading in capitals may be wider than its characters.
     const int headingCapitals = static_cast<int>(heading.size()) * metrics.capsWidth;
-    if (measured.column[rule.id] == 0) spec.width = std::max(spec.width, headingCapitals);
-    spec.minimum = std::min(spec.width, headingCapitals);
-    spec.keeps = rule.keepsCharacters * metrics.charWidth;
-    spec.givesWay = rule.givesWay;
-    specs.push_back(spec);
+    if (measured.column[rule.id] == 0) sizing.width = std::max(sizing.width, headingCapitals);
+    sizing.minimum = std::min(sizing.width, headingCapitals);
+    sizing.keeps = rule.keepsCharacters * metrics.charWidth;
+    sizing.givesWay = rule.givesWay;
+    sizings.push_back(sizing);
     columns.inUse.push_back({rule.id, {}});
   }
   const int left = area.left + 1;
   const ColumnPlacement placement =
-      PlaceColumns(specs, left, kGapCharacters * metrics.charWidth, area.right - left);
-  for (std::size_t c = 0; c < specs.size(); ++c) columns.inUse[c].place = placement.columns[c];
+      PlaceColumns(sizings, left, kGapCharacters * metrics.charWidth, area.right - left);
+  for (std::size_t c = 0; c < sizings.size(); ++c) columns.inUse[c].place = placement.columns[c];
   columns.end = placement.end;
   return columns;
 }

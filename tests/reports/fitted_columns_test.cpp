@@ -22,10 +22,10 @@ using Texts = std::vector<std::string>;
 TEST(PlaceColumns, NarrowsTheColumnsThatGiveWayInTheirOrderAndNeverTheOthers) {
   // A name of 200 (keeps 96, never below 48), two texts of 100 and 60
   // (never below 40), a figure of 50; gaps of 10.
-  const std::vector<ColumnSpec> specs{{200, 48, 96, kGivesWayFirst},
-                                      {100, 40, 0, kGivesWayNext},
-                                      {60, 40, 0, kGivesWayNext},
-                                      {50, 50, 0, kKeepsItsWidth}};
+  const std::vector<ColumnSizing> sizings{{200, 48, 96, kGivesWayFirst},
+                                          {100, 40, 0, kGivesWayNext},
+                                          {60, 40, 0, kGivesWayNext},
+                                          {50, 50, 0, kKeepsItsWidth}};
   struct Case {
     const char* name;
     int room;
@@ -47,14 +47,14 @@ TEST(PlaceColumns, NarrowsTheColumnsThatGiveWayInTheirOrderAndNeverTheOthers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ColumnPlacement placement = PlaceColumns(specs, 5, 10, c.room);
+    const ColumnPlacement placement = PlaceColumns(sizings, 5, 10, c.room);
     std::vector<int> widths;
     int x = 5;
     for (std::size_t k = 0; k < placement.columns.size(); ++k) {
       const PlacedColumn& column = placement.columns[k];
       widths.push_back(column.width);
       EXPECT_EQ(column.x, x);
-      EXPECT_EQ(column.shortened, column.width < specs[k].width);
+      EXPECT_EQ(column.shortened, column.width < sizings[k].width);
       x += column.width + 10;
     }
     EXPECT_EQ(widths, c.widths);

@@ -89,7 +89,7 @@ class ReportTest : public WorkingFileTest {
     Append(FlightOf(id, name, otherInfo));
   }
   // A player with the next id.
-  RecordNumber AddPlayer(PlayerSpec wanted) {
+  RecordNumber AddPlayer(PlayerFields wanted) {
     wanted.id = ++lastPlayerId_;
     return Append(PlayerOf(wanted));
   }

@@ -61,7 +61,7 @@ class ReportQuickFormsTest : public ReportTest {
     }
     const int players = static_cast<int>(random() % 41);
     for (int i = 0; i < players; ++i) {
-      PlayerSpec wanted;
+      PlayerFields wanted;
       wanted.last = kNames[random() % std::size(kNames)];
       wanted.first = kNames[random() % std::size(kNames)];
       wanted.gender = random() % 3 == 0 ? kFemale : kMale;

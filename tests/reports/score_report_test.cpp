@@ -53,8 +53,8 @@ class ScoreReportTest : public ReportTest {
       lines.push_back(Describe(line));
     return lines;
   }
-  void AddField(std::initializer_list<PlayerSpec> players) {
-    for (const PlayerSpec& player : players) AddPlayer(player);
+  void AddField(std::initializer_list<PlayerFields> players) {
+    for (const PlayerFields& player : players) AddPlayer(player);
   }
 };
 
@@ -282,12 +282,12 @@ TEST_F(ScorePreview, UnderParBogeyTheResultTakesTheNetColumnWithItsSign) {
   fours.fill(4);
   HoleArray fives{};
   fives.fill(5);
-  AddPlayer({.last = "Adams", .scores = fours, .handicap = 2});  // two holes won
+  AddPlayer({.last = "Adams", .scores = fours, .handicap = 2});   // two holes won
   AddPlayer({.last = "Baker", .scores = fives, .handicap = 15});  // three lost
   OpenAndBuild();
   Paint();
-  EXPECT_EQ(HeadingTexts(), (std::vector<std::string>{"RANK", "PLAYER", "M/F", "GROSS",
-                                                      "HANDICAP", "RESULT"}));
+  EXPECT_EQ(HeadingTexts(),
+            (std::vector<std::string>{"RANK", "PLAYER", "M/F", "GROSS", "HANDICAP", "RESULT"}));
   EXPECT_EQ(LineTexts(), (std::vector<std::string>{"1", "Adams", "72", "2", "+2",  //
                                                    "2", "Baker", "90", "15", "-3"}));
   EXPECT_EQ(device_.drawn().back().x, report_.columns().netX);

@@ -52,8 +52,8 @@ class WeekReportTest : public ReportTest {
       lines.push_back(Describe(line));
     return lines;
   }
-  RecordNumber AddWithStatus(const PlayerSpec& spec, std::uint16_t status) {
-    const RecordNumber r = AddPlayer(spec);
+  RecordNumber AddWithStatus(const PlayerFields& wanted, std::uint16_t status) {
+    const RecordNumber r = AddPlayer(wanted);
     TournamentRecord record = ReadWorking(r);
     PlayerRecord(record).setStatus(status);
     EXPECT_EQ(FileWrite(App().workingFile, record.data(), kTournamentRecordSize, r), kOk);

@@ -22,7 +22,7 @@ constexpr StrokeIndexes kIndexIsHole{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 
 constexpr StrokeIndexes kIndexFromHole18{18, 17, 16, 15, 14, 13, 12, 11, 10,
                                          9,  8,  7,  6,  5,  4,  3,  2,  1};
 
-struct PlayerSpec {
+struct PlayerFields {
   std::string last;
   std::uint16_t team = 0;
   std::optional<std::int16_t> indexTenths{};
@@ -59,23 +59,23 @@ class TeamPlayTest : public ::testing::Test {
     header.setTeamAllowance(allowance);
   }
 
-  void Players(std::initializer_list<PlayerSpec> specs) {
+  void Players(std::initializer_list<PlayerFields> wantedPlayers) {
     records_.clear();
-    records_.reserve(specs.size());
+    records_.reserve(wantedPlayers.size());
     std::uint16_t id = 0;
-    for (const PlayerSpec& spec : specs) {
+    for (const PlayerFields& wanted : wantedPlayers) {
       TournamentRecord record;
       record.setKind(kPlayerKind);
       const PlayerRecord player(record);
       player.setId(++id);
-      player.setLastName(spec.last);
+      player.setLastName(wanted.last);
       player.setFirstName("Pat");
-      player.setGender(spec.gender);
-      player.setTeam(spec.team);
-      player.setHandicapIndex(spec.indexTenths);
-      player.setHandicap(spec.typedHandicap);
-      player.setScores(spec.scores);
-      player.setStatus(spec.status);
+      player.setGender(wanted.gender);
+      player.setTeam(wanted.team);
+      player.setHandicapIndex(wanted.indexTenths);
+      player.setHandicap(wanted.typedHandicap);
+      player.setScores(wanted.scores);
+      player.setStatus(wanted.status);
       records_.push_back(record);
     }
     teams_ = FormTeams(records_);

@@ -48,21 +48,21 @@ inline TournamentRecord EventHeader(const std::string& name, std::uint16_t metho
   return record;
 }
 
-inline TournamentRecord RoundPlayerRecord(std::uint16_t id, const RoundPlayer& spec) {
+inline TournamentRecord RoundPlayerRecord(std::uint16_t id, const RoundPlayer& wanted) {
   TournamentRecord record;
   record.setKind(kPlayerKind);
   SetTournamentSignature(record);
   const PlayerRecord player(record);
   player.setId(id);
-  player.setLastName(spec.last);
-  player.setFirstName(spec.first);
-  player.setMemberNumber(spec.member);
+  player.setLastName(wanted.last);
+  player.setFirstName(wanted.first);
+  player.setMemberNumber(wanted.member);
   player.setGender(kMale);
-  player.setScores(spec.scores);
-  player.setStatus(spec.status);
-  player.setHandicap(spec.handicap);
-  player.setGroupId(spec.groupId);
-  player.setTeam(spec.team);
+  player.setScores(wanted.scores);
+  player.setStatus(wanted.status);
+  player.setHandicap(wanted.handicap);
+  player.setGroupId(wanted.groupId);
+  player.setTeam(wanted.team);
   return record;
 }
 

@@ -57,7 +57,7 @@ inline TournamentRecord GroupOf(std::uint16_t id, const std::string& name,
 }
 
 // A player's fields, in the order a test lists them; the id last.
-struct PlayerSpec {
+struct PlayerFields {
   std::string last{};
   std::string first{};
   std::uint16_t gender = kMale;
@@ -69,18 +69,18 @@ struct PlayerSpec {
   std::uint16_t id = 0;
 };
 
-inline TournamentRecord PlayerOf(const PlayerSpec& spec) {
+inline TournamentRecord PlayerOf(const PlayerFields& wanted) {
   TournamentRecord record = RecordOfKind(kPlayerKind);
   const PlayerRecord player(record);
-  player.setId(spec.id);
-  player.setLastName(spec.last);
-  player.setFirstName(spec.first);
-  player.setGender(spec.gender);
-  player.setScores(spec.scores);
-  player.setHandicap(spec.handicap);
-  player.setGroupId(spec.groupId);
-  player.setFlightId(spec.flightId);
-  player.setReportSelected(spec.reportSelected);
+  player.setId(wanted.id);
+  player.setLastName(wanted.last);
+  player.setFirstName(wanted.first);
+  player.setGender(wanted.gender);
+  player.setScores(wanted.scores);
+  player.setHandicap(wanted.handicap);
+  player.setGroupId(wanted.groupId);
+  player.setFlightId(wanted.flightId);
+  player.setReportSelected(wanted.reportSelected);
   return record;
 }
 
