@@ -114,13 +114,7 @@ Status EventTableReport::WriteLines(FileHandle workFile,
 }
 
 PreviewParameters EventScoresReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = kEventScoresCaption;
-  parameters.captionAtOpening = true;
-  parameters.recordSize = EventReportLine::kSize;
-  parameters.helpContext = kEventScoresHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview(kEventScoresCaption, EventReportLine::kSize, kEventScoresHelpContext);
 }
 
 Status EventScoresReport::Build(FileHandle workFile) {
@@ -155,13 +149,7 @@ std::vector<std::string> EventScoresReport::HeadLines() const {
 }
 
 PreviewParameters EclecticReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = kEclecticCaption;
-  parameters.captionAtOpening = true;
-  parameters.recordSize = EventReportLine::kSize;
-  parameters.helpContext = kEventScoresHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview(kEclecticCaption, EventReportLine::kSize, kEventScoresHelpContext);
 }
 
 Status EclecticReport::Build(FileHandle workFile) {

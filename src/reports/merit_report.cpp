@@ -205,13 +205,7 @@ std::vector<std::string> MeritCells(const MeritLine& line) {
 MeritReport::MeritReport() : TableReport(kMeritColumns) {}
 
 PreviewParameters MeritReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = kMeritCaption;
-  parameters.captionAtOpening = true;
-  parameters.recordSize = MeritLine::kSize;
-  parameters.helpContext = kMeritHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview(kMeritCaption, MeritLine::kSize, kMeritHelpContext);
 }
 
 Status MeritReport::ReadOptions() {

@@ -10,13 +10,7 @@
 namespace vernmark {
 
 PreviewParameters PlayerListReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Player List";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = PlayerListLine::kSize;
-  parameters.helpContext = kPlayerListHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Player List", PlayerListLine::kSize, kPlayerListHelpContext);
 }
 
 Status PlayerListReport::ReadOptions() {

@@ -34,6 +34,18 @@ struct PreviewParameters {
   bool waitCursor = false;  // shown while building
 };
 
+// The parameters of a report whose caption shows from the opening and whose
+// build shows the wait cursor, as every report of lines has them.
+inline PreviewParameters BuildingPreview(const char* caption, std::uint16_t recordSize,
+                                         unsigned helpContext) {
+  PreviewParameters parameters;
+  parameters.caption = caption;
+  parameters.recordSize = recordSize;
+  parameters.helpContext = helpContext;
+  parameters.waitCursor = true;
+  return parameters;
+}
+
 // The width of a report's content as laid out in the line area, where the
 // columns that may give way were narrowed to fit it, and as it is with
 // every column at its full width.

@@ -120,13 +120,7 @@ ReturnReport::ReturnReport(const TournamentRecord& header)
     : TableReport(kReturnColumns), header_(header) {}
 
 PreviewParameters ReturnReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Handicap Return";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = ReturnLine::kSize;
-  parameters.helpContext = kHandicapReturnHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Handicap Return", ReturnLine::kSize, kHandicapReturnHelpContext);
 }
 
 Status ReturnReport::ReadOptions() {

@@ -12,8 +12,8 @@ namespace {
 // The widths in characters (the texts are the preview's to keep): raised
 // already unless the build failed; raising them again changes nothing.
 ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
-  ScoreReportWidths widths{built.nameWidth, built.groupWidth, built.flightWidth, built.ranked,
-                           built.resultColumn, built.countback};
+  ScoreReportWidths widths{built.nameWidth, built.groupWidth,   built.flightWidth,
+                           built.ranked,    built.resultColumn, built.countback};
   widths.statuses = built.statuses;
   RaiseScoreMinimumWidths(widths);
   return widths;
@@ -22,13 +22,7 @@ ScoreReportWidths PageWidths(const ScoreReportWidths& built) {
 }  // namespace
 
 PreviewParameters ScoreReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Tournament Scores";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = ScoreReportLine::kSize;
-  parameters.helpContext = kScoreReportHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Tournament Scores", ScoreReportLine::kSize, kScoreReportHelpContext);
 }
 
 Status ScoreReport::ReadOptions() {

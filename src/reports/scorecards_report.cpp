@@ -14,13 +14,7 @@ constexpr int kCardsOnAPage = 2;
 }  // namespace
 
 PreviewParameters ScorecardsReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Scorecards";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = ScorecardLine::kSize;
-  parameters.helpContext = kScorecardsHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Scorecards", ScorecardLine::kSize, kScorecardsHelpContext);
 }
 
 Status ScorecardsReport::Build(FileHandle workFile) {

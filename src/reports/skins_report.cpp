@@ -136,13 +136,7 @@ SkinsReport::SkinsReport(const TournamentRecord& header)
     : TableReport(kSkinsColumns), header_(header) {}
 
 PreviewParameters SkinsReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Skins";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = SkinsLine::kSize;
-  parameters.helpContext = kSkinsHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Skins", SkinsLine::kSize, kSkinsHelpContext);
 }
 
 Status SkinsReport::ReadOptions() {

@@ -12,13 +12,7 @@
 namespace vernmark {
 
 PreviewParameters StartSheetReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Start Sheet";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = StartSheetLine::kSize;
-  parameters.helpContext = kStartSheetHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Start Sheet", StartSheetLine::kSize, kStartSheetHelpContext);
 }
 
 Status StartSheetReport::Build(FileHandle workFile) {

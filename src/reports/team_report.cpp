@@ -45,13 +45,7 @@ bool TeamReport::Scratch() const {
 }
 
 PreviewParameters TeamReport::parameters() const {
-  PreviewParameters parameters;
-  parameters.caption = "Team Scores";
-  parameters.captionAtOpening = true;
-  parameters.recordSize = TeamReportLine::kSize;
-  parameters.helpContext = kTeamReportHelpContext;
-  parameters.waitCursor = true;
-  return parameters;
+  return BuildingPreview("Team Scores", TeamReportLine::kSize, kTeamReportHelpContext);
 }
 
 Status TeamReport::Build(FileHandle workFile) {
