@@ -1,5 +1,7 @@
 #include "printing/print_job.h"
 
+#include <algorithm>
+
 #include "drawing/text_fit.h"
 #include "printing/print_cancel.h"
 #include "tournament/tournament_record.h"
@@ -41,20 +43,37 @@ bool UsableMetrics(const LineMetrics& metrics) {
   return metrics.lineHeight > 0 && metrics.charWidth > 0 && metrics.capsWidth > 0;
 }
 
+// The centre of a text centred over the report, moved as little as it takes
+// for the whole text to lie within the page area: a head line as wide as
+// the page area would otherwise run past its left edge when the report's
+// centre lies left of the area's.
+int CentreWithinArea(ReportDevice& device, const std::string& text, int centre,
+                     const DeviceRect& pageArea) {
+  const int half = device.TextWidth(text) / 2;
+  if (centre - half < pageArea.left) centre = pageArea.left + half;
+  if (centre + half > pageArea.right)
+    centre = std::max(pageArea.left + half, pageArea.right - half);
+  return centre;
+}
+
 // The title, the report's head under it, the headings and the lines: true
 // when every one was printed. The head's lines are shortened to the page
 // area's width.
 bool PrintPages(ReportDevice& device, PrintableReport& report, const DeviceRect& pageArea,
                 int lineHeight, int reportWidth, const std::string& tournamentName) {
-  if (!tournamentName.empty() &&
-      !device.DrawText(tournamentName, reportWidth / 2, pageArea.top, TextAlign::kCentre, pageArea))
-    return false;
+  if (!tournamentName.empty()) {
+    const std::string shown = TextToFit(device, tournamentName, pageArea.width());
+    if (!device.DrawText(shown, CentreWithinArea(device, shown, reportWidth / 2, pageArea),
+                         pageArea.top, TextAlign::kCentre, pageArea))
+      return false;
+  }
   int below = 0;  // the head's height
   for (const std::string& text : report.HeadLines()) {
     below += lineHeight;
     const std::string shown = TextToFit(device, text, pageArea.width());
-    if (!shown.empty() && !device.DrawText(shown, reportWidth / 2, pageArea.top + below,
-                                           TextAlign::kCentre, pageArea))
+    if (!shown.empty() &&
+        !device.DrawText(shown, CentreWithinArea(device, shown, reportWidth / 2, pageArea),
+                         pageArea.top + below, TextAlign::kCentre, pageArea))
       return false;
   }
   if (report.HasHeadings() && report.PaintHeadings(device, pageArea, 2 * lineHeight + below) != 0)

@@ -70,6 +70,33 @@ TEST_F(PrintJobTest, AJobRunsItsStepsInOrderAndPrintsTitleHeadingsAndLinesInTheP
   EXPECT_EQ(device_.pageEnds(), 1);
 }
 
+// A report whose head under the title holds the given lines.
+class HeadedListReport : public PagedListReport {
+ public:
+  explicit HeadedListReport(std::vector<std::string> head)
+      : PagedListReport(1), head_(std::move(head)) {}
+  std::vector<std::string> HeadLines() const override { return head_; }
+
+ private:
+  std::vector<std::string> head_;
+};
+
+// The head's lines are centred where the title is (W / 2 = 370 from the
+// page's left edge), unless that would put part of a line outside the page
+// area (30 to 770): a line as wide as the area then starts at its left edge.
+TEST_F(PrintJobTest, AHeadLineAsWideAsThePageAreaLiesWithinIt) {
+  HeadedListReport report({"Short head", std::string(74, 'x'), std::string(90, 'y')});
+  Print(report);
+  const std::vector<DrawnText>& drawn = device_.drawn();
+  ASSERT_GE(drawn.size(), 4u);
+  EXPECT_EQ(drawn[1].text, "Short head");
+  EXPECT_EQ(drawn[1].x, 370);
+  EXPECT_EQ(drawn[2].text, std::string(74, 'x'));
+  EXPECT_EQ(drawn[2].x, 400);  // 740 wide: from 30 to 770
+  EXPECT_EQ(drawn[3].text, std::string(71, 'y') + "...");
+  EXPECT_EQ(drawn[3].x, 400);
+}
+
 TEST_F(PrintJobTest, PageOneHoldsHMinusSevenLinesAndLaterPagesHMinusFive) {
   // H = 1000, L = 20: (1000 - 140) / 20 + 1 = 44 lines on page 1,
   // (1000 - 100) / 20 + 1 = 46 on every later page.
